@@ -1,0 +1,48 @@
+#pragma once
+// The program's shared state: one instance lives for the whole run and is handed to
+// every window and every routine of the logic, so that tests can make their own.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace titrava {
+
+// A fixed grid of text cells, record 0..40 by field 0..120. A cell holds a text or
+// nothing; nothing reads as the empty text (and as 0 where a number is wanted).
+class CellTable {
+public:
+    static constexpr int kRecords = 41;
+    static constexpr int kFields = 121;
+
+    static constexpr bool inRange(int record, int field)
+    {
+        return record >= 0 && record < kRecords && field >= 0 && field < kFields;
+    }
+
+    // False for an empty cell and for any address outside the grid.
+    bool has(int record, int field) const;
+    // The cell's text; empty for an empty cell and for any address outside the grid.
+    std::string_view text(int record, int field) const;
+    // Addresses outside the grid are ignored; the loader reports them itself.
+    void set(int record, int field, std::string text);
+    void clear();
+
+private:
+    std::array<std::optional<std::string>, kRecords * kFields> cells_{};
+};
+
+struct Module1 {
+    CellTable ElementTable;
+    std::int16_t RecordCount = 0;        // records loaded
+    std::int16_t DatabaseLoadCount = 0;  // creations of the periodic table window
+    std::string TableMode;               // "masscalc" or "PT"
+    float MolarMassTotal = 0.0f;         // running total of the molar mass calculator
+    std::int16_t SelectedElement = 0;    // atomic number last clicked
+    std::int16_t PeriodCode = 0;         // 1..7, set by a properties-mode click
+    std::int16_t SelectedGroup = 0;      // set by a properties-mode click
+};
+
+}  // namespace titrava

@@ -1,0 +1,58 @@
+# Small helpers so that every test, benchmark and fuzz target is declared the same way.
+
+# Adds the CMakeLists.txt of every direct sub-folder of the current source folder.
+function(titrava_add_child_folders)
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# titrava_add_gtest(<name> SOURCES ... [LIBS ...] [QT] [LABELS ...])
+# A GoogleTest program registered with CTest as one test per test case.
+# QT: the test needs a QApplication; it runs on the offscreen platform.
+function(titrava_add_gtest name)
+  cmake_parse_arguments(arg "QT" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock ${arg_LIBS})
+  if(NOT arg_QT)
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  include(GoogleTest)
+  set(env "TITRAVA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+  if(arg_QT)
+    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${env}" LABELS "${arg_LABELS}")
+endfunction()
+
+# titrava_add_benchmark(<name> SOURCES ... [LIBS ...])
+function(titrava_add_benchmark name)
+  cmake_parse_arguments(arg "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE benchmark::benchmark benchmark::benchmark_main ${arg_LIBS})
+endfunction()
+
+# titrava_add_fuzzer(<name> SOURCES ... [LIBS ...] CORPUS <folder>)
+# Registers a CTest test that runs the target for TITRAVA_FUZZ_SECONDS over its committed
+# seed corpus. New inputs go to a scratch folder, so the committed corpus never changes.
+set(TITRAVA_FUZZ_SECONDS 10 CACHE STRING "Seconds each fuzz target runs under ctest")
+function(titrava_add_fuzzer name)
+  cmake_parse_arguments(arg "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE ${arg_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set(scratch ${CMAKE_CURRENT_BINARY_DIR}/${name}-scratch)
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
+            $<TARGET_FILE:${name}> -max_total_time=${TITRAVA_FUZZ_SECONDS} -timeout=10
+            -rss_limit_mb=4096 ${scratch} ${arg_CORPUS})
+  set_tests_properties(${name} PROPERTIES LABELS fuzz FIXTURES_REQUIRED ${name}-scratch)
+  add_test(NAME ${name}-scratch COMMAND ${CMAKE_COMMAND} -E make_directory ${scratch})
+  set_tests_properties(${name}-scratch PROPERTIES FIXTURES_SETUP ${name}-scratch)
+endfunction()

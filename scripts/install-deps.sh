@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that Titrava needs and that are missing.
+#   install-deps.sh build   what building and running the program needs
+#   install-deps.sh test    that, plus the test, sanitizer and fuzzing tools
+set -euo pipefail
+
+build_pkgs=(g++ make cmake pkg-config qt6-base-dev libgl-dev libxkbcommon-dev)
+test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3
+           xvfb xauth fonts-dejavu-core)
+
+case "${1:-build}" in
+  build) wanted=("${build_pkgs[@]}") ;;
+  test) wanted=("${build_pkgs[@]}" "${test_pkgs[@]}") ;;
+  *) echo "usage: $0 [build|test]" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing missing Debian packages: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  run_root=()
+elif command -v sudo >/dev/null 2>&1; then
+  run_root=(sudo)
+else
+  echo "error: these packages are missing and this user can neither run apt-get as root nor use sudo:" >&2
+  echo "  ${missing[*]}" >&2
+  echo "Ask an administrator to run: apt-get install ${missing[*]}" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${run_root[@]}" apt-get update -qq
+"${run_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
