@@ -56,7 +56,8 @@ LoadResult LoadElementFile(const std::filesystem::path& path, Module1& m, LoadOb
             detail::ReportPhase(observer, p);
         return LoadResult{LoadDiagnostic{name, 0, *failure}};
     }
-    return detail::BuildTableReporting(bytes, name, m, observer);
+    return detail::BuildTableReporting(std::string_view(bytes.data(), bytes.size()), name, m,
+                                       observer);
 }
 
 LoadStepResult RunTableLoadStep(const std::filesystem::path& path, Module1& m,

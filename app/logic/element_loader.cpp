@@ -11,8 +11,8 @@ constexpr std::string_view kSeparator = "}";
 // Walks the lines of the file and fills the table, stopping at the first fault.
 class TableBuilder {
 public:
-    TableBuilder(std::span<const char> bytes, std::string_view name, Module1& m)
-        : bytes_(bytes.data(), bytes.size()), name_(name), m_(m)
+    TableBuilder(std::string_view bytes, std::string_view name, Module1& m)
+        : bytes_(bytes), name_(name), m_(m)
     {
     }
 
@@ -131,7 +131,7 @@ void ReportPhase(LoadObserver* observer, LoadPhase phase)
 }
 
 // The phases after the file's bytes are in memory.
-LoadResult BuildTableReporting(std::span<const char> bytes, std::string_view name, Module1& m,
+LoadResult BuildTableReporting(std::string_view bytes, std::string_view name, Module1& m,
                                LoadObserver* observer)
 {
     ReportPhase(observer, LoadPhase::ReadingFile);
@@ -144,7 +144,7 @@ LoadResult BuildTableReporting(std::span<const char> bytes, std::string_view nam
 
 }  // namespace detail
 
-LoadResult LoadElementTable(std::span<const char> bytes, std::string_view name, Module1& m,
+LoadResult LoadElementTable(std::string_view bytes, std::string_view name, Module1& m,
                             LoadObserver* observer)
 {
     // The bytes are already in memory: the busy pointer only blinks, as for a tiny file.

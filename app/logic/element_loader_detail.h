@@ -5,7 +5,7 @@
 
 namespace titrava::detail {
 
-LoadResult BuildTableReporting(std::span<const char> bytes, std::string_view name, Module1& m,
+LoadResult BuildTableReporting(std::string_view bytes, std::string_view name, Module1& m,
                                LoadObserver* observer);
 
 void ReportPhase(LoadObserver* observer, LoadPhase phase);
