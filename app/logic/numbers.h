@@ -1,0 +1,40 @@
+#pragma once
+// The ways the program reads and writes numbers. Each reader is total: it never throws
+// and reports what its callers need to tell apart.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace titrava {
+
+// A number typed into an input field.
+struct InputNumber {
+    double value = 0.0;
+    bool overflow = false;  // beyond the double range; value is then 0
+};
+
+// Reads an input field: blanks, tabs and line feeds anywhere are skipped, then the longest
+// leading number is read: sign, digits, "." as the decimal point whatever the region, an
+// exponent with E or D; or "&H" / "&O" followed by a hexadecimal / octal integer. A text
+// with no leading number reads 0. The point is fixed, so there is no separator parameter.
+InputNumber ReadInputNumber(std::string_view text);
+
+// Reads a table cell for plotting: leading blanks, sign, digits with at most one ".",
+// exponent. Nothing when the text does not begin with a number or the number does not fit
+// single precision: such a cell is a missing value, not 0.
+std::optional<float> ReadCellNumber(std::string_view text);
+
+// Reads an atomic mass cell: the whole text (blanks around it allowed) is one number
+// written with the regional decimal separator. The empty text is 0; any other text that
+// is not such a number, or lies beyond the double range, gives nothing.
+std::optional<double> ReadRegionalNumber(std::string_view text, char decimalSeparator);
+
+// The default text of a number: at most 7 (single) or 15 (double) significant digits,
+// no trailing zeros, no grouping, a leading "0" before the separator, and exponent form
+// ("1.234568E+07", "1E-05") when the decimal exponent is below -4 or reaches the digit
+// count.
+std::string FormatSingle(float value, char decimalSeparator = '.');
+std::string FormatDouble(double value, char decimalSeparator = '.');
+
+}  // namespace titrava

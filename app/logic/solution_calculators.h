@@ -1,0 +1,34 @@
+#pragma once
+// The two solution calculators of the main window. They read the field texts and return
+// the result label text; they do not touch the molar mass total.
+
+#include <string>
+#include <string_view>
+
+namespace titrava {
+
+inline constexpr std::string_view kOopsMessage = "Please enter figures, not text!";
+inline constexpr std::string_view kOopsTitle = "Oops!";
+
+enum class CalcOutcome {
+    Done,      // show text in the result label
+    Overflow,  // show the "Oops!" message, then empty the calculator's three fields
+    Dropped,   // any other failure: change nothing, say nothing
+};
+
+struct CalcResult {
+    CalcOutcome outcome = CalcOutcome::Dropped;
+    std::string text;  // the result label's new text when Done
+};
+
+// Mass to weigh out: c x V x M / 1000 grams, shown with a trailing "g" ("1.461g").
+// Fields: Text1 molar mass, Text2 concentration (mol/dm3), Text3 volume (ml).
+CalcResult ComputeMassNeeded(std::string_view molarMass, std::string_view concentration,
+                             std::string_view volume, char decimalSeparator);
+
+// Concentration: m x 1000 / (V x M) mol/dm3 ("0.1").
+// Fields: Text4 molar mass, Text5 mass of compound (g), Text6 volume of water (ml).
+CalcResult ComputeConcentration(std::string_view molarMass, std::string_view mass,
+                                std::string_view volume, char decimalSeparator);
+
+}  // namespace titrava
