@@ -14,17 +14,27 @@ void SegmentBatcher::add(const Line& line)
     const LineLook look = LineLook::of(line);
     if (!line.visible || !isDrawn(look))
         return;
-    const QLineF pixels(line.x1 / kTwipsPerPixel, line.y1 / kTwipsPerPixel,
-                        line.x2 / kTwipsPerPixel, line.y2 / kTwipsPerPixel);
-    const std::optional<QLineF> inside = clipLine(pixels, bounds_);
-    if (!inside)
-        return;
+    QLineF pixels(line.x1 / kTwipsPerPixel, line.y1 / kTwipsPerPixel, line.x2 / kTwipsPerPixel,
+                  line.y2 / kTwipsPerPixel);
+    if (!within(pixels.p1()) || !within(pixels.p2())) {
+        const std::optional<QLineF> inside = clipLine(pixels, bounds_);
+        if (!inside)
+            return;
+        pixels = *inside;
+    }
     if (!started_ || !(look == look_))
         switchTo(look);
     if (polyline_)
-        addToPolyline(*inside);
+        addToPolyline(pixels);
     else
-        lines_.push_back(*inside);
+        lines_.push_back(pixels);
+}
+
+bool SegmentBatcher::within(const QPointF& point) const
+{
+    // Plain comparisons, false for NaN; the common case needs no cutting.
+    return point.x() >= bounds_.left() && point.x() <= bounds_.right()
+        && point.y() >= bounds_.top() && point.y() <= bounds_.bottom();
 }
 
 void SegmentBatcher::finish()
@@ -45,7 +55,7 @@ void SegmentBatcher::addToPolyline(const QLineF& line)
 {
     // A line that was cut, or that does not start where its neighbour ends, starts a new
     // polyline.
-    if (points_.empty() || points_.back() != line.p1()) {
+    if (points_.empty() || points_.back().x() != line.x1() || points_.back().y() != line.y1()) {
         flush();
         points_.push_back(line.p1());
     }

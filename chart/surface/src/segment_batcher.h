@@ -26,6 +26,7 @@ public:
 
 private:
     void switchTo(const LineLook& look);
+    bool within(const QPointF& point) const;
     void addToPolyline(const QLineF& line);
     void flush();
 
