@@ -36,9 +36,10 @@ bool isDrawn(const LineLook& look)
 QPen penFor(const LineLook& look, const QPalette& palette)
 {
     const int width = look.width < kMinLineWidth ? kMinLineWidth : look.width;
-    // Round ends close the gaps where wide segments meet at an angle.
-    return QPen(colorFromOle(look.color, palette), width, qtStyle(look.style), Qt::RoundCap,
-                Qt::RoundJoin);
+    // Round ends close the gaps where wide solid segments meet at an angle; on a pattern
+    // they would stretch every dot into a dash.
+    const Qt::PenCapStyle cap = isSolid(look.style) ? Qt::RoundCap : Qt::FlatCap;
+    return QPen(colorFromOle(look.color, palette), width, qtStyle(look.style), cap, Qt::RoundJoin);
 }
 
 bool joinsIntoPolyline(const LineLook& look)
