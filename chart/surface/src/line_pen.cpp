@@ -14,24 +14,13 @@ Qt::PenStyle qtStyle(std::int16_t code)
     case LineStyle::DashDot: return Qt::DashDotLine;
     case LineStyle::DashDotDot: return Qt::DashDotDotLine;
     case LineStyle::Solid:
-    case LineStyle::InsideSolid: // a line has no inside: it draws solid
+    case LineStyle::InsideSolid:
         break;
     }
     return Qt::SolidLine;
 }
 
-bool isSolid(std::int16_t code)
-{
-    return code == static_cast<std::int16_t>(LineStyle::Solid)
-        || code == static_cast<std::int16_t>(LineStyle::InsideSolid);
-}
-
 } // namespace
-
-bool isDrawn(const LineLook& look)
-{
-    return look.style != static_cast<std::int16_t>(LineStyle::Transparent);
-}
 
 QPen penFor(const LineLook& look, const QPalette& palette)
 {
@@ -40,11 +29,6 @@ QPen penFor(const LineLook& look, const QPalette& palette)
     // they would stretch every dot into a dash.
     const Qt::PenCapStyle cap = isSolid(look.style) ? Qt::RoundCap : Qt::FlatCap;
     return QPen(colorFromOle(look.color, palette), width, qtStyle(look.style), cap, Qt::RoundJoin);
-}
-
-bool joinsIntoPolyline(const LineLook& look)
-{
-    return isSolid(look.style) && look.width <= 1;
 }
 
 } // namespace kurvex

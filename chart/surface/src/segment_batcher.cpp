@@ -5,7 +5,8 @@
 namespace kurvex {
 
 SegmentBatcher::SegmentBatcher(QPainter& painter, const QPalette& palette, const QRectF& bounds)
-    : painter_(painter), palette_(palette), bounds_(bounds)
+    : painter_(painter), palette_(palette), bounds_(bounds), left_(bounds.left()),
+      top_(bounds.top()), right_(bounds.right()), bottom_(bounds.bottom())
 {
 }
 
@@ -28,13 +29,6 @@ void SegmentBatcher::add(const Line& line)
         addToPolyline(pixels);
     else
         lines_.push_back(pixels);
-}
-
-bool SegmentBatcher::within(const QPointF& point) const
-{
-    // Plain comparisons, false for NaN; the common case needs no cutting.
-    return point.x() >= bounds_.left() && point.x() <= bounds_.right()
-        && point.y() >= bounds_.top() && point.y() <= bounds_.bottom();
 }
 
 void SegmentBatcher::finish()
