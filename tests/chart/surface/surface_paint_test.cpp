@@ -83,12 +83,15 @@ protected:
         ASSERT_TRUE(shapes.setVisible(index, true).ok());
     }
 
-    QImage paint(int width = kWidth, int height = kHeight)
+    // `ratio` device pixels to a pixel, as on a high-density screen.
+    QImage paint(qreal ratio = 1)
     {
-        QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+        QImage image(static_cast<int>(kWidth * ratio), static_cast<int>(kHeight * ratio),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        surface_.paint(painter, primitives_, QPalette(), QRectF(0, 0, width, height));
+        surface_.paint(painter, primitives_, QPalette(), QRectF(0, 0, kWidth, kHeight));
         painter.end();
         return image;
     }
@@ -339,6 +342,23 @@ TEST_F(SurfacePaint, ShapesSitWhereTheirBoxIsAlsoBetweenPixels)
         EXPECT_NEAR(centre.x(), 45 + offset, 0.15) << "offset " << offset;
         EXPECT_NEAR(centre.y(), 35 + offset / 2, 0.15) << "offset " << offset;
     }
+}
+
+TEST_F(SurfacePaint, HighDensityDevicesGetTheSamePictureAtTheirResolution)
+{
+    line(1, {10, 50.5}, {190, 50.5});
+    shape(2, QRectF(40, 20, 10, 10), 3);
+    const QImage image = paint(2);
+
+    EXPECT_TRUE(painted(image, 300, 100));
+    EXPECT_TRUE(painted(image, 300, 101)); // a pixel wide is two device pixels
+    EXPECT_TRUE(clear(image, 300, 98));
+    EXPECT_TRUE(clear(image, 300, 103));
+    EXPECT_TRUE(painted(image, 90, 50));   // the circle's centre
+    EXPECT_TRUE(painted(image, 81, 50));
+    EXPECT_TRUE(clear(image, 78, 50));
+    EXPECT_TRUE(clear(image, 101, 50));
+    EXPECT_TRUE(clear(image, 81, 41));     // its box's corner
 }
 
 TEST_F(SurfacePaint, LargeShapesAreDrawnLikeSmallOnes)
