@@ -17,7 +17,7 @@ Status guarded(KurvexControl& control, F&& body) noexcept {
     try {
         return control.done(body());
     } catch (const std::bad_alloc&) {
-        return status::outOfMemory;
+        return control.done(kurvex::Error::OutOfMemory);
     } catch (...) {
         return status::unexpected;
     }
