@@ -67,6 +67,8 @@ struct Line {
     std::int16_t style = static_cast<std::int16_t>(LineStyle::Solid);
     std::int16_t width = 1;
     bool visible = false;
+
+    bool operator==(const Line&) const = default;
 };
 
 // A filled shape in the box (left, top, width, height). It is outlined thinly (one
@@ -77,6 +79,8 @@ struct FilledShape {
     std::int16_t fillStyle = static_cast<std::int16_t>(FillStyle::Solid);
     std::int16_t shape = static_cast<std::int16_t>(ShapeKind::Rectangle);
     bool visible = false;
+
+    bool operator==(const FilledShape&) const = default;
 };
 
 class PrimitiveListener {
