@@ -14,6 +14,7 @@ endfunction()
 # titrava_add_gtest(<name> SOURCES ... [LIBS ...] [QT] [LABELS ...])
 # A GoogleTest program registered with CTest as one test per test case.
 # QT: the test needs a QApplication; it runs on the offscreen platform.
+# Fixtures are found through the compile definition TITRAVA_TEST_DATA (tests/data).
 function(titrava_add_gtest name)
   cmake_parse_arguments(arg "QT" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
@@ -22,13 +23,20 @@ function(titrava_add_gtest name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   include(GoogleTest)
-  set(env "TITRAVA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+  target_compile_definitions(${name} PRIVATE TITRAVA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  set(props "")
   if(arg_QT)
-    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    list(APPEND props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
+  if(arg_LABELS)
+    list(APPEND props LABELS "${arg_LABELS}")
+  endif()
+  # Tests are listed when ctest runs, not at build time, so that listing a test program
+  # that makes a QApplication never needs a display.
   gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${env}" LABELS "${arg_LABELS}")
+    PROPERTIES ${props})
 endfunction()
 
 # titrava_add_benchmark(<name> SOURCES ... [LIBS ...])
