@@ -1,0 +1,31 @@
+#include "startup_setting.h"
+
+#include <QSettings>
+#include <QString>
+
+namespace titrava {
+
+namespace {
+
+const QString kApplication = QStringLiteral("titrava");
+const QString kKey = QStringLiteral("Options/Show Tips at Startup");
+
+}  // namespace
+
+bool StartupSetting::showTips() const
+{
+    const QVariant value = QSettings(kApplication, kApplication).value(kKey);
+    if (!value.isValid())
+        return true;
+    bool whole = false;
+    const int number = value.toString().trimmed().toInt(&whole);
+    return !whole || number != 0;
+}
+
+void StartupSetting::store(bool on)
+{
+    QSettings settings(kApplication, kApplication);
+    settings.setValue(kKey, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+}  // namespace titrava
