@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -42,17 +41,11 @@ struct LoadResult {
     bool ok() const { return !diagnostic.has_value(); }
 };
 
-// Fills m.ElementTable and m.RecordCount from the file's bytes (cleared first). Lines end
-// at CR or CR LF; a lone LF stays in the text. Reports every phase, "Ready" last. The
-// observer may be null.
-LoadResult LoadElementTable(std::span<const char> bytes, std::string_view name, Module1& m,
+// Fills m.ElementTable and m.RecordCount from the file's bytes (cleared first), stored as
+// read in the system's code page. Lines end at CR or CR LF; a lone LF stays in the text.
+// Reports every phase, "Ready" last. The observer may be null.
+LoadResult LoadElementTable(std::string_view bytes, std::string_view name, Module1& m,
                             LoadObserver* observer);
-inline LoadResult LoadElementTable(std::string_view bytes, std::string_view name, Module1& m,
-                                   LoadObserver* observer)
-{
-    return LoadElementTable(std::span<const char>(bytes.data(), bytes.size()), name, m,
-                            observer);
-}
 
 // Reads the file at path, then loads its bytes as above; a missing or unreadable file
 // gives a diagnostic and an empty table.

@@ -1,0 +1,149 @@
+#include "molar_mass.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace titrava {
+namespace {
+
+constexpr int H = 1, C = 6, O = 8, Na = 11, Cl = 17, Cu = 29, S = 16;
+
+Module1 tableWithMasses(char separator = '.')
+{
+    Module1 m;
+    auto put = [&](int n, std::string name, std::string mass) {
+        m.ElementTable.set(1, n, std::move(name));
+        for (auto& c : mass)
+            if (c == '.')
+                c = separator;
+        m.ElementTable.set(0, n, std::move(mass));
+    };
+    put(H, "Hydrogen", "1.00794");
+    put(C, "Carbon", "12.0107");
+    put(O, "Oxygen", "15.9994");
+    put(Na, "Sodium", "22.98977");
+    put(S, "Sulfur", "32.065");
+    put(Cl, "Chlorine", "35.453");
+    put(Cu, "Copper", "63.546");
+    m.ElementTable.set(1, 43, "Technetium");  // no mass: the cell holds nothing
+    m.ElementTable.set(1, 87, "Francium");
+    m.ElementTable.set(0, 87, "(223)");
+    m.RecordCount = 2;
+    return m;
+}
+
+struct SumCase {
+    const char* formula;
+    std::vector<int> clicks;  // element numbers; 0 is the water button
+    std::string total;
+    std::string lastSelected;
+};
+
+TEST(MolarMass, SumsOfClicks)
+{
+    const SumCase cases[] = {
+        {"H", {H}, "1.00794", "1.00794"},
+        {"NaCl", {Na, Cl}, "58.44277", "35.453"},
+        {"CO2", {C, O, O}, "44.0095", "15.9994"},
+        {"H2O by elements", {H, H, O}, "18.01528", "15.9994"},
+        {"H2O by button", {0}, "18.01528", "18.01528"},
+        {"CuSO4.5H2O", {Cu, S, O, O, O, O, 0, 0, 0, 0, 0}, "249.685", "18.01528"},
+        {"Tc has no mass", {Na, 43}, "22.98977", ""},
+    };
+    for (const auto& c : cases) {
+        Module1 m = tableWithMasses();
+        MolarMassDisplay d;
+        for (const int n : c.clicks)
+            d = n == 0 ? AddWaterMass(m, '.') : AddElementMass(m, n, '.');
+        EXPECT_TRUE(d.ok()) << c.formula << ": " << d.error;
+        EXPECT_EQ(d.total, c.total) << c.formula;
+        EXPECT_EQ(d.selected, c.lastSelected) << c.formula;
+    }
+}
+
+TEST(MolarMass, WaterButtonEqualsTwoHydrogensAndOneOxygen)
+{
+    Module1 byElements = tableWithMasses();
+    for (const int n : {H, H, O})
+        AddElementMass(byElements, n, '.');
+    Module1 byButton = tableWithMasses();
+    AddWaterMass(byButton, '.');
+    EXPECT_FLOAT_EQ(byElements.MolarMassTotal, byButton.MolarMassTotal);
+    EXPECT_EQ(byButton.SelectedElement, 0) << "the water button selects no element";
+}
+
+TEST(MolarMass, TotalIsRoundedToSingleAfterEveryAddition)
+{
+    Module1 m;
+    m.ElementTable.set(0, 1, "16777216");  // 2^24: the next whole number is not a single
+    m.ElementTable.set(0, 2, "1");
+    AddElementMass(m, 1, '.');
+    AddElementMass(m, 2, '.');
+    const auto d = AddElementMass(m, 2, '.');
+    EXPECT_EQ(m.MolarMassTotal, 16777216.0f) << "each +1 rounds back, a double sum would not";
+    EXPECT_EQ(d.total, "1.677722E+07");
+}
+
+TEST(MolarMass, RegionalSeparator)
+{
+    Module1 m = tableWithMasses(',');
+    auto d = AddElementMass(m, Na, ',');
+    ASSERT_TRUE(d.ok()) << d.error;
+    d = AddElementMass(m, Cl, ',');
+    EXPECT_EQ(d.selected, "35,453");
+    EXPECT_EQ(d.total, "58,44277");
+    d = AddWaterMass(m, ',');
+    EXPECT_EQ(d.selected, "18,01528");
+}
+
+TEST(MolarMass, NonNumericMassIsRefusedAndTotalKept)
+{
+    Module1 m = tableWithMasses();
+    AddElementMass(m, Na, '.');
+    const float before = m.MolarMassTotal;
+
+    auto d = AddElementMass(m, 87, '.');
+    EXPECT_FALSE(d.ok());
+    EXPECT_EQ(d.error,
+              "The atomic mass of Francium (element 87) is not a number: \"(223)\". The total "
+              "stays as it was.");
+    EXPECT_EQ(m.MolarMassTotal, before);
+
+    Module1 pointTable = tableWithMasses();
+    d = AddElementMass(pointTable, Na, ',');
+    EXPECT_NE(d.error.find("Sodium (element 11)"), std::string::npos)
+        << "a point where the region expects a comma is not a number: " << d.error;
+
+    m.ElementTable.set(0, H, "one");
+    m.ElementTable.set(1, H, "");
+    d = AddWaterMass(m, '.');
+    EXPECT_EQ(d.error, "The atomic mass of element 1 is not a number: \"one\". The total stays "
+                       "as it was.");
+    EXPECT_EQ(m.MolarMassTotal, before);
+}
+
+TEST(MolarMass, TotalBeyondSingleRangeIsRefused)
+{
+    Module1 m;
+    m.ElementTable.set(0, 1, "3e38");
+    EXPECT_TRUE(AddElementMass(m, 1, '.').ok());
+    const auto d = AddElementMass(m, 1, '.');
+    EXPECT_FALSE(d.ok());
+    EXPECT_EQ(m.MolarMassTotal, 3e38f);
+}
+
+TEST(MolarMass, ClearStartsOver)
+{
+    Module1 m = tableWithMasses();
+    AddElementMass(m, Cl, '.');
+    const auto cleared = ClearMolarMass(m);
+    EXPECT_EQ(cleared.selected, "0");
+    EXPECT_EQ(cleared.total, "0");
+    EXPECT_EQ(m.MolarMassTotal, 0.0f);
+    EXPECT_EQ(AddElementMass(m, H, '.').total, "1.00794");
+}
+
+}  // namespace
+}  // namespace titrava

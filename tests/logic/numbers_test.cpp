@@ -1,0 +1,209 @@
+#include "numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <string>
+
+namespace titrava {
+namespace {
+
+struct InputCase {
+    std::string text;
+    double value;
+    bool overflow;
+};
+
+TEST(ReadInputNumber, TableOfCases)
+{
+    const std::string many9(400, '9');
+    const std::string tinyThenBig = "0." + std::string(399, '0') + "1e400";
+    const InputCase cases[] = {
+        {"", 0, false},
+        {"abc", 0, false},
+        {"12abc", 12, false},
+        {"1,5", 1, false},
+        {"1 000", 1000, false},
+        {" \t\n-3.5", -3.5, false},
+        {"1\n2\t3 4", 1234, false},
+        {"+2", 2, false},
+        {".5", 0.5, false},
+        {"-.5", -0.5, false},
+        {"1.", 1, false},
+        {".", 0, false},
+        {"-", 0, false},
+        {"--1", 0, false},
+        {"1-2", 1, false},
+        {"1.2.3", 1.2, false},
+        {"1e3", 1000, false},
+        {"1E+3", 1000, false},
+        {"2.5e-2", 0.025, false},
+        {"1D3", 1000, false},
+        {"1d-1", 0.1, false},
+        {"1 e 3", 1000, false},
+        {"1e", 1, false},
+        {"1e+", 1, false},
+        {"1ex", 1, false},
+        {"&H1F", 31, false},
+        {"&hff", 255, false},
+        {"& H 10", 16, false},
+        {"&HFFFF", 65535, false},
+        {"&O17", 15, false},
+        {"&o78", 7, false},
+        {"&O8", 0, false},
+        {"&H", 0, false},
+        {"&HG", 0, false},
+        {"&X1", 0, false},
+        {"-&H10", 0, false},
+        {"1e39", 1e39, false},
+        {"1.7976931348623157e308", DBL_MAX, false},
+        {"1e-400", 0, false},
+        {tinyThenBig, 1, false},
+        {"2e308", 0, true},
+        {"-1e309", 0, true},
+        {"1e99999999999999999999", 0, true},
+        {many9, 0, true},
+        {"&H" + std::string(300, 'F'), 0, true},
+    };
+    for (const auto& c : cases) {
+        const InputNumber n = ReadInputNumber(c.text);
+        EXPECT_EQ(n.overflow, c.overflow) << '"' << c.text << '"';
+        EXPECT_DOUBLE_EQ(n.value, c.value) << '"' << c.text << '"';
+    }
+}
+
+struct CellCase {
+    std::string text;
+    std::optional<float> value;
+};
+
+TEST(ReadCellNumber, TableOfCases)
+{
+    const CellCase cases[] = {
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {".", std::nullopt},
+        {"-", std::nullopt},
+        {" - 1", std::nullopt},
+        {"n/a 3", std::nullopt},
+        {"  3.5 K", 3.5f},
+        {"\t7", 7.0f},
+        {"-12", -12.0f},
+        {"+.5", 0.5f},
+        {"1.2.3", 1.2f},
+        {"1,5", 1.0f},
+        {"1 000", 1.0f},
+        {"1e3", 1000.0f},
+        {"2.5E-1x", 0.25f},
+        {"1D3", 1.0f},
+        {"1e39", std::nullopt},
+        {"-1e39", std::nullopt},
+        {"1e-50", 0.0f},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadCellNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+struct RegionalCase {
+    std::string text;
+    char separator;
+    std::optional<double> value;
+};
+
+TEST(ReadRegionalNumber, TableOfCases)
+{
+    const RegionalCase cases[] = {
+        {"", '.', 0.0},
+        {"1.00794", '.', 1.00794},
+        {"1,00794", ',', 1.00794},
+        {"1.00794", ',', std::nullopt},
+        {"1,00794", '.', std::nullopt},
+        {" 12 ", '.', 12.0},
+        {"-1.5e2", '.', -150.0},
+        {"1.", '.', 1.0},
+        {",5", ',', 0.5},
+        {" ", '.', std::nullopt},
+        {"abc", '.', std::nullopt},
+        {"12abc", '.', std::nullopt},
+        {"1 000", '.', std::nullopt},
+        {"1e400", '.', std::nullopt},
+        {"(227)", '.', std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadRegionalNumber(c.text, c.separator), c.value)
+            << '"' << c.text << "\" with '" << c.separator << "'";
+}
+
+struct SingleCase {
+    float value;
+    char separator;
+    std::string text;
+};
+
+TEST(FormatSingle, TableOfCases)
+{
+    const SingleCase cases[] = {
+        {0.0f, '.', "0"},
+        {-0.0f, '.', "0"},
+        {1.00794f, '.', "1.00794"},
+        {0.1f, '.', "0.1"},
+        {-0.5f, '.', "-0.5"},
+        {58.44f, '.', "58.44"},
+        {58.44f, ',', "58,44"},
+        {100.0f, '.', "100"},
+        {1234567.0f, '.', "1234567"},
+        {9999999.0f, '.', "9999999"},
+        {1e7f, '.', "1E+07"},
+        {12345678.0f, '.', "1.234568E+07"},
+        {12345678.0f, ',', "1,234568E+07"},
+        {99999999.0f, '.', "1E+08"},
+        {1.9999999f, '.', "2"},
+        {0.99999994f, '.', "0.9999999"},
+        {1.2345678f, '.', "1.234568"},
+        {0.0001f, '.', "0.0001"},
+        {0.000123456f, '.', "0.000123456"},
+        {0.00001f, '.', "1E-05"},
+        {-1.5e-5f, '.', "-1.5E-05"},
+        {FLT_MAX, '.', "3.402823E+38"},
+        {1e-45f, '.', "1.401298E-45"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatSingle(c.value, c.separator), c.text) << c.value;
+}
+
+struct DoubleCase {
+    double value;
+    std::string text;
+};
+
+TEST(FormatDouble, TableOfCases)
+{
+    const DoubleCase cases[] = {
+        {0.0, "0"},
+        {18.01528, "18.01528"},
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3.0, "0.333333333333333"},
+        {123456789012345.0, "123456789012345"},
+        {1e15, "1E+15"},
+        {1234567890123456.0, "1.23456789012346E+15"},
+        {0.0001, "0.0001"},
+        {1e-5, "1E-05"},
+        {1e100, "1E+100"},
+        {-1e-300, "-1E-300"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatDouble(c.value), c.text) << c.value;
+    EXPECT_EQ(FormatDouble(2.5, ','), "2,5");
+}
+
+TEST(NumberTexts, SingleTextReadsBackToTheSameSingle)
+{
+    for (const float v : {1.00794f, 58.44277f, 3.402823e38f, 1.234568e-20f, -7.5e6f}) {
+        const auto back = ReadRegionalNumber(FormatSingle(v), '.');
+        ASSERT_TRUE(back.has_value()) << v;
+        EXPECT_NEAR(static_cast<float>(*back), v, std::abs(v) * 1e-6f) << v;
+    }
+}
+
+}  // namespace
+}  // namespace titrava
