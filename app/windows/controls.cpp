@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "painted_controls.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -83,7 +84,7 @@ QLabel* addExponent(QWidget* parent, const QString& caption, int x, int y)
 
 QPushButton* addButton(QWidget* parent, const QString& caption, Box box)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new CaptionButton(caption, parent);
     button->setAutoDefault(false);
     place(button, box);
     return button;
@@ -99,7 +100,7 @@ QLineEdit* addTextBox(QWidget* parent, Box box, const QString& toolTip)
 
 QGroupBox* addFrame(QWidget* parent, const QString& caption, Box box)
 {
-    auto* frame = new QGroupBox(caption, parent);
+    auto* frame = new CaptionFrame(caption, parent);
     place(frame, box);
     return frame;
 }

@@ -21,7 +21,9 @@ QWidget* TabStrip::addPage(const QString& caption)
     page->setGeometry(rect());
     page->setVisible(pages_.empty());
     pages_.push_back(page);
-    bar_->addTab(caption);
+    // Three tabs share a row; a caption too long for its tab shows whole as a tool tip.
+    const int index = bar_->addTab(caption);
+    bar_->setTabToolTip(index, caption);
     bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
     bar_->raise();
     return page;

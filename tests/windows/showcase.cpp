@@ -1,0 +1,48 @@
+// Shows one of the program's windows on its own, for screenshots under Xvfb:
+//   windows_showcase <main|masscalc|properties|tip|about> <program folder>
+// Prints the window's frame geometry as WxH+X+Y for cropping the screen image.
+#include "form1.h"
+#include "form2.h"
+#include "frm_about.h"
+#include "frm_tip.h"
+#include "program.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: windows_showcase <window> <program folder>\n");
+        return 2;
+    }
+    const QString which = QString::fromLocal8Bit(argv[1]);
+    titrava::Module1 shared;
+    titrava::ProgramSetup setup;
+    setup.programDir = QString::fromLocal8Bit(argv[2]);
+    titrava::Program program(shared, std::move(setup));
+    program.setting().store(which == QStringLiteral("tip"));
+    program.start();
+    QWidget* shown = &program.form1();
+    if (which == QStringLiteral("masscalc") || which == QStringLiteral("properties")) {
+        (which == QStringLiteral("masscalc") ? program.form1().ui.Command3 : program.form1().ui.Command6)->click();
+        shown = program.existingForm2();
+    } else if (which == QStringLiteral("tip")) {
+        shown = program.existingTipWindow();
+    } else if (which == QStringLiteral("about")) {
+        program.form1().ui.mnuAbout->trigger();
+        shown = program.existingAboutBox();
+    }
+    if (shown != &program.form1())
+        program.form1().hide();
+    QTimer::singleShot(300, [shown] {
+        const QRect frame = shown->frameGeometry();
+        std::printf("%dx%d+%d+%d\n", frame.width(), frame.height(), frame.x(), frame.y());
+        std::fflush(stdout);
+    });
+    return QApplication::exec();
+}
