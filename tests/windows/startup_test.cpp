@@ -1,0 +1,114 @@
+// Start-up of the main window, its setting, and ending the program.
+#include "harness.h"
+#include "tab_strip.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace titrava::testing {
+namespace {
+
+struct StartCase {
+    const char* name;
+    std::optional<QString> stored;
+    bool tips;
+};
+
+class StartUp : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(StartUp, SettingDecidesTheTipWindowAndTheVersionIsAlwaysWritten)
+{
+    storeSetting(GetParam().stored);
+    Harness h({QStringLiteral("elements.dat"), QStringLiteral("TIPOFDAY.TXT")});
+    h.m.DatabaseLoadCount = 5;
+    Form1& main = h.start();
+
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Titrava"));
+    EXPECT_EQ(main.statusText(), QStringLiteral("Ready"));
+    EXPECT_EQ(h.m.DatabaseLoadCount, 0);
+    EXPECT_EQ(main.ui.chkLoadTipsAtStartup->isChecked(), GetParam().tips);
+    FrmTip* tip = h.program->existingTipWindow();
+    EXPECT_EQ(tip != nullptr, GetParam().tips);
+    if (tip) {
+        EXPECT_TRUE(tip->isVisible());
+        EXPECT_TRUE(tip->ui.chkLoadTipsAtStartup->isChecked());
+        EXPECT_FALSE(tip->ui.lblTipText->text().isEmpty());
+    }
+    EXPECT_EQ(main.ui.Frame2->title(), QStringLiteral("Version 2.0.8"));
+    EXPECT_EQ(main.ui.SSTab1->currentIndex(), 0);
+    EXPECT_TRUE(h.messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, StartUp,
+    ::testing::Values(StartCase{"absent", std::nullopt, true}, StartCase{"off", QStringLiteral("0"), false},
+                      StartCase{"on", QStringLiteral("1"), true}, StartCase{"junk", QStringLiteral("yes"), true},
+                      StartCase{"two", QStringLiteral("2"), true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MainWindow, ClickingTheCheckBoxStoresTheSettingAtOnce)
+{
+    storeSetting(std::nullopt);
+    Harness h;
+    h.program = nullptr;
+    Form1& main = h.start();
+    main.ui.chkLoadTipsAtStartup->click();
+    EXPECT_EQ(storedSetting(), QStringLiteral("0"));
+    main.ui.chkLoadTipsAtStartup->click();
+    EXPECT_EQ(storedSetting(), QStringLiteral("1"));
+}
+
+TEST(MainWindow, LayoutFollowsTheDesignInTwips)
+{
+    storeSetting(QStringLiteral("0"));
+    Harness h;
+    Form1& main = h.start();
+    EXPECT_EQ(main.centralWidget()->size(), QSize(404, 364));
+    EXPECT_EQ(main.ui.Command9->geometry(), QRect(320, 184, 73, 33));
+    EXPECT_EQ(main.ui.Command3->parentWidget(), main.ui.Frame1);
+    EXPECT_EQ(main.ui.Command3->geometry(), QRect(8, 16, 145, 25));
+    EXPECT_EQ(main.ui.chkLoadTipsAtStartup->geometry(), QRect(224, 344, 169, 21));
+    EXPECT_EQ(main.ui.Label7->palette().color(QPalette::Window), QColor(0, 64, 64));
+    EXPECT_EQ(main.ui.Label7->palette().color(QPalette::WindowText), QColor(192, 192, 192));
+    EXPECT_EQ(main.ui.Frame1->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_EQ(main.ui.Text1->toolTip(), QStringLiteral("Enter the molar mass of the compound"));
+    ASSERT_EQ(main.ui.SSTab1->count(), 3);
+    EXPECT_EQ(main.ui.SSTab1->tabText(0), QStringLiteral("What mass of compound is needed? "));
+    EXPECT_EQ(main.ui.SSTab1->tabText(1), QStringLiteral("The concentration calculator"));
+    EXPECT_EQ(main.ui.SSTab1->tabText(2), QStringLiteral("About "));
+    // Page controls are placed relative to the strip, tab row included.
+    EXPECT_EQ(main.ui.Text1->mapTo(main.ui.SSTab1, QPoint(0, 0)), QPoint(160, 32));
+}
+
+TEST(MainWindow, QuitExitAndTheCloseBoxEachEndTheProgram)
+{
+    storeSetting(QStringLiteral("0"));
+    Harness h;
+    Form1& main = h.start();
+    main.ui.Command9->click();
+    EXPECT_EQ(h.quits, 1);
+    main.ui.mnuExit->trigger();
+    EXPECT_EQ(h.quits, 2);
+    main.close();
+    EXPECT_EQ(h.quits, 3);
+}
+
+TEST(MainWindow, HelpAboutShowsTheAboutBoxWithoutBlocking)
+{
+    storeSetting(QStringLiteral("0"));
+    Harness h;
+    Form1& main = h.start();
+    main.ui.mnuAbout->trigger();
+    FrmAbout* about = h.program->existingAboutBox();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_FALSE(about->isModal());
+}
+
+}  // namespace
+}  // namespace titrava::testing
