@@ -42,8 +42,11 @@ void substituteDesignFamilies()
         {"Arial", {"Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans"}},
         {"Times New Roman", {"Liberation Serif", "Tinos", "Nimbus Roman", "DejaVu Serif"}},
     };
-    // The plain list: asking for each family by name would resolve aliases, which is slow.
-    const QStringList installed = QFontDatabase::families();
+    // The plain list, without the foundry that Qt appends to some names ("Nimbus Sans [urw]"):
+    // asking for each family by name would resolve aliases, which is slow.
+    QStringList installed;
+    for (const QString& listed : QFontDatabase::families())
+        installed.append(listed.section(QStringLiteral(" ["), 0, 0));
     const auto has = [&installed](const char* family) {
         return installed.contains(QString::fromLatin1(family), Qt::CaseInsensitive);
     };
