@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <stdexcept>
 #include <spawn.h>
 #include <optional>
 #include <string>
@@ -69,6 +71,19 @@ long residentKilobytes(pid_t pid)
     return 0;
 }
 
+// One connection to the display for the whole run.
+titrava::bench::MapWaiter* sharedWaiter()
+{
+    static std::unique_ptr<titrava::bench::MapWaiter> waiter = []() -> std::unique_ptr<titrava::bench::MapWaiter> {
+        try {
+            return std::make_unique<titrava::bench::MapWaiter>();
+        } catch (const std::runtime_error&) {
+            return nullptr;
+        }
+    }();
+    return waiter.get();
+}
+
 struct Launch {
     double seconds = 0.0;  // from the start of the process to the map of its window
     long rssKilobytes = 0; // resident memory at that moment
@@ -97,10 +112,14 @@ std::optional<Launch> launch(titrava::bench::MapWaiter& waiter, const char* prog
 void measureStartup(benchmark::State& state, const char* program, const char* title, bool tips)
 {
     scratchSettings().showTips(tips);
-    titrava::bench::MapWaiter waiter;
+    titrava::bench::MapWaiter* waiter = sharedWaiter();
+    if (!waiter) {
+        state.SkipWithError("no X display: run under xvfb-run");
+        return;
+    }
     long rss = 0;
     for (auto _ : state) {
-        const std::optional<Launch> run = launch(waiter, program, title);
+        const std::optional<Launch> run = launch(*waiter, program, title);
         if (!run) {
             state.SkipWithError("the window was not mapped");
             break;
@@ -122,12 +141,16 @@ double median(std::vector<double> values)
 void BM_StartupPaired(benchmark::State& state)
 {
     scratchSettings().showTips(true);
-    titrava::bench::MapWaiter waiter;
+    titrava::bench::MapWaiter* waiter = sharedWaiter();
+    if (!waiter) {
+        state.SkipWithError("no X display: run under xvfb-run");
+        return;
+    }
     std::vector<double> baseline;
     std::vector<double> program;
     for (auto _ : state) {
-        const std::optional<Launch> base = launch(waiter, "windows_startup_baseline", "Baseline");
-        const std::optional<Launch> ours = launch(waiter, "titrava", "Titrava");
+        const std::optional<Launch> base = launch(*waiter, "windows_startup_baseline", "Baseline");
+        const std::optional<Launch> ours = launch(*waiter, "titrava", "Titrava");
         if (!base || !ours) {
             state.SkipWithError("a window was not mapped");
             break;
