@@ -4,11 +4,17 @@
 #include "form2.h"
 #include "frm_about.h"
 #include "frm_tip.h"
+#include "titrava/version.h"
 
 #include <QApplication>
 #include <QDir>
 
 namespace titrava {
+
+QString versionText()
+{
+    return QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision);
+}
 
 Program::Program(Module1& m, ProgramSetup setup)
     : m_(m),
