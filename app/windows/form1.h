@@ -1,0 +1,89 @@
+#pragma once
+// The main window: the two solution calculators and the About page on a tab strip, the
+// ways into the periodic table, the start-up setting and the status bar.
+
+#include <QMainWindow>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace titrava {
+
+class Program;
+class TabStrip;
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // The controls other windows and tests reach by name.
+    struct Controls {
+        TabStrip* SSTab1 = nullptr;
+        QLineEdit* Text1 = nullptr;
+        QLineEdit* Text2 = nullptr;
+        QLineEdit* Text3 = nullptr;
+        QLineEdit* Text4 = nullptr;
+        QLineEdit* Text5 = nullptr;
+        QLineEdit* Text6 = nullptr;
+        QLabel* Label1 = nullptr;
+        QLabel* Label7 = nullptr;
+        QLabel* Label13 = nullptr;
+        QLabel* Label18 = nullptr;
+        QPushButton* Command1 = nullptr;
+        QPushButton* Command2 = nullptr;
+        QPushButton* Command3 = nullptr;
+        QPushButton* Command5 = nullptr;
+        QPushButton* Command6 = nullptr;
+        QPushButton* Command9 = nullptr;
+        QGroupBox* Frame1 = nullptr;
+        QGroupBox* Frame2 = nullptr;
+        QGroupBox* Frame3 = nullptr;
+        QCheckBox* chkLoadTipsAtStartup = nullptr;
+        QLabel* StatusBar1 = nullptr;  // the status bar's one text panel
+        QAction* mnuExit = nullptr;
+        QAction* mnuMassCalc = nullptr;
+        QAction* mnuElementData = nullptr;
+        QAction* mnuAbout = nullptr;
+    };
+
+    explicit Form1(Program& program);
+
+    // The start-up sequence, run once before the window is first shown.
+    void load();
+
+    void setStatusText(const QString& text);
+    QString statusText() const;
+    void setBusy(bool busy);
+    // Writes the molar mass total into both calculators' molar mass fields.
+    void showMolarMass(const QString& total);
+    void clearInputFields();
+
+    Controls ui;
+
+signals:
+    void statusTextChanged(const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildLayout();
+    void buildMassPage(QWidget* page);
+    void buildConcentrationPage(QWidget* page);
+    void buildAboutPage(QWidget* page);
+    void buildMenus();
+    void connectHandlers();
+
+    void openMassCalculator();
+    void openPropertiesViewer();
+    void clearMolarMass();
+    void computeMass();
+    void computeConcentration();
+
+    Program& program_;
+};
+
+}  // namespace titrava

@@ -1,0 +1,56 @@
+#pragma once
+// What the windows need from outside themselves, as small interfaces, so that tests can
+// stand in for message boxes, program starts and the data table window.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class QWidget;
+
+namespace titrava {
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // A modal message box with the text, the title, an OK button and no icon.
+    virtual void show(QWidget* parent, const QString& title, const QString& text) = 0;
+};
+
+class QtMessageBoxes final : public MessageBoxes {
+public:
+    void show(QWidget* parent, const QString& title, const QString& text) override;
+};
+
+class ProgramLauncher {
+public:
+    virtual ~ProgramLauncher() = default;
+    // Starts the program with an argument list, never through a shell; false on failure.
+    virtual bool start(const QString& program, const QStringList& arguments) = 0;
+};
+
+class DetachedLauncher final : public ProgramLauncher {
+public:
+    bool start(const QString& program, const QStringList& arguments) override;
+};
+
+// The data table window as the periodic table window sees it.
+class ElementPropertiesView {
+public:
+    virtual ~ElementPropertiesView() = default;
+    virtual void ShowElementProperties(std::int16_t n) = 0;
+};
+
+// Stands in until the data table window exists: remembers the clicks it was given.
+class RecordedPropertiesView final : public ElementPropertiesView {
+public:
+    void ShowElementProperties(std::int16_t n) override
+    {
+        last = n;
+        ++calls;
+    }
+    std::int16_t last = 0;
+    int calls = 0;
+};
+
+}  // namespace titrava

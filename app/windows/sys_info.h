@@ -1,0 +1,23 @@
+#pragma once
+// Finding and starting the system's information tool for the about box.
+
+#include <QString>
+#include <QStringList>
+
+namespace titrava {
+
+class KeyStore;
+class ProgramLauncher;
+
+struct SysInfoSearch {
+    // Tried in order on the search path when the key store names no tool.
+    QStringList candidates = {QStringLiteral("kinfocenter"), QStringLiteral("hardinfo"),
+                              QStringLiteral("gnome-system-monitor")};
+    QStringList searchPaths;  // empty: the PATH of the environment
+};
+
+// Starts the tool; false when none could be found or started.
+bool StartSysInfoTool(const KeyStore& keys, ProgramLauncher& launcher,
+                      const SysInfoSearch& search);
+
+}  // namespace titrava

@@ -1,0 +1,135 @@
+// The two solution calculators as the main window runs them.
+#include "harness.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace titrava::testing {
+namespace {
+
+struct CalcCase {
+    const char* name;
+    bool concentration;  // else the mass calculator
+    const char* molarMass;
+    const char* second;  // concentration, or mass of compound
+    const char* volume;
+    const char* label;   // the result label afterwards
+    bool oops;           // the message was shown and the three fields emptied
+};
+
+void PrintTo(const CalcCase& c, std::ostream* out) { *out << c.name; }
+
+class Calculators : public ::testing::TestWithParam<CalcCase> {};
+
+TEST_P(Calculators, ShowTheResultOrTheMessage)
+{
+    storeSetting(QStringLiteral("0"));
+    Harness h;
+    Form1& main = h.start();
+    const CalcCase& c = GetParam();
+    QLineEdit* fields[3] = {main.ui.Text1, main.ui.Text2, main.ui.Text3};
+    QLabel* label = main.ui.Label7;
+    QPushButton* button = main.ui.Command1;
+    if (c.concentration) {
+        fields[0] = main.ui.Text4;
+        fields[1] = main.ui.Text5;
+        fields[2] = main.ui.Text6;
+        label = main.ui.Label13;
+        button = main.ui.Command2;
+    }
+    const QString before = label->text();
+    fields[0]->setText(QString::fromUtf8(c.molarMass));
+    fields[1]->setText(QString::fromUtf8(c.second));
+    fields[2]->setText(QString::fromUtf8(c.volume));
+    button->click();
+
+    EXPECT_EQ(label->text(), c.label ? QString::fromUtf8(c.label) : before);
+    if (c.oops) {
+        ASSERT_EQ(h.messages.shown.size(), 1u);
+        EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Oops!"));
+        EXPECT_EQ(h.messages.shown[0].text, QStringLiteral("Please enter figures, not text!"));
+        for (QLineEdit* field : fields)
+            EXPECT_TRUE(field->text().isEmpty());
+    } else {
+        EXPECT_TRUE(h.messages.shown.empty());
+        EXPECT_EQ(fields[0]->text(), QString::fromUtf8(c.molarMass));
+        EXPECT_EQ(fields[2]->text(), QString::fromUtf8(c.volume));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Calculators,
+    ::testing::Values(
+        CalcCase{"mass_example", false, "58.44", "0.1", "250", "1.461g", false},
+        CalcCase{"mass_all_empty", false, "", "", "", "0g", false},
+        CalcCase{"mass_leading_numbers", false, "12abc", "1,5", "1 000", "12g", false},
+        CalcCase{"mass_single_overflow", false, "1e39", "1", "1", nullptr, true},
+        CalcCase{"concentration_example", true, "58.44", "5.844", "1000", "0.1", false},
+        CalcCase{"concentration_all_empty", true, "", "", "", nullptr, true},
+        CalcCase{"concentration_all_text", true, "abc", "def", "ghi", nullptr, true},
+        CalcCase{"concentration_no_volume", true, "58.44", "5.844", "", nullptr, false},
+        CalcCase{"concentration_no_mass", true, "58.44", "", "100", "0", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MessageBox, HasTheTitleTheTextOneOkButtonAndNoIcon)
+{
+    QtMessageBoxes boxes;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QString title;
+    QString text;
+    int buttons = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        icon = box->icon();
+        title = box->windowTitle();
+        text = box->text();
+        buttons = static_cast<int>(box->buttons().size());
+        box->button(QMessageBox::Ok)->click();
+    });
+    boxes.show(nullptr, QStringLiteral("Oops!"), QStringLiteral("Please enter figures, not text!"));
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+    EXPECT_EQ(title, QStringLiteral("Oops!"));
+    EXPECT_EQ(text, QStringLiteral("Please enter figures, not text!"));
+    EXPECT_EQ(buttons, 1);
+}
+
+}  // namespace
+}  // namespace titrava::testing
+
+namespace titrava::testing {
+namespace {
+
+// Restores the number format of the tests when a case changes it.
+class RegionalFormat {
+public:
+    explicit RegionalFormat(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~RegionalFormat() { QLocale::setDefault(QLocale::c()); }
+};
+
+TEST(Calculators, ARegionalCommaIsWrittenAndReadsBackOnlyUpToIt)
+{
+    storeSetting(QStringLiteral("0"));
+    const RegionalFormat german(QLocale(QLocale::German, QLocale::Germany));
+    Harness h(QStringList{});
+    h.writeFile(QStringLiteral("elements.dat"), "}\r\nAtomic mass\r\n1,00794\r\n");
+    Form1& main = h.start();
+    main.ui.Command3->click();
+    h.program->existingForm2()->ui.Command1[1]->click();
+    EXPECT_EQ(main.ui.Text1->text(), QStringLiteral("1,00794"));
+    EXPECT_EQ(main.ui.Text4->text(), QStringLiteral("1,00794"));
+    main.ui.Text2->setText(QStringLiteral("0.5"));
+    main.ui.Text3->setText(QStringLiteral("1000"));
+    main.ui.Command1->click();
+    EXPECT_EQ(main.ui.Label7->text(), QStringLiteral("0,5g"));  // M read as 1
+}
+
+}  // namespace
+}  // namespace titrava::testing

@@ -1,0 +1,316 @@
+// The periodic table window: opening it in both modes, the element table load, the
+// molar mass road and the clicks in properties mode.
+#include "harness.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace titrava::testing {
+namespace {
+
+const QString kMassCaption = QStringLiteral("Periodic Table - Modern IUPAC - Molar Mass Calculator");
+const QString kPropertiesCaption = QStringLiteral("Periodic Table - Modern IUPAC - Element Properties");
+
+class PeriodicTable : public ::testing::Test {
+protected:
+    void SetUp() override { storeSetting(QStringLiteral("0")); }
+
+    Form2& openMassCalculator()
+    {
+        main().ui.Command3->click();
+        Form2* table = h.program->existingForm2();
+        EXPECT_NE(table, nullptr);
+        return *table;
+    }
+    Form1& main() { return h.program->form1(); }
+    void click(Form2& table, int n) { table.ui.Command1[static_cast<std::size_t>(n)]->click(); }
+    bool modeControlsVisible(Form2& table)
+    {
+        int visible = 0;
+        for (QWidget* w : std::initializer_list<QWidget*>{table.ui.Command2, table.ui.Label2, table.ui.Label1,
+                                                         table.ui.Label3, table.ui.Label4, table.ui.Command3})
+            visible += w->isVisible() ? 1 : 0;
+        EXPECT_TRUE(visible == 0 || visible == 6) << visible;
+        return visible == 6;
+    }
+    void expectTotal(const QString& total)
+    {
+        Form2* table = h.program->existingForm2();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->ui.Label4->text(), total);
+        EXPECT_EQ(main().ui.Text1->text(), total);
+        EXPECT_EQ(main().ui.Text4->text(), total);
+    }
+
+    Harness h;
+};
+
+TEST_F(PeriodicTable, MolarMassRoadFromElementClicksToTheCalculatorFields)
+{
+    h.start();
+    Form2& table = openMassCalculator();
+    EXPECT_TRUE(table.isVisible());
+    EXPECT_EQ(table.windowTitle(), QStringLiteral("Periodic Table"));
+    EXPECT_EQ(table.ui.Frame1->title(), kMassCaption);
+    EXPECT_TRUE(modeControlsVisible(table));
+    EXPECT_EQ(main().statusText(), QStringLiteral("Ready"));
+    EXPECT_EQ(h.m.DatabaseLoadCount, 1);
+
+    click(table, 11);
+    click(table, 17);
+    EXPECT_EQ(h.m.SelectedElement, 17);
+    EXPECT_EQ(table.ui.Label1->text(), QStringLiteral("35.453"));
+    expectTotal(QStringLiteral("58.44277"));
+
+    table.ui.Command3->click();  // .nH2O
+    EXPECT_EQ(table.ui.Label1->text(), QStringLiteral("18.01528"));
+    expectTotal(QStringLiteral("76.45805"));
+    EXPECT_EQ(h.m.SelectedElement, 17);
+
+    main().ui.Text2->setText(QStringLiteral("0.1"));
+    main().ui.Command1->click();
+    EXPECT_EQ(main().ui.Label7->text(), QStringLiteral("0g"));  // volume still empty
+    EXPECT_TRUE(h.messages.shown.empty());
+}
+
+TEST_F(PeriodicTable, BothClearButtonsResetTheTotalAndEmptyAllSixFields)
+{
+    h.start();
+    Form2& table = openMassCalculator();
+    for (QPushButton* clear : {table.ui.Command2, main().ui.Command5}) {
+        click(table, 1);
+        for (QLineEdit* field : {main().ui.Text2, main().ui.Text3, main().ui.Text5, main().ui.Text6})
+            field->setText(QStringLiteral("7"));
+        main().ui.Label7->setText(QStringLiteral("1.5g"));
+        clear->click();
+        EXPECT_EQ(table.ui.Label1->text(), QStringLiteral("0"));
+        EXPECT_EQ(table.ui.Label4->text(), QStringLiteral("0"));
+        for (QLineEdit* field : {main().ui.Text1, main().ui.Text2, main().ui.Text3, main().ui.Text4,
+                                 main().ui.Text5, main().ui.Text6})
+            EXPECT_TRUE(field->text().isEmpty());
+        EXPECT_EQ(main().ui.Label7->text(), QStringLiteral("1.5g"));
+        click(table, 1);
+        expectTotal(QStringLiteral("1.00794"));
+        table.ui.Command2->click();
+    }
+}
+
+// Records the status texts and the pointer shapes of the main window as they change.
+class StatusRecorder : public QObject {
+public:
+    explicit StatusRecorder(Form1& main) : main_(main)
+    {
+        connect(&main, &Form1::statusTextChanged, this, [this](const QString& t) { texts.append(t); });
+        main.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const Qt::CursorShape shape = main_.cursor().shape();
+        if (event->type() == QEvent::CursorChange && (pointers.empty() || pointers.back() != shape))
+            pointers.push_back(shape);
+        return false;
+    }
+    QStringList texts;
+    std::vector<Qt::CursorShape> pointers;
+
+private:
+    Form1& main_;
+};
+
+TEST_F(PeriodicTable, StatusBarShowsTheLoadPhasesOnlyOnTheFirstCreation)
+{
+    h.start();
+    const QStringList phases = {"Please wait, reading data", "Reading file", "Creating data array",
+                                "Set tooltips", "Ready"};
+    {
+        StatusRecorder record(main());
+        main().ui.Command6->click();
+        EXPECT_EQ(record.texts, QStringList{"Loading database..."} + phases);
+        EXPECT_EQ(record.pointers, (std::vector<Qt::CursorShape>{Qt::WaitCursor, Qt::ArrowCursor}));
+    }
+    {
+        StatusRecorder record(main());
+        main().ui.Command6->click();
+        EXPECT_EQ(record.texts, QStringList{"Loading database..."});
+        EXPECT_TRUE(record.pointers.empty());
+    }
+    h.program->existingForm2()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    {
+        StatusRecorder record(main());
+        main().ui.Command3->click();
+        EXPECT_EQ(record.texts, QStringList{"Ready"});
+    }
+}
+
+TEST_F(PeriodicTable, MainClearBeforeTheTableExistsCreatesItHiddenAndLoads)
+{
+    h.start();
+    main().ui.Command5->click();
+    Form2* table = h.program->existingForm2();
+    ASSERT_NE(table, nullptr);
+    EXPECT_FALSE(table->isVisible());
+    EXPECT_EQ(h.m.DatabaseLoadCount, 1);
+    EXPECT_EQ(h.m.RecordCount, 3);
+    EXPECT_EQ(table->ui.Label4->text(), QStringLiteral("0"));
+}
+
+TEST_F(PeriodicTable, ReCreatedWindowKeepsTotalAndTableAndHasToolTips)
+{
+    h.start();
+    Form2* table = &openMassCalculator();
+    click(*table, 11);
+    table->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(h.program->existingForm2(), nullptr);
+
+    // The file is gone: a second creation must not read it again.
+    QFile::remove(h.dir() + QStringLiteral("/elements.dat"));
+    table = &openMassCalculator();
+    EXPECT_EQ(h.m.DatabaseLoadCount, 2);
+    EXPECT_TRUE(h.messages.shown.empty());
+    EXPECT_TRUE(table->ui.Label1->text().isEmpty());
+    EXPECT_TRUE(table->ui.Label4->text().isEmpty());
+    EXPECT_EQ(table->ui.Command1[26]->toolTip(), QStringLiteral("Iron, 26"));
+    click(*table, 17);
+    expectTotal(QStringLiteral("58.44277"));
+}
+
+TEST_F(PeriodicTable, ToolTipsNameTheElementAndButtonsBeyond109StayHidden)
+{
+    h.start();
+    Form2& table = openMassCalculator();
+    EXPECT_EQ(table.ui.Command1[1]->toolTip(), QStringLiteral("Hydrogen, 1"));
+    EXPECT_EQ(table.ui.Command1[26]->toolTip(), QStringLiteral("Iron, 26"));
+    EXPECT_EQ(table.ui.Command1[27]->toolTip(), QStringLiteral(", 27"));  // no name in the fixture
+    EXPECT_EQ(table.ui.Command1[26]->text(), QStringLiteral("Fe"));
+    EXPECT_EQ(table.ui.Command1[109]->text(), QStringLiteral("Mt"));
+    for (int n = 110; n <= Form2::kElementButtons; ++n) {
+        QPushButton* button = table.ui.Command1[static_cast<std::size_t>(n)];
+        EXPECT_FALSE(button->isVisible()) << n;
+        EXPECT_FALSE(button->isEnabled()) << n;
+        EXPECT_TRUE(button->toolTip().isEmpty()) << n;
+    }
+    table.ui.Command1[110]->click();
+    EXPECT_EQ(h.m.SelectedElement, 0);
+}
+
+TEST_F(PeriodicTable, ButtonsSitInTheEighteenColumnArrangement)
+{
+    h.start();
+    Form2& table = openMassCalculator();
+    const auto at = [&](int n) { return table.ui.Command1[static_cast<std::size_t>(n)]->geometry(); };
+    EXPECT_EQ(at(1), QRect(16, 32, 25, 25));     // H: column 1, row 1
+    EXPECT_EQ(at(2), QRect(424, 32, 25, 25));    // He: column 18
+    EXPECT_EQ(at(5), QRect(304, 56, 25, 25));    // B: column 13, row 2
+    EXPECT_EQ(at(57), QRect(88, 208, 25, 25));   // La: lanthanide row, column 4
+    EXPECT_EQ(at(72), QRect(88, 152, 25, 25));   // Hf: row 6, column 4
+    EXPECT_EQ(at(103), QRect(424, 232, 25, 25)); // Lr: actinide row, column 18
+    EXPECT_EQ(at(109), QRect(208, 176, 25, 25)); // Mt: row 7, column 9
+    EXPECT_EQ(table.ui.Label5[2]->geometry().topLeft(), QPoint(64, 88));  // group 3 above Sc
+    EXPECT_EQ(table.ui.Label6[6]->geometry().topLeft(), QPoint(448, 184));
+    EXPECT_EQ(table.size(), QSize(489, 301));
+}
+
+TEST_F(PeriodicTable, ModeSwitchingRecaptionsTheSameWindow)
+{
+    h.start();
+    main().ui.mnuElementData->trigger();
+    Form2* table = h.program->existingForm2();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(h.m.TableMode, "PT");
+    EXPECT_EQ(table->ui.Frame1->title(), kPropertiesCaption);
+    EXPECT_FALSE(modeControlsVisible(*table));
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(main().statusText(), QStringLiteral("Ready"));  // the first load ends with it
+
+    click(*table, 1);
+    EXPECT_EQ(h.m.SelectedElement, 1);
+    EXPECT_EQ(h.properties.calls, 1);
+    EXPECT_EQ(h.properties.last, 1);
+    EXPECT_EQ(h.m.MolarMassTotal, 0.0f);
+
+    main().ui.mnuMassCalc->trigger();
+    EXPECT_EQ(h.program->existingForm2(), table);
+    EXPECT_EQ(h.m.TableMode, "masscalc");
+    EXPECT_EQ(table->ui.Frame1->title(), kMassCaption);
+    EXPECT_TRUE(modeControlsVisible(*table));
+    click(*table, 8);
+    expectTotal(QStringLiteral("15.9994"));
+    EXPECT_EQ(h.properties.calls, 1);
+
+    main().ui.Command6->click();
+    EXPECT_EQ(main().statusText(), QStringLiteral("Loading database..."));  // no load runs
+    EXPECT_EQ(table->ui.Frame1->title(), kPropertiesCaption);
+    EXPECT_FALSE(modeControlsVisible(*table));
+    EXPECT_EQ(h.m.DatabaseLoadCount, 1);
+    EXPECT_EQ(table->ui.Label4->text(), QStringLiteral("15.9994"));
+}
+
+TEST_F(PeriodicTable, AMassThatIsNoNumberIsRefusedWithAMessage)
+{
+    h.start();
+    Form2& table = openMassCalculator();
+    click(table, 1);
+    click(table, 13);  // the fixture holds "x26.98" for aluminium
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_EQ(h.messages.shown[0].title, kProgramTitle);
+    EXPECT_FALSE(h.messages.shown[0].text.isEmpty());
+    expectTotal(QStringLiteral("1.00794"));
+    EXPECT_EQ(table.ui.Label1->text(), QStringLiteral("1.00794"));
+
+    click(table, 4);  // an empty cell adds 0 and shows nothing as selected
+    EXPECT_TRUE(table.ui.Label1->text().isEmpty());
+    expectTotal(QStringLiteral("1.00794"));
+}
+
+struct BadFile {
+    const char* name;
+    QByteArray bytes;  // nothing: the file is missing
+    bool missing;
+};
+
+void PrintTo(const BadFile& c, std::ostream* out) { *out << c.name; }
+
+class LoadFailure : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(LoadFailure, IsReportedAndTheProgramGoesOn)
+{
+    storeSetting(QStringLiteral("0"));
+    Harness h(QStringList{});
+    if (!GetParam().missing)
+        h.writeFile(QStringLiteral("elements.dat"), GetParam().bytes);
+    Form1& main = h.start();
+    main.ui.Command3->click();
+    Form2* table = h.program->existingForm2();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_TRUE(h.messages.shown[0].text.contains(QStringLiteral("elements.dat")));
+    EXPECT_NE(main.statusText(), QStringLiteral("Ready"));
+    EXPECT_FALSE(main.statusText().isEmpty());
+    EXPECT_EQ(main.cursor().shape(), Qt::ArrowCursor);
+
+    table->ui.Command1[1]->click();  // whatever was loaded is used; nothing breaks
+    EXPECT_EQ(h.m.SelectedElement, 1);
+    main.ui.Command3->click();
+    EXPECT_EQ(h.messages.shown.size(), 1u);  // the file is read once per run
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadFailure,
+    ::testing::Values(BadFile{"missing", {}, true},
+                      BadFile{"text_before_first_separator", "Atomic mass\r\n}\r\n1.00794\r\n", false},
+                      BadFile{"separator_with_text", "}x\r\nAtomic mass\r\n", false},
+                      BadFile{"line_feeds_only", "}\nAtomic mass\n1.00794\n", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace titrava::testing

@@ -1,0 +1,170 @@
+// Start-up of the main window, its setting, and ending the program.
+#include "harness.h"
+#include "tab_strip.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QPointer>
+#include <QTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace titrava::testing {
+namespace {
+
+struct StartCase {
+    const char* name;
+    std::optional<QString> stored;
+    bool tips;
+};
+
+void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
+
+class StartUp : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(StartUp, SettingDecidesTheTipWindowAndTheVersionIsAlwaysWritten)
+{
+    storeSetting(GetParam().stored);
+    Harness h({QStringLiteral("elements.dat"), QStringLiteral("TIPOFDAY.TXT")});
+    h.m.DatabaseLoadCount = 5;
+    Form1& main = h.start();
+
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Titrava"));
+    EXPECT_EQ(main.statusText(), QStringLiteral("Ready"));
+    EXPECT_EQ(h.m.DatabaseLoadCount, 0);
+    EXPECT_EQ(main.ui.chkLoadTipsAtStartup->isChecked(), GetParam().tips);
+    FrmTip* tip = h.program->existingTipWindow();
+    EXPECT_EQ(tip != nullptr, GetParam().tips);
+    if (tip) {
+        EXPECT_TRUE(tip->isVisible());
+        EXPECT_TRUE(tip->ui.chkLoadTipsAtStartup->isChecked());
+        EXPECT_FALSE(tip->ui.lblTipText->text().isEmpty());
+    }
+    EXPECT_EQ(main.ui.Frame2->title(), QStringLiteral("Version 2.0.8"));
+    EXPECT_EQ(main.ui.SSTab1->currentIndex(), 0);
+    EXPECT_TRUE(h.messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, StartUp,
+    ::testing::Values(StartCase{"absent", std::nullopt, true}, StartCase{"off", QStringLiteral("0"), false},
+                      StartCase{"on", QStringLiteral("1"), true}, StartCase{"junk", QStringLiteral("yes"), true},
+                      StartCase{"two", QStringLiteral("2"), true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MainWindow, ClickingTheCheckBoxStoresTheSettingAtOnce)
+{
+    storeSetting(std::nullopt);
+    Harness h;
+    Form1& main = h.start();
+    // Start-up set both check boxes to the state they had: nothing ran, nothing was stored.
+    EXPECT_EQ(storedSetting(), QString());
+    main.ui.chkLoadTipsAtStartup->click();
+    EXPECT_EQ(storedSetting(), QStringLiteral("0"));
+    main.ui.chkLoadTipsAtStartup->click();
+    EXPECT_EQ(storedSetting(), QStringLiteral("1"));
+    // A change from code runs the click action as well.
+    main.ui.chkLoadTipsAtStartup->setChecked(false);
+    EXPECT_EQ(storedSetting(), QStringLiteral("0"));
+}
+
+TEST(MainWindow, LayoutFollowsTheDesignInTwips)
+{
+    storeSetting(QStringLiteral("0"));
+    Harness h;
+    Form1& main = h.start();
+    EXPECT_EQ(main.centralWidget()->size(), QSize(404, 364));
+    EXPECT_EQ(main.ui.Command9->geometry(), QRect(320, 184, 73, 33));
+    EXPECT_EQ(main.ui.Command3->parentWidget(), main.ui.Frame1);
+    EXPECT_EQ(main.ui.Command3->geometry(), QRect(8, 16, 145, 25));
+    EXPECT_EQ(main.ui.chkLoadTipsAtStartup->geometry(), QRect(224, 344, 169, 21));
+    EXPECT_EQ(main.ui.Label7->palette().color(QPalette::Window), QColor(0, 64, 64));
+    EXPECT_EQ(main.ui.Label7->palette().color(QPalette::WindowText), QColor(192, 192, 192));
+    EXPECT_EQ(main.ui.Frame1->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_EQ(main.ui.Text1->toolTip(), QStringLiteral("Enter the molar mass of the compound"));
+    ASSERT_EQ(main.ui.SSTab1->count(), 3);
+    EXPECT_EQ(main.ui.SSTab1->tabText(0), QStringLiteral("What mass of compound is needed? "));
+    EXPECT_EQ(main.ui.SSTab1->tabText(1), QStringLiteral("The concentration calculator"));
+    EXPECT_EQ(main.ui.SSTab1->tabText(2), QStringLiteral("About "));
+    // Page controls are placed relative to the strip, tab row included.
+    EXPECT_EQ(main.ui.Text1->mapTo(main.ui.SSTab1, QPoint(0, 0)), QPoint(160, 32));
+}
+
+TEST(MainWindow, QuitExitAndTheCloseBoxEachEndTheProgram)
+{
+    storeSetting(QStringLiteral("0"));
+    Harness h;
+    Form1& main = h.start();
+    main.ui.Command9->click();
+    EXPECT_EQ(h.quits, 1);
+    main.ui.mnuExit->trigger();
+    EXPECT_EQ(h.quits, 2);
+    main.close();
+    EXPECT_EQ(h.quits, 3);
+}
+
+TEST(MainWindow, HelpAboutShowsTheAboutBoxWithoutBlocking)
+{
+    storeSetting(QStringLiteral("0"));
+    Harness h;
+    Form1& main = h.start();
+    main.ui.mnuAbout->trigger();
+    FrmAbout* about = h.program->existingAboutBox();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_FALSE(about->isModal());
+}
+
+}  // namespace
+}  // namespace titrava::testing
+
+namespace titrava::testing {
+namespace {
+
+// The real ending, without a stand-in: the event loop ends and every window closes.
+class Ending : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Ending, EndsTheEventLoopAndClosesEveryWindow)
+{
+    storeSetting(std::nullopt);
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(fixtureFile(QStringLiteral("TIPOFDAY.TXT")), folder.filePath(QStringLiteral("TIPOFDAY.TXT"))));
+    Module1 m;
+    RecordingMessages messages;
+    ProgramSetup setup;
+    setup.programDir = folder.path();
+    setup.messages = &messages;
+    Program program(m, std::move(setup));
+    program.start();
+    Form1& main = program.form1();
+    QPointer<FrmTip> tip = program.existingTipWindow();
+    ASSERT_TRUE(tip && tip->isVisible());
+    const std::string way = GetParam();
+    QTimer::singleShot(0, &main, [&main, way] {
+        if (way == "close_box")
+            main.close();
+        else if (way == "quit")
+            main.ui.Command9->click();
+        else
+            main.ui.mnuExit->trigger();
+    });
+    QTimer watchdog;  // fires only when the program failed to end
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(1); });
+    watchdog.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_TRUE(!tip || !tip->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, Ending, ::testing::Values("close_box", "quit", "exit"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace titrava::testing
