@@ -98,6 +98,16 @@ TEST(MolarMass, RegionalSeparator)
     EXPECT_EQ(d.selected, "18,01528");
 }
 
+TEST(MolarMass, PointWrittenMassesAlsoReadInACommaRegion)
+{
+    Module1 m = tableWithMasses();  // the data file writes the point whatever the region
+    auto d = AddElementMass(m, Na, ',');
+    ASSERT_TRUE(d.ok()) << d.error;
+    d = AddElementMass(m, Cl, ',');
+    EXPECT_EQ(d.selected, "35.453") << "the cell's text is shown as stored";
+    EXPECT_EQ(d.total, "58,44277") << "the total is written the regional way";
+}
+
 TEST(MolarMass, NonNumericMassIsRefusedAndTotalKept)
 {
     Module1 m = tableWithMasses();
@@ -111,10 +121,10 @@ TEST(MolarMass, NonNumericMassIsRefusedAndTotalKept)
               "stays as it was.");
     EXPECT_EQ(m.MolarMassTotal, before);
 
-    Module1 pointTable = tableWithMasses();
-    d = AddElementMass(pointTable, Na, ',');
+    Module1 commaTable = tableWithMasses(',');
+    d = AddElementMass(commaTable, Na, '.');
     EXPECT_NE(d.error.find("Sodium (element 11)"), std::string::npos)
-        << "a point where the region expects a comma is not a number: " << d.error;
+        << "a comma where the region expects a point is not a number: " << d.error;
 
     m.ElementTable.set(0, H, "one");
     m.ElementTable.set(1, H, "");
