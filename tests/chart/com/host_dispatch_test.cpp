@@ -119,6 +119,8 @@ struct RejectedCall {
     Status expected;
     std::int32_t errorNumber;  // for status::exception
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const RejectedCall& c, std::ostream* os) { *os << c.name; }
 
 class InvocationFailures : public Dispatching, public testing::WithParamInterface<RejectedCall> {};
 

@@ -16,6 +16,8 @@ struct Case {
     Status status;
     double expected;  // read back as a double when status is ok
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 double asDouble(const Variant& v) {
     switch (v.type) {

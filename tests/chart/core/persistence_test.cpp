@@ -82,6 +82,8 @@ struct Stored {
     Error error;
     std::int16_t count; // the point count afterwards
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Stored& c, std::ostream* os) { *os << c.name; }
 
 class StoredCount : public testing::TestWithParam<Stored> {};
 

@@ -164,6 +164,8 @@ struct StyleCase {
     std::int16_t style;
     const char* pattern;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const StyleCase& c, std::ostream* os) { *os << c.name; }
 
 class LineStyle : public SurfacePaint, public ::testing::WithParamInterface<StyleCase> {};
 
@@ -207,6 +209,8 @@ struct ShapeCase {
     std::vector<QPoint> inside;
     std::vector<QPoint> outside;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 class ShapeCode : public SurfacePaint, public ::testing::WithParamInterface<ShapeCase> {};
 
@@ -291,6 +295,8 @@ struct FillCase {
     std::int16_t fill;
     const char* pattern;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
 
 class FillStyle : public SurfacePaint, public ::testing::WithParamInterface<FillCase> {};
 
