@@ -26,6 +26,6 @@ ctest --test-dir "$root/build/asan" --output-on-failure --parallel "$jobs" --tim
 
 section "fuzz targets over their seed corpora"
 cmake -S "$root" -B "$root/build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTITRAVA_FUZZ=ON \
-      -DTITRAVA_TESTS=OFF -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang >/dev/null
+      -DTITRAVA_TESTS=OFF -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$root/build/fuzz" --parallel "$jobs"
 ctest --test-dir "$root/build/fuzz" --output-on-failure --timeout 600

@@ -1,0 +1,25 @@
+#pragma once
+// The members of `_Kurvex` and `_dUzuvUruv` as data: one table per interface, each entry the
+// member's published description and the early-bound entry that invocation calls.
+
+#include "kurvex/com/kurvex.h"
+#include "thunk.h"
+
+#include <span>
+
+namespace kurvex::com {
+
+template <typename Interface>
+struct Binding {
+    MemberInfo info;
+    Caller<Interface> call;
+};
+
+std::span<const Binding<KurvexInterface>> kurvexBindings();
+std::span<const Binding<DuzuvInterface>> duzuvBindings();
+
+const InterfaceInfo& kurvexInterfaceInfo();
+const InterfaceInfo& duzuvInterfaceInfo();
+const InterfaceInfo& kurvexEventsInfo();
+
+}  // namespace kurvex::com

@@ -1,0 +1,25 @@
+#pragma once
+// The control's widget: created inside the container its site hands over, painting the
+// chart's primitives. Kept apart so that the control itself needs no widget headers.
+
+#include <cstdint>
+#include <memory>
+
+namespace kurvex {
+class Chart;
+}
+
+namespace kurvex::com {
+
+class SurfaceLink {
+public:
+    virtual ~SurfaceLink() = default;
+    virtual void* widget() const = 0;            // the QWidget*
+    virtual std::int32_t nativeHandle() const = 0;
+    virtual void resize(std::int32_t widthTwips, std::int32_t heightTwips) = 0;
+};
+
+// Null when `container` is null.
+std::unique_ptr<SurfaceLink> attachSurface(void* container, Chart& chart);
+
+}  // namespace kurvex::com

@@ -1,0 +1,321 @@
+#include "kurvex/primitives.h"
+
+#include <cmath>
+#include <new>
+
+namespace kurvex {
+
+bool isLineStyle(std::int16_t code) { return code >= 0 && code <= 6; }
+bool isFillStyle(std::int16_t code) { return code >= 0 && code <= 7; }
+bool isShapeKind(std::int16_t code) { return code >= 0 && code <= 5; }
+
+namespace {
+bool isExtent(float value) { return value >= 0.0f && value <= kMaxShapeExtent; } // NaN fails
+} // namespace
+
+void ChangeGate::setListener(PrimitiveListener* listener)
+{
+    listener_ = listener;
+    pending_ = false;
+}
+
+void ChangeGate::changed()
+{
+    if (pending_ || listener_ == nullptr)
+        return;
+    pending_ = true;
+    listener_->primitivesChanged();
+}
+
+// ---- lnLine ----
+
+LineCollection::LineCollection(ChangeGate& gate, const Line& first, int capacity)
+    : gate_(gate), items_{first}, capacity_(capacity < 1 ? 1 : capacity)
+{
+}
+
+Status LineCollection::create(int index)
+{
+    if (exists(index))
+        return Error::ElementExists;
+    if (index != count() + 1)
+        return Error::ElementDoesNotExist;
+    if (index > capacity_)
+        return Error::OutOfMemory;
+    try {
+        items_.emplace_back();
+    } catch (const std::bad_alloc&) {
+        return Error::OutOfMemory;
+    }
+    gate_.changed();
+    return {};
+}
+
+Status LineCollection::remove(int index)
+{
+    if (!exists(index))
+        return Error::ElementDoesNotExist;
+    if (index == 1 || index != count())
+        return Error::ElementPermanent;
+    const bool wasVisible = items_.back().visible;
+    items_.pop_back();
+    if (wasVisible)
+        gate_.changed();
+    return {};
+}
+
+Status LineCollection::setCoordinate(int index, float Line::*member, float value)
+{
+    if (!exists(index))
+        return Error::ElementDoesNotExist;
+    if (!std::isfinite(value))
+        return Error::InvalidValue;
+    Line& line = items_[static_cast<std::size_t>(index - 1)];
+    if (line.*member != value) {
+        line.*member = value;
+        if (line.visible)
+            gate_.changed();
+    }
+    return {};
+}
+
+Status LineCollection::setX1(int index, float value) { return setCoordinate(index, &Line::x1, value); }
+Status LineCollection::setY1(int index, float value) { return setCoordinate(index, &Line::y1, value); }
+Status LineCollection::setX2(int index, float value) { return setCoordinate(index, &Line::x2, value); }
+Status LineCollection::setY2(int index, float value) { return setCoordinate(index, &Line::y2, value); }
+
+Status LineCollection::setColor(int index, OleColor value)
+{
+    if (!exists(index))
+        return Error::ElementDoesNotExist;
+    Line& line = items_[static_cast<std::size_t>(index - 1)];
+    line.color = value;
+    if (line.visible)
+        gate_.changed();
+    return {};
+}
+
+Status LineCollection::setStyle(int index, std::int16_t code)
+{
+    if (!exists(index))
+        return Error::ElementDoesNotExist;
+    if (!isLineStyle(code))
+        return Error::InvalidValue;
+    Line& line = items_[static_cast<std::size_t>(index - 1)];
+    line.style = code;
+    if (line.visible)
+        gate_.changed();
+    return {};
+}
+
+Status LineCollection::setWidth(int index, std::int16_t pixels)
+{
+    if (!exists(index))
+        return Error::ElementDoesNotExist;
+    if (pixels < kMinLineWidth || pixels > kMaxLineWidth)
+        return Error::InvalidValue;
+    Line& line = items_[static_cast<std::size_t>(index - 1)];
+    line.width = pixels;
+    if (line.visible)
+        gate_.changed();
+    return {};
+}
+
+Status LineCollection::setVisible(int index, bool value)
+{
+    if (!exists(index))
+        return Error::ElementDoesNotExist;
+    Line& line = items_[static_cast<std::size_t>(index - 1)];
+    if (line.visible != value) {
+        line.visible = value;
+        gate_.changed();
+    }
+    return {};
+}
+
+// ---- sPoint ----
+
+ShapeCollection::ShapeCollection(ChangeGate& gate, const FilledShape& first, int capacity)
+    : gate_(gate), template_(first), items_{first}, present_{true}, capacity_(capacity < 1 ? 1 : capacity)
+{
+    template_.left = template_.top = template_.width = template_.height = 0;
+    template_.visible = false;
+}
+
+bool ShapeCollection::exists(int index) const
+{
+    return index >= 1 && index <= upperBound() && present_[static_cast<std::size_t>(index - 1)];
+}
+
+FilledShape* ShapeCollection::edit(int index)
+{
+    return exists(index) ? &items_[static_cast<std::size_t>(index - 1)] : nullptr;
+}
+
+Status ShapeCollection::create(int index)
+{
+    if (exists(index))
+        return Error::ElementExists;
+    if (index < 1 || index > capacity_)
+        return Error::ElementDoesNotExist;
+    try {
+        if (index > upperBound()) {
+            items_.resize(static_cast<std::size_t>(index), template_);
+            present_.resize(static_cast<std::size_t>(index), false);
+        }
+    } catch (const std::bad_alloc&) {
+        return Error::OutOfMemory;
+    }
+    items_[static_cast<std::size_t>(index - 1)] = template_;
+    present_[static_cast<std::size_t>(index - 1)] = true;
+    ++count_;
+    return {}; // hidden: nothing to show yet
+}
+
+Status ShapeCollection::remove(int index)
+{
+    if (!exists(index))
+        return Error::ElementDoesNotExist;
+    if (index == 1)
+        return Error::ElementPermanent;
+    const auto slot = static_cast<std::size_t>(index - 1);
+    const bool wasVisible = items_[slot].visible;
+    items_[slot] = template_;
+    present_[slot] = false;
+    --count_;
+    while (!present_.back()) { // element 1 is always present, so this stops
+        present_.pop_back();
+        items_.pop_back();
+    }
+    if (wasVisible)
+        gate_.changed();
+    return {};
+}
+
+Status ShapeCollection::move(int index, float left, float top)
+{
+    FilledShape* shape = edit(index);
+    if (shape == nullptr)
+        return Error::ElementDoesNotExist;
+    if (!std::isfinite(left) || !std::isfinite(top))
+        return Error::InvalidValue;
+    if (shape->left != left || shape->top != top) {
+        shape->left = left;
+        shape->top = top;
+        if (shape->visible)
+            gate_.changed();
+    }
+    return {};
+}
+
+Status ShapeCollection::setWidth(int index, float value)
+{
+    FilledShape* shape = edit(index);
+    if (shape == nullptr)
+        return Error::ElementDoesNotExist;
+    if (!isExtent(value))
+        return Error::InvalidValue;
+    shape->width = value;
+    if (shape->visible)
+        gate_.changed();
+    return {};
+}
+
+Status ShapeCollection::setHeight(int index, float value)
+{
+    FilledShape* shape = edit(index);
+    if (shape == nullptr)
+        return Error::ElementDoesNotExist;
+    if (!isExtent(value))
+        return Error::InvalidValue;
+    shape->height = value;
+    if (shape->visible)
+        gate_.changed();
+    return {};
+}
+
+Status ShapeCollection::setFillColor(int index, OleColor value)
+{
+    FilledShape* shape = edit(index);
+    if (shape == nullptr)
+        return Error::ElementDoesNotExist;
+    shape->fillColor = value;
+    if (shape->visible)
+        gate_.changed();
+    return {};
+}
+
+Status ShapeCollection::setFillStyle(int index, std::int16_t code)
+{
+    FilledShape* shape = edit(index);
+    if (shape == nullptr)
+        return Error::ElementDoesNotExist;
+    if (!isFillStyle(code))
+        return Error::InvalidValue;
+    shape->fillStyle = code;
+    if (shape->visible)
+        gate_.changed();
+    return {};
+}
+
+Status ShapeCollection::setShape(int index, std::int16_t code)
+{
+    FilledShape* shape = edit(index);
+    if (shape == nullptr)
+        return Error::ElementDoesNotExist;
+    if (!isShapeKind(code))
+        return Error::InvalidValue;
+    shape->shape = code;
+    if (shape->visible)
+        gate_.changed();
+    return {};
+}
+
+Status ShapeCollection::setVisible(int index, bool value)
+{
+    FilledShape* shape = edit(index);
+    if (shape == nullptr)
+        return Error::ElementDoesNotExist;
+    if (shape->visible != value) {
+        shape->visible = value;
+        gate_.changed();
+    }
+    return {};
+}
+
+// ---- both ----
+
+Line Primitives::firstLine()
+{
+    Line line;
+    line.x1 = 30;
+    line.y1 = 60;
+    line.x2 = 660;
+    line.y2 = 105;
+    line.color = 0; // black, solid, one pixel
+    line.style = static_cast<std::int16_t>(LineStyle::Solid);
+    line.width = 1;
+    line.visible = true;
+    return line;
+}
+
+FilledShape Primitives::firstShape()
+{
+    FilledShape shape;
+    shape.left = 765;
+    shape.top = 75;
+    shape.width = 105;
+    shape.height = 105;
+    shape.fillColor = 255;
+    shape.fillStyle = static_cast<std::int16_t>(FillStyle::Solid);
+    shape.shape = static_cast<std::int16_t>(ShapeKind::Circle);
+    shape.visible = false; // shown at its first placement
+    return shape;
+}
+
+Primitives::Primitives(int capacity)
+    : lnLine(gate_, firstLine(), capacity), sPoint(gate_, firstShape(), capacity)
+{
+}
+
+} // namespace kurvex

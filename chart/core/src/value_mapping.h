@@ -1,0 +1,21 @@
+#pragma once
+// Where a value lies on a chart of height H: a ratio r, then y = H - r * H, every step in
+// single precision and checked for a floating-point fault.
+
+#include <cstdint>
+
+#include "kurvex/status.h"
+
+namespace kurvex {
+
+// Upper = Lower = 0 is percentage mode. A division by zero, overflow or invalid operation
+// in any step is Overflow, and y is left alone.
+Status valueToY(float value, float upper, float lower, std::int32_t height, float& y);
+
+// Narrows a 32-bit code to the 16 bits a primitive holds; false when it does not fit.
+bool narrowCode(std::int32_t code, std::int16_t& out);
+
+// Rounds to the nearest integer, halves to even, saturating at the int32 range.
+std::int32_t roundHeight(float height);
+
+} // namespace kurvex

@@ -1,0 +1,101 @@
+// kurvexreg register|unregister|info <library file>
+#include "kurvex/com/kurvex.h"
+#include "type_printer.h"
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+namespace {
+
+using namespace kurvex::com;
+
+constexpr const char* usage =
+    "usage: kurvexreg register <library>     register a Kurvex library file for this user\n"
+    "       kurvexreg unregister <library>   remove its registration\n"
+    "       kurvexreg info <library>         print its type information\n"
+    "       kurvexreg --version\n"
+    "The registration store is $KURVEX_REGISTRY_DIR/registry.ini, else\n"
+    "$XDG_CONFIG_HOME/kurvex/registry.ini, else ~/.config/kurvex/registry.ini.\n";
+
+std::string statusText(Status s) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(s));
+    return text;
+}
+
+void* load(const std::string& file) {
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::absolute(file, ec);  // never a search path
+    if (ec || !std::filesystem::is_regular_file(path, ec)) {
+        std::cerr << "kurvexreg: no such library file: " << file << "\n";
+        return nullptr;
+    }
+    void* lib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (lib == nullptr) std::cerr << "kurvexreg: cannot load " << path.string() << ": " << dlerror() << "\n";
+    return lib;
+}
+
+template <typename Fn>
+Fn entryPoint(void* lib, const char* name) {
+    auto fn = reinterpret_cast<Fn>(dlsym(lib, name));
+    if (fn == nullptr) std::cerr << "kurvexreg: the library has no entry point " << name << "\n";
+    return fn;
+}
+
+int registration(void* lib, bool doRegister, const std::string& file) {
+    const char* name = doRegister ? entry::registerServer : entry::unregisterServer;
+    auto fn = entryPoint<KurvexRegisterServerFn>(lib, name);
+    if (fn == nullptr) return 1;
+    const Status s = fn();
+    if (failed(s)) {
+        std::cerr << "kurvexreg: " << name << " failed with " << statusText(s)
+                  << " (is the registration store readable and writable?)\n";
+        return 1;
+    }
+    std::cout << (doRegister ? "registered " : "unregistered ") << file << "\n";
+    return 0;
+}
+
+int info(void* lib) {
+    auto getClassObject = entryPoint<KurvexGetClassObjectFn>(lib, entry::getClassObject);
+    if (getClassObject == nullptr) return 1;
+    Ref<ClassFactory> factory;
+    Ref<Dispatch> control;
+    Status s = getClassObject(&kurvexClassId, &ClassFactory::iid, factory.putVoid());
+    if (succeeded(s)) s = factory->createInstance(nullptr, Dispatch::iid, control.putVoid());
+    const TypeLibraryInfo* typeLibrary = nullptr;
+    if (succeeded(s)) s = control->typeLibrary(&typeLibrary);
+    if (failed(s)) {
+        std::cerr << "kurvexreg: the library hands out no Kurvex control (" << statusText(s) << ")\n";
+        return 1;
+    }
+    kurvexreg::printTypeLibrary(std::cout, *typeLibrary);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (argc == 2 && command == "--version") {
+        std::cout << "kurvexreg " << KURVEXREG_VERSION << "\n";
+        return 0;
+    }
+    if (argc == 2 && (command == "--help" || command == "-h")) {
+        std::cout << usage;
+        return 0;
+    }
+    if (argc != 3 || (command != "register" && command != "unregister" && command != "info")) {
+        std::cerr << usage;
+        return 2;
+    }
+    void* lib = load(argv[2]);
+    if (lib == nullptr) return 1;
+    // The library stays loaded until exit: objects it made may still be released late.
+    if (command == "info") return info(lib);
+    return registration(lib, command == "register", argv[2]);
+}

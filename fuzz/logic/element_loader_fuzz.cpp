@@ -1,0 +1,62 @@
+// Any bytes as elements.dat: the loader and everything that reads the table afterwards
+// must neither crash nor break the table's invariants.
+#include "element_loader.h"
+#include "molar_mass.h"
+#include "plot_series.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+void require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+void checkTable(const titrava::Module1& m, const titrava::LoadResult& r)
+{
+    require(m.RecordCount >= 0 && m.RecordCount <= titrava::CellTable::kRecords);
+    require(r.ok() || !r.diagnostic->cause.empty());
+    for (int record = 0; record < titrava::CellTable::kRecords; ++record)
+        for (int field = 0; field < titrava::CellTable::kFields; ++field) {
+            if (!m.ElementTable.has(record, field))
+                continue;
+            const auto text = m.ElementTable.text(record, field);
+            require(record < m.RecordCount);
+            require(!text.empty());
+            require(text.find('\r') == std::string_view::npos);
+            require(text.find('}') == std::string_view::npos);
+        }
+}
+
+void useTable(titrava::Module1& m, int chosen)
+{
+    for (int n = 1; n <= titrava::kToolTipButtons; ++n)
+        (void)titrava::ElementToolTip(m, n);
+    for (const int n : {1, 87, chosen}) {
+        m.SelectedElement = static_cast<std::int16_t>(n);
+        (void)titrava::AddElementMass(m, n, n % 2 ? '.' : ',');
+        (void)titrava::SelectElementForPlots(m);
+        const int record = titrava::FindPropertyRecord(m, m.ElementTable.text(n % 41, 0));
+        const auto period = titrava::BuildPeriodSeries(m, record);
+        const auto group = titrava::BuildGroupSeries(m, record);
+        for (const auto* s : {&period, &group})
+            require(s->Min <= s->Max && s->Lower <= s->Upper);
+    }
+    (void)titrava::AddWaterMass(m, '.');
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    titrava::Module1 m;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const auto result = titrava::LoadElementTable(bytes, "elements.dat", m, nullptr);
+    checkTable(m, result);
+    useTable(m, size > 0 ? data[size - 1] % 122 : 0);
+    return 0;
+}
