@@ -1,8 +1,6 @@
 #include "element_loader.h"
 #include "element_loader_detail.h"
 
-#include <cstring>
-
 namespace titrava {
 namespace {
 
@@ -24,12 +22,16 @@ public:
         std::size_t pos = 0;
         while (pos < bytes_.size()) {
             const std::size_t cr = bytes_.find('\r', pos);
-            const std::size_t end = cr == std::string_view::npos ? bytes_.size() : cr;
             ++lineNumber_;
-            if (!takeLine(bytes_.substr(pos, end - pos)))
+            if (cr == std::string_view::npos) {
+                if (!takeLine(bytes_.substr(pos)))
+                    return result_;
+                break;
+            }
+            if (!takeLine(bytes_.substr(pos, cr - pos)))
                 return result_;
-            pos = end == bytes_.size() ? end : end + 1;
-            if (pos < bytes_.size() && bytes_[pos] == '\n' && end != bytes_.size())
+            pos = cr + 1;
+            if (pos < bytes_.size() && bytes_[pos] == '\n')
                 ++pos;
         }
         if (m_.RecordCount == 0)
@@ -70,13 +72,13 @@ private:
         }
         if (m_.RecordCount >= CellTable::kRecords)
             return fail(lineNumber_,
-                        "a 42nd separator line; the table holds records 0 to 40");
+                        "more than 41 records; the table holds records 0 to 40");
         ++m_.RecordCount;
         field_ = 0;
         return true;
     }
 
-    bool fail(int line, std::string cause, std::string_view text = {})
+    bool fail(std::size_t line, std::string cause, std::string_view text = {})
     {
         if (text.find('\n') != std::string_view::npos)
             cause += hasCarriageReturn_
@@ -92,7 +94,7 @@ private:
     Module1& m_;
     LoadResult result_;
     bool hasCarriageReturn_ = false;
-    int lineNumber_ = 0;
+    std::size_t lineNumber_ = 0;
     std::size_t field_ = 0;
 };
 

@@ -19,7 +19,8 @@ enum class LoadPhase { PleaseWait, ReadingFile, CreatingDataArray, SetTooltips, 
 // "Please wait, reading data", "Reading file", "Creating data array", "Set tooltips", "Ready".
 std::string_view PhaseText(LoadPhase phase);
 
-// What the windows connect to the status bar and the busy pointer.
+// What the windows connect to the status bar and the busy pointer. When SetTooltips is
+// reported the table is complete, so the element tool tips may be set then.
 class LoadObserver {
 public:
     virtual ~LoadObserver() = default;
@@ -29,9 +30,9 @@ public:
 };
 
 struct LoadDiagnostic {
-    std::string file;   // the name given to the loader
-    int line = 0;       // 1-based line of the fault, 0 when it concerns the whole file
-    std::string cause;  // plain words
+    std::string file;      // the name given to the loader
+    std::size_t line = 0;  // 1-based line of the fault, 0 when it concerns the whole file
+    std::string cause;     // plain words
     // "<file>, line <n>: <cause>" or "<file>: <cause>".
     std::string message() const;
 };

@@ -83,10 +83,7 @@ MolarMassDisplay AddWaterMass(Module1& m, char decimalSeparator)
 MolarMassDisplay ClearMolarMass(Module1& m)
 {
     m.MolarMassTotal = 0.0f;
-    MolarMassDisplay d;
-    d.selected = "0";
-    d.total = "0";
-    return d;
+    return MolarMassDisplay{"0", "0", {}};
 }
 
 }  // namespace titrava

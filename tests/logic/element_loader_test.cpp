@@ -144,7 +144,7 @@ TEST(ElementLoader, MalformedFilesGiveDiagnosticAndKeepWhatLoaded)
         {"separator inside a field line", joined({"}", "A", "a}b"}),
          "elements.dat, line 3: a field line holds \"}\", which only a separator line may", 1},
         {"42nd record", recordsWithFields(42, 1),
-         "elements.dat, line 83: a 42nd separator line; the table holds records 0 to 40", 41},
+         "elements.dat, line 83: more than 41 records; the table holds records 0 to 40", 41},
         {"122nd field line", recordsWithFields(1, 122),
          "elements.dat, line 123: record 0 has more than 121 field lines; the table holds "
          "fields 0 to 120",
@@ -173,7 +173,7 @@ TEST(ElementLoader, FaultKeepsCellsLoadedBeforeIt)
     Module1 m;
     const auto r = load(joined({"}", "Atomic mass", "1.00794", "}", "Name", "}oops", "x"}), m);
     ASSERT_FALSE(r.ok());
-    EXPECT_EQ(r.diagnostic->line, 6);
+    EXPECT_EQ(r.diagnostic->line, 6u);
     EXPECT_EQ(m.RecordCount, 2);
     EXPECT_EQ(m.ElementTable.text(0, 1), "1.00794");
     EXPECT_EQ(m.ElementTable.text(1, 0), "Name");
