@@ -48,6 +48,8 @@ public:
     std::optional<std::uint32_t> lineColor(std::int16_t vLine);
     std::optional<std::int32_t> lineStyle(std::int16_t vLine);
 
+    // The control itself, for a caller that binds early.
+    kurvex::com::Dispatch* dispatch() const { return dispatch_.get(); }
     QWidget* container() const { return container_; }
     const ChartSite& site() const { return *site_; }
     const SavedSettings& settings() const { return *settings_; }
