@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,8 +27,48 @@ void place(QWidget* widget, Box box)
 
 }  // namespace
 
+namespace {
+
+// The designs name three font families that few machines here have. Each is mapped once
+// to an installed family of the same metrics, so that no text lookup falls back slowly
+// through the whole font list.
+void substituteDesignFamilies()
+{
+    const struct {
+        const char* family;
+        std::initializer_list<const char*> twins;
+    } designs[] = {
+        {"MS Sans Serif", {"Arial", "Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans"}},
+        {"Arial", {"Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans"}},
+        {"Times New Roman", {"Liberation Serif", "Tinos", "Nimbus Roman", "DejaVu Serif"}},
+    };
+    // The plain list, without the foundry that Qt appends to some names ("Nimbus Sans [urw]"):
+    // asking for each family by name would resolve aliases, which is slow.
+    QStringList installed;
+    for (const QString& listed : QFontDatabase::families())
+        installed.append(listed.section(QStringLiteral(" ["), 0, 0));
+    const auto has = [&installed](const char* family) {
+        return installed.contains(QString::fromLatin1(family), Qt::CaseInsensitive);
+    };
+    for (const auto& design : designs) {
+        const QString family = QString::fromLatin1(design.family);
+        if (has(design.family))
+            continue;
+        for (const char* twin : design.twins) {
+            if (has(twin)) {
+                QFont::insertSubstitution(family, QString::fromLatin1(twin));
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
 void setControlFont(QWidget* widget, const QString& family, double points, bool bold)
 {
+    static const bool substituted = (substituteDesignFamilies(), true);
+    (void)substituted;
     QFont font(family);
     font.setPointSizeF(points);
     font.setBold(bold);
@@ -36,14 +77,7 @@ void setControlFont(QWidget* widget, const QString& family, double points, bool 
 
 void setDefaultFont(QWidget* widget)
 {
-    // The designs were drawn for an 8.25 pt sans serif; its metric twin keeps captions in place.
-    static const bool substituted = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                                    QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
-        return true;
-    }();
-    (void)substituted;
+    // The designs were drawn for an 8.25 pt sans serif.
     setControlFont(widget, QStringLiteral("MS Sans Serif"), 8.25);
 }
 

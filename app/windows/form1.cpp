@@ -71,6 +71,7 @@ void Form1::load()
 void Form1::setStatusText(const QString& text)
 {
     ui.StatusBar1->setText(text);
+    emit statusTextChanged(text);
     // The element table load blocks the event loop; show each phase as it starts.
     if (ui.StatusBar1->isVisible())
         ui.StatusBar1->repaint();

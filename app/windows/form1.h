@@ -63,6 +63,9 @@ public:
 
     Controls ui;
 
+signals:
+    void statusTextChanged(const QString& text);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

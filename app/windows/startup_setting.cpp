@@ -25,7 +25,10 @@ bool StartupSetting::showTips() const
 void StartupSetting::store(bool on)
 {
     QSettings settings(kApplication, kApplication);
-    settings.setValue(kKey, on ? QStringLiteral("1") : QStringLiteral("0"));
+    const QString text = on ? QStringLiteral("1") : QStringLiteral("0");
+    // Rewriting the same text would only cost a file write, at start-up among others.
+    if (settings.value(kKey).toString() != text)
+        settings.setValue(kKey, text);
 }
 
 }  // namespace titrava

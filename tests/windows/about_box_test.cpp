@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace titrava::testing {
@@ -57,6 +58,12 @@ TEST_F(AboutBox, ShowsTitleAndVersion)
     EXPECT_FALSE(about.ui.lblDisclaimer->text().isEmpty());
     EXPECT_EQ(about.size(), QSize(382, 275));
     about.ui.cmdOK->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(h.program->existingAboutBox(), nullptr);
+
+    h.program->form1().ui.mnuAbout->trigger();  // a fresh one; Esc presses OK
+    ASSERT_NE(h.program->existingAboutBox(), nullptr);
+    QTest::keyClick(h.program->existingAboutBox(), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(h.program->existingAboutBox(), nullptr);
 }

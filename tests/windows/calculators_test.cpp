@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace titrava::testing {
 namespace {
@@ -21,6 +22,8 @@ struct CalcCase {
     const char* label;   // the result label afterwards
     bool oops;           // the message was shown and the three fields emptied
 };
+
+void PrintTo(const CalcCase& c, std::ostream* out) { *out << c.name; }
 
 class Calculators : public ::testing::TestWithParam<CalcCase> {};
 

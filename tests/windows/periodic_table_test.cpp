@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace titrava::testing {
 namespace {
@@ -98,6 +99,54 @@ TEST_F(PeriodicTable, BothClearButtonsResetTheTotalAndEmptyAllSixFields)
         click(table, 1);
         expectTotal(QStringLiteral("1.00794"));
         table.ui.Command2->click();
+    }
+}
+
+// Records the status texts and the pointer shapes of the main window as they change.
+class StatusRecorder : public QObject {
+public:
+    explicit StatusRecorder(Form1& main) : main_(main)
+    {
+        connect(&main, &Form1::statusTextChanged, this, [this](const QString& t) { texts.append(t); });
+        main.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const Qt::CursorShape shape = main_.cursor().shape();
+        if (event->type() == QEvent::CursorChange && (pointers.empty() || pointers.back() != shape))
+            pointers.push_back(shape);
+        return false;
+    }
+    QStringList texts;
+    std::vector<Qt::CursorShape> pointers;
+
+private:
+    Form1& main_;
+};
+
+TEST_F(PeriodicTable, StatusBarShowsTheLoadPhasesOnlyOnTheFirstCreation)
+{
+    h.start();
+    const QStringList phases = {"Please wait, reading data", "Reading file", "Creating data array",
+                                "Set tooltips", "Ready"};
+    {
+        StatusRecorder record(main());
+        main().ui.Command6->click();
+        EXPECT_EQ(record.texts, QStringList{"Loading database..."} + phases);
+        EXPECT_EQ(record.pointers, (std::vector<Qt::CursorShape>{Qt::WaitCursor, Qt::ArrowCursor}));
+    }
+    {
+        StatusRecorder record(main());
+        main().ui.Command6->click();
+        EXPECT_EQ(record.texts, QStringList{"Loading database..."});
+        EXPECT_TRUE(record.pointers.empty());
+    }
+    h.program->existingForm2()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    {
+        StatusRecorder record(main());
+        main().ui.Command3->click();
+        EXPECT_EQ(record.texts, QStringList{"Ready"});
     }
 }
 
@@ -227,6 +276,8 @@ struct BadFile {
     QByteArray bytes;  // nothing: the file is missing
     bool missing;
 };
+
+void PrintTo(const BadFile& c, std::ostream* out) { *out << c.name; }
 
 class LoadFailure : public ::testing::TestWithParam<BadFile> {};
 

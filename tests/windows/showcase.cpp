@@ -1,11 +1,12 @@
 // Shows one of the program's windows on its own, for screenshots under Xvfb:
-//   windows_showcase <main|masscalc|properties|tip|about> <program folder>
+//   windows_showcase <main|concentration|aboutpage|masscalc|properties|tip|about> <folder>
 // Prints the window's frame geometry as WxH+X+Y for cropping the screen image.
 #include "form1.h"
 #include "form2.h"
 #include "frm_about.h"
 #include "frm_tip.h"
 #include "program.h"
+#include "tab_strip.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -28,8 +29,16 @@ int main(int argc, char* argv[])
     program.setting().store(which == QStringLiteral("tip"));
     program.start();
     QWidget* shown = &program.form1();
-    if (which == QStringLiteral("masscalc") || which == QStringLiteral("properties")) {
-        (which == QStringLiteral("masscalc") ? program.form1().ui.Command3 : program.form1().ui.Command6)->click();
+    if (which == QStringLiteral("concentration") || which == QStringLiteral("aboutpage")) {
+        program.form1().ui.SSTab1->setCurrentIndex(which == QStringLiteral("concentration") ? 1 : 2);
+    } else if (which == QStringLiteral("masscalc")) {
+        program.form1().ui.Command3->click();
+        shown = program.existingForm2();
+        // Sodium, then chlorine: the molar mass of table salt.
+        program.existingForm2()->ui.Command1[11]->click();
+        program.existingForm2()->ui.Command1[17]->click();
+    } else if (which == QStringLiteral("properties")) {
+        program.form1().ui.Command6->click();
         shown = program.existingForm2();
     } else if (which == QStringLiteral("tip")) {
         shown = program.existingTipWindow();

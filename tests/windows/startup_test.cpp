@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace titrava::testing {
 namespace {
@@ -18,6 +19,8 @@ struct StartCase {
     std::optional<QString> stored;
     bool tips;
 };
+
+void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
 
 class StartUp : public ::testing::TestWithParam<StartCase> {};
 
@@ -55,12 +58,16 @@ TEST(MainWindow, ClickingTheCheckBoxStoresTheSettingAtOnce)
 {
     storeSetting(std::nullopt);
     Harness h;
-    h.program = nullptr;
     Form1& main = h.start();
+    // Start-up set both check boxes to the state they had: nothing ran, nothing was stored.
+    EXPECT_EQ(storedSetting(), QString());
     main.ui.chkLoadTipsAtStartup->click();
     EXPECT_EQ(storedSetting(), QStringLiteral("0"));
     main.ui.chkLoadTipsAtStartup->click();
     EXPECT_EQ(storedSetting(), QStringLiteral("1"));
+    // A change from code runs the click action as well.
+    main.ui.chkLoadTipsAtStartup->setChecked(false);
+    EXPECT_EQ(storedSetting(), QStringLiteral("0"));
 }
 
 TEST(MainWindow, LayoutFollowsTheDesignInTwips)

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <set>
 
 namespace titrava::testing {
@@ -23,6 +24,8 @@ struct TipsCase {
     QStringList tips;
     QString shown;                   // the label after loading
 };
+
+void PrintTo(const TipsCase& c, std::ostream* out) { *out << c.name; }
 
 class TipsFile : public ::testing::TestWithParam<TipsCase> {};
 

@@ -90,6 +90,10 @@ Status prepareArguments(const MemberInfo& member, const Variant* args, std::uint
         const bool isValue = isPut && i == member.paramCount;
         const ParamType type = isValue ? member.value : member.params[i].type;
         const bool optional = !isValue && member.params[i].optional;
+        if (i < argCount && args[i].type == variantTypeOf(type)) {  // the common case: nothing to convert
+            coerced[i] = args[i];
+            continue;
+        }
         if (i >= argCount || args[i].isMissing()) {
             if (!optional) {
                 if (argError != nullptr) *argError = i;

@@ -9,7 +9,8 @@ namespace {
 
 class QtSurfaceLink final : public SurfaceLink {
 public:
-    QtSurfaceLink(Chart& chart, QWidget* container) : attached_(chart, container) {}
+    // A child made after its container was shown stays hidden unless shown itself.
+    QtSurfaceLink(Chart& chart, QWidget* container) : attached_(chart, container) { attached_.surface()->show(); }
 
     void* widget() const override { return static_cast<QWidget*>(attached_.surface()); }
 

@@ -16,6 +16,10 @@ ChartSurface::ChartSurface(Chart& chart, QWidget* container) : QWidget(container
     setFocusPolicy(Qt::NoFocus);
     chart_.primitives().setListener(this);
     if (container != nullptr) {
+        // The container is the control's place in its host and shows nothing but the
+        // chart, so it must not hide or catch anything either.
+        container->setAttribute(Qt::WA_TransparentForMouseEvents);
+        container->setAutoFillBackground(false);
         container->installEventFilter(this);
         followContainer();
     }

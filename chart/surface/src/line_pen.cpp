@@ -14,36 +14,21 @@ Qt::PenStyle qtStyle(std::int16_t code)
     case LineStyle::DashDot: return Qt::DashDotLine;
     case LineStyle::DashDotDot: return Qt::DashDotDotLine;
     case LineStyle::Solid:
-    case LineStyle::InsideSolid: // a line has no inside: it draws solid
+    case LineStyle::InsideSolid:
         break;
     }
     return Qt::SolidLine;
 }
 
-bool isSolid(std::int16_t code)
-{
-    return code == static_cast<std::int16_t>(LineStyle::Solid)
-        || code == static_cast<std::int16_t>(LineStyle::InsideSolid);
-}
-
 } // namespace
-
-bool isDrawn(const LineLook& look)
-{
-    return look.style != static_cast<std::int16_t>(LineStyle::Transparent);
-}
 
 QPen penFor(const LineLook& look, const QPalette& palette)
 {
     const int width = look.width < kMinLineWidth ? kMinLineWidth : look.width;
-    // Round ends close the gaps where wide segments meet at an angle.
-    return QPen(colorFromOle(look.color, palette), width, qtStyle(look.style), Qt::RoundCap,
-                Qt::RoundJoin);
-}
-
-bool joinsIntoPolyline(const LineLook& look)
-{
-    return isSolid(look.style) && look.width <= 1;
+    // Round ends close the gaps where wide solid segments meet at an angle; on a pattern
+    // they would stretch every dot into a dash.
+    const Qt::PenCapStyle cap = isSolid(look.style) ? Qt::RoundCap : Qt::FlatCap;
+    return QPen(colorFromOle(look.color, palette), width, qtStyle(look.style), cap, Qt::RoundJoin);
 }
 
 } // namespace kurvex

@@ -1,7 +1,7 @@
 #include "marker_painter.h"
 
+#include <bit>
 #include <cmath>
-#include <functional>
 
 #include "kurvex/ole_color.h"
 #include "marker_shape.h"
@@ -12,80 +12,91 @@ namespace {
 // Larger shapes are drawn directly: their images would cost more memory than they save.
 constexpr qreal kLargestStamp = 128; // pixels
 // A chart with a different look on every marker must not grow the cache without end.
-constexpr std::size_t kMostStamps = 512;
+constexpr qsizetype kStampBudget = 16 * 1024 * 1024; // bytes
 
-std::uint8_t quarters(qreal fraction)
-{
-    return static_cast<std::uint8_t>(std::lround(fraction * 4));
-}
+int quarters(qreal fraction) { return static_cast<int>(std::lround(fraction * 4)); }
 
-template <typename T>
-void mix(std::size_t& seed, const T& value)
+std::size_t mix(std::size_t seed, std::uint64_t value)
 {
-    seed ^= std::hash<T>{}(value) + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
+    return (seed ^ value) * 0x9E3779B97F4A7C15ull;
 }
 
 } // namespace
 
-std::size_t MarkerPainter::KeyHash::operator()(const Key& key) const
+std::size_t MarkerPainter::LookHash::operator()(const Look& look) const
 {
-    std::size_t seed = 0;
-    mix(seed, key.color);
-    mix(seed, key.fillStyle);
-    mix(seed, key.shape);
-    mix(seed, key.width);
-    mix(seed, key.height);
-    mix(seed, key.quarterX);
-    mix(seed, key.quarterY);
-    mix(seed, key.pixelRatio);
-    return seed;
+    std::size_t seed = look.color;
+    seed = mix(seed, static_cast<std::uint16_t>(look.fillStyle)
+                         | std::uint64_t(static_cast<std::uint16_t>(look.shape)) << 16);
+    seed = mix(seed, std::bit_cast<std::uint32_t>(look.width)
+                         | std::uint64_t(std::bit_cast<std::uint32_t>(look.height)) << 32);
+    seed = mix(seed, std::bit_cast<std::uint64_t>(look.pixelRatio));
+    return seed ^ (seed >> 29);
 }
 
-void MarkerPainter::paint(QPainter& painter, const FilledShape& shape, const QPalette& palette,
-                          const QRectF& bounds)
+void MarkerPainter::paint(QPainter& painter, const std::vector<FilledShape>& shapes,
+                          const QPalette& palette, const QRectF& bounds)
+{
+    const qreal pixelRatio = painter.device()->devicePixelRatio();
+    for (const FilledShape& shape : shapes)
+        paintOne(painter, shape, palette, bounds, pixelRatio);
+}
+
+void MarkerPainter::paintOne(QPainter& painter, const FilledShape& shape, const QPalette& palette,
+                             const QRectF& bounds, qreal pixelRatio)
 {
     if (!shape.visible || shape.width <= 0 || shape.height <= 0)
         return;
     const QRectF box(shape.left / kTwipsPerPixel, shape.top / kTwipsPerPixel,
                      shape.width / kTwipsPerPixel, shape.height / kTwipsPerPixel);
-    if (!box.intersects(bounds))
+    if (box.right() < bounds.left() || box.left() > bounds.right() || box.bottom() < bounds.top()
+        || box.top() > bounds.bottom())
         return;
-    const QColor color = colorFromOle(shape.fillColor, palette);
+    const QRgb rgb = rgbFromOle(shape.fillColor, palette);
     if (box.width() > kLargestStamp || box.height() > kLargestStamp) {
-        drawShape(painter, box, color, shape.fillStyle, shape.shape);
+        drawShape(painter, box, QColor::fromRgb(rgb), shape.fillStyle, shape.shape);
         return;
     }
     const QPointF origin(std::floor(box.left()), std::floor(box.top()));
-    const Key key{color.rgb(), shape.fillStyle, shape.shape, shape.width, shape.height,
-                  quarters(box.left() - origin.x()), quarters(box.top() - origin.y()),
-                  painter.device()->devicePixelRatio()};
-    painter.drawImage(origin, stamp(key, box));
+    const Look look{rgb, shape.fillStyle, shape.shape, shape.width, shape.height, pixelRatio};
+    painter.drawImage(origin, stamp(look, quarters(box.left() - origin.x()),
+                                    quarters(box.top() - origin.y()), box));
 }
 
-const QImage& MarkerPainter::stamp(const Key& key, const QRectF& box)
+MarkerPainter::Stamps& MarkerPainter::stampsFor(const Look& look)
 {
-    if (last_ != nullptr && key == lastKey_)
+    if (last_ != nullptr && look == lastLook_)
         return *last_;
-    auto found = stamps_.find(key);
-    if (found == stamps_.end()) {
-        if (stamps_.size() >= kMostStamps)
-            stamps_.clear();
-        const QRectF placed(key.quarterX / 4.0, key.quarterY / 4.0, box.width(), box.height());
-        const qreal ratio = key.pixelRatio;
-        QImage image(static_cast<int>(std::ceil(placed.right() * ratio)),
-                     static_cast<int>(std::ceil(placed.bottom() * ratio)),
-                     QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
-        QPainter stampPainter(&image);
-        stampPainter.setRenderHint(QPainter::Antialiasing);
-        drawShape(stampPainter, placed, QColor::fromRgb(key.color), key.fillStyle, key.shape);
-        stampPainter.end();
-        found = stamps_.emplace(key, std::move(image)).first;
+    auto found = looks_.find(look);
+    if (found == looks_.end()) {
+        if (stampBytes_ > kStampBudget) {
+            looks_.clear();
+            stampBytes_ = 0;
+        }
+        found = looks_.try_emplace(look).first;
     }
-    lastKey_ = key;
+    lastLook_ = look;
     last_ = &found->second;
     return *last_;
+}
+
+const QImage& MarkerPainter::stamp(const Look& look, int quarterX, int quarterY, const QRectF& box)
+{
+    QImage& image = stampsFor(look)[static_cast<std::size_t>(quarterX * kOffsets + quarterY)];
+    if (!image.isNull())
+        return image;
+    const QRectF placed(quarterX / 4.0, quarterY / 4.0, box.width(), box.height());
+    image = QImage(static_cast<int>(std::ceil(placed.right() * look.pixelRatio)),
+                   static_cast<int>(std::ceil(placed.bottom() * look.pixelRatio)),
+                   QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(look.pixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawShape(painter, placed, QColor::fromRgb(look.color), look.fillStyle, look.shape);
+    painter.end();
+    stampBytes_ += image.sizeInBytes();
+    return image;
 }
 
 } // namespace kurvex

@@ -8,9 +8,11 @@
 #include <QPalette>
 #include <QRectF>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "kurvex/primitives.h"
 
@@ -19,34 +21,37 @@ namespace kurvex {
 class MarkerPainter {
 public:
     // `bounds`: the area worth drawing, in pixels.
-    void paint(QPainter& painter, const FilledShape& shape, const QPalette& palette,
+    void paint(QPainter& painter, const std::vector<FilledShape>& shapes, const QPalette& palette,
                const QRectF& bounds);
 
-    std::size_t cachedStamps() const { return stamps_.size(); }
-
 private:
-    // Everything that changes the stamp's pixels. Positions enter only as their offset
-    // within a pixel, in quarters, so that stamps sit where the shapes are.
-    struct Key {
+    // Everything but the position that changes a stamp's pixels.
+    struct Look {
         QRgb color = 0;
         std::int16_t fillStyle = 0;
         std::int16_t shape = 0;
         float width = 0;  // twips
         float height = 0; // twips
-        std::uint8_t quarterX = 0;
-        std::uint8_t quarterY = 0;
         qreal pixelRatio = 1;
-        bool operator==(const Key&) const = default;
+        bool operator==(const Look&) const = default;
     };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const;
+    struct LookHash {
+        std::size_t operator()(const Look& look) const;
     };
+    // Positions enter only as their offset within a pixel, 0 to 4 quarters each way, so
+    // that a stamp sits where its shape is.
+    static constexpr int kOffsets = 5;
+    using Stamps = std::array<QImage, kOffsets * kOffsets>;
 
-    const QImage& stamp(const Key& key, const QRectF& box);
+    void paintOne(QPainter& painter, const FilledShape& shape, const QPalette& palette,
+                  const QRectF& bounds, qreal pixelRatio);
+    Stamps& stampsFor(const Look& look);
+    const QImage& stamp(const Look& look, int quarterX, int quarterY, const QRectF& box);
 
-    std::unordered_map<Key, QImage, KeyHash> stamps_;
-    Key lastKey_;
-    const QImage* last_ = nullptr;
+    std::unordered_map<Look, Stamps, LookHash> looks_;
+    qsizetype stampBytes_ = 0;
+    Look lastLook_;
+    Stamps* last_ = nullptr;
 };
 
 } // namespace kurvex

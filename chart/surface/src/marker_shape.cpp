@@ -1,7 +1,7 @@
 #include "marker_shape.h"
 
 #include <QBrush>
-#include <QPen>
+#include <QPainterPath>
 
 #include <algorithm>
 
@@ -39,24 +39,22 @@ bool takesSquare(ShapeKind kind)
         || kind == ShapeKind::RoundedSquare;
 }
 
-void drawOutline(QPainter& painter, ShapeKind kind, const QRectF& area)
+qreal cornerRadius(ShapeKind kind, const QRectF& area)
 {
-    switch (kind) {
-    case ShapeKind::Oval:
-    case ShapeKind::Circle:
-        painter.drawEllipse(area);
-        return;
-    case ShapeKind::RoundedRectangle:
-    case ShapeKind::RoundedSquare: {
-        const qreal radius = std::min(area.width(), area.height()) / 4;
-        painter.drawRoundedRect(area, radius, radius);
-        return;
-    }
-    case ShapeKind::Rectangle:
-    case ShapeKind::Square:
-        break;
-    }
-    painter.drawRect(area);
+    const bool rounded = kind == ShapeKind::RoundedRectangle || kind == ShapeKind::RoundedSquare;
+    return rounded ? std::min(area.width(), area.height()) / 4 : 0;
+}
+
+QPainterPath pathOf(ShapeKind kind, const QRectF& area, qreal radius)
+{
+    QPainterPath path;
+    if (kind == ShapeKind::Oval || kind == ShapeKind::Circle)
+        path.addEllipse(area);
+    else if (radius > 0)
+        path.addRoundedRect(area, radius, radius);
+    else
+        path.addRect(area);
+    return path;
 }
 
 } // namespace
@@ -65,18 +63,26 @@ void drawShape(QPainter& painter, const QRectF& box, const QColor& color, std::i
                std::int16_t shape)
 {
     const auto kind = isShapeKind(shape) ? static_cast<ShapeKind>(shape) : ShapeKind::Rectangle;
-    QRectF area = takesSquare(kind) ? centredSquare(box) : box;
+    const QRectF area = takesSquare(kind) ? centredSquare(box) : box;
     if (area.isEmpty())
         return;
-    // The one-pixel outline is centred on the shape's edge: pull the edge in by half a
-    // pixel so that the outline ends where the box does.
-    const bool outlined = area.width() > 1 && area.height() > 1;
-    if (outlined)
-        area.adjust(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(outlined ? QPen(color, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)
-                            : QPen(Qt::NoPen));
-    painter.setBrush(QBrush(color, brushStyle(fillStyle)));
-    drawOutline(painter, kind, area);
+    const qreal radius = cornerRadius(kind, area);
+    const QPainterPath outer = pathOf(kind, area, radius);
+    const Qt::BrushStyle style = brushStyle(fillStyle);
+    const QRectF inside = area.adjusted(1, 1, -1, -1);
+    if (style == Qt::SolidPattern || inside.isEmpty()) {
+        painter.fillPath(outer, color); // the outline is of the fill's colour anyway
+        return;
+    }
+    // The one-pixel outline is filled as a ring rather than stroked, so that its edges
+    // fall exactly on the box's pixels; the pattern fills what the ring encloses.
+    const QPainterPath inner = pathOf(kind, inside, std::max<qreal>(radius - 1, 0));
+    QPainterPath ring = outer;
+    ring.addPath(inner);
+    ring.setFillRule(Qt::OddEvenFill);
+    painter.fillPath(ring, color);
+    if (style != Qt::NoBrush)
+        painter.fillPath(inner, QBrush(color, style));
 }
 
 } // namespace kurvex

@@ -45,8 +45,6 @@ constexpr std::array<SystemColor, 31> kSystemColors{{
     {QPalette::Active, QPalette::Window},            // menu bar
 }};
 
-constexpr OleColor kSystemColorBit = 0x80000000u;
-
 } // namespace
 
 QColor colorFromOle(OleColor ole, const QPalette& palette)
@@ -59,7 +57,7 @@ QColor colorFromOle(OleColor ole, const QPalette& palette)
             : SystemColor{QPalette::Active, QPalette::WindowText};
         return palette.color(sc.group, sc.role);
     }
-    return QColor(int(ole & 0xFFu), int((ole >> 8) & 0xFFu), int((ole >> 16) & 0xFFu));
+    return QColor::fromRgb(rgbFromOle(ole, palette));
 }
 
 } // namespace kurvex

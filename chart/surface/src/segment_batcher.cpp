@@ -5,7 +5,8 @@
 namespace kurvex {
 
 SegmentBatcher::SegmentBatcher(QPainter& painter, const QPalette& palette, const QRectF& bounds)
-    : painter_(painter), palette_(palette), bounds_(bounds)
+    : painter_(painter), palette_(palette), bounds_(bounds), left_(bounds.left()),
+      top_(bounds.top()), right_(bounds.right()), bottom_(bounds.bottom())
 {
 }
 
@@ -14,17 +15,20 @@ void SegmentBatcher::add(const Line& line)
     const LineLook look = LineLook::of(line);
     if (!line.visible || !isDrawn(look))
         return;
-    const QLineF pixels(line.x1 / kTwipsPerPixel, line.y1 / kTwipsPerPixel,
-                        line.x2 / kTwipsPerPixel, line.y2 / kTwipsPerPixel);
-    const std::optional<QLineF> inside = clipLine(pixels, bounds_);
-    if (!inside)
-        return;
+    QLineF pixels(line.x1 / kTwipsPerPixel, line.y1 / kTwipsPerPixel, line.x2 / kTwipsPerPixel,
+                  line.y2 / kTwipsPerPixel);
+    if (!within(pixels.p1()) || !within(pixels.p2())) {
+        const std::optional<QLineF> inside = clipLine(pixels, bounds_);
+        if (!inside)
+            return;
+        pixels = *inside;
+    }
     if (!started_ || !(look == look_))
         switchTo(look);
     if (polyline_)
-        addToPolyline(*inside);
+        addToPolyline(pixels);
     else
-        lines_.push_back(*inside);
+        lines_.push_back(pixels);
 }
 
 void SegmentBatcher::finish()
@@ -45,7 +49,7 @@ void SegmentBatcher::addToPolyline(const QLineF& line)
 {
     // A line that was cut, or that does not start where its neighbour ends, starts a new
     // polyline.
-    if (points_.empty() || points_.back() != line.p1()) {
+    if (points_.empty() || points_.back().x() != line.x1() || points_.back().y() != line.y1()) {
         flush();
         points_.push_back(line.p1());
     }

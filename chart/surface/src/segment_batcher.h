@@ -26,12 +26,18 @@ public:
 
 private:
     void switchTo(const LineLook& look);
+    // Plain comparisons, false for NaN; the common case needs no cutting.
+    bool within(const QPointF& point) const
+    {
+        return point.x() >= left_ && point.x() <= right_ && point.y() >= top_ && point.y() <= bottom_;
+    }
     void addToPolyline(const QLineF& line);
     void flush();
 
     QPainter& painter_;
     const QPalette& palette_;
     QRectF bounds_;
+    qreal left_, top_, right_, bottom_;
     LineLook look_;
     bool started_ = false;
     bool polyline_ = false;

@@ -25,8 +25,7 @@ void SurfacePainter::paint(QPainter& painter, const Primitives& primitives,
     for (const Line& line : primitives.lnLine.items())
         lines.add(line);
     lines.finish();
-    for (const FilledShape& shape : primitives.sPoint.items())
-        markers_->paint(painter, shape, palette, visible);
+    markers_->paint(painter, primitives.sPoint.items(), palette, visible);
     painter.restore();
 }
 

@@ -4,6 +4,8 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <strings.h>
+
 #include <vector>
 
 using namespace kurvex::com;
@@ -33,12 +35,51 @@ DispId randomId(FuzzedDataProvider& in, const InterfaceInfo& info) {
     return info.members[in.ConsumeIntegralInRange<std::uint32_t>(0, info.memberCount - 1)].dispId;
 }
 
+// Saved settings of random types under keys of random case; reads may fail.
+class FuzzBag final : public PropertyBag {
+public:
+    explicit FuzzBag(FuzzedDataProvider& in) {
+        const char* keys[] = {"Points", "points", "DefPointFillColor", "DEFPOINTFILLSTYLE", "defpointshape"};
+        for (const char* key : keys)
+            if (in.ConsumeBool()) entries.emplace_back(key, randomVariant(in));
+        failing = in.ConsumeIntegralInRange<int>(0, 7);
+    }
+    Status queryInterface(const Guid&, void** out) noexcept override {
+        *out = nullptr;
+        return status::noInterface;
+    }
+    std::uint32_t addRef() noexcept override { return 2; }
+    std::uint32_t release() noexcept override { return 1; }
+    Status read(const char* name, Variant* value, ExceptionInfo*) noexcept override {
+        if (++reads == failing) return status::fail;
+        for (const auto& [key, v] : entries)
+            if (strcasecmp(key, name) == 0) {
+                *value = v;
+                return status::ok;
+            }
+        return status::invalidArgument;
+    }
+    Status write(const char*, const Variant* value) noexcept override {
+        return value->type == VarType::Text ? status::typeMismatch : status::ok;
+    }
+
+private:
+    std::vector<std::pair<const char*, Variant>> entries;
+    int failing = 0;
+    int reads = 0;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
     KurvexControl* control = createKurvexControl();
-    if (in.ConsumeBool()) control->initNew();
+    if (in.ConsumeBool()) {
+        control->initNew();
+    } else {
+        FuzzBag bag(in);
+        control->load(&bag, nullptr);
+    }
     Dispatch* faces[2] = {};
     control->queryInterface(KurvexInterface::iid, reinterpret_cast<void**>(&faces[0]));
     control->queryInterface(DuzuvInterface::iid, reinterpret_cast<void**>(&faces[1]));
@@ -55,6 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::uint32_t argError = 0;
         face->invoke(id, flags, args.data(), static_cast<std::uint32_t>(args.size()), &result, &error, &argError);
     }
+    FuzzBag saved(in);
+    control->save(&saved, true, true);
     faces[0]->release();
     faces[1]->release();
     control->release();

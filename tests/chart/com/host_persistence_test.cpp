@@ -2,6 +2,7 @@
 // the control creates in the container its site hands over.
 #include "host_fixture.h"
 
+#include <QImage>
 #include <QWidget>
 
 namespace host {
@@ -141,6 +142,29 @@ TEST(Surface, ControlDrawsInTheContainerItsSiteHandsOver) {
     ASSERT_EQ(controlOf(c)->setExtent(1500, 600), status::ok);
     EXPECT_EQ(container.size(), QSize(100, 40));
     EXPECT_EQ(get(c.duzuv.get(), dd::hWnd).result.i4, get(c.kurvex.get(), kd::hWnd).result.i4);
+}
+
+// What a late-bound SetPointValue draws: without its bounds exactly as with both 0, and
+// elsewhere inside a value window.
+TEST(Surface, OmittedBoundsDrawAsPercentages) {
+    auto picture = [](std::initializer_list<Variant> args) {
+        QWidget container;
+        container.resize(120, 60);
+        container.show();
+        Chart c;
+        c.site.containerWidget = &container;
+        controlOf(c)->setSite(&c.site);
+        persistOf(c)->initNew();
+        put(c.kurvex.get(), kd::Points, {I2(3)});
+        method(c.kurvex.get(), kd::AllLineWidth, {I2(3)});
+        EXPECT_EQ(method(c.kurvex.get(), kd::SetPointValue, args).status, status::ok);
+        return container.grab().toImage();
+    };
+    const QImage omitted = picture({I2(2), R4(30)});
+    EXPECT_EQ(omitted, picture({I2(2), R4(30), R4(0), R4(0)}));
+    EXPECT_EQ(omitted, picture({I2(2), R4(30), Variant::missing(), Variant::missing()}));
+    EXPECT_NE(omitted, picture({I2(2), R4(30), R4(40), R4(20)}));
+    EXPECT_NE(omitted, picture({I2(2), R4(60)}));
 }
 
 TEST(Surface, HostMayDestroyTheContainerFirst) {
