@@ -90,6 +90,8 @@ void Form3::buildPlotPage(QWidget* page)
     ui.Combo1->setEditable(true);
     // Typed text never becomes an entry: the list always holds the 21 headings.
     ui.Combo1->setInsertPolicy(QComboBox::NoInsert);
+    // No completion: the box shows exactly what was typed, which is what a typed edit plots.
+    ui.Combo1->setCompleter(nullptr);
     placeTwips(ui.Combo1, 120, 1200, 3135, 315);
     ui.Command2 = addButton(page, QStringLiteral("Plot!"), {3480, 1080, 735, 495});
     ui.Command3 = addButton(page, QStringLiteral("Quit"), {4320, 1080, 1095, 495});
