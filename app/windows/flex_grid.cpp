@@ -9,6 +9,9 @@ namespace titrava {
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
 {
     verticalHeader()->hide();
+    // Rows as tight as the designs' grids: one line of the window's font.
+    verticalHeader()->setMinimumSectionSize(px(240));
+    verticalHeader()->setDefaultSectionSize(px(255));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setStretchLastSection(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

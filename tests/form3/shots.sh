@@ -20,6 +20,7 @@ shot() {
   kill "$pid"; wait "$pid" 2>/dev/null || true
   rm -f "$out/$name.geometry"
 }
+shot properties "$shipped" 26 -
 shot period4-negative "$fixture" 26 "3rd ionisation energy /eV"
 shot period4-melting "$shipped" 26 "Melting point /K"
 shot period2-affinity "$shipped" 7 "Electron affinity /eV"

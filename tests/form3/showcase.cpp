@@ -1,5 +1,6 @@
 // The data table window after Plot!, on its plot page, for screenshots under Xvfb:
 //   form3_showcase <program folder> <atomic number> <property heading>
+// With "-" as the heading, the properties page without a plot.
 // Prints the window's frame geometry as WxH+X+Y for cropping the screen image.
 #include "form1.h"
 #include "form2.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char* argv[])
 {
@@ -34,9 +36,11 @@ int main(int argc, char* argv[])
         return 1;
     program.form1().hide();
     program.existingForm2()->hide();
-    window->ui.SSTab1->setCurrentIndex(1);
-    window->ui.Combo1->setCurrentIndex(window->ui.Combo1->findText(QString::fromLocal8Bit(argv[3])));
-    window->ui.Command2->click();
+    if (std::strcmp(argv[3], "-") != 0) {
+        window->ui.SSTab1->setCurrentIndex(1);
+        window->ui.Combo1->setCurrentIndex(window->ui.Combo1->findText(QString::fromLocal8Bit(argv[3])));
+        window->ui.Command2->click();
+    }
     QTimer::singleShot(300, [window] {
         const QRect frame = window->frameGeometry();
         std::printf("%dx%d+%d+%d\n", frame.width(), frame.height(), frame.x(), frame.y());
