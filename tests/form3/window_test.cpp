@@ -6,6 +6,9 @@
 #include "twips.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -170,6 +173,27 @@ TEST(DataTableWindow, ChartsAreRestoredFromTheirSavedSettingsAndFollowTheirSize)
     w.ui.SSTab1->setCurrentIndex(1);  // a hidden widget hears of its size only when shown
     w.ui.Kurvex2->container()->resize(100, 80);
     EXPECT_EQ(w.ui.Kurvex2->extent(), std::make_pair(1500, 1200));
+}
+
+TEST(DataTableWindow, WithoutElementDataTheWindowStillOpensAndPlotsNothing)
+{
+    QTemporaryDir dir;
+    const QString empty = QDir(dir.path()).filePath(QStringLiteral("elements.dat"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    Form3Harness h(empty);
+    ASSERT_EQ(h.messages.shown.size(), 1u);  // the periodic table's own report of the load
+    Form3& w = h.click(12);
+    EXPECT_EQ(w.ui.Fg1->rows(), 1);
+    EXPECT_EQ(w.ui.Combo1->count(), 21);
+    EXPECT_EQ(w.ui.Label1->text(), QStringLiteral(", 12"));
+    w.ui.Command2->click();
+    EXPECT_EQ(w.ui.Kurvex2->points(), 10);
+    // Every value is missing: no markers (point 1 reads 0.01 when hidden), no segments.
+    EXPECT_EQ(pointSizes(*w.ui.Kurvex2), (std::vector<float>{0.01f, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(lineStyles(*w.ui.Kurvex2), std::vector<std::int32_t>(9, 0));
+    for (HostedChart* chart : {w.ui.Kurvex1, w.ui.Kurvex2, w.ui.Kurvex3, w.ui.Kurvex4})
+        EXPECT_EQ(chart->failedCalls(), 0);
+    EXPECT_EQ(h.messages.shown.size(), 1u);
 }
 
 TEST(DataTableWindow, QuitEndsTheProgram)
