@@ -5,7 +5,6 @@
 #include "plot_series.h"
 #include "program.h"
 #include "regional.h"
-#include "tab_strip.h"
 
 #include <QComboBox>
 #include <QLabel>

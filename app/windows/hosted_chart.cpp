@@ -86,6 +86,9 @@ Status HostedChart::start(ClassFactory& factory)
 
 HostedChart::~HostedChart()
 {
+    // The container may outlive this chart for a moment; it must not call back.
+    if (container_)
+        static_cast<ChartContainer*>(container_.data())->resized = nullptr;
     // Detaching takes the chart's surface away and breaks the chart's hold on the site.
     if (control_)
         control_->setSite(nullptr);
@@ -95,7 +98,7 @@ HostedChart::~HostedChart()
 
 void HostedChart::tellSize()
 {
-    if (control_)
+    if (control_ && container_)
         control_->setExtent(container_->width() * kTwipsPerPixel, container_->height() * kTwipsPerPixel);
 }
 

@@ -7,6 +7,7 @@
 #include "controls.h"
 #include "kurvex/com/kurvex.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -69,7 +70,7 @@ private:
                                             std::initializer_list<kurvex::com::Variant> args);
     bool call(kurvex::com::DispId id, std::uint16_t flags, std::initializer_list<kurvex::com::Variant> args);
 
-    QWidget* container_;
+    QPointer<QWidget> container_;
     std::unique_ptr<ChartSite> site_;
     std::unique_ptr<SavedSettings> settings_;
     kurvex::com::Ref<kurvex::com::Dispatch> dispatch_;
