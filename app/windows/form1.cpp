@@ -4,7 +4,7 @@
 #include "frm_about.h"
 #include "frm_tip.h"
 #include "program.h"
-#include "regional.h"
+#include "text_bridge.h"
 #include "solution_calculators.h"
 #include "tab_strip.h"
 #include "twips.h"

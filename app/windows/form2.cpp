@@ -4,7 +4,7 @@
 #include "form1.h"
 #include "molar_mass.h"
 #include "program.h"
-#include "regional.h"
+#include "text_bridge.h"
 #include "twips.h"
 
 #include <QFile>

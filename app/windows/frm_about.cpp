@@ -4,7 +4,7 @@
 #include "form1.h"
 #include "program.h"
 #include "program_icon.h"
-#include "regional.h"
+#include "text_bridge.h"
 #include "sys_info.h"
 #include "twips.h"
 

@@ -6,11 +6,17 @@
 #include "chart_library.h"
 #include "frm_about.h"
 #include "frm_tip.h"
+#include "titrava/version.h"
 
 #include <QApplication>
 #include <QDir>
 
 namespace titrava {
+
+QString versionText()
+{
+    return QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision);
+}
 
 Program::Program(Module1& m, ProgramSetup setup)
     : m_(m),

@@ -36,6 +36,9 @@ struct ProgramSetup {
 // The program's title, as the about box and its messages show it.
 inline const QString kProgramTitle = QStringLiteral("The Titrava");
 
+// "Version " and the program's major, minor and revision numbers: "Version 2.0.8".
+QString versionText();
+
 class Program {
 public:
     Program(Module1& m, ProgramSetup setup);

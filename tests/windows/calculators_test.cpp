@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -98,6 +99,36 @@ TEST(MessageBox, HasTheTitleTheTextOneOkButtonAndNoIcon)
     EXPECT_EQ(title, QStringLiteral("Oops!"));
     EXPECT_EQ(text, QStringLiteral("Please enter figures, not text!"));
     EXPECT_EQ(buttons, 1);
+}
+
+}  // namespace
+}  // namespace titrava::testing
+
+namespace titrava::testing {
+namespace {
+
+// Restores the number format of the tests when a case changes it.
+class RegionalFormat {
+public:
+    explicit RegionalFormat(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~RegionalFormat() { QLocale::setDefault(QLocale::c()); }
+};
+
+TEST(Calculators, ARegionalCommaIsWrittenAndReadsBackOnlyUpToIt)
+{
+    storeSetting(QStringLiteral("0"));
+    const RegionalFormat german(QLocale(QLocale::German, QLocale::Germany));
+    Harness h(QStringList{});
+    h.writeFile(QStringLiteral("elements.dat"), "}\r\nAtomic mass\r\n1,00794\r\n");
+    Form1& main = h.start();
+    main.ui.Command3->click();
+    h.program->existingForm2()->ui.Command1[1]->click();
+    EXPECT_EQ(main.ui.Text1->text(), QStringLiteral("1,00794"));
+    EXPECT_EQ(main.ui.Text4->text(), QStringLiteral("1,00794"));
+    main.ui.Text2->setText(QStringLiteral("0.5"));
+    main.ui.Text3->setText(QStringLiteral("1000"));
+    main.ui.Command1->click();
+    EXPECT_EQ(main.ui.Label7->text(), QStringLiteral("0,5g"));  // M read as 1
 }
 
 }  // namespace

@@ -17,7 +17,4 @@ inline QString qtText(std::string_view text)
 
 inline std::string plainText(const QString& text) { return text.toStdString(); }
 
-// "Version 2.0.8", from the project version.
-QString versionText();
-
 }  // namespace titrava

@@ -1,6 +1,4 @@
-#include "regional.h"
-
-#include "titrava/version.h"
+#include "text_bridge.h"
 
 #include <QLocale>
 
@@ -12,11 +10,6 @@ char regionalDecimalSeparator()
     if (point.size() == 1 && point.at(0).unicode() < 0x80)
         return static_cast<char>(point.at(0).unicode());
     return '.';
-}
-
-QString versionText()
-{
-    return QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision);
 }
 
 }  // namespace titrava
