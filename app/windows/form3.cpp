@@ -4,7 +4,7 @@
 #include "flex_grid.h"
 #include "plot_series.h"
 #include "program.h"
-#include "regional.h"
+#include "text_bridge.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -5,7 +5,7 @@
 
 #include "plot_drawing.h"
 #include "program.h"
-#include "regional.h"
+#include "text_bridge.h"
 
 #include <QComboBox>
 #include <QLabel>

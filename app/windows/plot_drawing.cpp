@@ -1,6 +1,6 @@
 #include "plot_drawing.h"
 
-#include "regional.h"
+#include "text_bridge.h"
 
 #include <cmath>
 

@@ -170,6 +170,8 @@ TEST(DataTableWindow, ChartsAreRestoredFromTheirSavedSettingsAndFollowTheirSize)
         EXPECT_TRUE(chart->site().dirty());  // the restore's own Points put told the site
     }
     EXPECT_EQ(w.ui.Kurvex2->extent(), std::make_pair(3375, 3015));
+    EXPECT_EQ(w.ui.Kurvex2->settings().value("_extentx").i4, 3375);  // the host's own entries
+    EXPECT_EQ(w.ui.Kurvex1->settings().value("_extenty").i4, 3015);
     w.ui.SSTab1->setCurrentIndex(1);  // a hidden widget hears of its size only when shown
     w.ui.Kurvex2->container()->resize(100, 80);
     EXPECT_EQ(w.ui.Kurvex2->extent(), std::make_pair(1500, 1200));
