@@ -153,6 +153,23 @@ TEST(PlotButton, ValueWindowWithoutHeightStillPlotsEveryPoint)
     EXPECT_FLOAT_EQ(window.upper - 7.0f, 7.0f - window.lower);
 }
 
+TEST(PlotButton, FailingChartCallsDoNotStopThePlot)
+{
+    Form3Harness h;
+    Form3& w = h.click(12);  // 10 and 11 hold 3e38 and -3e38: no value window fits single precision
+    h.plot(QStringLiteral("Electron affinity /eV"));
+    EXPECT_GT(w.ui.Kurvex2->failedCalls(), 0);
+    EXPECT_GT(w.ui.Kurvex3->failedCalls(), 0);
+    EXPECT_GT(w.ui.Kurvex4->failedCalls(), 0);
+    // Everything after the failures still happened: the whole period list, the group plot.
+    const int record = FindPropertyRecord(h.m, "Electron affinity /eV");
+    EXPECT_EQ(w.ui.Label6->text(), shownList(BuildPeriodSeries(h.m, record).listText));
+    EXPECT_EQ(w.ui.Label5->text(), shownList(BuildGroupSeries(h.m, record).listText));
+    EXPECT_EQ(w.ui.Kurvex1->points(), 6);
+    EXPECT_EQ(w.ui.Kurvex1->failedCalls(), 0);
+    EXPECT_EQ(pointSizes(*w.ui.Kurvex2), (std::vector<float>{2, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
 TEST(PlotButton, GroupWithOneMemberChangesOnlyItsFirstPoint)
 {
     Form3Harness h;
