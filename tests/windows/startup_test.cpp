@@ -3,7 +3,11 @@
 #include "tab_strip.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QPointer>
+#include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +120,51 @@ TEST(MainWindow, HelpAboutShowsTheAboutBoxWithoutBlocking)
     EXPECT_TRUE(about->isVisible());
     EXPECT_FALSE(about->isModal());
 }
+
+}  // namespace
+}  // namespace titrava::testing
+
+namespace titrava::testing {
+namespace {
+
+// The real ending, without a stand-in: the event loop ends and every window closes.
+class Ending : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Ending, EndsTheEventLoopAndClosesEveryWindow)
+{
+    storeSetting(std::nullopt);
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(fixtureFile(QStringLiteral("TIPOFDAY.TXT")), folder.filePath(QStringLiteral("TIPOFDAY.TXT"))));
+    Module1 m;
+    RecordingMessages messages;
+    ProgramSetup setup;
+    setup.programDir = folder.path();
+    setup.messages = &messages;
+    Program program(m, std::move(setup));
+    program.start();
+    Form1& main = program.form1();
+    QPointer<FrmTip> tip = program.existingTipWindow();
+    ASSERT_TRUE(tip && tip->isVisible());
+    const std::string way = GetParam();
+    QTimer::singleShot(0, &main, [&main, way] {
+        if (way == "close_box")
+            main.close();
+        else if (way == "quit")
+            main.ui.Command9->click();
+        else
+            main.ui.mnuExit->trigger();
+    });
+    QTimer watchdog;  // fires only when the program failed to end
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(1); });
+    watchdog.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_TRUE(!tip || !tip->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, Ending, ::testing::Values("close_box", "quit", "exit"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace titrava::testing
