@@ -34,8 +34,10 @@ Status ChartSite::propertyChanged(const char* name) noexcept
     ++changes_;
     try {
         lastChange_ = name != nullptr ? name : "";
+        if (listener_)
+            listener_(lastChange_);
     } catch (...) {
-        // The name only serves diagnostics; the change itself is recorded.
+        // The name only serves diagnostics and watchers; the change itself is recorded.
     }
     return status::ok;
 }

@@ -5,6 +5,7 @@
 
 #include "kurvex/com/kurvex.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,8 @@ public:
     bool dirty() const { return dirty_; }
     int changeCount() const { return changes_; }
     const std::string& lastChange() const { return lastChange_; }
+    // Hears every change as it is reported, for whoever watches the chart.
+    void setListener(std::function<void(const std::string&)> listener) { listener_ = std::move(listener); }
 
 private:
     QWidget* container_;
@@ -34,6 +37,7 @@ private:
     bool dirty_ = false;
     int changes_ = 0;
     std::string lastChange_;
+    std::function<void(const std::string&)> listener_;
 };
 
 // Typed values by key, keys matched without regard to case. Text is never kept, since a

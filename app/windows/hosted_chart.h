@@ -53,6 +53,7 @@ public:
     kurvex::com::Dispatch* dispatch() const { return dispatch_.get(); }
     QWidget* container() const { return container_; }
     const ChartSite& site() const { return *site_; }
+    ChartSite& site() { return *site_; }
     const SavedSettings& settings() const { return *settings_; }
     // Calls the control refused since it was created.
     int failedCalls() const { return failedCalls_; }

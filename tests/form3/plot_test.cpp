@@ -78,6 +78,100 @@ TEST(PlotButton, DrivesPeriodReferenceAndGroupCharts)
     EXPECT_EQ(w.ui.Label6->text(), list);
 }
 
+// The first 3 + k lines of a list (title, Max, Min, points 1 to k) as a label shows them.
+QString listUpTo(const std::string& listText, int k)
+{
+    const QStringList lines = QString::fromStdString(listText).split(QLatin1Char('\r'));
+    return lines.mid(0, 3 + k).join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+struct Heard {
+    std::string chart;
+    std::string change;
+    QString periodList;
+    QString groupList;
+};
+
+// What the charts should tell their sites during one Plot!, and for the values of the plots
+// themselves what the list labels show at that moment (empty: not checked).
+class ExpectedPlot {
+public:
+    void points(const std::string& chart, int count)
+    {
+        for (int p = 0; p < count; ++p)
+            add(chart, "PointValue");  // a Points put resets every value
+        add(chart, "Points");
+    }
+    void referenceLine(const std::string& chart)
+    {
+        for (const char* change : {"LineColor", "PointValue", "LineColor", "PointValue", "PointValue"})
+            add(chart, change);  // a size of 0 is not reported
+    }
+    // `list(k)`: the list label's text when point k's value goes in.
+    template <class List>
+    void perPoint(const std::string& chart, int count, List list, bool period)
+    {
+        for (int k = 1; k <= count; ++k) {
+            add(chart, "PointSize");
+            if (k >= 2) {
+                add(chart, "LineColor");
+                add(chart, "LineStyle");
+            }
+            add(chart, "PointValue", period ? list(k) : QString(), period ? QString() : list(k));
+        }
+    }
+    void check(const std::vector<Heard>& heard) const
+    {
+        ASSERT_EQ(heard.size(), events_.size());
+        for (std::size_t i = 0; i < heard.size(); ++i) {
+            const Heard& e = events_[i];
+            EXPECT_EQ(heard[i].chart + " " + heard[i].change, e.chart + " " + e.change) << i;
+            if (!e.periodList.isEmpty()) {
+                EXPECT_EQ(heard[i].periodList, e.periodList) << i;
+            }
+            if (!e.groupList.isEmpty()) {
+                EXPECT_EQ(heard[i].groupList, e.groupList) << i;
+            }
+        }
+    }
+
+private:
+    void add(const std::string& chart, const char* change, QString period = {}, QString group = {})
+    {
+        events_.push_back({chart, change, std::move(period), std::move(group)});
+    }
+    std::vector<Heard> events_;
+};
+
+TEST(PlotButton, ChartsAreDrivenInPlotOrderWithTheListsGrowingPointByPoint)
+{
+    Form3Harness h;
+    Form3& w = h.click(12);  // 10 points in the period, 6 in group 2
+    std::vector<Heard> heard;
+    const std::pair<std::string, HostedChart*> charts[] = {
+        {"Kurvex1", w.ui.Kurvex1}, {"Kurvex2", w.ui.Kurvex2}, {"Kurvex3", w.ui.Kurvex3}, {"Kurvex4", w.ui.Kurvex4}};
+    for (const auto& [name, chart] : charts)
+        chart->site().setListener([&heard, &w, name = name](const std::string& change) {
+            heard.push_back({name, change, w.ui.Label6->text(), w.ui.Label5->text()});
+        });
+    h.plot(kElectronegativity);
+
+    const int record = FindPropertyRecord(h.m, kElectronegativity.toStdString());
+    const std::string periodList = BuildPeriodSeries(h.m, record).listText;
+    const std::string groupList = BuildGroupSeries(h.m, record).listText;
+    ExpectedPlot expected;
+    expected.points("Kurvex2", 10);
+    expected.referenceLine("Kurvex3");
+    expected.referenceLine("Kurvex4");
+    // The period list shows point k's line before its value goes in ...
+    expected.perPoint("Kurvex2", 10, [&](int k) { return listUpTo(periodList, k); }, true);
+    expected.points("Kurvex1", 6);
+    // ... the group list only after it.
+    expected.perPoint(
+        "Kurvex1", 6, [&](int k) { return k == 1 ? form3FreewareText() : listUpTo(groupList, k - 1); }, false);
+    expected.check(heard);
+}
+
 TEST(PlotButton, ChoosingFromTheListDoesNotPlotButTypingDoesOnEveryKeystroke)
 {
     Form3Harness h;
