@@ -2,6 +2,8 @@
 
 #include "form1.h"
 #include "form2.h"
+#include "form3.h"
+#include "chart_library.h"
 #include "frm_about.h"
 #include "frm_tip.h"
 #include "titrava/version.h"
@@ -19,12 +21,17 @@ QString versionText()
 Program::Program(Module1& m, ProgramSetup setup)
     : m_(m),
       setup_(std::move(setup)),
+      dataTable_(std::make_unique<DataTableView>(*this)),
       messages_(setup_.messages ? setup_.messages : &qtMessages_),
       launcher_(setup_.launcher ? setup_.launcher : &detachedLauncher_),
-      properties_(setup_.properties ? setup_.properties : &recordedProperties_),
+      properties_(setup_.properties ? setup_.properties : dataTable_.get()),
       form2_([this] { return new Form2(*this); }),
       tip_([this] { return new FrmTip(*this); }),
-      about_([this] { return new FrmAbout(*this); })
+      about_([this] { return new FrmAbout(*this); }),
+      form3_([this] {
+          return new Form3(*this, setup_.chartLibrary.isEmpty() ? ChartLibrary::besideProgram()
+                                                                : setup_.chartLibrary);
+      })
 {
 }
 
@@ -59,6 +66,10 @@ QString Program::dataFile(const QString& name) const
 }
 
 Form2* Program::form2() { return form2_.get(); }
+
+Form3* Program::form3() { return form3_.get(); }
+
+Form3* Program::existingForm3() { return form3_.existing(); }
 
 FrmTip* Program::tipWindow() { return tip_.get(); }
 

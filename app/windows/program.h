@@ -17,6 +17,7 @@ namespace titrava {
 
 class Form1;
 class Form2;
+class Form3;
 class FrmAbout;
 class FrmTip;
 
@@ -25,7 +26,8 @@ struct ProgramSetup {
     QString programDir;                       // holds elements.dat and TIPOFDAY.TXT
     MessageBoxes* messages = nullptr;         // null: real message boxes
     ProgramLauncher* launcher = nullptr;      // null: detached processes
-    ElementPropertiesView* properties = nullptr;  // null: clicks are only recorded
+    ElementPropertiesView* properties = nullptr;  // null: the data table window
+    QString chartLibrary;                     // absolute path; empty: beside the program
     KeyStore keys = KeyStore::standard();
     SysInfoSearch sysInfo;
     std::function<void()> quit;               // empty: the application's event loop ends
@@ -60,6 +62,8 @@ public:
     Form1& form1() { return *form1_; }
     Form2* form2();  // created, hidden, on first use
     Form2* existingForm2();
+    Form3* form3();  // created, hidden, on first use
+    Form3* existingForm3();
     FrmTip* tipWindow();  // null when its load step closed it
     FrmTip* existingTipWindow();
     FrmAbout* aboutBox();
@@ -71,7 +75,7 @@ private:
     StartupSetting setting_;
     QtMessageBoxes qtMessages_;
     DetachedLauncher detachedLauncher_;
-    RecordedPropertiesView recordedProperties_;
+    std::unique_ptr<ElementPropertiesView> dataTable_;
     MessageBoxes* messages_;
     ProgramLauncher* launcher_;
     ElementPropertiesView* properties_;
@@ -80,6 +84,7 @@ private:
     WindowSlot<Form2> form2_;
     WindowSlot<FrmTip> tip_;
     WindowSlot<FrmAbout> about_;
+    WindowSlot<Form3> form3_;
 };
 
 }  // namespace titrava

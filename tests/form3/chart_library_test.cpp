@@ -1,0 +1,72 @@
+// Without its chart library the data table window says so once and still lists the
+// properties and the plotted data as text.
+#include "chart_library.h"
+#include "harness.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace titrava::testing {
+namespace {
+
+struct LibraryCase {
+    const char* what;
+    QString path;
+    const char* reason;
+};
+
+TEST(ChartLibrary, UnusableLibraryIsReportedOnceAndTheDataStillShowAsText)
+{
+    QTemporaryDir junkDir;
+    const QString junk = QDir(junkDir.path()).filePath(QStringLiteral("libKurvex.so"));
+    {
+        QFile file(junk);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a library");
+    }
+    const LibraryCase cases[] = {
+        {"absent", QStringLiteral("/nonexistent/folder/libKurvex.so"), "could not be loaded"},
+        {"not a library", junk, "could not be loaded"},
+        {"relative path", QStringLiteral("libKurvex.so"), "is not absolute"},
+        {"no entry point", QStringLiteral(NO_ENTRY_LIBRARY), "has no entry point DllGetClassObject"},
+        {"class refused", QStringLiteral(REFUSING_LIBRARY), "refused the chart class"},
+    };
+    for (const LibraryCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form3Harness h(fixtureElements(), c.path);
+        Form3& w = h.click(12);
+        ASSERT_EQ(h.messages.shown.size(), 1u);
+        EXPECT_TRUE(h.messages.shown[0].contains(QString::fromLatin1(c.reason))) << h.messages.shown[0].toStdString();
+        EXPECT_TRUE(h.messages.shown[0].contains(QStringLiteral("listed as text")));
+        EXPECT_EQ(w.ui.Kurvex1, nullptr);
+        EXPECT_EQ(w.ui.Kurvex2, nullptr);
+        EXPECT_EQ(w.ui.Fg1->rows(), 25);
+        EXPECT_EQ(w.ui.Label1->text(), QStringLiteral("Magnesium, 12"));
+
+        w.ui.Combo1->setCurrentIndex(0);
+        w.ui.Command2->click();
+        EXPECT_TRUE(w.ui.Label6->text().contains(QStringLiteral("(3) Magnesium:1.2\n")));
+        EXPECT_TRUE(w.ui.Label5->text().contains(QStringLiteral("(2) Magnesium:1.2\n")));
+
+        // A new window of the same run says nothing more.
+        h.closeWindow();
+        h.click(13);
+        EXPECT_EQ(h.messages.shown.size(), 1u);
+    }
+}
+
+TEST(ChartLibrary, TheProgramsOwnLibraryLiesBesideIt)
+{
+    EXPECT_TRUE(QFileInfo(ChartLibrary::besideProgram()).isAbsolute());
+    EXPECT_TRUE(ChartLibrary::besideProgram().endsWith(QStringLiteral("/libKurvex.so")));
+    EXPECT_TRUE(ChartLibrary::at(ChartLibrary::besideProgram()).loaded());
+}
+
+}  // namespace
+}  // namespace titrava::testing
