@@ -20,6 +20,7 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("titrava"));
     QApplication::setApplicationName(QStringLiteral("titrava"));
     QApplication::setApplicationVersion(QString::fromLatin1(titrava::kVersionText));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.titrava.Titrava"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setWindowIcon(titrava::programIcon());
 
