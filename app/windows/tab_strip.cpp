@@ -6,7 +6,33 @@
 
 namespace titrava {
 
-TabStrip::TabStrip(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this))
+namespace {
+
+// All tabs of the row share its width equally, so that a long caption cannot squeeze a
+// short one down to its first letter.
+class EqualTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override { return equalShare(QTabBar::tabSizeHint(index)); }
+    QSize minimumTabSizeHint(int index) const override
+    {
+        return equalShare(QTabBar::minimumTabSizeHint(index));
+    }
+
+private:
+    QSize equalShare(QSize hint) const
+    {
+        if (count() > 0 && width() > 0)
+            hint.setWidth(width() / count());
+        return hint;
+    }
+};
+
+}  // namespace
+
+TabStrip::TabStrip(QWidget* parent) : QWidget(parent), bar_(new EqualTabBar(this))
 {
     bar_->setDrawBase(false);
     bar_->setExpanding(true);
@@ -34,6 +60,8 @@ int TabStrip::currentIndex() const { return bar_->currentIndex(); }
 void TabStrip::setCurrentIndex(int index) { bar_->setCurrentIndex(index); }
 
 QString TabStrip::tabText(int index) const { return bar_->tabText(index); }
+
+QRect TabStrip::tabRect(int index) const { return bar_->tabRect(index); }
 
 QWidget* TabStrip::page(int index) const
 {

@@ -92,6 +92,9 @@ TEST(MainWindow, LayoutFollowsTheDesignInTwips)
     EXPECT_EQ(main.ui.SSTab1->tabText(0), QStringLiteral("What mass of compound is needed? "));
     EXPECT_EQ(main.ui.SSTab1->tabText(1), QStringLiteral("The concentration calculator"));
     EXPECT_EQ(main.ui.SSTab1->tabText(2), QStringLiteral("About "));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(main.ui.SSTab1->tabRect(i).width(), main.ui.SSTab1->width() / 3.0, 1.0)
+            << "three tabs share the row equally; tab " << i;
     // Page controls are placed relative to the strip, tab row included.
     EXPECT_EQ(main.ui.Text1->mapTo(main.ui.SSTab1, QPoint(0, 0)), QPoint(160, 32));
 }
