@@ -13,13 +13,17 @@ endfunction()
 
 # titrava_add_gtest(<name> SOURCES ... [LIBS ...] [QT] [LABELS ...])
 # A GoogleTest program registered with CTest as one test per test case.
-# QT: the test needs a QApplication; it runs on the offscreen platform.
+# QT: the test needs a QApplication; it gets the shared main of tests/support and runs on
+# the offscreen platform.
 # Fixtures are found through the compile definition TITRAVA_TEST_DATA (tests/data).
 function(titrava_add_gtest name)
   cmake_parse_arguments(arg "QT" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock ${arg_LIBS})
-  if(NOT arg_QT)
+  if(arg_QT)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp)
+    target_link_libraries(${name} PRIVATE Qt6::Widgets)
+  else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   include(GoogleTest)

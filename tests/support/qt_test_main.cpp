@@ -1,4 +1,7 @@
-// Window tests run on the offscreen platform, with settings kept in a scratch folder.
+// The main of every test program that needs a QApplication. It runs on the offscreen
+// platform unless told otherwise, so that it also runs by hand without a display, keeps
+// settings in a scratch folder so that the user's own are never read or written, and
+// starts from the C number format.
 #include <QApplication>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -6,7 +9,6 @@
 
 int main(int argc, char* argv[])
 {
-    // Test discovery runs this program at build time without the test environment.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config;
