@@ -8,7 +8,10 @@
 namespace titrava::detail {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Beyond this the exponent saturates: far outside any double whatever the mantissa length.
 constexpr std::int64_t kExponentCap = 1'000'000'000;

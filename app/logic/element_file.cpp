@@ -51,8 +51,8 @@ LoadResult LoadElementFile(const std::filesystem::path& path, Module1& m, LoadOb
         m.ElementTable.clear();
         m.RecordCount = 0;
         // The status bar still runs to "Ready": the program goes on with an empty table.
-        for (auto p : {LoadPhase::ReadingFile, LoadPhase::CreatingDataArray,
-                       LoadPhase::SetTooltips, LoadPhase::Ready})
+        for (auto p : {LoadPhase::ReadingFile, LoadPhase::CreatingDataArray, LoadPhase::SetTooltips,
+                       LoadPhase::Ready})
             detail::ReportPhase(observer, p);
         return LoadResult{LoadDiagnostic{name, 0, *failure}};
     }

@@ -11,8 +11,7 @@ class TableBuilder {
 public:
     TableBuilder(std::string_view bytes, std::string_view name, Module1& m)
         : bytes_(bytes), name_(name), m_(m)
-    {
-    }
+    {}
 
     LoadResult run()
     {
@@ -71,8 +70,7 @@ private:
             return fail(lineNumber_, cause, line);
         }
         if (m_.RecordCount >= CellTable::kRecords)
-            return fail(lineNumber_,
-                        "more than 41 records; the table holds records 0 to 40");
+            return fail(lineNumber_, "more than 41 records; the table holds records 0 to 40");
         ++m_.RecordCount;
         field_ = 0;
         return true;

@@ -50,8 +50,7 @@ LoadResult LoadElementTable(std::string_view bytes, std::string_view name, Modul
 
 // Reads the file at path, then loads its bytes as above; a missing or unreadable file
 // gives a diagnostic and an empty table.
-LoadResult LoadElementFile(const std::filesystem::path& path, Module1& m,
-                           LoadObserver* observer);
+LoadResult LoadElementFile(const std::filesystem::path& path, Module1& m, LoadObserver* observer);
 
 // The periodic table window's load step: loads the file on the first creation only
 // (DatabaseLoadCount 0), then reports "Ready" and counts the creation. loaded tells the

@@ -7,7 +7,10 @@
 namespace titrava {
 namespace {
 
-bool skippedInField(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool skippedInField(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n';
+}
 
 int digitValue(char c, int base)
 {

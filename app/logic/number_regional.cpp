@@ -4,7 +4,10 @@
 namespace titrava {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 }  // namespace
 

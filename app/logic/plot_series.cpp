@@ -13,7 +13,10 @@ constexpr int kLastGroupField = 120;
 constexpr float kSelectedMarker = 4.0f;
 constexpr float kOtherMarker = 2.0f;
 
-int lastRecord(const Module1& m) { return m.RecordCount - 1; }
+int lastRecord(const Module1& m)
+{
+    return m.RecordCount - 1;
+}
 
 // A group cell as a whole number: its leading number rounded; empty, unreadable or
 // beyond 16 bits counts as 0, so that selection and scan agree on every cell.

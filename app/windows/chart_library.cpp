@@ -23,7 +23,8 @@ ChartLibrary& ChartLibrary::at(const QString& path)
 
 QString ChartLibrary::besideProgram()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(libraryFileName));
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QString::fromLatin1(libraryFileName));
 }
 
 ChartLibrary::ChartLibrary(const QString& path) : path_(path)
@@ -39,7 +40,8 @@ ChartLibrary::ChartLibrary(const QString& path) : path_(path)
                        .arg(path, QString::fromLocal8Bit(dlerror()));
         return;
     }
-    getClassObject_ = reinterpret_cast<KurvexGetClassObjectFn>(dlsym(handle, entry::getClassObject));
+    getClassObject_ =
+        reinterpret_cast<KurvexGetClassObjectFn>(dlsym(handle, entry::getClassObject));
     if (getClassObject_ == nullptr) {
         failure_ = QStringLiteral("The chart library %1 has no entry point %2.")
                        .arg(path, QString::fromLatin1(entry::getClassObject));
@@ -52,7 +54,8 @@ ClassFactory* ChartLibrary::classFactory()
     if (!loaded())
         return nullptr;
     ClassFactory* factory = nullptr;
-    const Status s = getClassObject_(&kurvexClassId, &ClassFactory::iid, reinterpret_cast<void**>(&factory));
+    const Status s =
+        getClassObject_(&kurvexClassId, &ClassFactory::iid, reinterpret_cast<void**>(&factory));
     if (failed(s) || factory == nullptr) {
         failure_ = QStringLiteral("The chart library %1 refused the chart class (status 0x%2).")
                        .arg(path_)

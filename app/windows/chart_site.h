@@ -29,7 +29,10 @@ public:
     int changeCount() const { return changes_; }
     const std::string& lastChange() const { return lastChange_; }
     // Hears every change as it is reported, for whoever watches the chart.
-    void setListener(std::function<void(const std::string&)> listener) { listener_ = std::move(listener); }
+    void setListener(std::function<void(const std::string&)> listener)
+    {
+        listener_ = std::move(listener);
+    }
 
 private:
     QWidget* container_;
@@ -49,7 +52,8 @@ public:
     std::uint32_t release() noexcept override { return refs_ > 1 ? --refs_ : 1; }
     kurvex::com::Status read(const char* name, kurvex::com::Variant* value,
                              kurvex::com::ExceptionInfo* error) noexcept override;
-    kurvex::com::Status write(const char* name, const kurvex::com::Variant* value) noexcept override;
+    kurvex::com::Status write(const char* name,
+                              const kurvex::com::Variant* value) noexcept override;
 
     // The value under the key, or an empty variant.
     kurvex::com::Variant value(const char* name) const;

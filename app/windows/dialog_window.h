@@ -14,7 +14,7 @@ public:
     explicit DialogWindow(QWidget* owner);
 
 protected:
-    void setDefaultButton(QPushButton* button) ;
+    void setDefaultButton(QPushButton* button);
     void setCancelButton(QPushButton* button) { cancel_ = button; }
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -40,16 +40,26 @@ void FlexGrid::setFormatString(const QString& format)
     }
 }
 
-void FlexGrid::setColWidth(int column, int twips) { setColumnWidth(column, px(twips)); }
+void FlexGrid::setColWidth(int column, int twips)
+{
+    setColumnWidth(column, px(twips));
+}
 
-int FlexGrid::colWidth(int column) const { return columnWidth(column) * kTwipsPerPixel; }
+int FlexGrid::colWidth(int column) const
+{
+    return columnWidth(column) * kTwipsPerPixel;
+}
 
-void FlexGrid::setRows(int rows) { setRowCount(rows > 1 ? rows - 1 : 0); }
+void FlexGrid::setRows(int rows)
+{
+    setRowCount(rows > 1 ? rows - 1 : 0);
+}
 
 Qt::Alignment FlexGrid::colAlignment(int column) const
 {
-    return column >= 0 && column < static_cast<int>(alignments_.size()) ? alignments_[static_cast<std::size_t>(column)]
-                                                                        : Qt::AlignLeft;
+    return column >= 0 && column < static_cast<int>(alignments_.size())
+               ? alignments_[static_cast<std::size_t>(column)]
+               : Qt::AlignLeft;
 }
 
 void FlexGrid::setTextMatrix(int row, int column, const QString& text)

@@ -4,9 +4,9 @@
 #include "frm_about.h"
 #include "frm_tip.h"
 #include "program.h"
-#include "text_bridge.h"
 #include "solution_calculators.h"
 #include "tab_strip.h"
+#include "text_bridge.h"
 #include "twips.h"
 
 #include <QAction>
@@ -21,8 +21,10 @@ namespace titrava {
 
 namespace {
 
-const QString kMassCalcCaption = QStringLiteral("Periodic Table - Modern IUPAC - Molar Mass Calculator");
-const QString kPropertiesCaption = QStringLiteral("Periodic Table - Modern IUPAC - Element Properties");
+const QString kMassCalcCaption =
+    QStringLiteral("Periodic Table - Modern IUPAC - Molar Mass Calculator");
+const QString kPropertiesCaption =
+    QStringLiteral("Periodic Table - Modern IUPAC - Element Properties");
 
 }  // namespace
 
@@ -77,7 +79,10 @@ void Form1::setStatusText(const QString& text)
         ui.StatusBar1->repaint();
 }
 
-QString Form1::statusText() const { return ui.StatusBar1->text(); }
+QString Form1::statusText() const
+{
+    return ui.StatusBar1->text();
+}
 
 void Form1::setBusy(bool busy)
 {
@@ -128,7 +133,10 @@ void Form1::openPropertiesViewer()
     table->activateWindow();
 }
 
-void Form1::clearMolarMass() { program_.form2()->clearCalculator(); }
+void Form1::clearMolarMass()
+{
+    program_.form2()->clearCalculator();
+}
 
 namespace {
 

@@ -84,13 +84,15 @@ void Form1::buildMassPage(QWidget* page)
     addExponent(page, QStringLiteral("-3"), 2040, 840);
     ui.Text2 = addTextBox(page, {2400, 960, 2175, 285},
                           QStringLiteral("Enter here the concentration you need"));
-    addLabel(page, QStringLiteral("Volume of solution /ml"), {240, 1440, 1815, 255}, Qt::AlignRight);
+    addLabel(page, QStringLiteral("Volume of solution /ml"), {240, 1440, 1815, 255},
+             Qt::AlignRight);
     ui.Text3 = addTextBox(page, {2400, 1440, 2175, 285},
                           QStringLiteral("Enter here the volume of the solution you want to make"));
     ui.Command1 =
         addButton(page, QStringLiteral("What mass of compound do I need?"), {120, 1800, 2055, 615});
-    ui.Label7 = addResultLabel(page, QStringLiteral("0.00000g"), {2400, 1920, 2175, 375},
-                               QStringLiteral("The mass of the compound will be computed and shown here"));
+    ui.Label7 =
+        addResultLabel(page, QStringLiteral("0.00000g"), {2400, 1920, 2175, 375},
+                       QStringLiteral("The mass of the compound will be computed and shown here"));
     setForeColor(ui.Label7, rgb(192, 192, 192));
     setBackColor(ui.Label7, rgb(0, 64, 64));
 }
@@ -105,10 +107,13 @@ void Form1::buildConcentrationPage(QWidget* page)
     ui.Text5 = addTextBox(
         page, {2400, 960, 2175, 285},
         QStringLiteral("Enter the mass of the compound you are dissolving in water (gramme)"));
-    addLabel(page, QStringLiteral("Volume of solution /ml"), {360, 1440, 1695, 255}, Qt::AlignRight);
-    ui.Text6 = addTextBox(page, {2400, 1440, 2175, 285},
-                          QStringLiteral("Enter here the volume of water you are using (milliliter)"));
-    ui.Command2 = addButton(page, QStringLiteral("Compute the concentration"), {120, 1800, 2055, 615});
+    addLabel(page, QStringLiteral("Volume of solution /ml"), {360, 1440, 1695, 255},
+             Qt::AlignRight);
+    ui.Text6 =
+        addTextBox(page, {2400, 1440, 2175, 285},
+                   QStringLiteral("Enter here the volume of water you are using (milliliter)"));
+    ui.Command2 =
+        addButton(page, QStringLiteral("Compute the concentration"), {120, 1800, 2055, 615});
     ui.Label13 = addResultLabel(page, QStringLiteral("0.0000"), {2400, 1920, 2055, 375},
                                 QStringLiteral("Concentration"));
     setForeColor(ui.Label13, kSysWindowBackground);

@@ -49,15 +49,17 @@ void Form2::load()
     Form1& main = program_.form1();
     StatusBarObserver observer(main);
     const QString file = program_.dataFile(QStringLiteral("elements.dat"));
-    const LoadStepResult step = RunTableLoadStep(std::filesystem::path(QFile::encodeName(file).toStdString()),
-                                                 program_.module1(), &observer);
+    const LoadStepResult step =
+        RunTableLoadStep(std::filesystem::path(QFile::encodeName(file).toStdString()),
+                         program_.module1(), &observer);
     // Tool tips on every creation, so a window opened again still names its elements.
     setElementToolTips();
     if (const auto& fault = step.load.diagnostic) {
         main.setStatusText(qtText(fault->cause));
-        program_.messages().show(&main, kProgramTitle,
-                                 QStringLiteral("The element data could not be loaded completely.\n%1")
-                                     .arg(qtText(fault->message())));
+        program_.messages().show(
+            &main, kProgramTitle,
+            QStringLiteral("The element data could not be loaded completely.\n%1")
+                .arg(qtText(fault->message())));
     }
 }
 
@@ -68,12 +70,15 @@ void Form2::setElementToolTips()
             qtText(ElementToolTip(program_.module1(), n)));
 }
 
-void Form2::setFrameCaption(const QString& caption) { ui.Frame1->setTitle(caption); }
+void Form2::setFrameCaption(const QString& caption)
+{
+    ui.Frame1->setTitle(caption);
+}
 
 void Form2::setModeControlsVisible(bool visible)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{ui.Command2, ui.Label2, ui.Label1,
-                                                           ui.Label3, ui.Label4, ui.Command3})
+                                                            ui.Label3, ui.Label4, ui.Command3})
         control->setVisible(visible);
 }
 
@@ -87,7 +92,10 @@ void Form2::elementClicked(int n)
         program_.properties().ShowElementProperties(static_cast<std::int16_t>(n));
 }
 
-void Form2::addWater() { showMolarMass(AddWaterMass(program_.module1(), regionalDecimalSeparator())); }
+void Form2::addWater()
+{
+    showMolarMass(AddWaterMass(program_.module1(), regionalDecimalSeparator()));
+}
 
 void Form2::clearCalculator()
 {

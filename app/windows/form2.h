@@ -23,14 +23,14 @@ public:
     struct Controls {
         QGroupBox* Frame1 = nullptr;
         std::array<QPushButton*, kElementButtons + 1> Command1{};  // by atomic number; 0 unused
-        std::array<QLabel*, 18> Label5{};                         // group numbers
-        std::array<QLabel*, 7> Label6{};                          // period numbers
-        QPushButton* Command2 = nullptr;  // "Clear and start over"
-        QLabel* Label2 = nullptr;         // "Selected:"
-        QLabel* Label1 = nullptr;         // the selected mass
-        QLabel* Label3 = nullptr;         // "Total:"
-        QLabel* Label4 = nullptr;         // the total
-        QPushButton* Command3 = nullptr;  // ".nH2O"
+        std::array<QLabel*, 18> Label5{};                          // group numbers
+        std::array<QLabel*, 7> Label6{};                           // period numbers
+        QPushButton* Command2 = nullptr;                           // "Clear and start over"
+        QLabel* Label2 = nullptr;                                  // "Selected:"
+        QLabel* Label1 = nullptr;                                  // the selected mass
+        QLabel* Label3 = nullptr;                                  // "Total:"
+        QLabel* Label4 = nullptr;                                  // the total
+        QPushButton* Command3 = nullptr;                           // ".nH2O"
     };
 
     // Builds the window from its design and runs its load step: the element table is read

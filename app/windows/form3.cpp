@@ -46,10 +46,14 @@ void Form3::createCharts(const QString& chartLibrary)
         const ChartSettings saved;
         const Box group{120, 240, 1695, 3015};
         const Box period{120, 120, 3375, 3015};
-        charts_[0] = HostedChart::create(*factory.get(), ui.Picture2, QStringLiteral("Kurvex1"), group, saved);
-        charts_[1] = HostedChart::create(*factory.get(), ui.Picture1, QStringLiteral("Kurvex2"), period, saved);
-        charts_[2] = HostedChart::create(*factory.get(), ui.Picture1, QStringLiteral("Kurvex3"), period, saved);
-        charts_[3] = HostedChart::create(*factory.get(), ui.Picture1, QStringLiteral("Kurvex4"), period, saved);
+        charts_[0] = HostedChart::create(*factory.get(), ui.Picture2, QStringLiteral("Kurvex1"),
+                                         group, saved);
+        charts_[1] = HostedChart::create(*factory.get(), ui.Picture1, QStringLiteral("Kurvex2"),
+                                         period, saved);
+        charts_[2] = HostedChart::create(*factory.get(), ui.Picture1, QStringLiteral("Kurvex3"),
+                                         period, saved);
+        charts_[3] = HostedChart::create(*factory.get(), ui.Picture1, QStringLiteral("Kurvex4"),
+                                         period, saved);
     }
     ui.Kurvex1 = charts_[0].get();
     ui.Kurvex2 = charts_[1].get();
@@ -58,13 +62,15 @@ void Form3::createCharts(const QString& chartLibrary)
     const bool complete = ui.Kurvex1 && ui.Kurvex2 && ui.Kurvex3 && ui.Kurvex4;
     if (complete || !library.firstReportOfFailure())
         return;
-    const QString why = library.failure().isEmpty()
-                            ? QStringLiteral("The chart library %1 could not create the charts.").arg(chartLibrary)
-                            : library.failure();
-    program_.messages().show(this, kProgramTitle,
-                             QStringLiteral("%1\nThe graphs cannot be drawn; the element properties and the "
-                                            "plotted data are still listed as text.")
-                                 .arg(why));
+    const QString why =
+        library.failure().isEmpty()
+            ? QStringLiteral("The chart library %1 could not create the charts.").arg(chartLibrary)
+            : library.failure();
+    program_.messages().show(
+        this, kProgramTitle,
+        QStringLiteral("%1\nThe graphs cannot be drawn; the element properties and the "
+                       "plotted data are still listed as text.")
+            .arg(why));
 }
 
 void Form3::load()

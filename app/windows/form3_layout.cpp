@@ -19,8 +19,8 @@ constexpr std::uint32_t kDarkBlue = 0x00800000u;
 constexpr std::uint32_t kLightBlue = 0x00FF8080u;
 constexpr std::uint32_t kLightRed = 0x008080FFu;
 
-const QString kFreewareNotice = QStringLiteral(
-    "Titrava is freeware: copy it and use it freely in schools and colleges.");
+const QString kFreewareNotice =
+    QStringLiteral("Titrava is freeware: copy it and use it freely in schools and colleges.");
 const QString kInstructions = QStringLiteral(
     "Pick a property from the drop-down list above and press Plot! to see it across the "
     "element's period and down its group.\n\n"
@@ -54,8 +54,14 @@ QLabel* addCaptionLabel(QWidget* picture, Box box)
 
 }  // namespace
 
-const QString& form3InstructionsText() { return kInstructions; }
-const QString& form3FreewareText() { return kFreewareNotice; }
+const QString& form3InstructionsText()
+{
+    return kInstructions;
+}
+const QString& form3FreewareText()
+{
+    return kFreewareNotice;
+}
 
 void Form3::buildLayout()
 {
@@ -69,7 +75,8 @@ void Form3::buildLayout()
     QWidget* properties = ui.SSTab1->addPage(QStringLiteral("Element Properties"));
     QWidget* plots = ui.SSTab1->addPage(QStringLiteral("Group and Periodic Properties"));
 
-    ui.Label1 = addLabel(properties, QStringLiteral("Label1"), {120, 480, 5535, 615}, Qt::AlignHCenter);
+    ui.Label1 =
+        addLabel(properties, QStringLiteral("Label1"), {120, 480, 5535, 615}, Qt::AlignHCenter);
     setControlFont(ui.Label1, kTimes, 20.25);
     setForeColor(ui.Label1, kDarkBlue);
     ui.Label1->setWordWrap(true);

@@ -43,7 +43,8 @@ void drawPointStyle(HostedChart* chart, const PlotSeries& series, std::size_t k)
 void placePoint(HostedChart* chart, const PlotSeries& series, std::size_t k, ValueWindow window)
 {
     if (chart != nullptr)
-        chart->setPointValue(static_cast<std::int16_t>(k), series.points[k - 1].value, window.upper, window.lower);
+        chart->setPointValue(static_cast<std::int16_t>(k), series.points[k - 1].value, window.upper,
+                             window.lower);
 }
 
 }  // namespace

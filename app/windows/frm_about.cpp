@@ -4,8 +4,8 @@
 #include "form1.h"
 #include "program.h"
 #include "program_icon.h"
-#include "text_bridge.h"
 #include "sys_info.h"
+#include "text_bridge.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -42,7 +42,8 @@ void FrmAbout::buildLayout()
         QStringLiteral("Titrava is freeware. Updates come only from www.titrava.example.org."),
         {240, 3120, 3870, 465});
     ui.lblDisclaimer->setWordWrap(true);
-    ui.Label2 = addLabel(this, QStringLiteral("Written by the Titrava team."), {240, 3720, 3870, 345});
+    ui.Label2 =
+        addLabel(this, QStringLiteral("Written by the Titrava team."), {240, 3720, 3870, 345});
     ui.cmdOK = addButton(this, QStringLiteral("OK"), {4245, 3105, 1260, 345});
     ui.cmdSysInfo = addButton(this, QStringLiteral("&System Info..."), {4260, 3555, 1245, 345});
     setDefaultButton(ui.cmdOK);

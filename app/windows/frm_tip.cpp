@@ -77,8 +77,8 @@ void FrmTip::buildLayout()
     ui.lblTipText->setWordWrap(true);
     ui.cmdOK = addButton(this, QStringLiteral("OK"), {4080, 120, 1215, 375});
     ui.cmdNextTip = addButton(this, QStringLiteral("&Next Chemist"), {4080, 600, 1215, 375});
-    ui.chkLoadTipsAtStartup =
-        addCheckBox(this, QStringLiteral("&Show Chemists at Startup"), {120, 6240, 2655, 315}, true);
+    ui.chkLoadTipsAtStartup = addCheckBox(this, QStringLiteral("&Show Chemists at Startup"),
+                                          {120, 6240, 2655, 315}, true);
     setDefaultButton(ui.cmdOK);
     setCancelButton(ui.cmdOK);
 }

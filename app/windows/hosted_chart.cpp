@@ -33,21 +33,28 @@ protected:
 }  // namespace
 
 HostedChart::HostedChart(QWidget* container, const ChartSettings& saved, Box place)
-    : container_(container), site_(std::make_unique<ChartSite>(container)),
+    : container_(container),
+      site_(std::make_unique<ChartSite>(container)),
       settings_(std::make_unique<SavedSettings>())
 {
     // Saved as the window's description holds them: lower-case keys, the host's extent too.
-    const Variant entries[] = {Variant::ofI2(saved.points), Variant::ofI4(saved.defPointFillColor),
-                               Variant::ofI4(saved.defPointFillStyle), Variant::ofI4(saved.defPointShape),
-                               Variant::ofI4(place.width), Variant::ofI4(place.height)};
-    const char* keys[] = {"points", "defpointfillcolor", "defpointfillstyle", "defpointshape", kExtentX, kExtentY};
+    const Variant entries[] = {Variant::ofI2(saved.points),
+                               Variant::ofI4(saved.defPointFillColor),
+                               Variant::ofI4(saved.defPointFillStyle),
+                               Variant::ofI4(saved.defPointShape),
+                               Variant::ofI4(place.width),
+                               Variant::ofI4(place.height)};
+    const char* keys[] = {
+        "points", "defpointfillcolor", "defpointfillstyle", "defpointshape", kExtentX, kExtentY};
     for (std::size_t i = 0; i < std::size(keys); ++i)
         settings_->write(keys[i], &entries[i]);
-    placeTwips(container_, place.x, place.y, settings_->value(kExtentX).i4, settings_->value(kExtentY).i4);
+    placeTwips(container_, place.x, place.y, settings_->value(kExtentX).i4,
+               settings_->value(kExtentY).i4);
 }
 
-std::unique_ptr<HostedChart> HostedChart::create(ClassFactory& factory, QWidget* parent, const QString& name,
-                                                 Box place, const ChartSettings& saved, Status* why)
+std::unique_ptr<HostedChart> HostedChart::create(ClassFactory& factory, QWidget* parent,
+                                                 const QString& name, Box place,
+                                                 const ChartSettings& saved, Status* why)
 {
     auto* container = new ChartContainer(parent);
     container->setObjectName(name);
@@ -68,7 +75,8 @@ std::unique_ptr<HostedChart> HostedChart::create(ClassFactory& factory, QWidget*
 
 Status HostedChart::start(ClassFactory& factory)
 {
-    if (const Status s = factory.createInstance(nullptr, Dispatch::iid, dispatch_.putVoid()); failed(s))
+    if (const Status s = factory.createInstance(nullptr, Dispatch::iid, dispatch_.putVoid());
+        failed(s))
         return s;
     if (const Status s = queryInterface(dispatch_.get(), control_.put()); failed(s))
         return s;
@@ -99,7 +107,8 @@ HostedChart::~HostedChart()
 void HostedChart::tellSize()
 {
     if (control_ && container_)
-        control_->setExtent(container_->width() * kTwipsPerPixel, container_->height() * kTwipsPerPixel);
+        control_->setExtent(container_->width() * kTwipsPerPixel,
+                            container_->height() * kTwipsPerPixel);
 }
 
 std::pair<std::int32_t, std::int32_t> HostedChart::extent()
@@ -111,12 +120,13 @@ std::pair<std::int32_t, std::int32_t> HostedChart::extent()
     return {width, height};
 }
 
-Status HostedChart::invoke(DispId id, std::uint16_t flags, std::initializer_list<Variant> args, Variant* result)
+Status HostedChart::invoke(DispId id, std::uint16_t flags, std::initializer_list<Variant> args,
+                           Variant* result)
 {
     ExceptionInfo error{};
     std::uint32_t argError = 0;
-    return dispatch_->invoke(id, flags, args.begin(), static_cast<std::uint32_t>(args.size()), result, &error,
-                             &argError);
+    return dispatch_->invoke(id, flags, args.begin(), static_cast<std::uint32_t>(args.size()),
+                             result, &error, &argError);
 }
 
 bool HostedChart::call(DispId id, std::uint16_t flags, std::initializer_list<Variant> args)
@@ -127,7 +137,8 @@ bool HostedChart::call(DispId id, std::uint16_t flags, std::initializer_list<Var
     return false;
 }
 
-std::optional<Variant> HostedChart::get(DispId id, VarType type, std::initializer_list<Variant> args)
+std::optional<Variant> HostedChart::get(DispId id, VarType type,
+                                        std::initializer_list<Variant> args)
 {
     Variant result;
     Variant typed;
@@ -159,8 +170,9 @@ bool HostedChart::putPointSize(std::int16_t point, float size)
 
 bool HostedChart::setPointValue(std::int16_t point, float value, float upper, float lower)
 {
-    return call(dispid::SetPointValue, invokeMethod,
-                {Variant::ofI2(point), Variant::ofR4(value), Variant::ofR4(upper), Variant::ofR4(lower)});
+    return call(
+        dispid::SetPointValue, invokeMethod,
+        {Variant::ofI2(point), Variant::ofR4(value), Variant::ofR4(upper), Variant::ofR4(lower)});
 }
 
 std::optional<std::int16_t> HostedChart::points()

@@ -28,7 +28,8 @@ public:
     // Null when the factory refuses the control or the control refuses its settings; the
     // status then says why.
     static std::unique_ptr<HostedChart> create(kurvex::com::ClassFactory& factory, QWidget* parent,
-                                               const QString& name, Box place, const ChartSettings& saved,
+                                               const QString& name, Box place,
+                                               const ChartSettings& saved,
                                                kurvex::com::Status* why = nullptr);
     ~HostedChart();
     HostedChart(const HostedChart&) = delete;
@@ -69,7 +70,8 @@ private:
                                kurvex::com::Variant* result = nullptr);
     std::optional<kurvex::com::Variant> get(kurvex::com::DispId id, kurvex::com::VarType type,
                                             std::initializer_list<kurvex::com::Variant> args);
-    bool call(kurvex::com::DispId id, std::uint16_t flags, std::initializer_list<kurvex::com::Variant> args);
+    bool call(kurvex::com::DispId id, std::uint16_t flags,
+              std::initializer_list<kurvex::com::Variant> args);
 
     QPointer<QWidget> container_;
     std::unique_ptr<ChartSite> site_;

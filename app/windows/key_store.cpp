@@ -50,8 +50,7 @@ std::optional<KeyValue> readFile(const QString& file, const QString& key, const 
 
 KeyStore::KeyStore(QString machineFile, QString userFile)
     : machineFile_(std::move(machineFile)), userFile_(std::move(userFile))
-{
-}
+{}
 
 KeyStore KeyStore::standard()
 {

@@ -16,7 +16,7 @@ enum class KeyValueType { String = 1, Number = 4 };
 
 struct KeyValue {
     KeyValueType type = KeyValueType::String;
-    QString text;             // the string, or the number's decimal text
+    QString text;  // the string, or the number's decimal text
     std::uint32_t number = 0;
 };
 

@@ -1,9 +1,9 @@
 #include "program.h"
 
+#include "chart_library.h"
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
-#include "chart_library.h"
 #include "frm_about.h"
 #include "frm_tip.h"
 #include "titrava/version.h"
@@ -15,7 +15,10 @@ namespace titrava {
 
 QString versionText()
 {
-    return QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision);
+    return QStringLiteral("Version %1.%2.%3")
+        .arg(kVersionMajor)
+        .arg(kVersionMinor)
+        .arg(kVersionRevision);
 }
 
 Program::Program(Module1& m, ProgramSetup setup)
@@ -32,8 +35,7 @@ Program::Program(Module1& m, ProgramSetup setup)
           return new Form3(*this, setup_.chartLibrary.isEmpty() ? ChartLibrary::besideProgram()
                                                                 : setup_.chartLibrary);
       })
-{
-}
+{}
 
 // The slots go first, so the windows they hold never outlive the main window.
 Program::~Program() = default;
@@ -65,20 +67,44 @@ QString Program::dataFile(const QString& name) const
     return QDir(setup_.programDir).filePath(name);
 }
 
-Form2* Program::form2() { return form2_.get(); }
+Form2* Program::form2()
+{
+    return form2_.get();
+}
 
-Form3* Program::form3() { return form3_.get(); }
+Form3* Program::form3()
+{
+    return form3_.get();
+}
 
-Form3* Program::existingForm3() { return form3_.existing(); }
+Form3* Program::existingForm3()
+{
+    return form3_.existing();
+}
 
-FrmTip* Program::tipWindow() { return tip_.get(); }
+FrmTip* Program::tipWindow()
+{
+    return tip_.get();
+}
 
-FrmAbout* Program::aboutBox() { return about_.get(); }
+FrmAbout* Program::aboutBox()
+{
+    return about_.get();
+}
 
-Form2* Program::existingForm2() { return form2_.existing(); }
+Form2* Program::existingForm2()
+{
+    return form2_.existing();
+}
 
-FrmTip* Program::existingTipWindow() { return tip_.existing(); }
+FrmTip* Program::existingTipWindow()
+{
+    return tip_.existing();
+}
 
-FrmAbout* Program::existingAboutBox() { return about_.existing(); }
+FrmAbout* Program::existingAboutBox()
+{
+    return about_.existing();
+}
 
 }  // namespace titrava

@@ -23,14 +23,14 @@ class FrmTip;
 
 // What differs between the real program and a test of it.
 struct ProgramSetup {
-    QString programDir;                       // holds elements.dat and TIPOFDAY.TXT
-    MessageBoxes* messages = nullptr;         // null: real message boxes
-    ProgramLauncher* launcher = nullptr;      // null: detached processes
+    QString programDir;                           // holds elements.dat and TIPOFDAY.TXT
+    MessageBoxes* messages = nullptr;             // null: real message boxes
+    ProgramLauncher* launcher = nullptr;          // null: detached processes
     ElementPropertiesView* properties = nullptr;  // null: the data table window
-    QString chartLibrary;                     // absolute path; empty: beside the program
+    QString chartLibrary;                         // absolute path; empty: beside the program
     KeyStore keys = KeyStore::standard();
     SysInfoSearch sysInfo;
-    std::function<void()> quit;               // empty: the application's event loop ends
+    std::function<void()> quit;  // empty: the application's event loop ends
 };
 
 // The program's title, as the about box and its messages show it.

@@ -27,8 +27,7 @@ bool startFromSearchPath(ProgramLauncher& launcher, const SysInfoSearch& search)
 
 }  // namespace
 
-bool StartSysInfoTool(const KeyStore& keys, ProgramLauncher& launcher,
-                      const SysInfoSearch& search)
+bool StartSysInfoTool(const KeyStore& keys, ProgramLauncher& launcher, const SysInfoSearch& search)
 {
     QString value;
     // A named tool is started as named, without checking that it exists.

@@ -17,7 +17,6 @@ struct SysInfoSearch {
 };
 
 // Starts the tool; false when none could be found or started.
-bool StartSysInfoTool(const KeyStore& keys, ProgramLauncher& launcher,
-                      const SysInfoSearch& search);
+bool StartSysInfoTool(const KeyStore& keys, ProgramLauncher& launcher, const SysInfoSearch& search);
 
 }  // namespace titrava

@@ -55,20 +55,35 @@ QWidget* TabStrip::addPage(const QString& caption)
     return page;
 }
 
-int TabStrip::currentIndex() const { return bar_->currentIndex(); }
+int TabStrip::currentIndex() const
+{
+    return bar_->currentIndex();
+}
 
-void TabStrip::setCurrentIndex(int index) { bar_->setCurrentIndex(index); }
+void TabStrip::setCurrentIndex(int index)
+{
+    bar_->setCurrentIndex(index);
+}
 
-QString TabStrip::tabText(int index) const { return bar_->tabText(index); }
+QString TabStrip::tabText(int index) const
+{
+    return bar_->tabText(index);
+}
 
-QRect TabStrip::tabRect(int index) const { return bar_->tabRect(index); }
+QRect TabStrip::tabRect(int index) const
+{
+    return bar_->tabRect(index);
+}
 
 QWidget* TabStrip::page(int index) const
 {
     return index >= 0 && index < count() ? pages_[static_cast<std::size_t>(index)] : nullptr;
 }
 
-int TabStrip::count() const { return static_cast<int>(pages_.size()); }
+int TabStrip::count() const
+{
+    return static_cast<int>(pages_.size());
+}
 
 void TabStrip::showPage(int index)
 {

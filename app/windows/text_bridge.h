@@ -15,6 +15,9 @@ inline QString qtText(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-inline std::string plainText(const QString& text) { return text.toStdString(); }
+inline std::string plainText(const QString& text)
+{
+    return text.toStdString();
+}
 
 }  // namespace titrava

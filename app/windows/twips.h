@@ -12,7 +12,10 @@ namespace titrava {
 // 15 twips to one device-independent pixel; Qt's high-DPI scaling does the rest.
 constexpr int kTwipsPerPixel = 15;
 
-constexpr int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+constexpr int px(int twips)
+{
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
 
 QRect twipsRect(int x, int y, int width, int height);
 

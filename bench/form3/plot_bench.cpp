@@ -2,9 +2,9 @@
 // with its charts from libKurvex.so: the window's own late-bound sequence against the same
 // sequence calling the controls through their early-bound interface. Late binding should
 // stay within 2x. The chart calls alone are measured too, without series and labels.
-#include "form3.h"
 #include "form1.h"
 #include "form2.h"
+#include "form3.h"
 #include "plot_drawing.h"
 #include "plot_series.h"
 #include "program.h"
@@ -50,7 +50,8 @@ struct Scene {
     {
         QSettings(QStringLiteral("titrava"), QStringLiteral("titrava"))
             .setValue(QStringLiteral("Options/Show Tips at Startup"), QStringLiteral("0"));
-        QFile::copy(QStringLiteral(SHIPPED_ELEMENTS), QDir(folder.path()).filePath(QStringLiteral("elements.dat")));
+        QFile::copy(QStringLiteral(SHIPPED_ELEMENTS),
+                    QDir(folder.path()).filePath(QStringLiteral("elements.dat")));
         ProgramSetup setup;
         setup.programDir = folder.path();
         setup.messages = &messages;
@@ -62,7 +63,8 @@ struct Scene {
         window = program->existingForm3();
         if (window == nullptr || window->ui.Kurvex1 == nullptr)
             std::abort();
-        window->ui.Combo1->setCurrentIndex(window->ui.Combo1->findText(QString::fromLatin1(kProperty)));
+        window->ui.Combo1->setCurrentIndex(
+            window->ui.Combo1->findText(QString::fromLatin1(kProperty)));
     }
 };
 
@@ -131,7 +133,8 @@ void plotEarlyBound(Form3& w, const Module1& m, const EarlyCharts& k, bool withT
         pointStyle(k.period, p, i);
         if (withText)
             w.ui.Label6->setText(periodList.upToPoint(i));
-        k.period->SetPointValue(static_cast<std::int16_t>(i), p.points[i - 1].value, pw.upper, pw.lower);
+        k.period->SetPointValue(static_cast<std::int16_t>(i), p.points[i - 1].value, pw.upper,
+                                pw.lower);
     }
     const PlotSeries g = BuildGroupSeries(m, record);
     const ValueWindow gw = DrawableWindow(g);
@@ -139,7 +142,8 @@ void plotEarlyBound(Form3& w, const Module1& m, const EarlyCharts& k, bool withT
     const ListCaptions groupList(g.listText);
     for (std::size_t i = 1; i <= g.points.size(); ++i) {
         pointStyle(k.group, g, i);
-        k.group->SetPointValue(static_cast<std::int16_t>(i), g.points[i - 1].value, gw.upper, gw.lower);
+        k.group->SetPointValue(static_cast<std::int16_t>(i), g.points[i - 1].value, gw.upper,
+                               gw.lower);
         if (withText)
             w.ui.Label5->setText(groupList.upToPoint(i));
     }

@@ -31,7 +31,10 @@ MapWaiter::MapWaiter() : display_(XOpenDisplay(nullptr))
     XSync(display_, False);
 }
 
-MapWaiter::~MapWaiter() { XCloseDisplay(display_); }
+MapWaiter::~MapWaiter()
+{
+    XCloseDisplay(display_);
+}
 
 bool MapWaiter::nextEvent(double timeoutSeconds)
 {
@@ -41,8 +44,9 @@ bool MapWaiter::nextEvent(double timeoutSeconds)
     fd_set readable;
     FD_ZERO(&readable);
     FD_SET(fd, &readable);
-    timeval timeout{static_cast<time_t>(timeoutSeconds),
-                    static_cast<suseconds_t>((timeoutSeconds - static_cast<long>(timeoutSeconds)) * 1e6)};
+    timeval timeout{
+        static_cast<time_t>(timeoutSeconds),
+        static_cast<suseconds_t>((timeoutSeconds - static_cast<long>(timeoutSeconds)) * 1e6)};
     return select(fd + 1, &readable, nullptr, nullptr, &timeout) > 0 && XPending(display_) > 0;
 }
 

@@ -4,21 +4,21 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bin/bench_windows_startup
 #include "map_waiter.h"
 
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <stdexcept>
-#include <spawn.h>
 #include <optional>
+#include <spawn.h>
+#include <stdexcept>
 #include <string>
-#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -26,7 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path binFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+fs::path binFolder()
+{
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
 
 // Settings go to a scratch folder, so the user's own stay untouched.
 class ScratchSettings {
@@ -74,7 +77,8 @@ long residentKilobytes(pid_t pid)
 // One connection to the display for the whole run.
 titrava::bench::MapWaiter* sharedWaiter()
 {
-    static std::unique_ptr<titrava::bench::MapWaiter> waiter = []() -> std::unique_ptr<titrava::bench::MapWaiter> {
+    static std::unique_ptr<titrava::bench::MapWaiter> waiter =
+        []() -> std::unique_ptr<titrava::bench::MapWaiter> {
         try {
             return std::make_unique<titrava::bench::MapWaiter>();
         } catch (const std::runtime_error&) {
@@ -85,12 +89,13 @@ titrava::bench::MapWaiter* sharedWaiter()
 }
 
 struct Launch {
-    double seconds = 0.0;  // from the start of the process to the map of its window
-    long rssKilobytes = 0; // resident memory at that moment
+    double seconds = 0.0;   // from the start of the process to the map of its window
+    long rssKilobytes = 0;  // resident memory at that moment
 };
 
 // Starts the program from the benchmark's own folder and stops it once its window is mapped.
-std::optional<Launch> launch(titrava::bench::MapWaiter& waiter, const char* program, const char* title)
+std::optional<Launch> launch(titrava::bench::MapWaiter& waiter, const char* program,
+                             const char* title)
 {
     const std::string path = (binFolder() / program).string();
     waiter.drain();
@@ -165,7 +170,10 @@ void BM_StartupPaired(benchmark::State& state)
 }
 
 // The default start: the tip window opens first, then the main window.
-void BM_StartupTitrava(benchmark::State& state) { measureStartup(state, "titrava", "Titrava", true); }
+void BM_StartupTitrava(benchmark::State& state)
+{
+    measureStartup(state, "titrava", "Titrava", true);
+}
 void BM_StartupTitravaNoTips(benchmark::State& state)
 {
     measureStartup(state, "titrava", "Titrava", false);

@@ -21,13 +21,15 @@ constexpr const char* usage =
     "The registration store is $KURVEX_REGISTRY_DIR/registry.ini, else\n"
     "$XDG_CONFIG_HOME/kurvex/registry.ini, else ~/.config/kurvex/registry.ini.\n";
 
-std::string statusText(Status s) {
+std::string statusText(Status s)
+{
     char text[16];
     std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(s));
     return text;
 }
 
-void* load(const std::string& file) {
+void* load(const std::string& file)
+{
     std::error_code ec;
     const std::filesystem::path path = std::filesystem::absolute(file, ec);  // never a search path
     if (ec || !std::filesystem::is_regular_file(path, ec)) {
@@ -35,21 +37,26 @@ void* load(const std::string& file) {
         return nullptr;
     }
     void* lib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (lib == nullptr) std::cerr << "kurvexreg: cannot load " << path.string() << ": " << dlerror() << "\n";
+    if (lib == nullptr)
+        std::cerr << "kurvexreg: cannot load " << path.string() << ": " << dlerror() << "\n";
     return lib;
 }
 
 template <typename Fn>
-Fn entryPoint(void* lib, const char* name) {
+Fn entryPoint(void* lib, const char* name)
+{
     auto fn = reinterpret_cast<Fn>(dlsym(lib, name));
-    if (fn == nullptr) std::cerr << "kurvexreg: the library has no entry point " << name << "\n";
+    if (fn == nullptr)
+        std::cerr << "kurvexreg: the library has no entry point " << name << "\n";
     return fn;
 }
 
-int registration(void* lib, bool doRegister, const std::string& file) {
+int registration(void* lib, bool doRegister, const std::string& file)
+{
     const char* name = doRegister ? entry::registerServer : entry::unregisterServer;
     auto fn = entryPoint<KurvexRegisterServerFn>(lib, name);
-    if (fn == nullptr) return 1;
+    if (fn == nullptr)
+        return 1;
     const Status s = fn();
     if (failed(s)) {
         std::cerr << "kurvexreg: " << name << " failed with " << statusText(s)
@@ -60,17 +67,22 @@ int registration(void* lib, bool doRegister, const std::string& file) {
     return 0;
 }
 
-int info(void* lib) {
+int info(void* lib)
+{
     auto getClassObject = entryPoint<KurvexGetClassObjectFn>(lib, entry::getClassObject);
-    if (getClassObject == nullptr) return 1;
+    if (getClassObject == nullptr)
+        return 1;
     Ref<ClassFactory> factory;
     Ref<Dispatch> control;
     Status s = getClassObject(&kurvexClassId, &ClassFactory::iid, factory.putVoid());
-    if (succeeded(s)) s = factory->createInstance(nullptr, Dispatch::iid, control.putVoid());
+    if (succeeded(s))
+        s = factory->createInstance(nullptr, Dispatch::iid, control.putVoid());
     const TypeLibraryInfo* typeLibrary = nullptr;
-    if (succeeded(s)) s = control->typeLibrary(&typeLibrary);
+    if (succeeded(s))
+        s = control->typeLibrary(&typeLibrary);
     if (failed(s)) {
-        std::cerr << "kurvexreg: the library hands out no Kurvex control (" << statusText(s) << ")\n";
+        std::cerr << "kurvexreg: the library hands out no Kurvex control (" << statusText(s)
+                  << ")\n";
         return 1;
     }
     kurvexreg::printTypeLibrary(std::cout, *typeLibrary);
@@ -79,7 +91,8 @@ int info(void* lib) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     const std::string command = argc > 1 ? argv[1] : "";
     if (argc == 2 && command == "--version") {
         std::cout << "kurvexreg " << KURVEXREG_VERSION << "\n";
@@ -94,8 +107,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     void* lib = load(argv[2]);
-    if (lib == nullptr) return 1;
+    if (lib == nullptr)
+        return 1;
     // The library stays loaded until exit: objects it made may still be released late.
-    if (command == "info") return info(lib);
+    if (command == "info")
+        return info(lib);
     return registration(lib, command == "register", argv[2]);
 }

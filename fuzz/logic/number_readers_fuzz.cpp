@@ -74,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto a = bytes.find('|');
     const auto b = a == std::string_view::npos ? a : bytes.find('|', a + 1);
     const auto first = bytes.substr(0, a);
-    const auto second = a == std::string_view::npos ? std::string_view{} : bytes.substr(a + 1, b - a - 1);
+    const auto second =
+        a == std::string_view::npos ? std::string_view{} : bytes.substr(a + 1, b - a - 1);
     const auto third = b == std::string_view::npos ? std::string_view{} : bytes.substr(b + 1);
     for (const auto& r : {titrava::ComputeMassNeeded(first, second, third, separator),
                           titrava::ComputeConcentration(first, second, third, separator)})

@@ -77,14 +77,27 @@ TEST_F(ShippedElementFile, IsPlainAsciiWithCrLfLinesAndFullRecords)
 
 TEST_F(ShippedElementFile, HeadingsArePresentUniqueAndFoundByThePlot)
 {
-    const std::array<std::string_view, 21> properties = {
-        "Electronegativity /Pauling", "1st ionisation energy /eV", "2nd ionisation energy /eV",
-        "3rd ionisation energy /eV", "Electron affinity /eV", "Covalent radius /pm",
-        "Van der Waals radius /pm", "Melting point /K", "Boiling point /K", "Liquid range /K",
-        "Density /g cm-3", "Molar volume /cm3 mol-1", "Thermal conductivity /W m-1 K-1",
-        "Resistivity /uOhm cm", "Thermal expansion /10^-6 K-1", "Speed of sound /m s-1",
-        "Young's modulus /GPa", "Bulk modulus /GPa", "Discovery year", "Natural isotopes",
-        "Outer-shell electrons"};
+    const std::array<std::string_view, 21> properties = {"Electronegativity /Pauling",
+                                                         "1st ionisation energy /eV",
+                                                         "2nd ionisation energy /eV",
+                                                         "3rd ionisation energy /eV",
+                                                         "Electron affinity /eV",
+                                                         "Covalent radius /pm",
+                                                         "Van der Waals radius /pm",
+                                                         "Melting point /K",
+                                                         "Boiling point /K",
+                                                         "Liquid range /K",
+                                                         "Density /g cm-3",
+                                                         "Molar volume /cm3 mol-1",
+                                                         "Thermal conductivity /W m-1 K-1",
+                                                         "Resistivity /uOhm cm",
+                                                         "Thermal expansion /10^-6 K-1",
+                                                         "Speed of sound /m s-1",
+                                                         "Young's modulus /GPa",
+                                                         "Bulk modulus /GPa",
+                                                         "Discovery year",
+                                                         "Natural isotopes",
+                                                         "Outer-shell electrons"};
     EXPECT_EQ(cell(0, 0), "Atomic mass");
     EXPECT_EQ(cell(1, 0), "Name");
     EXPECT_EQ(cell(2, 0), "Symbol");
@@ -124,7 +137,7 @@ TEST_F(ShippedElementFile, NamesFollowIupac)
     const struct {
         int z;
         std::string_view name, symbol;
-    } cases[] = {{13, "Aluminium", "Al"}, {16, "Sulfur", "S"},   {55, "Caesium", "Cs"},
+    } cases[] = {{13, "Aluminium", "Al"}, {16, "Sulfur", "S"},      {55, "Caesium", "Cs"},
                  {113, "Nihonium", "Nh"}, {115, "Moscovium", "Mc"}, {117, "Tennessine", "Ts"},
                  {118, "Oganesson", "Og"}};
     for (const auto& c : cases) {
@@ -139,11 +152,18 @@ TEST_F(ShippedElementFile, GroupsMatchTheEighteenColumnTable)
     std::array<int, 19> members{};
     for (int z = 1; z <= kElements; ++z)
         ++members[groupOf(z)];
-    const std::array<int, 19> expected = {0, 7, 6, 32, 4, 4, 4, 4, 4, 4, 4,
-                                          4, 4, 6, 6, 6, 6, 6, 7};
+    const std::array<int, 19> expected = {0, 7, 6, 32, 4, 4, 4, 4, 4, 4, 4, 4, 4, 6, 6, 6, 6, 6, 7};
     EXPECT_EQ(members, expected);
-    const std::array<std::array<int, 2>, 10> placed = {{{1, 1}, {2, 18}, {6, 14}, {26, 8},
-        {57, 3}, {71, 3}, {89, 3}, {103, 3}, {104, 4}, {118, 18}}};
+    const std::array<std::array<int, 2>, 10> placed = {{{1, 1},
+                                                        {2, 18},
+                                                        {6, 14},
+                                                        {26, 8},
+                                                        {57, 3},
+                                                        {71, 3},
+                                                        {89, 3},
+                                                        {103, 3},
+                                                        {104, 4},
+                                                        {118, 18}}};
     for (const auto& [z, group] : placed)
         EXPECT_EQ(groupOf(z), group) << "element " << z;
 }
@@ -153,19 +173,31 @@ TEST_F(ShippedElementFile, KnownValuesMatchTheTextbook)
     const struct {
         int record, z;
         double value, tolerance;
-    } cases[] = {
-        // Atomic masses as a school table prints them.
-        {0, 1, 1.008, 0.0005}, {0, 6, 12.011, 0.0005}, {0, 7, 14.007, 0.0005},
-        {0, 8, 15.999, 0.0005}, {0, 11, 22.990, 0.0005}, {0, 17, 35.45, 0.005},
-        {0, 26, 55.845, 0.0005}, {0, 29, 63.546, 0.0005}, {0, 92, 238.03, 0.005},
-        // Melting points /K.
-        {10, 11, 370.9, 1}, {10, 26, 1811, 2}, {10, 80, 234.3, 1}, {10, 74, 3695, 5},
-        // Boiling point of nitrogen /K, density of iron and gold /g cm-3.
-        {11, 7, 77.4, 0.5}, {13, 26, 7.874, 0.01}, {13, 79, 19.3, 0.05},
-        // Electronegativity of fluorine, first ionisation energy of hydrogen /eV.
-        {3, 9, 3.98, 0.005}, {4, 1, 13.598, 0.001},
-        // Covalent radius of carbon /pm, outer-shell electrons of chlorine.
-        {8, 6, 76, 1}, {23, 17, 7, 0}};
+    } cases[] = {// Atomic masses as a school table prints them.
+                 {0, 1, 1.008, 0.0005},
+                 {0, 6, 12.011, 0.0005},
+                 {0, 7, 14.007, 0.0005},
+                 {0, 8, 15.999, 0.0005},
+                 {0, 11, 22.990, 0.0005},
+                 {0, 17, 35.45, 0.005},
+                 {0, 26, 55.845, 0.0005},
+                 {0, 29, 63.546, 0.0005},
+                 {0, 92, 238.03, 0.005},
+                 // Melting points /K.
+                 {10, 11, 370.9, 1},
+                 {10, 26, 1811, 2},
+                 {10, 80, 234.3, 1},
+                 {10, 74, 3695, 5},
+                 // Boiling point of nitrogen /K, density of iron and gold /g cm-3.
+                 {11, 7, 77.4, 0.5},
+                 {13, 26, 7.874, 0.01},
+                 {13, 79, 19.3, 0.05},
+                 // Electronegativity of fluorine, first ionisation energy of hydrogen /eV.
+                 {3, 9, 3.98, 0.005},
+                 {4, 1, 13.598, 0.001},
+                 // Covalent radius of carbon /pm, outer-shell electrons of chlorine.
+                 {8, 6, 76, 1},
+                 {23, 17, 7, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(cell(c.record, 0)) + ", element " + std::to_string(c.z));
         const auto value = ReadRegionalNumber(cell(c.record, c.z), '.');

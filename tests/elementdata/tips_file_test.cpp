@@ -23,8 +23,11 @@ using testing::ShippedFile;
 std::size_t Utf8SequenceAt(std::string_view text, std::size_t i)
 {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                               : (lead >> 3) == 0x1E ? 4 : 0;
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
     if (length == 0 || i + length > text.size() || (length == 2 && lead < 0xC2))
         return 0;
     for (std::size_t k = 1; k < length; ++k)
@@ -88,7 +91,8 @@ TEST(ShippedTips, DiscoveryYearsAgreeWithTheElementData)
         byName[Lower(m.ElementTable.text(1, z))] = z;
 
     // "discovered osmium and iridium in 1804", "isolated zinc in 1746".
-    const std::regex claim(R"((?:discovered|isolated)\s+([a-z]+(?:(?:,\s*|\s+and\s+)[a-z]+)*)\s+in\s+(\d{4}))");
+    const std::regex claim(
+        R"((?:discovered|isolated)\s+([a-z]+(?:(?:,\s*|\s+and\s+)[a-z]+)*)\s+in\s+(\d{4}))");
     const std::regex separator(R"(,\s*|\s+and\s+)");
     int checked = 0;
     for (const auto& line : TipLines()) {

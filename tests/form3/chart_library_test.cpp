@@ -34,7 +34,8 @@ TEST(ChartLibrary, UnusableLibraryIsReportedOnceAndTheDataStillShowAsText)
         {"absent", QStringLiteral("/nonexistent/folder/libKurvex.so"), "could not be loaded"},
         {"not a library", junk, "could not be loaded"},
         {"relative path", QStringLiteral("libKurvex.so"), "is not absolute"},
-        {"no entry point", QStringLiteral(NO_ENTRY_LIBRARY), "has no entry point DllGetClassObject"},
+        {"no entry point", QStringLiteral(NO_ENTRY_LIBRARY),
+         "has no entry point DllGetClassObject"},
         {"class refused", QStringLiteral(REFUSING_LIBRARY), "refused the chart class"},
     };
     for (const LibraryCase& c : cases) {
@@ -42,7 +43,8 @@ TEST(ChartLibrary, UnusableLibraryIsReportedOnceAndTheDataStillShowAsText)
         Form3Harness h(fixtureElements(), c.path);
         Form3& w = h.click(12);
         ASSERT_EQ(h.messages.shown.size(), 1u);
-        EXPECT_TRUE(h.messages.shown[0].contains(QString::fromLatin1(c.reason))) << h.messages.shown[0].toStdString();
+        EXPECT_TRUE(h.messages.shown[0].contains(QString::fromLatin1(c.reason)))
+            << h.messages.shown[0].toStdString();
         EXPECT_TRUE(h.messages.shown[0].contains(QStringLiteral("listed as text")));
         EXPECT_EQ(w.ui.Kurvex1, nullptr);
         EXPECT_EQ(w.ui.Kurvex2, nullptr);

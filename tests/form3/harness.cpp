@@ -10,13 +10,17 @@
 
 namespace titrava::testing {
 
-QString fixtureElements() { return QStringLiteral(FORM3_FIXTURES "/elements.dat"); }
+QString fixtureElements()
+{
+    return QStringLiteral(FORM3_FIXTURES "/elements.dat");
+}
 
 Form3Harness::Form3Harness(const QString& elementsFile, const QString& chartLibrary)
 {
     QSettings(QStringLiteral("titrava"), QStringLiteral("titrava"))
         .setValue(QStringLiteral("Options/Show Tips at Startup"), QStringLiteral("0"));
-    EXPECT_TRUE(QFile::copy(elementsFile, QDir(folder.path()).filePath(QStringLiteral("elements.dat"))));
+    EXPECT_TRUE(
+        QFile::copy(elementsFile, QDir(folder.path()).filePath(QStringLiteral("elements.dat"))));
     ProgramSetup setup;
     setup.programDir = folder.path();
     setup.messages = &messages;
@@ -27,7 +31,10 @@ Form3Harness::Form3Harness(const QString& elementsFile, const QString& chartLibr
     program->form1().ui.Command6->click();  // "Periodic Table of Elements"
 }
 
-Form3Harness::~Form3Harness() { program.reset(); }
+Form3Harness::~Form3Harness()
+{
+    program.reset();
+}
 
 Form3& Form3Harness::click(int n)
 {

@@ -2,9 +2,9 @@
 // A program under test with the data table window reached the user's way: "Periodic Table
 // of Elements" on the main window, then a click on an element.
 
+#include "flex_grid.h"
 #include "form1.h"
 #include "form2.h"
-#include "flex_grid.h"
 #include "form3.h"
 #include "hosted_chart.h"
 #include "program.h"
@@ -18,7 +18,10 @@ namespace titrava::testing {
 
 class RecordingMessages final : public MessageBoxes {
 public:
-    void show(QWidget*, const QString& title, const QString& text) override { shown.push_back(title + u'|' + text); }
+    void show(QWidget*, const QString& title, const QString& text) override
+    {
+        shown.push_back(title + u'|' + text);
+    }
     std::vector<QString> shown;
 };
 
@@ -28,7 +31,8 @@ class Form3Harness {
 public:
     // A program whose folder holds a copy of `elementsFile`; the chart library is the one
     // built beside the test unless `chartLibrary` names another.
-    explicit Form3Harness(const QString& elementsFile = fixtureElements(), const QString& chartLibrary = {});
+    explicit Form3Harness(const QString& elementsFile = fixtureElements(),
+                          const QString& chartLibrary = {});
     ~Form3Harness();
 
     // Clicks element n on the periodic table in properties mode; the data table window.

@@ -17,8 +17,8 @@ namespace titrava::testing {
 namespace {
 
 const QString kElectronegativity = QStringLiteral("Electronegativity /Pauling");  // n / 10
-const QString kFirstIonisation = QStringLiteral("1st ionisation energy /eV");     // 13 empty, 15 "n/a"
-const QString kSecondIonisation = QStringLiteral("2nd ionisation energy /eV");    // 7 everywhere
+const QString kFirstIonisation = QStringLiteral("1st ionisation energy /eV");  // 13 empty, 15 "n/a"
+const QString kSecondIonisation = QStringLiteral("2nd ionisation energy /eV");  // 7 everywhere
 
 std::vector<float> tenths(std::vector<int> elements)
 {
@@ -65,7 +65,8 @@ TEST(PlotButton, DrivesPeriodReferenceAndGroupCharts)
     const int record = FindPropertyRecord(h.m, kElectronegativity.toStdString());
     EXPECT_EQ(w.ui.Label6->text(), shownList(BuildPeriodSeries(h.m, record).listText));
     EXPECT_EQ(w.ui.Label5->text(), shownList(BuildGroupSeries(h.m, record).listText));
-    EXPECT_TRUE(w.ui.Label6->text().startsWith(QStringLiteral("Periodic data for Electronegativity /Pauling\nMax: 1.9\n")));
+    EXPECT_TRUE(w.ui.Label6->text().startsWith(
+        QStringLiteral("Periodic data for Electronegativity /Pauling\nMax: 1.9\n")));
     for (HostedChart* chart : {w.ui.Kurvex1, w.ui.Kurvex2, w.ui.Kurvex3, w.ui.Kurvex4})
         EXPECT_EQ(chart->failedCalls(), 0);
 
@@ -104,7 +105,8 @@ public:
     }
     void referenceLine(const std::string& chart)
     {
-        for (const char* change : {"LineColor", "PointValue", "LineColor", "PointValue", "PointValue"})
+        for (const char* change :
+             {"LineColor", "PointValue", "LineColor", "PointValue", "PointValue"})
             add(chart, change);  // a size of 0 is not reported
     }
     // `list(k)`: the list label's text when point k's value goes in.
@@ -148,8 +150,10 @@ TEST(PlotButton, ChartsAreDrivenInPlotOrderWithTheListsGrowingPointByPoint)
     Form3Harness h;
     Form3& w = h.click(12);  // 10 points in the period, 6 in group 2
     std::vector<Heard> heard;
-    const std::pair<std::string, HostedChart*> charts[] = {
-        {"Kurvex1", w.ui.Kurvex1}, {"Kurvex2", w.ui.Kurvex2}, {"Kurvex3", w.ui.Kurvex3}, {"Kurvex4", w.ui.Kurvex4}};
+    const std::pair<std::string, HostedChart*> charts[] = {{"Kurvex1", w.ui.Kurvex1},
+                                                           {"Kurvex2", w.ui.Kurvex2},
+                                                           {"Kurvex3", w.ui.Kurvex3},
+                                                           {"Kurvex4", w.ui.Kurvex4}};
     for (const auto& [name, chart] : charts)
         chart->site().setListener([&heard, &w, name = name](const std::string& change) {
             heard.push_back({name, change, w.ui.Label6->text(), w.ui.Label5->text()});
@@ -164,11 +168,13 @@ TEST(PlotButton, ChartsAreDrivenInPlotOrderWithTheListsGrowingPointByPoint)
     expected.referenceLine("Kurvex3");
     expected.referenceLine("Kurvex4");
     // The period list shows point k's line before its value goes in ...
-    expected.perPoint("Kurvex2", 10, [&](int k) { return listUpTo(periodList, k); }, true);
+    expected.perPoint(
+        "Kurvex2", 10, [&](int k) { return listUpTo(periodList, k); }, true);
     expected.points("Kurvex1", 6);
     // ... the group list only after it.
     expected.perPoint(
-        "Kurvex1", 6, [&](int k) { return k == 1 ? form3FreewareText() : listUpTo(groupList, k - 1); }, false);
+        "Kurvex1", 6,
+        [&](int k) { return k == 1 ? form3FreewareText() : listUpTo(groupList, k - 1); }, false);
     expected.check(heard);
 }
 
@@ -189,7 +195,9 @@ TEST(PlotButton, ChoosingFromTheListDoesNotPlotButTypingDoesOnEveryKeystroke)
         EXPECT_GT(w.ui.Kurvex2->site().changeCount(), before) << i;
         const bool whole = i + 1 == typed.size();
         // Every prefix that is no heading plots the atomic masses.
-        EXPECT_EQ(w.ui.Label6->text().startsWith(QStringLiteral("Periodic data for Atomic mass\n")), !whole) << i;
+        EXPECT_EQ(w.ui.Label6->text().startsWith(QStringLiteral("Periodic data for Atomic mass\n")),
+                  !whole)
+            << i;
     }
     EXPECT_EQ(pointValues(*w.ui.Kurvex2), tenths({10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
     EXPECT_EQ(w.ui.Combo1->count(), 21);
@@ -198,7 +206,7 @@ TEST(PlotButton, ChoosingFromTheListDoesNotPlotButTypingDoesOnEveryKeystroke)
 TEST(PlotButton, TextThatIsNoHeadingPlotsTheAtomicMasses)
 {
     Form3Harness h;
-    Form3& w = h.click(1);  // periods 1 and 2: 1 to 11
+    Form3& w = h.click(1);   // periods 1 and 2: 1 to 11
     w.ui.Command2->click();  // the prompt is still the text
     std::vector<float> masses;
     for (int n = 1; n <= 11; ++n)
@@ -217,7 +225,8 @@ TEST(PlotButton, MissingValuesAreGapsOnEveryPlot)
     EXPECT_EQ(pointSizes(period), (std::vector<float>{2, 2, 4, 0, 2, 0, 2, 2, 2, 2}));
     EXPECT_EQ(lineStyles(period), (std::vector<std::int32_t>{1, 1, 0, 0, 0, 0, 1, 1, 1}));
     EXPECT_EQ(lineColors(period), std::vector<std::uint32_t>(9, 0xFF0000u));
-    EXPECT_TRUE(w.ui.Label6->text().contains(QStringLiteral("\n(4) Aluminium:\n(5) Silicon:21\n(6) Phosphorus:n/a\n")))
+    EXPECT_TRUE(w.ui.Label6->text().contains(
+        QStringLiteral("\n(4) Aluminium:\n(5) Silicon:21\n(6) Phosphorus:n/a\n")))
         << w.ui.Label6->text().toStdString();
     // Min and Max are over the present values only: 10 x 1.5 and 19 x 1.5.
     EXPECT_EQ(pointValues(*w.ui.Kurvex3), std::vector<float>(3, 15.0f));
@@ -240,7 +249,8 @@ TEST(PlotButton, ValueWindowWithoutHeightStillPlotsEveryPoint)
     for (HostedChart* chart : {w.ui.Kurvex1, w.ui.Kurvex2, w.ui.Kurvex3, w.ui.Kurvex4})
         EXPECT_EQ(chart->failedCalls(), 0);
 
-    const PlotSeries flat = BuildPeriodSeries(h.m, FindPropertyRecord(h.m, kSecondIonisation.toStdString()));
+    const PlotSeries flat =
+        BuildPeriodSeries(h.m, FindPropertyRecord(h.m, kSecondIonisation.toStdString()));
     const ValueWindow window = DrawableWindow(flat);
     EXPECT_GT(window.upper, 7.0f);
     EXPECT_LT(window.lower, 7.0f);
@@ -294,7 +304,8 @@ TEST(PlotButton, AWindowCreatedAfreshStartsFromRestoredChartsAndItsInitialTexts)
     EXPECT_EQ(again.ui.Combo1->currentText(), QStringLiteral("Select Property to Graph"));
     EXPECT_EQ(again.ui.Label6->text(), form3InstructionsText());
     EXPECT_EQ(again.ui.Label5->text(), form3FreewareText());
-    for (HostedChart* chart : {again.ui.Kurvex1, again.ui.Kurvex2, again.ui.Kurvex3, again.ui.Kurvex4})
+    for (HostedChart* chart :
+         {again.ui.Kurvex1, again.ui.Kurvex2, again.ui.Kurvex3, again.ui.Kurvex4})
         expectRestored(chart);
     EXPECT_EQ(again.ui.Label1->text(), QStringLiteral("Calcium, 20"));
     EXPECT_TRUE(h.messages.shown.empty());

@@ -20,7 +20,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     if (argc < 4) {
-        std::fprintf(stderr, "usage: form3_showcase <program folder> <atomic number> <property heading>\n");
+        std::fprintf(stderr,
+                     "usage: form3_showcase <program folder> <atomic number> <property heading>\n");
         return 2;
     }
     titrava::Module1 shared;
@@ -38,7 +39,8 @@ int main(int argc, char* argv[])
     program.existingForm2()->hide();
     if (std::strcmp(argv[3], "-") != 0) {
         window->ui.SSTab1->setCurrentIndex(1);
-        window->ui.Combo1->setCurrentIndex(window->ui.Combo1->findText(QString::fromLocal8Bit(argv[3])));
+        window->ui.Combo1->setCurrentIndex(
+            window->ui.Combo1->findText(QString::fromLocal8Bit(argv[3])));
         window->ui.Command2->click();
     }
     QTimer::singleShot(300, [window] {

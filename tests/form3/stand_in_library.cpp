@@ -5,12 +5,16 @@
 using namespace kurvex::com;
 
 #ifdef WITH_ENTRY_POINT
-extern "C" __attribute__((visibility("default"))) Status DllGetClassObject(const Guid*, const Guid*, void** out)
+extern "C" __attribute__((visibility("default"))) Status DllGetClassObject(const Guid*, const Guid*,
+                                                                           void** out)
 {
     if (out != nullptr)
         *out = nullptr;
     return status::classNotAvailable;
 }
 #else
-extern "C" __attribute__((visibility("default"))) int titrava_stand_in() { return 0; }
+extern "C" __attribute__((visibility("default"))) int titrava_stand_in()
+{
+    return 0;
+}
 #endif

@@ -35,9 +35,8 @@ LoadResult load(std::string_view bytes, Module1& m)
 TEST(ElementLoader, ExampleFileFillsRecordsAndFields)
 {
     Module1 m;
-    const auto r = load(joined({"}", "Atomic mass", "1.00794", "", "6.941", "}", "Name",
-                                "Hydrogen"}),
-                        m);
+    const auto r =
+        load(joined({"}", "Atomic mass", "1.00794", "", "6.941", "}", "Name", "Hydrogen"}), m);
     ASSERT_TRUE(r.ok()) << r.diagnostic->message();
     EXPECT_EQ(m.RecordCount, 2);
     EXPECT_EQ(m.ElementTable.text(0, 0), "Atomic mass");
@@ -78,26 +77,42 @@ struct GrammarCase {
 TEST(ElementLoader, LineGrammar)
 {
     const GrammarCase cases[] = {
-        {"empty lines before the first separator are ignored", joined({"", "", "}", "A"}), 1,
-         {{0, 0, "A"}}, {}},
-        {"an empty line keeps its field number", joined({"}", "H", "1", "", "3"}), 1,
-         {{0, 1, "1"}, {0, 3, "3"}}, {{0, 2}}},
-        {"blanks are kept", joined({"}", "  padded \t"}), 1, {{0, 0, "  padded \t"}}, {}},
-        {"two separators in a row give an empty record", joined({"}", "A", "}", "}", "C"}), 3,
-         {{0, 0, "A"}, {2, 0, "C"}}, {{1, 0}, {1, 1}}},
-        {"CR alone ends a line", joined({"}", "A", "B"}, "\r"), 1, {{0, 0, "A"}, {0, 1, "B"}},
+        {"empty lines before the first separator are ignored",
+         joined({"", "", "}", "A"}),
+         1,
+         {{0, 0, "A"}},
          {}},
+        {"an empty line keeps its field number",
+         joined({"}", "H", "1", "", "3"}),
+         1,
+         {{0, 1, "1"}, {0, 3, "3"}},
+         {{0, 2}}},
+        {"blanks are kept", joined({"}", "  padded \t"}), 1, {{0, 0, "  padded \t"}}, {}},
+        {"two separators in a row give an empty record",
+         joined({"}", "A", "}", "}", "C"}),
+         3,
+         {{0, 0, "A"}, {2, 0, "C"}},
+         {{1, 0}, {1, 1}}},
+        {"CR alone ends a line", joined({"}", "A", "B"}, "\r"), 1, {{0, 0, "A"}, {0, 1, "B"}}, {}},
         {"CR and CR LF mixed", "}\rA\r\nB\rC", 1, {{0, 0, "A"}, {0, 1, "B"}, {0, 2, "C"}}, {}},
-        {"a lone LF stays in the text", "}\r\nA\nB\r\nC\r\n", 1,
-         {{0, 0, "A\nB"}, {0, 1, "C"}}, {}},
+        {"a lone LF stays in the text", "}\r\nA\nB\r\nC\r\n", 1, {{0, 0, "A\nB"}, {0, 1, "C"}}, {}},
         {"the last line needs no line end", "}\r\nA\r\nlast", 1, {{0, 1, "last"}}, {}},
         {"CR CR gives an empty line", "}\r\r\nA", 1, {{0, 1, "A"}}, {{0, 0}}},
-        {"empty lines at the end store nothing", joined({"}", "A", "", "", ""}), 1,
-         {{0, 0, "A"}}, {{0, 1}, {0, 3}}},
+        {"empty lines at the end store nothing",
+         joined({"}", "A", "", "", ""}),
+         1,
+         {{0, 0, "A"}},
+         {{0, 1}, {0, 3}}},
         {"empty lines beyond field 120 do no harm",
-         "}\r\n" + std::string(200, '\r') + "}\r\nB", 2, {{1, 0, "B"}}, {}},
-        {"bytes other than line ends are stored as read", std::string("}\r\n\xe9t\0a\t", 8), 1,
-         {{0, 0, std::string("\xe9t\0a\t", 5)}}, {}},
+         "}\r\n" + std::string(200, '\r') + "}\r\nB",
+         2,
+         {{1, 0, "B"}},
+         {}},
+        {"bytes other than line ends are stored as read",
+         std::string("}\r\n\xe9t\0a\t", 8),
+         1,
+         {{0, 0, std::string("\xe9t\0a\t", 5)}},
+         {}},
     };
     for (const auto& c : cases) {
         Module1 m;
@@ -134,8 +149,9 @@ struct FaultCase {
 TEST(ElementLoader, MalformedFilesGiveDiagnosticAndKeepWhatLoaded)
 {
     const FaultCase cases[] = {
-        {"empty file", "", "elements.dat: the file holds no separator line \"}\", so no record "
-                           "was loaded",
+        {"empty file", "",
+         "elements.dat: the file holds no separator line \"}\", so no record "
+         "was loaded",
          0},
         {"text before the first separator", joined({"", "Atomic mass", "}"}),
          "elements.dat, line 2: text before the first separator line \"}\"", 0},
@@ -209,8 +225,8 @@ TEST(ElementLoader, LoadingAgainReplacesTheWholeTable)
 TEST(ElementLoader, ReportsPhasesInOrder)
 {
     const std::vector<std::string> expected = {
-        "Please wait, reading data", "busy on", "busy off", "Reading file",
-        "Creating data array", "Set tooltips", "Ready"};
+        "Please wait, reading data", "busy on",      "busy off", "Reading file",
+        "Creating data array",       "Set tooltips", "Ready"};
     Module1 m;
     Recorder fromBytes;
     LoadElementTable(joined({"}", "A"}), "x", m, &fromBytes);
@@ -227,17 +243,15 @@ class ElementFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("titrava-loader-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() /
+            ("titrava-loader-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
         path_ = dir_ / "elements.dat";
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
-    void write(std::string_view text)
-    {
-        std::ofstream(path_, std::ios::binary) << text;
-    }
+    void write(std::string_view text) { std::ofstream(path_, std::ios::binary) << text; }
 
     std::filesystem::path dir_;
     std::filesystem::path path_;

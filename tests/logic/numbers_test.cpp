@@ -80,25 +80,11 @@ struct CellCase {
 TEST(ReadCellNumber, TableOfCases)
 {
     const CellCase cases[] = {
-        {"", std::nullopt},
-        {"abc", std::nullopt},
-        {".", std::nullopt},
-        {"-", std::nullopt},
-        {" - 1", std::nullopt},
-        {"n/a 3", std::nullopt},
-        {"  3.5 K", 3.5f},
-        {"\t7", 7.0f},
-        {"-12", -12.0f},
-        {"+.5", 0.5f},
-        {"1.2.3", 1.2f},
-        {"1,5", 1.0f},
-        {"1 000", 1.0f},
-        {"1e3", 1000.0f},
-        {"2.5E-1x", 0.25f},
-        {"1D3", 1.0f},
-        {"1e39", std::nullopt},
-        {"-1e39", std::nullopt},
-        {"1e-50", 0.0f},
+        {"", std::nullopt},     {"abc", std::nullopt},   {".", std::nullopt}, {"-", std::nullopt},
+        {" - 1", std::nullopt}, {"n/a 3", std::nullopt}, {"  3.5 K", 3.5f},   {"\t7", 7.0f},
+        {"-12", -12.0f},        {"+.5", 0.5f},           {"1.2.3", 1.2f},     {"1,5", 1.0f},
+        {"1 000", 1.0f},        {"1e3", 1000.0f},        {"2.5E-1x", 0.25f},  {"1D3", 1.0f},
+        {"1e39", std::nullopt}, {"-1e39", std::nullopt}, {"1e-50", 0.0f},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadCellNumber(c.text), c.value) << '"' << c.text << '"';

@@ -20,10 +20,10 @@ Module1 periodThreeTable()
     m.ElementTable.set(1, 0, "Name");
     m.ElementTable.set(kDensity, 0, "Density (g/cm3)");
     m.ElementTable.set(kGroups, 0, "Group");
-    const char* names[] = {"Neon", "Sodium", "Magnesium", "Aluminium", "Silicon",
-                           "Phosphorus", "Sulfur", "Chlorine", "Argon", "Potassium"};
-    const char* density[] = {"0.9", "0.97", "1.74", "2.7", "2.33", "1.82", "2.07", "", "n/a",
-                             "0.86"};
+    const char* names[] = {"Neon",       "Sodium", "Magnesium", "Aluminium", "Silicon",
+                           "Phosphorus", "Sulfur", "Chlorine",  "Argon",     "Potassium"};
+    const char* density[] = {"0.9",  "0.97", "1.74", "2.7", "2.33",
+                             "1.82", "2.07", "",     "n/a", "0.86"};
     for (int i = 0; i < 10; ++i) {
         m.ElementTable.set(1, 10 + i, names[i]);
         if (*density[i])
@@ -37,8 +37,8 @@ Module1 periodThreeTable()
 
 TEST(ClassifyPeriod, Boundaries)
 {
-    const std::pair<int, int> cases[] = {{1, 1},  {2, 1},  {3, 2},  {10, 2}, {11, 3},
-                                         {18, 3}, {19, 4}, {36, 4}, {37, 5}, {54, 5},
+    const std::pair<int, int> cases[] = {{1, 1},  {2, 1},  {3, 2},  {10, 2},  {11, 3},
+                                         {18, 3}, {19, 4}, {36, 4}, {37, 5},  {54, 5},
                                          {55, 6}, {86, 6}, {87, 7}, {109, 7}, {0, 7}};
     for (const auto& [n, code] : cases)
         EXPECT_EQ(ClassifyPeriod(n), code) << n;

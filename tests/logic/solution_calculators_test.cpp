@@ -30,8 +30,7 @@ TEST(MassNeeded, TableOfCases)
     const CalcCase cases[] = {
         {"sodium chloride", "58.44", "0.1", "250", '.', Done, "1.461g"},
         {"regional separator in the result", "58.44", "0.1", "250", ',', Done, "1,461g"},
-        {"total written with a comma reads up to it", "58,44", "0.1", "250", ',', Done,
-         "1,45g"},
+        {"total written with a comma reads up to it", "58,44", "0.1", "250", ',', Done, "1,45g"},
         {"all fields empty", "", "", "", '.', Done, "0g"},
         {"text after the number", "12abc", "1", "1000", '.', Done, "12g"},
         {"comma stops the number", "1,5", "1", "1000", '.', Done, "1g"},

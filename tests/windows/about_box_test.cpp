@@ -1,8 +1,8 @@
 // The about box: its texts, the key store it reads and every way StartSysInfo can end.
 #include "harness.h"
 
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -41,7 +41,8 @@ protected:
     {
         ASSERT_EQ(h.messages.shown.size(), 1u);
         EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("The Titrava"));
-        EXPECT_EQ(h.messages.shown[0].text, QStringLiteral("System Information Is Unavailable At This Time"));
+        EXPECT_EQ(h.messages.shown[0].text,
+                  QStringLiteral("System Information Is Unavailable At This Time"));
     }
 
     Harness h;
@@ -70,7 +71,8 @@ TEST_F(AboutBox, ShowsTitleAndVersion)
 
 TEST_F(AboutBox, TheNamedToolIsStartedWithoutCheckingItExists)
 {
-    writeText(h.machineKeys(), "[SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\nPATH=/nowhere/sysinfo-tool\n");
+    writeText(h.machineKeys(),
+              "[SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\nPATH=/nowhere/sysinfo-tool\n");
     makeExecutable(h.searchDir() + QStringLiteral("/hardinfo"));
     open().ui.cmdSysInfo->click();
     EXPECT_EQ(h.launcher.started, QStringList{QStringLiteral("/nowhere/sysinfo-tool")});
@@ -80,7 +82,8 @@ TEST_F(AboutBox, TheNamedToolIsStartedWithoutCheckingItExists)
 
 TEST_F(AboutBox, ANamedToolThatCannotStartGivesTheMessage)
 {
-    writeText(h.machineKeys(), "[SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\nPATH=/nowhere/sysinfo-tool\n");
+    writeText(h.machineKeys(),
+              "[SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\nPATH=/nowhere/sysinfo-tool\n");
     h.launcher.succeeds = false;
     FrmAbout& about = open();
     about.ui.cmdSysInfo->click();
@@ -93,7 +96,8 @@ TEST_F(AboutBox, TheToolFolderIsUsedWhenItHoldsTheTool)
     const QString folder = h.keysFolder.filePath(QStringLiteral("tools"));
     QDir().mkpath(folder);
     writeText(folder + QStringLiteral("/MSINFO32.EXE"), "x");
-    writeText(h.machineKeys(), "[SOFTWARE\\Microsoft\\Shared Tools Location]\nMSINFO=" + folder.toUtf8() + "\n");
+    writeText(h.machineKeys(),
+              "[SOFTWARE\\Microsoft\\Shared Tools Location]\nMSINFO=" + folder.toUtf8() + "\n");
     open().ui.cmdSysInfo->click();
     EXPECT_EQ(h.launcher.started, QStringList{folder + QStringLiteral("/MSINFO32.EXE")});
     EXPECT_TRUE(h.messages.shown.empty());
@@ -132,7 +136,8 @@ TEST(GetKeyValue, ReadsStringsAndNumbersAndEmptiesTheResultOnFailure)
     QTemporaryDir folder;
     const QString machine = folder.filePath(QStringLiteral("machine.conf"));
     writeText(machine, "# tools\n[Tools]\nName = text with = sign\nCount=dword:0x10\nBad=dword:x\n"
-                       "Long=" + QByteArray(1100, 'a') + "\n[Other]\nName=other\n");
+                       "Long=" +
+                           QByteArray(1100, 'a') + "\n[Other]\nName=other\n");
     const KeyStore store(machine, folder.filePath(QStringLiteral("user.conf")));
     const struct {
         std::uint32_t root;
@@ -153,7 +158,9 @@ TEST(GetKeyValue, ReadsStringsAndNumbersAndEmptiesTheResultOnFailure)
     };
     for (const auto& c : cases) {
         QString value = QStringLiteral("previous");
-        EXPECT_EQ(GetKeyValue(store, c.root, QString::fromUtf8(c.key), QString::fromUtf8(c.value), value), c.found)
+        EXPECT_EQ(
+            GetKeyValue(store, c.root, QString::fromUtf8(c.key), QString::fromUtf8(c.value), value),
+            c.found)
             << c.key << " " << c.value;
         EXPECT_EQ(value, QString::fromUtf8(c.text)) << c.key << " " << c.value;
     }

@@ -20,11 +20,14 @@ struct CalcCase {
     const char* molarMass;
     const char* second;  // concentration, or mass of compound
     const char* volume;
-    const char* label;   // the result label afterwards
-    bool oops;           // the message was shown and the three fields emptied
+    const char* label;  // the result label afterwards
+    bool oops;          // the message was shown and the three fields emptied
 };
 
-void PrintTo(const CalcCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const CalcCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class Calculators : public ::testing::TestWithParam<CalcCase> {};
 

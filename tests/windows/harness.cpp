@@ -35,7 +35,8 @@ Harness::Harness(const QStringList& files)
     QDir().mkpath(searchDir());
     sysInfo.searchPaths = {searchDir()};
     for (const QString& name : files)
-        EXPECT_TRUE(QFile::copy(fixtureFile(name), QDir(dir()).filePath(name))) << name.toStdString();
+        EXPECT_TRUE(QFile::copy(fixtureFile(name), QDir(dir()).filePath(name)))
+            << name.toStdString();
 }
 
 Harness::~Harness()

@@ -15,8 +15,10 @@
 namespace titrava::testing {
 namespace {
 
-const QString kMassCaption = QStringLiteral("Periodic Table - Modern IUPAC - Molar Mass Calculator");
-const QString kPropertiesCaption = QStringLiteral("Periodic Table - Modern IUPAC - Element Properties");
+const QString kMassCaption =
+    QStringLiteral("Periodic Table - Modern IUPAC - Molar Mass Calculator");
+const QString kPropertiesCaption =
+    QStringLiteral("Periodic Table - Modern IUPAC - Element Properties");
 
 class PeriodicTable : public ::testing::Test {
 protected:
@@ -34,8 +36,9 @@ protected:
     bool modeControlsVisible(Form2& table)
     {
         int visible = 0;
-        for (QWidget* w : std::initializer_list<QWidget*>{table.ui.Command2, table.ui.Label2, table.ui.Label1,
-                                                         table.ui.Label3, table.ui.Label4, table.ui.Command3})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{table.ui.Command2, table.ui.Label2, table.ui.Label1,
+                                             table.ui.Label3, table.ui.Label4, table.ui.Command3})
             visible += w->isVisible() ? 1 : 0;
         EXPECT_TRUE(visible == 0 || visible == 6) << visible;
         return visible == 6;
@@ -86,7 +89,8 @@ TEST_F(PeriodicTable, BothClearButtonsResetTheTotalAndEmptyAllSixFields)
     Form2& table = openMassCalculator();
     for (QPushButton* clear : {table.ui.Command2, main().ui.Command5}) {
         click(table, 1);
-        for (QLineEdit* field : {main().ui.Text2, main().ui.Text3, main().ui.Text5, main().ui.Text6})
+        for (QLineEdit* field :
+             {main().ui.Text2, main().ui.Text3, main().ui.Text5, main().ui.Text6})
             field->setText(QStringLiteral("7"));
         main().ui.Label7->setText(QStringLiteral("1.5g"));
         clear->click();
@@ -107,7 +111,8 @@ class StatusRecorder : public QObject {
 public:
     explicit StatusRecorder(Form1& main) : main_(main)
     {
-        connect(&main, &Form1::statusTextChanged, this, [this](const QString& t) { texts.append(t); });
+        connect(&main, &Form1::statusTextChanged, this,
+                [this](const QString& t) { texts.append(t); });
         main.installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* event) override
@@ -206,14 +211,16 @@ TEST_F(PeriodicTable, ButtonsSitInTheEighteenColumnArrangement)
 {
     h.start();
     Form2& table = openMassCalculator();
-    const auto at = [&](int n) { return table.ui.Command1[static_cast<std::size_t>(n)]->geometry(); };
-    EXPECT_EQ(at(1), QRect(16, 32, 25, 25));     // H: column 1, row 1
-    EXPECT_EQ(at(2), QRect(424, 32, 25, 25));    // He: column 18
-    EXPECT_EQ(at(5), QRect(304, 56, 25, 25));    // B: column 13, row 2
-    EXPECT_EQ(at(57), QRect(88, 208, 25, 25));   // La: lanthanide row, column 4
-    EXPECT_EQ(at(72), QRect(88, 152, 25, 25));   // Hf: row 6, column 4
-    EXPECT_EQ(at(103), QRect(424, 232, 25, 25)); // Lr: actinide row, column 18
-    EXPECT_EQ(at(109), QRect(208, 176, 25, 25)); // Mt: row 7, column 9
+    const auto at = [&](int n) {
+        return table.ui.Command1[static_cast<std::size_t>(n)]->geometry();
+    };
+    EXPECT_EQ(at(1), QRect(16, 32, 25, 25));      // H: column 1, row 1
+    EXPECT_EQ(at(2), QRect(424, 32, 25, 25));     // He: column 18
+    EXPECT_EQ(at(5), QRect(304, 56, 25, 25));     // B: column 13, row 2
+    EXPECT_EQ(at(57), QRect(88, 208, 25, 25));    // La: lanthanide row, column 4
+    EXPECT_EQ(at(72), QRect(88, 152, 25, 25));    // Hf: row 6, column 4
+    EXPECT_EQ(at(103), QRect(424, 232, 25, 25));  // Lr: actinide row, column 18
+    EXPECT_EQ(at(109), QRect(208, 176, 25, 25));  // Mt: row 7, column 9
     EXPECT_EQ(table.ui.Label5[2]->geometry().topLeft(), QPoint(64, 88));  // group 3 above Sc
     EXPECT_EQ(table.ui.Label6[6]->geometry().topLeft(), QPoint(448, 184));
     EXPECT_EQ(table.size(), QSize(489, 301));
@@ -277,7 +284,10 @@ struct BadFile {
     bool missing;
 };
 
-void PrintTo(const BadFile& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const BadFile& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class LoadFailure : public ::testing::TestWithParam<BadFile> {};
 
@@ -307,7 +317,8 @@ TEST_P(LoadFailure, IsReportedAndTheProgramGoesOn)
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadFailure,
     ::testing::Values(BadFile{"missing", {}, true},
-                      BadFile{"text_before_first_separator", "Atomic mass\r\n}\r\n1.00794\r\n", false},
+                      BadFile{"text_before_first_separator", "Atomic mass\r\n}\r\n1.00794\r\n",
+                              false},
                       BadFile{"separator_with_text", "}x\r\nAtomic mass\r\n", false},
                       BadFile{"line_feeds_only", "}\nAtomic mass\n1.00794\n", false}),
     [](const auto& info) { return std::string(info.param.name); });

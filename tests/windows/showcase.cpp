@@ -30,7 +30,8 @@ int main(int argc, char* argv[])
     program.start();
     QWidget* shown = &program.form1();
     if (which == QStringLiteral("concentration") || which == QStringLiteral("aboutpage")) {
-        program.form1().ui.SSTab1->setCurrentIndex(which == QStringLiteral("concentration") ? 1 : 2);
+        program.form1().ui.SSTab1->setCurrentIndex(which == QStringLiteral("concentration") ? 1
+                                                                                            : 2);
     } else if (which == QStringLiteral("masscalc")) {
         program.form1().ui.Command3->click();
         shown = program.existingForm2();

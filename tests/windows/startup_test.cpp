@@ -6,12 +6,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
-#include <QPointer>
-#include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -24,7 +24,10 @@ struct StartCase {
     bool tips;
 };
 
-void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const StartCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class StartUp : public ::testing::TestWithParam<StartCase> {};
 
@@ -51,12 +54,13 @@ TEST_P(StartUp, SettingDecidesTheTipWindowAndTheVersionIsAlwaysWritten)
     EXPECT_TRUE(h.messages.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, StartUp,
-    ::testing::Values(StartCase{"absent", std::nullopt, true}, StartCase{"off", QStringLiteral("0"), false},
-                      StartCase{"on", QStringLiteral("1"), true}, StartCase{"junk", QStringLiteral("yes"), true},
-                      StartCase{"two", QStringLiteral("2"), true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, StartUp,
+                         ::testing::Values(StartCase{"absent", std::nullopt, true},
+                                           StartCase{"off", QStringLiteral("0"), false},
+                                           StartCase{"on", QStringLiteral("1"), true},
+                                           StartCase{"junk", QStringLiteral("yes"), true},
+                                           StartCase{"two", QStringLiteral("2"), true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MainWindow, ClickingTheCheckBoxStoresTheSettingAtOnce)
 {
@@ -137,7 +141,8 @@ TEST_P(Ending, EndsTheEventLoopAndClosesEveryWindow)
 {
     storeSetting(std::nullopt);
     QTemporaryDir folder;
-    ASSERT_TRUE(QFile::copy(fixtureFile(QStringLiteral("TIPOFDAY.TXT")), folder.filePath(QStringLiteral("TIPOFDAY.TXT"))));
+    ASSERT_TRUE(QFile::copy(fixtureFile(QStringLiteral("TIPOFDAY.TXT")),
+                            folder.filePath(QStringLiteral("TIPOFDAY.TXT"))));
     Module1 m;
     RecordingMessages messages;
     ProgramSetup setup;

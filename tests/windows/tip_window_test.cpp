@@ -22,10 +22,13 @@ struct TipsCase {
     const char* name;
     std::optional<QByteArray> file;  // nothing: no tips file
     QStringList tips;
-    QString shown;                   // the label after loading
+    QString shown;  // the label after loading
 };
 
-void PrintTo(const TipsCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const TipsCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class TipsFile : public ::testing::TestWithParam<TipsCase> {};
 

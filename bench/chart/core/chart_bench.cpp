@@ -58,4 +58,4 @@ void BM_LayoutPass(benchmark::State& state)
 }
 BENCHMARK(BM_LayoutPass)->Apply(bench::pointCounts);
 
-} // namespace
+}  // namespace

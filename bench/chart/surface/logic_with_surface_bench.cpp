@@ -68,7 +68,8 @@ public:
 
     void report(benchmark::State& state) const
     {
-        state.counters["paints_per_round"] = rounds_ > 0 ? double(counter_.paints) / double(rounds_) : 0;
+        state.counters["paints_per_round"] =
+            rounds_ > 0 ? double(counter_.paints) / double(rounds_) : 0;
     }
 
 private:
@@ -76,7 +77,7 @@ private:
     QWidget* container_ = new QWidget(&window_);
     std::unique_ptr<AttachedSurface> attached_;
     PaintCounter counter_;
-    long long rounds_ = -1; // the settling paint is not a round
+    long long rounds_ = -1;  // the settling paint is not a round
 };
 
 void BM_PointsPut_SameCount_Headless(benchmark::State& state)
@@ -84,7 +85,9 @@ void BM_PointsPut_SameCount_Headless(benchmark::State& state)
     Chart chart(bench::extentFor(state.range(0)));
     bench::pointsPutAgain(state, chart, bench::nothingAfter);
 }
-BENCHMARK(BM_PointsPut_SameCount_Headless)->Apply(bench::pointCounts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PointsPut_SameCount_Headless)
+    ->Apply(bench::pointCounts)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_PointsPut_SameCount_Surface(benchmark::State& state)
 {
@@ -100,7 +103,9 @@ void BM_SetPointValue_EveryPoint_Headless(benchmark::State& state)
     Chart chart(bench::extentFor(state.range(0)));
     bench::setEveryPointValue(state, chart, bench::nothingAfter);
 }
-BENCHMARK(BM_SetPointValue_EveryPoint_Headless)->Apply(bench::pointCounts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetPointValue_EveryPoint_Headless)
+    ->Apply(bench::pointCounts)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_SetPointValue_EveryPoint_Surface(benchmark::State& state)
 {
@@ -109,7 +114,9 @@ void BM_SetPointValue_EveryPoint_Surface(benchmark::State& state)
     bench::setEveryPointValue(state, chart, [&] { rig.paintPending(); });
     rig.report(state);
 }
-BENCHMARK(BM_SetPointValue_EveryPoint_Surface)->Apply(bench::pointCounts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetPointValue_EveryPoint_Surface)
+    ->Apply(bench::pointCounts)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_LayoutPass_Headless(benchmark::State& state)
 {
@@ -165,4 +172,4 @@ void BM_LayoutPass_ContainerResize(benchmark::State& state)
 }
 BENCHMARK(BM_LayoutPass_ContainerResize)->Apply(bench::pointCounts)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

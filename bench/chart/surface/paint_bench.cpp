@@ -23,7 +23,7 @@ using namespace kurvex;
 constexpr int kPoints = kMaxElements;
 constexpr int kWidthPx = 1024;
 constexpr int kHeightPx = 384;
-constexpr float kMarkerTwips = 100; // a marker of size 2
+constexpr float kMarkerTwips = 100;  // a marker of size 2
 
 // Where point i lies, in twips; jagged data swings about a third of the height.
 QPointF wave(int i)
@@ -45,7 +45,10 @@ OleColor colorOf(int i)
     return static_cast<OleColor>((i * 0x9E3779B1u) & 0x00FFFFFFu);
 }
 
-QPointF toPixels(const QPointF& twips) { return twips / kTwipsPerPixel; }
+QPointF toPixels(const QPointF& twips)
+{
+    return twips / kTwipsPerPixel;
+}
 
 struct Look {
     std::int16_t width = 1;
@@ -237,4 +240,4 @@ void BM_Baseline_StampImage(benchmark::State& state)
 }
 BENCHMARK(BM_Baseline_StampImage)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -7,14 +7,18 @@
 
 namespace kurvex::com {
 
-ModuleCounts& moduleCounts() {
+ModuleCounts& moduleCounts()
+{
     static ModuleCounts counts;
     return counts;
 }
 
 namespace {
 
-Unknown* createKurvex() { return static_cast<KurvexInterface*>(createKurvexControl()); }
+Unknown* createKurvex()
+{
+    return static_cast<KurvexInterface*>(createKurvexControl());
+}
 
 struct ClassEntry {
     Guid clsid;
@@ -29,37 +33,50 @@ class Factory final : public ClassFactory {
 public:
     explicit Factory(const ClassEntry& entry) : entry_(entry) {}
 
-    Status queryInterface(const Guid& iid, void** out) noexcept override {
-        if (out == nullptr) return status::nullPointer;
+    Status queryInterface(const Guid& iid, void** out) noexcept override
+    {
+        if (out == nullptr)
+            return status::nullPointer;
         *out = nullptr;
-        if (iid != Unknown::iid && iid != ClassFactory::iid) return status::noInterface;
+        if (iid != Unknown::iid && iid != ClassFactory::iid)
+            return status::noInterface;
         *out = static_cast<ClassFactory*>(this);
         addRef();
         return status::ok;
     }
     std::uint32_t addRef() noexcept override { return refs_.increment(); }
-    std::uint32_t release() noexcept override {
+    std::uint32_t release() noexcept override
+    {
         const std::uint32_t left = refs_.decrement();
-        if (left == 0) delete this;
+        if (left == 0)
+            delete this;
         return left;
     }
 
-    Status createInstance(Unknown* outer, const Guid& iid, void** out) noexcept override {
-        if (out == nullptr) return status::nullPointer;
+    Status createInstance(Unknown* outer, const Guid& iid, void** out) noexcept override
+    {
+        if (out == nullptr)
+            return status::nullPointer;
         *out = nullptr;
-        if (outer != nullptr) return status::noAggregation;
+        if (outer != nullptr)
+            return status::noAggregation;
         Unknown* object = entry_.create();
-        if (object == nullptr) return status::outOfMemory;
+        if (object == nullptr)
+            return status::outOfMemory;
         const Status s = object->queryInterface(iid, out);
         object->release();
         return s;
     }
 
-    Status lockServer(bool lock) noexcept override {
+    Status lockServer(bool lock) noexcept override
+    {
         auto& locks = moduleCounts().locks;
-        if (lock) ++locks;
-        else if (locks.load() > 0) --locks;
-        else return status::unexpected;
+        if (lock)
+            ++locks;
+        else if (locks.load() > 0)
+            --locks;
+        else
+            return status::unexpected;
         return status::ok;
     }
 
@@ -71,14 +88,19 @@ private:
 
 }  // namespace
 
-Status getClassObject(const Guid* clsid, const Guid* iid, void** out) noexcept {
-    if (out == nullptr) return status::nullPointer;
+Status getClassObject(const Guid* clsid, const Guid* iid, void** out) noexcept
+{
+    if (out == nullptr)
+        return status::nullPointer;
     *out = nullptr;
-    if (clsid == nullptr || iid == nullptr) return status::nullPointer;
+    if (clsid == nullptr || iid == nullptr)
+        return status::nullPointer;
     for (const ClassEntry& entry : creatable) {
-        if (entry.clsid != *clsid) continue;
+        if (entry.clsid != *clsid)
+            continue;
         auto* factory = new (std::nothrow) Factory(entry);
-        if (factory == nullptr) return status::outOfMemory;
+        if (factory == nullptr)
+            return status::outOfMemory;
         const Status s = factory->queryInterface(*iid, out);
         factory->release();
         return s;
@@ -86,9 +108,11 @@ Status getClassObject(const Guid* clsid, const Guid* iid, void** out) noexcept {
     return status::classNotAvailable;
 }
 
-Status canUnloadNow() noexcept {
+Status canUnloadNow() noexcept
+{
     const ModuleCounts& counts = moduleCounts();
-    return counts.objects.load() == 0 && counts.locks.load() == 0 ? status::ok : status::falseResult;
+    return counts.objects.load() == 0 && counts.locks.load() == 0 ? status::ok
+                                                                  : status::falseResult;
 }
 
 }  // namespace kurvex::com

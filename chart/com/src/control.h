@@ -27,14 +27,16 @@ public:
     Status typeInfo(const InterfaceInfo** out) noexcept override;
     Status typeLibrary(const TypeLibraryInfo** out) noexcept override;
     Status idsOfNames(const char* const* names, std::uint32_t count, DispId* ids) noexcept override;
-    Status invoke(DispId id, std::uint16_t flags, const Variant* args, std::uint32_t argCount, Variant* result,
-                  ExceptionInfo* exception, std::uint32_t* argError) noexcept override;
+    Status invoke(DispId id, std::uint16_t flags, const Variant* args, std::uint32_t argCount,
+                  Variant* result, ExceptionInfo* exception,
+                  std::uint32_t* argError) noexcept override;
 
     Status get_hWnd(std::int32_t* value) noexcept override;
     Status get_Points(std::int16_t* value) noexcept override;
     Status put_Points(std::int16_t value) noexcept override;
     Status AllPointValue(float New_Val, float Upper, float Lower) noexcept override;
-    Status SetPointValue(std::int16_t Point, float New_Val, float Upper, float Lower) noexcept override;
+    Status SetPointValue(std::int16_t Point, float New_Val, float Upper,
+                         float Lower) noexcept override;
     Status get_PointValue(std::int16_t Point, float* value) noexcept override;
     Status AllPointSize(float New_Val) noexcept override;
     Status get_PointSize(std::int16_t Point, float* value) noexcept override;
@@ -85,15 +87,17 @@ public:
     Status typeInfo(const InterfaceInfo** out) noexcept override;
     Status typeLibrary(const TypeLibraryInfo** out) noexcept override;
     Status idsOfNames(const char* const* names, std::uint32_t count, DispId* ids) noexcept override;
-    Status invoke(DispId id, std::uint16_t flags, const Variant* args, std::uint32_t argCount, Variant* result,
-                  ExceptionInfo* exception, std::uint32_t* argError) noexcept override;
+    Status invoke(DispId id, std::uint16_t flags, const Variant* args, std::uint32_t argCount,
+                  Variant* result, ExceptionInfo* exception,
+                  std::uint32_t* argError) noexcept override;
 
     Status get_hWnd(std::int32_t* value) noexcept override;
     Status get_Points(std::int16_t* value) noexcept override;
     Status put_Points(std::int16_t value) noexcept override;
     Status AllPointValue(float New_Val, float Upper, float Lower) noexcept override;
     Status get_PointValue(std::int16_t Point, float* value) noexcept override;
-    Status SetPointValue(std::int16_t Point, float New_Val, float Upper, float Lower) noexcept override;
+    Status SetPointValue(std::int16_t Point, float New_Val, float Upper,
+                         float Lower) noexcept override;
     Status AllPointSize(float New_Val) noexcept override;
     Status get_PointSize(std::int16_t Point, float* value) noexcept override;
     Status put_PointSize(std::int16_t Point, float value) noexcept override;

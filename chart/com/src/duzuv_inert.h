@@ -16,8 +16,9 @@ public:
     Status typeInfo(const InterfaceInfo** out) noexcept override;
     Status typeLibrary(const TypeLibraryInfo** out) noexcept override;
     Status idsOfNames(const char* const* names, std::uint32_t count, DispId* ids) noexcept override;
-    Status invoke(DispId id, std::uint16_t flags, const Variant* args, std::uint32_t argCount, Variant* result,
-                  ExceptionInfo* exception, std::uint32_t* argError) noexcept override;
+    Status invoke(DispId id, std::uint16_t flags, const Variant* args, std::uint32_t argCount,
+                  Variant* result, ExceptionInfo* exception,
+                  std::uint32_t* argError) noexcept override;
 
     Status get_hWnd(std::int32_t* v) noexcept override { return zero(v); }
     Status get_Points(std::int16_t* v) noexcept override { return zero(v); }
@@ -55,8 +56,10 @@ public:
 
 private:
     template <typename T>
-    static Status zero(T* out) {
-        if (out != nullptr) *out = T{};
+    static Status zero(T* out)
+    {
+        if (out != nullptr)
+            *out = T{};
         return status::ok;
     }
 

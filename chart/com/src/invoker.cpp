@@ -7,71 +7,94 @@
 
 namespace kurvex::com {
 
-VarType variantTypeOf(ParamType type) {
+VarType variantTypeOf(ParamType type)
+{
     switch (type) {
-    case ParamType::I2: return VarType::I2;
-    case ParamType::R4: return VarType::R4;
-    case ParamType::Color: return VarType::UI4;
+    case ParamType::I2:
+        return VarType::I2;
+    case ParamType::R4:
+        return VarType::R4;
+    case ParamType::Color:
+        return VarType::UI4;
     case ParamType::I4:
     case ParamType::LineStyle:
     case ParamType::FillStyle:
-    case ParamType::Shape: return VarType::I4;
-    case ParamType::None: break;
+    case ParamType::Shape:
+        return VarType::I4;
+    case ParamType::None:
+        break;
     }
     return VarType::Empty;
 }
 
-Status coerceArgument(const Variant& in, ParamType type, Variant& out) {
+Status coerceArgument(const Variant& in, ParamType type, Variant& out)
+{
     const Status s = coerce(in, variantTypeOf(type), out);
-    if (s != status::overflow || type != ParamType::Color) return s;
+    if (s != status::overflow || type != ParamType::Color)
+        return s;
     Variant asInteger;
-    if (failed(coerce(in, VarType::I4, asInteger))) return s;
+    if (failed(coerce(in, VarType::I4, asInteger)))
+        return s;
     out = Variant::ofUI4(static_cast<std::uint32_t>(asInteger.i4));
     return status::ok;
 }
 
-Variant zeroOf(ParamType type) {
+Variant zeroOf(ParamType type)
+{
     Variant zero;
     coerce(Variant::ofI2(0), variantTypeOf(type), zero);
     return zero;
 }
 
-void describeFailure(Status memberStatus, const char* source, ExceptionInfo* out) {
-    if (out == nullptr) return;
+void describeFailure(Status memberStatus, const char* source, ExceptionInfo* out)
+{
+    if (out == nullptr)
+        return;
     *out = ExceptionInfo{};
     out->number = status::errorNumberOf(memberStatus);
     out->status = memberStatus;
     std::snprintf(out->source, sizeof out->source, "%s", source);
-    const char* text = out->number != 0 ? kurvex::describe(static_cast<kurvex::Error>(out->number)) : "Member failed";
+    const char* text = out->number != 0 ? kurvex::describe(static_cast<kurvex::Error>(out->number))
+                                        : "Member failed";
     std::snprintf(out->description, sizeof out->description, "%s", text);
 }
 
-bool namesEqual(const char* a, const char* b) {
+bool namesEqual(const char* a, const char* b)
+{
     for (;; ++a, ++b) {
         const auto ca = static_cast<unsigned char>(*a), cb = static_cast<unsigned char>(*b);
         const auto la = (ca >= 'A' && ca <= 'Z') ? ca + 32 : ca;
         const auto lb = (cb >= 'A' && cb <= 'Z') ? cb + 32 : cb;
-        if (la != lb) return false;
-        if (ca == 0) return true;
+        if (la != lb)
+            return false;
+        if (ca == 0)
+            return true;
     }
 }
 
 namespace {
-bool kindAnswers(MemberKind kind, std::uint16_t flags) {
+bool kindAnswers(MemberKind kind, std::uint16_t flags)
+{
     switch (kind) {
-    case MemberKind::Put: return (flags & invokePropertyPut) != 0;
-    case MemberKind::Get: return (flags & (invokePropertyGet | invokeMethod)) != 0 && (flags & invokePropertyPut) == 0;
-    case MemberKind::Method: return (flags & invokeMethod) != 0 && (flags & invokePropertyPut) == 0;
+    case MemberKind::Put:
+        return (flags & invokePropertyPut) != 0;
+    case MemberKind::Get:
+        return (flags & (invokePropertyGet | invokeMethod)) != 0 &&
+               (flags & invokePropertyPut) == 0;
+    case MemberKind::Method:
+        return (flags & invokeMethod) != 0 && (flags & invokePropertyPut) == 0;
     }
     return false;
 }
 }  // namespace
 
 const MemberInfo* selectMember(std::span<const MemberInfo> members, DispId id, std::uint16_t flags,
-                               std::size_t* index, Status* failure) {
+                               std::size_t* index, Status* failure)
+{
     *failure = status::memberNotFound;
     for (std::size_t i = 0; i < members.size(); ++i) {
-        if (members[i].dispId != id || !kindAnswers(members[i].kind, flags)) continue;
+        if (members[i].dispId != id || !kindAnswers(members[i].kind, flags))
+            continue;
         *index = i;
         *failure = status::ok;
         return &members[i];
@@ -80,30 +103,36 @@ const MemberInfo* selectMember(std::span<const MemberInfo> members, DispId id, s
 }
 
 Status prepareArguments(const MemberInfo& member, const Variant* args, std::uint32_t argCount,
-                        std::array<Variant, maxArguments>& coerced, std::uint32_t* argError) {
+                        std::array<Variant, maxArguments>& coerced, std::uint32_t* argError)
+{
     const bool isPut = member.kind == MemberKind::Put;
     const std::uint32_t total = member.paramCount + (isPut ? 1 : 0);
     std::uint32_t required = isPut ? 1 : 0;
-    for (std::uint32_t i = 0; i < member.paramCount; ++i) required += member.params[i].optional ? 0 : 1;
-    if (argCount < required || argCount > total) return status::badParamCount;
+    for (std::uint32_t i = 0; i < member.paramCount; ++i)
+        required += member.params[i].optional ? 0 : 1;
+    if (argCount < required || argCount > total)
+        return status::badParamCount;
     for (std::uint32_t i = 0; i < total; ++i) {
         const bool isValue = isPut && i == member.paramCount;
         const ParamType type = isValue ? member.value : member.params[i].type;
         const bool optional = !isValue && member.params[i].optional;
-        if (i < argCount && args[i].type == variantTypeOf(type)) {  // the common case: nothing to convert
+        if (i < argCount &&
+            args[i].type == variantTypeOf(type)) {  // the common case: nothing to convert
             coerced[i] = args[i];
             continue;
         }
         if (i >= argCount || args[i].isMissing()) {
             if (!optional) {
-                if (argError != nullptr) *argError = i;
+                if (argError != nullptr)
+                    *argError = i;
                 return status::paramNotOptional;
             }
             coerced[i] = zeroOf(type);
             continue;
         }
         if (const Status s = coerceArgument(args[i], type, coerced[i]); failed(s)) {
-            if (argError != nullptr) *argError = i;
+            if (argError != nullptr)
+                *argError = i;
             return s;
         }
     }
@@ -111,34 +140,47 @@ Status prepareArguments(const MemberInfo& member, const Variant* args, std::uint
 }
 
 namespace {
-DispId memberId(const InterfaceInfo& info, const char* name) {
+DispId memberId(const InterfaceInfo& info, const char* name)
+{
     for (std::uint32_t i = 0; i < info.memberCount; ++i)
-        if (namesEqual(name, info.members[i].name)) return info.members[i].dispId;
+        if (namesEqual(name, info.members[i].name))
+            return info.members[i].dispId;
     return unknownDispId;
 }
 
 // An argument's id is its position among the member's arguments.
-DispId argumentId(const InterfaceInfo& info, DispId member, const char* name) {
+DispId argumentId(const InterfaceInfo& info, DispId member, const char* name)
+{
     for (std::uint32_t i = 0; i < info.memberCount; ++i) {
         const MemberInfo& m = info.members[i];
-        if (m.dispId != member) continue;
+        if (m.dispId != member)
+            continue;
         for (std::uint32_t p = 0; p < m.paramCount; ++p)
-            if (namesEqual(name, m.params[p].name)) return static_cast<DispId>(p);
+            if (namesEqual(name, m.params[p].name))
+                return static_cast<DispId>(p);
     }
     return unknownDispId;
 }
 }  // namespace
 
 // names[0] is the member, further names are its arguments.
-Status idsOfNames(const InterfaceInfo& info, const char* const* names, std::uint32_t count, DispId* ids) {
-    if (count == 0) return status::ok;
-    if (names == nullptr || ids == nullptr) return status::nullPointer;
+Status idsOfNames(const InterfaceInfo& info, const char* const* names, std::uint32_t count,
+                  DispId* ids)
+{
+    if (count == 0)
+        return status::ok;
+    if (names == nullptr || ids == nullptr)
+        return status::nullPointer;
     Status result = status::ok;
     for (std::uint32_t n = 0; n < count; ++n) {
-        if (names[n] == nullptr) ids[n] = unknownDispId;
-        else if (n == 0) ids[n] = memberId(info, names[n]);
-        else ids[n] = ids[0] == unknownDispId ? unknownDispId : argumentId(info, ids[0], names[n]);
-        if (ids[n] == unknownDispId) result = status::unknownName;
+        if (names[n] == nullptr)
+            ids[n] = unknownDispId;
+        else if (n == 0)
+            ids[n] = memberId(info, names[n]);
+        else
+            ids[n] = ids[0] == unknownDispId ? unknownDispId : argumentId(info, ids[0], names[n]);
+        if (ids[n] == unknownDispId)
+            result = status::unknownName;
     }
     return result;
 }

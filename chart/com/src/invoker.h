@@ -28,21 +28,29 @@ const MemberInfo* selectMember(std::span<const MemberInfo> members, DispId id, s
 Status prepareArguments(const MemberInfo& member, const Variant* args, std::uint32_t argCount,
                         std::array<Variant, maxArguments>& coerced, std::uint32_t* argError);
 
-Status idsOfNames(const InterfaceInfo& info, const char* const* names, std::uint32_t count, DispId* ids);
+Status idsOfNames(const InterfaceInfo& info, const char* const* names, std::uint32_t count,
+                  DispId* ids);
 
 template <typename Interface>
-Status invokeMember(Interface& target, std::span<const Binding<Interface>> table, const InterfaceInfo& info,
-                    DispId id, std::uint16_t flags, const Variant* args, std::uint32_t argCount, Variant* result,
-                    ExceptionInfo* exception, std::uint32_t* argError) {
-    if (args == nullptr && argCount > 0) return status::nullPointer;
+Status invokeMember(Interface& target, std::span<const Binding<Interface>> table,
+                    const InterfaceInfo& info, DispId id, std::uint16_t flags, const Variant* args,
+                    std::uint32_t argCount, Variant* result, ExceptionInfo* exception,
+                    std::uint32_t* argError)
+{
+    if (args == nullptr && argCount > 0)
+        return status::nullPointer;
     std::size_t index = 0;
     Status failure = status::ok;
-    const MemberInfo* member = selectMember({info.members, info.memberCount}, id, flags, &index, &failure);
-    if (member == nullptr) return failure;
+    const MemberInfo* member =
+        selectMember({info.members, info.memberCount}, id, flags, &index, &failure);
+    if (member == nullptr)
+        return failure;
     std::array<Variant, maxArguments> coerced{};
-    if (const Status s = prepareArguments(*member, args, argCount, coerced, argError); failed(s)) return s;
+    if (const Status s = prepareArguments(*member, args, argCount, coerced, argError); failed(s))
+        return s;
     const Status s = table[index].call(target, coerced.data(), result);
-    if (succeeded(s)) return s;
+    if (succeeded(s))
+        return s;
     describeFailure(s, info.name, exception);
     return status::exception;
 }

@@ -18,7 +18,8 @@ ModuleCounts& moduleCounts();
 class RefCount {
 public:
     std::uint32_t increment() { return ++count_; }
-    std::uint32_t decrement() {
+    std::uint32_t decrement()
+    {
         assert(count_.load() > 0 && "release without a matching reference");
         return --count_;
     }

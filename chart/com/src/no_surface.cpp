@@ -3,6 +3,9 @@
 
 namespace kurvex::com {
 
-std::unique_ptr<SurfaceLink> attachSurface(void*, Chart&) { return nullptr; }
+std::unique_ptr<SurfaceLink> attachSurface(void*, Chart&)
+{
+    return nullptr;
+}
 
 }  // namespace kurvex::com

@@ -26,7 +26,7 @@ enum class Direction { Register, Unregister };
 
 // Reads the store, applies every entry (or removes every root) and writes it back atomically.
 // Any failure leaves the store file as it was and returns the failure.
-Status updateRegistry(Direction direction, const std::filesystem::path& store, const std::string& libraryPath,
-                      std::string* error = nullptr);
+Status updateRegistry(Direction direction, const std::filesystem::path& store,
+                      const std::string& libraryPath, std::string* error = nullptr);
 
 }  // namespace kurvex::com

@@ -44,8 +44,10 @@ private:
 std::filesystem::path registryPath();
 
 // A missing file is an empty store; an unreadable or malformed one is an error.
-std::optional<RegistryStore> loadRegistry(const std::filesystem::path& file, std::string* error = nullptr);
+std::optional<RegistryStore> loadRegistry(const std::filesystem::path& file,
+                                          std::string* error = nullptr);
 // Writes a sibling temporary file, flushes it and renames it over `file`.
-bool saveRegistry(const RegistryStore& store, const std::filesystem::path& file, std::string* error = nullptr);
+bool saveRegistry(const RegistryStore& store, const std::filesystem::path& file,
+                  std::string* error = nullptr);
 
 }  // namespace kurvex::com

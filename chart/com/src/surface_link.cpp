@@ -10,21 +10,27 @@ namespace {
 class QtSurfaceLink final : public SurfaceLink {
 public:
     // A child made after its container was shown stays hidden unless shown itself.
-    QtSurfaceLink(Chart& chart, QWidget* container) : attached_(chart, container) { attached_.surface()->show(); }
+    QtSurfaceLink(Chart& chart, QWidget* container) : attached_(chart, container)
+    {
+        attached_.surface()->show();
+    }
 
     void* widget() const override { return static_cast<QWidget*>(attached_.surface()); }
 
     // The handle of the native window the surface draws in (the surface itself stays a plain
     // child, so that what lies beneath shows through); X11 window ids fit 32 bits.
-    std::int32_t nativeHandle() const override {
+    std::int32_t nativeHandle() const override
+    {
         ChartSurface* surface = attached_.surface();
         return surface != nullptr ? static_cast<std::int32_t>(surface->window()->winId()) : 0;
     }
 
     // The surface fills its container, so the container takes the new size.
-    void resize(std::int32_t widthTwips, std::int32_t heightTwips) override {
+    void resize(std::int32_t widthTwips, std::int32_t heightTwips) override
+    {
         ChartSurface* surface = attached_.surface();
-        if (surface == nullptr || surface->parentWidget() == nullptr) return;
+        if (surface == nullptr || surface->parentWidget() == nullptr)
+            return;
         surface->parentWidget()->resize(static_cast<int>(widthTwips / kTwipsPerPixel),
                                         static_cast<int>(heightTwips / kTwipsPerPixel));
     }
@@ -35,8 +41,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SurfaceLink> attachSurface(void* container, Chart& chart) {
-    if (container == nullptr) return nullptr;
+std::unique_ptr<SurfaceLink> attachSurface(void* container, Chart& chart)
+{
+    if (container == nullptr)
+        return nullptr;
     return std::make_unique<QtSurfaceLink>(chart, static_cast<QWidget*>(container));
 }
 

@@ -14,8 +14,9 @@ constexpr EnumValue lineStyles[] = {
     {"LineDashDot", 4},     {"LineDashDotDot", 5}, {"LineInsideSolid", 6},
 };
 constexpr EnumValue fillStyles[] = {
-    {"FillSolid", 0},          {"FillTransparent", 1},      {"FillHorizontalLine", 2}, {"FillVerticalLine", 3},
-    {"FillUpwardDiagonal", 4}, {"FillDownwardDiagonal", 5}, {"FillCross", 6},          {"FillDiagonalCross", 7},
+    {"FillSolid", 0},        {"FillTransparent", 1},    {"FillHorizontalLine", 2},
+    {"FillVerticalLine", 3}, {"FillUpwardDiagonal", 4}, {"FillDownwardDiagonal", 5},
+    {"FillCross", 6},        {"FillDiagonalCross", 7},
 };
 constexpr EnumValue shapes[] = {
     {"ShapeRectangle", 0}, {"ShapeSquare", 1},           {"ShapeOval", 2},
@@ -46,12 +47,14 @@ constexpr ImplementedInterface duzuvImplements[] = {{"_dUzuvUruv", implementsDef
 const TypeEntry types[] = {
     {"_Kurvex", TypeKind::DispatchInterface, KurvexInterface::iid, kurvexInterfaceInfo().flags,
      &kurvexInterfaceInfo(), nullptr, 0},
-    {"Kurvex", TypeKind::Class, kurvexClassId, classControl, nullptr, kurvexImplements, std::size(kurvexImplements)},
+    {"Kurvex", TypeKind::Class, kurvexClassId, classControl, nullptr, kurvexImplements,
+     std::size(kurvexImplements)},
     {"_dUzuvUruv", TypeKind::DispatchInterface, DuzuvInterface::iid, duzuvInterfaceInfo().flags,
      &duzuvInterfaceInfo(), nullptr, 0},
-    {"dUzuvUruv", TypeKind::Class, duzuvClassId, 0, nullptr, duzuvImplements, std::size(duzuvImplements)},
-    {"__Kurvex", TypeKind::DispatchInterface, kurvexEventsIid, kurvexEventsInfo().flags, &kurvexEventsInfo(),
-     nullptr, 0},
+    {"dUzuvUruv", TypeKind::Class, duzuvClassId, 0, nullptr, duzuvImplements,
+     std::size(duzuvImplements)},
+    {"__Kurvex", TypeKind::DispatchInterface, kurvexEventsIid, kurvexEventsInfo().flags,
+     &kurvexEventsInfo(), nullptr, 0},
 };
 
 // recompose on resize | cannot link inside | inside-out | activate when visible | no UI
@@ -68,26 +71,18 @@ constexpr ClassRegistration classes[] = {
 constexpr int pictureWidth = 16;
 constexpr int pictureHeight = 15;
 constexpr const char* picture[pictureHeight] = {
-    "++++++++++++++++",
-    "+....+....+....+",
-    "+....+....+.#..+",
-    "+...#+....+.#..+",
-    "+...##....+#.#.+",
-    "+++#+#++++#+++#+",
-    "+..#.+#...#...#+",
-    "+.#..+#...#...#+",
-    "+.#..+.#.#+....#",
-    "+#...+.##.+....+",
-    "+#++++++#+++++++",
-    "#....+....+....+",
-    "#....+....+....+",
-    "+....+....+....+",
-    "+....+....+....+",
+    "++++++++++++++++", "+....+....+....+", "+....+....+.#..+", "+...#+....+.#..+",
+    "+...##....+#.#.+", "+++#+#++++#+++#+", "+..#.+#...#...#+", "+.#..+#...#...#+",
+    "+.#..+.#.#+....#", "+#...+.##.+....+", "+#++++++#+++++++", "#....+....+....+",
+    "#....+....+....+", "+....+....+....+", "+....+....+....+",
 };
 
-constexpr std::array<std::uint8_t, 3> colourOf(char c) {
-    if (c == '#') return {0x00, 0x00, 0x80};
-    if (c == '+') return {0xC0, 0xC0, 0xC0};
+constexpr std::array<std::uint8_t, 3> colourOf(char c)
+{
+    if (c == '#')
+        return {0x00, 0x00, 0x80};
+    if (c == '+')
+        return {0xC0, 0xC0, 0xC0};
     return {0xFF, 0xFF, 0xFF};
 }
 
@@ -96,7 +91,8 @@ constexpr auto picturePixels = [] {
     std::size_t at = 0;
     for (const char* row : picture)
         for (int x = 0; x < pictureWidth; ++x)
-            for (std::uint8_t channel : colourOf(row[x])) pixels[at++] = channel;
+            for (std::uint8_t channel : colourOf(row[x]))
+                pixels[at++] = channel;
     return pixels;
 }();
 
@@ -134,7 +130,13 @@ const TypeLibraryInfo library{
 
 }  // namespace
 
-const TypeLibraryInfo& kurvexTypeLibrary() { return library; }
-const ClassRegistration& kurvexClassRegistration() { return classes[0]; }
+const TypeLibraryInfo& kurvexTypeLibrary()
+{
+    return library;
+}
+const ClassRegistration& kurvexClassRegistration()
+{
+    return classes[0];
+}
 
 }  // namespace kurvex::com

@@ -10,16 +10,21 @@ namespace kurvex {
 
 namespace {
 
-float sanitizedLength(float value) { return value > 0.0f && std::isfinite(value) ? value : 0.0f; }
+float sanitizedLength(float value)
+{
+    return value > 0.0f && std::isfinite(value) ? value : 0.0f;
+}
 
-Extent sanitized(Extent extent) { return {sanitizedLength(extent.width), sanitizedLength(extent.height)}; }
+Extent sanitized(Extent extent)
+{
+    return {sanitizedLength(extent.width), sanitizedLength(extent.height)};
+}
 
-} // namespace
+}  // namespace
 
 Chart::Chart(Extent extent, int capacity)
     : primitives_(capacity), extent_(sanitized(extent)), lastHeight_(roundHeight(extent_.height))
-{
-}
+{}
 
 void Chart::notify(std::string_view name)
 {
@@ -49,7 +54,7 @@ Status Chart::put_Points(std::int16_t value)
         pointValues_.swap(values);
         pointSizes_.swap(sizes);
     } catch (const std::bad_alloc&) {
-        return Error::OutOfMemory; // nothing changed yet
+        return Error::OutOfMemory;  // nothing changed yet
     }
     // Over the old point count: the markers of the old point set go.
     skipFailure(AllPointSize(0));
@@ -97,4 +102,4 @@ void Chart::RemoveLines(int n)
     }
 }
 
-} // namespace kurvex
+}  // namespace kurvex

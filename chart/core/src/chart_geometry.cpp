@@ -20,7 +20,7 @@ float rescaled(float y, std::int32_t oldHeight, float newHeight)
     return std::signbit(result) ? -FLT_MAX : FLT_MAX;
 }
 
-} // namespace
+}  // namespace
 
 Status Chart::SetPointValue(std::int16_t Point, float New_Val, float Upper, float Lower)
 {
@@ -42,7 +42,8 @@ Status Chart::SetPointValue(std::int16_t Point, float New_Val, float Upper, floa
 Status Chart::AllPointValue(float New_Val, float Upper, float Lower)
 {
     for (int point = 1; point <= pointCount_; ++point) {
-        if (Status status = SetPointValue(static_cast<std::int16_t>(point), New_Val, Upper, Lower); !status.ok())
+        if (Status status = SetPointValue(static_cast<std::int16_t>(point), New_Val, Upper, Lower);
+            !status.ok())
             return status;
     }
     return {};
@@ -102,9 +103,10 @@ Status Chart::PlacePoint(int point)
     const FilledShape* shape = shapes.find(point);
     if (shape == nullptr)
         return Error::ElementDoesNotExist;
-    if (Status status = shapes.move(point, x - shape->width / 2, y - shape->height / 2); !status.ok())
+    if (Status status = shapes.move(point, x - shape->width / 2, y - shape->height / 2);
+        !status.ok())
         return status;
     return shapes.setVisible(point, true);
 }
 
-} // namespace kurvex
+}  // namespace kurvex

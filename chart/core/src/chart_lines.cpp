@@ -78,4 +78,4 @@ Status Chart::AllLineWidth(std::int16_t New_Width)
     return {};
 }
 
-} // namespace kurvex
+}  // namespace kurvex

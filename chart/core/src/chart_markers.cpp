@@ -9,7 +9,7 @@ namespace kurvex {
 namespace {
 constexpr float kTwipsPerSizeUnit = 50.0f;
 constexpr float kHiddenPointOneSize = 0.01f;
-} // namespace
+}  // namespace
 
 void Chart::collapsePointOne()
 {
@@ -26,7 +26,7 @@ Status Chart::put_PointSize(std::int16_t Point, float New_Val)
 {
     ShapeCollection& shapes = primitives_.sPoint;
     if (std::isnan(New_Val))
-        return {}; // neither a size nor none: leave the point as it is
+        return {};  // neither a size nor none: leave the point as it is
     if (New_Val <= 0) {
         if (Point == 1) {
             collapsePointOne();
@@ -42,7 +42,7 @@ Status Chart::put_PointSize(std::int16_t Point, float New_Val)
     if (sizeAt(Point) <= 0 && Point > 1)
         skipFailure(shapes.create(Point));
     if (!shapes.exists(Point))
-        return {}; // a size without its marker would break the pairing of the two
+        return {};  // a size without its marker would break the pairing of the two
     skipFailure(shapes.setFillColor(Point, defPointFillColor_));
     if (std::int16_t code = 0; narrowCode(defPointFillStyle_, code))
         skipFailure(shapes.setFillStyle(Point, code));
@@ -104,11 +104,11 @@ Status readCode(const FilledShape* shape, std::int16_t FilledShape::*member, std
 {
     if (shape == nullptr)
         return Error::ElementDoesNotExist;
-    value = shape->*member; // sign-extends
+    value = shape->*member;  // sign-extends
     return {};
 }
 
-} // namespace
+}  // namespace
 
 Status Chart::get_PointFillStyle(std::int16_t Point, std::int32_t& value) const
 {
@@ -163,7 +163,8 @@ Status Chart::put_PointShape(std::int16_t Point, std::int32_t New_Shape)
 Status Chart::AllPointFillColor(OleColor New_Color)
 {
     for (int point = 1; point <= pointCount_; ++point) {
-        if (Status status = put_PointFillColor(static_cast<std::int16_t>(point), New_Color); !status.ok())
+        if (Status status = put_PointFillColor(static_cast<std::int16_t>(point), New_Color);
+            !status.ok())
             return status;
     }
     return {};
@@ -172,7 +173,8 @@ Status Chart::AllPointFillColor(OleColor New_Color)
 Status Chart::AllPointFillStyle(std::int32_t New_Style)
 {
     for (int point = 1; point <= pointCount_; ++point) {
-        if (Status status = put_PointFillStyle(static_cast<std::int16_t>(point), New_Style); !status.ok())
+        if (Status status = put_PointFillStyle(static_cast<std::int16_t>(point), New_Style);
+            !status.ok())
             return status;
     }
     return {};
@@ -181,7 +183,8 @@ Status Chart::AllPointFillStyle(std::int32_t New_Style)
 Status Chart::AllPointShape(std::int32_t New_Shape)
 {
     for (int point = 1; point <= pointCount_; ++point) {
-        if (Status status = put_PointShape(static_cast<std::int16_t>(point), New_Shape); !status.ok())
+        if (Status status = put_PointShape(static_cast<std::int16_t>(point), New_Shape);
+            !status.ok())
             return status;
     }
     return {};
@@ -231,4 +234,4 @@ Status Chart::put_DefPointShape(std::int32_t New_Shape, Notify notify_)
     return {};
 }
 
-} // namespace kurvex
+}  // namespace kurvex

@@ -5,7 +5,8 @@ namespace kurvex {
 
 namespace {
 
-Status readInt16(PropertyStore& store, std::string_view key, std::int16_t fallback, std::int16_t& out)
+Status readInt16(PropertyStore& store, std::string_view key, std::int16_t fallback,
+                 std::int16_t& out)
 {
     PropertyValue value;
     if (Status status = store.read(key, fallback, value); !status.ok())
@@ -13,7 +14,8 @@ Status readInt16(PropertyStore& store, std::string_view key, std::int16_t fallba
     return toInt16(value, out);
 }
 
-Status readInt32(PropertyStore& store, std::string_view key, const PropertyValue& fallback, std::int32_t& out)
+Status readInt32(PropertyStore& store, std::string_view key, const PropertyValue& fallback,
+                 std::int32_t& out)
 {
     PropertyValue value;
     if (Status status = store.read(key, fallback, value); !status.ok())
@@ -21,7 +23,7 @@ Status readInt32(PropertyStore& store, std::string_view key, const PropertyValue
     return toInt32(value, out);
 }
 
-} // namespace
+}  // namespace
 
 Status Chart::InitProperties()
 {
@@ -45,7 +47,8 @@ Status Chart::ReadProperties(PropertyStore& store)
     // Marker 1 supplies the defaults: what it has now is still its creation value.
     const FilledShape& first = *primitives_.sPoint.find(1);
     std::int32_t value = 0;
-    if (Status status = readInt32(store, "DefPointFillColor", static_cast<std::int32_t>(first.fillColor), value);
+    if (Status status = readInt32(store, "DefPointFillColor",
+                                  static_cast<std::int32_t>(first.fillColor), value);
         !status.ok())
         return status;
     defPointFillColor_ = static_cast<OleColor>(value);
@@ -63,11 +66,13 @@ Status Chart::WriteProperties(PropertyStore& store) const
 {
     if (Status status = store.write("Points", pointCount_); !status.ok())
         return status;
-    if (Status status = store.write("DefPointFillColor", static_cast<std::int32_t>(defPointFillColor_)); !status.ok())
+    if (Status status =
+            store.write("DefPointFillColor", static_cast<std::int32_t>(defPointFillColor_));
+        !status.ok())
         return status;
     if (Status status = store.write("DefPointFillStyle", defPointFillStyle_); !status.ok())
         return status;
     return store.write("DefPointShape", defPointShape_);
 }
 
-} // namespace kurvex
+}  // namespace kurvex

@@ -13,7 +13,8 @@ std::string checkPoint(const Chart& chart, int point)
     skipFailure(chart.get_PointSize(index, size));
     const bool hasMarker = chart.primitives().sPoint.exists(point);
     if (point > 1 && hasMarker != (size > 0))
-        return "marker " + std::to_string(point) + " exists while its size is not positive, or the reverse";
+        return "marker " + std::to_string(point) +
+               " exists while its size is not positive, or the reverse";
     OleColor colour = 0;
     if (chart.get_PointFillColor(index, colour).error() == Error::SubscriptOutOfRange)
         return "point " + std::to_string(point) + " lies outside the arrays";
@@ -25,17 +26,19 @@ std::string checkSegment(const LineCollection& lines, int index)
     const Line& line = *lines.find(index);
     if (!line.visible)
         return "segment " + std::to_string(index) + " is hidden";
-    if (!std::isfinite(line.x1) || !std::isfinite(line.y1) || !std::isfinite(line.x2) || !std::isfinite(line.y2))
+    if (!std::isfinite(line.x1) || !std::isfinite(line.y1) || !std::isfinite(line.x2) ||
+        !std::isfinite(line.y2))
         return "segment " + std::to_string(index) + " has a coordinate that is not finite";
     if (index > 1) {
         const Line& previous = *lines.find(index - 1);
         if (previous.x2 != line.x1 || previous.y2 != line.y1)
-            return "segments " + std::to_string(index - 1) + " and " + std::to_string(index) + " do not meet";
+            return "segments " + std::to_string(index - 1) + " and " + std::to_string(index) +
+                   " do not meet";
     }
     return {};
 }
 
-} // namespace
+}  // namespace
 
 std::string brokenInvariant(const Chart& chart)
 {
@@ -47,8 +50,10 @@ std::string brokenInvariant(const Chart& chart)
     if (points != lines.count() + 1)
         return "the point count is not the number of segments + 1";
     OleColor colour = 0;
-    if (chart.get_PointFillColor(static_cast<std::int16_t>(points + 1 > 32767 ? 0 : points + 1), colour).error() !=
-        Error::SubscriptOutOfRange)
+    if (chart
+            .get_PointFillColor(static_cast<std::int16_t>(points + 1 > 32767 ? 0 : points + 1),
+                                colour)
+            .error() != Error::SubscriptOutOfRange)
         return "the arrays reach beyond the point count";
     if (!chart.primitives().sPoint.exists(1))
         return "marker 1 is gone";
@@ -65,4 +70,4 @@ std::string brokenInvariant(const Chart& chart)
     return {};
 }
 
-} // namespace kurvex
+}  // namespace kurvex

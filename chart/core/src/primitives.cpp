@@ -5,13 +5,25 @@
 
 namespace kurvex {
 
-bool isLineStyle(std::int16_t code) { return code >= 0 && code <= 6; }
-bool isFillStyle(std::int16_t code) { return code >= 0 && code <= 7; }
-bool isShapeKind(std::int16_t code) { return code >= 0 && code <= 5; }
+bool isLineStyle(std::int16_t code)
+{
+    return code >= 0 && code <= 6;
+}
+bool isFillStyle(std::int16_t code)
+{
+    return code >= 0 && code <= 7;
+}
+bool isShapeKind(std::int16_t code)
+{
+    return code >= 0 && code <= 5;
+}
 
 namespace {
-bool isExtent(float value) { return value >= 0.0f && value <= kMaxShapeExtent; } // NaN fails
-} // namespace
+bool isExtent(float value)
+{
+    return value >= 0.0f && value <= kMaxShapeExtent;
+}  // NaN fails
+}  // namespace
 
 void ChangeGate::setListener(PrimitiveListener* listener)
 {
@@ -31,8 +43,7 @@ void ChangeGate::changed()
 
 LineCollection::LineCollection(ChangeGate& gate, const Line& first, int capacity)
     : gate_(gate), items_{first}, capacity_(capacity < 1 ? 1 : capacity)
-{
-}
+{}
 
 Status LineCollection::create(int index)
 {
@@ -79,10 +90,22 @@ Status LineCollection::setCoordinate(int index, float Line::*member, float value
     return {};
 }
 
-Status LineCollection::setX1(int index, float value) { return setCoordinate(index, &Line::x1, value); }
-Status LineCollection::setY1(int index, float value) { return setCoordinate(index, &Line::y1, value); }
-Status LineCollection::setX2(int index, float value) { return setCoordinate(index, &Line::x2, value); }
-Status LineCollection::setY2(int index, float value) { return setCoordinate(index, &Line::y2, value); }
+Status LineCollection::setX1(int index, float value)
+{
+    return setCoordinate(index, &Line::x1, value);
+}
+Status LineCollection::setY1(int index, float value)
+{
+    return setCoordinate(index, &Line::y1, value);
+}
+Status LineCollection::setX2(int index, float value)
+{
+    return setCoordinate(index, &Line::x2, value);
+}
+Status LineCollection::setY2(int index, float value)
+{
+    return setCoordinate(index, &Line::y2, value);
+}
 
 Status LineCollection::setColor(int index, OleColor value)
 {
@@ -136,7 +159,11 @@ Status LineCollection::setVisible(int index, bool value)
 // ---- sPoint ----
 
 ShapeCollection::ShapeCollection(ChangeGate& gate, const FilledShape& first, int capacity)
-    : gate_(gate), template_(first), items_{first}, present_{true}, capacity_(capacity < 1 ? 1 : capacity)
+    : gate_(gate),
+      template_(first),
+      items_{first},
+      present_{true},
+      capacity_(capacity < 1 ? 1 : capacity)
 {
     template_.left = template_.top = template_.width = template_.height = 0;
     template_.visible = false;
@@ -169,7 +196,7 @@ Status ShapeCollection::create(int index)
     items_[static_cast<std::size_t>(index - 1)] = template_;
     present_[static_cast<std::size_t>(index - 1)] = true;
     ++count_;
-    return {}; // hidden: nothing to show yet
+    return {};  // hidden: nothing to show yet
 }
 
 Status ShapeCollection::remove(int index)
@@ -183,7 +210,7 @@ Status ShapeCollection::remove(int index)
     items_[slot] = template_;
     present_[slot] = false;
     --count_;
-    while (!present_.back()) { // element 1 is always present, so this stops
+    while (!present_.back()) {  // element 1 is always present, so this stops
         present_.pop_back();
         items_.pop_back();
     }
@@ -292,7 +319,7 @@ Line Primitives::firstLine()
     line.y1 = 60;
     line.x2 = 660;
     line.y2 = 105;
-    line.color = 0; // black, solid, one pixel
+    line.color = 0;  // black, solid, one pixel
     line.style = static_cast<std::int16_t>(LineStyle::Solid);
     line.width = 1;
     line.visible = true;
@@ -309,13 +336,12 @@ FilledShape Primitives::firstShape()
     shape.fillColor = 255;
     shape.fillStyle = static_cast<std::int16_t>(FillStyle::Solid);
     shape.shape = static_cast<std::int16_t>(ShapeKind::Circle);
-    shape.visible = false; // shown at its first placement
+    shape.visible = false;  // shown at its first placement
     return shape;
 }
 
 Primitives::Primitives(int capacity)
     : lnLine(gate_, firstLine(), capacity), sPoint(gate_, firstShape(), capacity)
-{
-}
+{}
 
-} // namespace kurvex
+}  // namespace kurvex

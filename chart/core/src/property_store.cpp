@@ -12,7 +12,8 @@ bool keysEqual(std::string_view a, std::string_view b)
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     }
     return true;
@@ -27,7 +28,8 @@ MemoryPropertyStore::Entry* MemoryPropertyStore::find(std::string_view key)
     return nullptr;
 }
 
-Status MemoryPropertyStore::read(std::string_view key, const PropertyValue& fallback, PropertyValue& value)
+Status MemoryPropertyStore::read(std::string_view key, const PropertyValue& fallback,
+                                 PropertyValue& value)
 {
     const Entry* entry = find(key);
     value = entry != nullptr ? entry->second : fallback;
@@ -65,12 +67,36 @@ Status toDouble(const PropertyValue& value, double& out)
 {
     struct Visitor {
         double& out;
-        Status operator()(std::monostate) const { out = 0; return {}; }
-        Status operator()(bool v) const { out = v ? -1 : 0; return {}; }
-        Status operator()(std::int16_t v) const { out = v; return {}; }
-        Status operator()(std::int32_t v) const { out = v; return {}; }
-        Status operator()(float v) const { out = v; return {}; }
-        Status operator()(double v) const { out = v; return {}; }
+        Status operator()(std::monostate) const
+        {
+            out = 0;
+            return {};
+        }
+        Status operator()(bool v) const
+        {
+            out = v ? -1 : 0;
+            return {};
+        }
+        Status operator()(std::int16_t v) const
+        {
+            out = v;
+            return {};
+        }
+        Status operator()(std::int32_t v) const
+        {
+            out = v;
+            return {};
+        }
+        Status operator()(float v) const
+        {
+            out = v;
+            return {};
+        }
+        Status operator()(double v) const
+        {
+            out = v;
+            return {};
+        }
         Status operator()(const std::string& v) const
         {
             return parseNumber(v, out) ? Status{} : Status{Error::TypeMismatch};
@@ -85,16 +111,22 @@ Status toInteger(const PropertyValue& value, Int& out)
     double number = 0;
     if (Status status = toDouble(value, number); !status.ok())
         return status;
-    const double rounded = std::nearbyint(number); // halves to even
+    const double rounded = std::nearbyint(number);  // halves to even
     if (!(rounded >= std::numeric_limits<Int>::min() && rounded <= std::numeric_limits<Int>::max()))
-        return Error::Overflow; // also NaN
+        return Error::Overflow;  // also NaN
     out = static_cast<Int>(rounded);
     return {};
 }
 
-} // namespace
+}  // namespace
 
-Status toInt16(const PropertyValue& value, std::int16_t& out) { return toInteger(value, out); }
-Status toInt32(const PropertyValue& value, std::int32_t& out) { return toInteger(value, out); }
+Status toInt16(const PropertyValue& value, std::int16_t& out)
+{
+    return toInteger(value, out);
+}
+Status toInt32(const PropertyValue& value, std::int32_t& out)
+{
+    return toInteger(value, out);
+}
 
-} // namespace kurvex
+}  // namespace kurvex

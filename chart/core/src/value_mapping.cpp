@@ -27,7 +27,7 @@ bool ratio(float v, float upper, float lower, float& r)
     return divide(static_cast<double>(v) - lower, static_cast<double>(upper) - lower, r);
 }
 
-} // namespace
+}  // namespace
 
 Status valueToY(float value, float upper, float lower, std::int32_t height, float& y)
 {
@@ -47,7 +47,8 @@ Status valueToY(float value, float upper, float lower, std::int32_t height, floa
 
 bool narrowCode(std::int32_t code, std::int16_t& out)
 {
-    if (code < std::numeric_limits<std::int16_t>::min() || code > std::numeric_limits<std::int16_t>::max())
+    if (code < std::numeric_limits<std::int16_t>::min() ||
+        code > std::numeric_limits<std::int16_t>::max())
         return false;
     out = static_cast<std::int16_t>(code);
     return true;
@@ -64,4 +65,4 @@ std::int32_t roundHeight(float height)
     return static_cast<std::int32_t>(std::nearbyint(height));
 }
 
-} // namespace kurvex
+}  // namespace kurvex

@@ -18,4 +18,4 @@ bool narrowCode(std::int32_t code, std::int16_t& out);
 // Rounds to the nearest integer, halves to even, saturating at the int32 range.
 std::int32_t roundHeight(float height);
 
-} // namespace kurvex
+}  // namespace kurvex

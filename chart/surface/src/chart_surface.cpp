@@ -68,12 +68,11 @@ void ChartSurface::tellChartSize()
 
 AttachedSurface::AttachedSurface(Chart& chart, QWidget* container)
     : surface_(new ChartSurface(chart, container))
-{
-}
+{}
 
 AttachedSurface::~AttachedSurface()
 {
     delete surface_.data();
 }
 
-} // namespace kurvex
+}  // namespace kurvex

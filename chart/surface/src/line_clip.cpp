@@ -27,11 +27,11 @@ bool narrow(double p, double q, double& t0, double& t1)
 
 bool isFinite(const QLineF& line)
 {
-    return std::isfinite(line.x1()) && std::isfinite(line.y1()) && std::isfinite(line.x2())
-        && std::isfinite(line.y2());
+    return std::isfinite(line.x1()) && std::isfinite(line.y1()) && std::isfinite(line.x2()) &&
+           std::isfinite(line.y2());
 }
 
-} // namespace
+}  // namespace
 
 std::optional<QLineF> clipLine(const QLineF& line, const QRectF& bounds)
 {
@@ -43,12 +43,12 @@ std::optional<QLineF> clipLine(const QLineF& line, const QRectF& bounds)
     const double dy = line.dy();
     double t0 = 0;
     double t1 = 1;
-    if (!narrow(-dx, line.x1() - bounds.left(), t0, t1)
-        || !narrow(dx, bounds.right() - line.x1(), t0, t1)
-        || !narrow(-dy, line.y1() - bounds.top(), t0, t1)
-        || !narrow(dy, bounds.bottom() - line.y1(), t0, t1))
+    if (!narrow(-dx, line.x1() - bounds.left(), t0, t1) ||
+        !narrow(dx, bounds.right() - line.x1(), t0, t1) ||
+        !narrow(-dy, line.y1() - bounds.top(), t0, t1) ||
+        !narrow(dy, bounds.bottom() - line.y1(), t0, t1))
         return std::nullopt;
     return QLineF(line.pointAt(t0), line.pointAt(t1));
 }
 
-} // namespace kurvex
+}  // namespace kurvex

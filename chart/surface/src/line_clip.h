@@ -13,4 +13,4 @@ namespace kurvex {
 // The part of `line` inside `bounds`, or nothing when it misses them or is not finite.
 std::optional<QLineF> clipLine(const QLineF& line, const QRectF& bounds);
 
-} // namespace kurvex
+}  // namespace kurvex

@@ -8,11 +8,16 @@ namespace {
 Qt::PenStyle qtStyle(std::int16_t code)
 {
     switch (static_cast<LineStyle>(code)) {
-    case LineStyle::Transparent: return Qt::NoPen;
-    case LineStyle::Dash: return Qt::DashLine;
-    case LineStyle::Dot: return Qt::DotLine;
-    case LineStyle::DashDot: return Qt::DashDotLine;
-    case LineStyle::DashDotDot: return Qt::DashDotDotLine;
+    case LineStyle::Transparent:
+        return Qt::NoPen;
+    case LineStyle::Dash:
+        return Qt::DashLine;
+    case LineStyle::Dot:
+        return Qt::DotLine;
+    case LineStyle::DashDot:
+        return Qt::DashDotLine;
+    case LineStyle::DashDotDot:
+        return Qt::DashDotDotLine;
     case LineStyle::Solid:
     case LineStyle::InsideSolid:
         break;
@@ -20,7 +25,7 @@ Qt::PenStyle qtStyle(std::int16_t code)
     return Qt::SolidLine;
 }
 
-} // namespace
+}  // namespace
 
 QPen penFor(const LineLook& look, const QPalette& palette)
 {
@@ -31,4 +36,4 @@ QPen penFor(const LineLook& look, const QPalette& palette)
     return QPen(colorFromOle(look.color, palette), width, qtStyle(look.style), cap, Qt::RoundJoin);
 }
 
-} // namespace kurvex
+}  // namespace kurvex

@@ -20,8 +20,8 @@ struct LineLook {
 
 inline bool isSolid(std::int16_t code)
 {
-    return code == static_cast<std::int16_t>(LineStyle::Solid)
-        || code == static_cast<std::int16_t>(LineStyle::InsideSolid); // a line has no inside
+    return code == static_cast<std::int16_t>(LineStyle::Solid) ||
+           code == static_cast<std::int16_t>(LineStyle::InsideSolid);  // a line has no inside
 }
 
 inline bool isDrawn(const LineLook& look)
@@ -34,6 +34,9 @@ QPen penFor(const LineLook& look, const QPalette& palette);
 // A thin solid pen draws a run of joined segments as one polyline, the cheapest way Qt
 // has, with the same pixels. A patterned pen would carry its dashes across the joins,
 // and a wide one costs seconds on jagged data, so those draw segment by segment.
-inline bool joinsIntoPolyline(const LineLook& look) { return isSolid(look.style) && look.width <= 1; }
+inline bool joinsIntoPolyline(const LineLook& look)
+{
+    return isSolid(look.style) && look.width <= 1;
+}
 
-} // namespace kurvex
+}  // namespace kurvex

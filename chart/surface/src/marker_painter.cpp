@@ -10,26 +10,29 @@ namespace kurvex {
 namespace {
 
 // Larger shapes are drawn directly: their images would cost more memory than they save.
-constexpr qreal kLargestStamp = 128; // pixels
+constexpr qreal kLargestStamp = 128;  // pixels
 // A chart with a different look on every marker must not grow the cache without end.
-constexpr qsizetype kStampBudget = 16 * 1024 * 1024; // bytes
+constexpr qsizetype kStampBudget = 16 * 1024 * 1024;  // bytes
 
-int quarters(qreal fraction) { return static_cast<int>(std::lround(fraction * 4)); }
+int quarters(qreal fraction)
+{
+    return static_cast<int>(std::lround(fraction * 4));
+}
 
 std::size_t mix(std::size_t seed, std::uint64_t value)
 {
     return (seed ^ value) * 0x9E3779B97F4A7C15ull;
 }
 
-} // namespace
+}  // namespace
 
 std::size_t MarkerPainter::LookHash::operator()(const Look& look) const
 {
     std::size_t seed = look.color;
-    seed = mix(seed, static_cast<std::uint16_t>(look.fillStyle)
-                         | std::uint64_t(static_cast<std::uint16_t>(look.shape)) << 16);
-    seed = mix(seed, std::bit_cast<std::uint32_t>(look.width)
-                         | std::uint64_t(std::bit_cast<std::uint32_t>(look.height)) << 32);
+    seed = mix(seed, static_cast<std::uint16_t>(look.fillStyle) |
+                         std::uint64_t(static_cast<std::uint16_t>(look.shape)) << 16);
+    seed = mix(seed, std::bit_cast<std::uint32_t>(look.width) |
+                         std::uint64_t(std::bit_cast<std::uint32_t>(look.height)) << 32);
     seed = mix(seed, std::bit_cast<std::uint64_t>(look.pixelRatio));
     return seed ^ (seed >> 29);
 }
@@ -49,8 +52,8 @@ void MarkerPainter::paintOne(QPainter& painter, const FilledShape& shape, const 
         return;
     const QRectF box(shape.left / kTwipsPerPixel, shape.top / kTwipsPerPixel,
                      shape.width / kTwipsPerPixel, shape.height / kTwipsPerPixel);
-    if (box.right() < bounds.left() || box.left() > bounds.right() || box.bottom() < bounds.top()
-        || box.top() > bounds.bottom())
+    if (box.right() < bounds.left() || box.left() > bounds.right() || box.bottom() < bounds.top() ||
+        box.top() > bounds.bottom())
         return;
     const QRgb rgb = rgbFromOle(shape.fillColor, palette);
     if (box.width() > kLargestStamp || box.height() > kLargestStamp) {
@@ -99,4 +102,4 @@ const QImage& MarkerPainter::stamp(const Look& look, int quarterX, int quarterY,
     return image;
 }
 
-} // namespace kurvex
+}  // namespace kurvex

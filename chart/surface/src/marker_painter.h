@@ -30,8 +30,8 @@ private:
         QRgb color = 0;
         std::int16_t fillStyle = 0;
         std::int16_t shape = 0;
-        float width = 0;  // twips
-        float height = 0; // twips
+        float width = 0;   // twips
+        float height = 0;  // twips
         qreal pixelRatio = 1;
         bool operator==(const Look&) const = default;
     };
@@ -54,4 +54,4 @@ private:
     Stamps* last_ = nullptr;
 };
 
-} // namespace kurvex
+}  // namespace kurvex

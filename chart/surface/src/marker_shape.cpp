@@ -13,14 +13,22 @@ namespace {
 Qt::BrushStyle brushStyle(std::int16_t fillStyle)
 {
     switch (static_cast<FillStyle>(fillStyle)) {
-    case FillStyle::Transparent: return Qt::NoBrush;
-    case FillStyle::HorizontalLine: return Qt::HorPattern;
-    case FillStyle::VerticalLine: return Qt::VerPattern;
-    case FillStyle::UpwardDiagonal: return Qt::BDiagPattern; // rising to the right
-    case FillStyle::DownwardDiagonal: return Qt::FDiagPattern;
-    case FillStyle::Cross: return Qt::CrossPattern;
-    case FillStyle::DiagonalCross: return Qt::DiagCrossPattern;
-    case FillStyle::Solid: break;
+    case FillStyle::Transparent:
+        return Qt::NoBrush;
+    case FillStyle::HorizontalLine:
+        return Qt::HorPattern;
+    case FillStyle::VerticalLine:
+        return Qt::VerPattern;
+    case FillStyle::UpwardDiagonal:
+        return Qt::BDiagPattern;  // rising to the right
+    case FillStyle::DownwardDiagonal:
+        return Qt::FDiagPattern;
+    case FillStyle::Cross:
+        return Qt::CrossPattern;
+    case FillStyle::DiagonalCross:
+        return Qt::DiagCrossPattern;
+    case FillStyle::Solid:
+        break;
     }
     return Qt::SolidPattern;
 }
@@ -35,8 +43,8 @@ QRectF centredSquare(const QRectF& box)
 
 bool takesSquare(ShapeKind kind)
 {
-    return kind == ShapeKind::Square || kind == ShapeKind::Circle
-        || kind == ShapeKind::RoundedSquare;
+    return kind == ShapeKind::Square || kind == ShapeKind::Circle ||
+           kind == ShapeKind::RoundedSquare;
 }
 
 qreal cornerRadius(ShapeKind kind, const QRectF& area)
@@ -57,7 +65,7 @@ QPainterPath pathOf(ShapeKind kind, const QRectF& area, qreal radius)
     return path;
 }
 
-} // namespace
+}  // namespace
 
 void drawShape(QPainter& painter, const QRectF& box, const QColor& color, std::int16_t fillStyle,
                std::int16_t shape)
@@ -71,7 +79,7 @@ void drawShape(QPainter& painter, const QRectF& box, const QColor& color, std::i
     const Qt::BrushStyle style = brushStyle(fillStyle);
     const QRectF inside = area.adjusted(1, 1, -1, -1);
     if (style == Qt::SolidPattern || inside.isEmpty()) {
-        painter.fillPath(outer, color); // the outline is of the fill's colour anyway
+        painter.fillPath(outer, color);  // the outline is of the fill's colour anyway
         return;
     }
     // The one-pixel outline is filled as a ring rather than stroked, so that its edges
@@ -85,4 +93,4 @@ void drawShape(QPainter& painter, const QRectF& box, const QColor& color, std::i
         painter.fillPath(inner, QBrush(color, style));
 }
 
-} // namespace kurvex
+}  // namespace kurvex

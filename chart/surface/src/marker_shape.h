@@ -15,4 +15,4 @@ namespace kurvex {
 void drawShape(QPainter& painter, const QRectF& box, const QColor& color, std::int16_t fillStyle,
                std::int16_t shape);
 
-} // namespace kurvex
+}  // namespace kurvex

@@ -5,10 +5,14 @@
 namespace kurvex {
 
 SegmentBatcher::SegmentBatcher(QPainter& painter, const QPalette& palette, const QRectF& bounds)
-    : painter_(painter), palette_(palette), bounds_(bounds), left_(bounds.left()),
-      top_(bounds.top()), right_(bounds.right()), bottom_(bounds.bottom())
-{
-}
+    : painter_(painter),
+      palette_(palette),
+      bounds_(bounds),
+      left_(bounds.left()),
+      top_(bounds.top()),
+      right_(bounds.right()),
+      bottom_(bounds.bottom())
+{}
 
 void SegmentBatcher::add(const Line& line)
 {
@@ -59,7 +63,7 @@ void SegmentBatcher::addToPolyline(const QLineF& line)
 void SegmentBatcher::flush()
 {
     if (points_.size() == 2)
-        painter_.drawLine(points_[0], points_[1]); // cheaper than a polyline of one segment
+        painter_.drawLine(points_[0], points_[1]);  // cheaper than a polyline of one segment
     else if (points_.size() > 2)
         painter_.drawPolyline(points_.data(), static_cast<int>(points_.size()));
     points_.clear();
@@ -68,4 +72,4 @@ void SegmentBatcher::flush()
     lines_.clear();
 }
 
-} // namespace kurvex
+}  // namespace kurvex

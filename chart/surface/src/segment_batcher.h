@@ -21,7 +21,7 @@ public:
     // `bounds`: the area worth drawing, in pixels; lines are cut to it.
     SegmentBatcher(QPainter& painter, const QPalette& palette, const QRectF& bounds);
 
-    void add(const Line& line); // in twips; hidden or transparent lines are skipped
+    void add(const Line& line);  // in twips; hidden or transparent lines are skipped
     void finish();
 
 private:
@@ -29,7 +29,8 @@ private:
     // Plain comparisons, false for NaN; the common case needs no cutting.
     bool within(const QPointF& point) const
     {
-        return point.x() >= left_ && point.x() <= right_ && point.y() >= top_ && point.y() <= bottom_;
+        return point.x() >= left_ && point.x() <= right_ && point.y() >= top_ &&
+               point.y() <= bottom_;
     }
     void addToPolyline(const QLineF& line);
     void flush();
@@ -41,8 +42,8 @@ private:
     LineLook look_;
     bool started_ = false;
     bool polyline_ = false;
-    std::vector<QPointF> points_; // the current polyline
-    std::vector<QLineF> lines_;   // the current run of separate segments
+    std::vector<QPointF> points_;  // the current polyline
+    std::vector<QLineF> lines_;    // the current run of separate segments
 };
 
-} // namespace kurvex
+}  // namespace kurvex

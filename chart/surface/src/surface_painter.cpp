@@ -9,14 +9,14 @@ namespace {
 // Lines are cut this far outside the painted area, so that no wide pen's end shows.
 constexpr qreal kCutMargin = kMaxLineWidth + 2;
 
-} // namespace
+}  // namespace
 
 SurfacePainter::SurfacePainter() : markers_(std::make_unique<MarkerPainter>()) {}
 
 SurfacePainter::~SurfacePainter() = default;
 
-void SurfacePainter::paint(QPainter& painter, const Primitives& primitives,
-                           const QPalette& palette, const QRectF& visible)
+void SurfacePainter::paint(QPainter& painter, const Primitives& primitives, const QPalette& palette,
+                           const QRectF& visible)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -29,4 +29,4 @@ void SurfacePainter::paint(QPainter& painter, const Primitives& primitives,
     painter.restore();
 }
 
-} // namespace kurvex
+}  // namespace kurvex

@@ -27,11 +27,17 @@ constexpr int kHeight = 48;
 float number(FuzzedDataProvider& in)
 {
     switch (in.ConsumeIntegralInRange(0, 4)) {
-    case 0: return static_cast<float>(in.ConsumeIntegralInRange(-200, 1200)); // near the surface
-    case 1: return in.ConsumeBool() ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
-    case 2: return in.ConsumeFloatingPointInRange(-1e7f, 1e7f);
-    case 3: return in.ConsumeFloatingPointInRange(0.0f, kMaxShapeExtent);
-    default: return in.ConsumeFloatingPoint<float>();
+    case 0:
+        return static_cast<float>(in.ConsumeIntegralInRange(-200, 1200));  // near the surface
+    case 1:
+        return in.ConsumeBool() ? std::numeric_limits<float>::max()
+                                : -std::numeric_limits<float>::max();
+    case 2:
+        return in.ConsumeFloatingPointInRange(-1e7f, 1e7f);
+    case 3:
+        return in.ConsumeFloatingPointInRange(0.0f, kMaxShapeExtent);
+    default:
+        return in.ConsumeFloatingPoint<float>();
     }
 }
 
@@ -51,16 +57,37 @@ void changeLine(FuzzedDataProvider& in, LineCollection& lines)
 {
     const int i = in.ConsumeIntegralInRange(0, lines.count() + 1);
     switch (in.ConsumeIntegralInRange(0, 9)) {
-    case 0: if (lines.count() < kMostElements) (void)lines.create(lines.count() + 1); break;
-    case 1: (void)lines.remove(lines.count()); break;
-    case 2: (void)lines.setX1(i, number(in)); break;
-    case 3: (void)lines.setY1(i, number(in)); break;
-    case 4: (void)lines.setX2(i, number(in)); break;
-    case 5: (void)lines.setY2(i, number(in)); break;
-    case 6: (void)lines.setColor(i, color(in)); break;
-    case 7: (void)lines.setStyle(i, code(in)); break;
-    case 8: (void)lines.setWidth(i, code(in)); break;
-    default: (void)lines.setVisible(i, in.ConsumeBool()); break;
+    case 0:
+        if (lines.count() < kMostElements)
+            (void)lines.create(lines.count() + 1);
+        break;
+    case 1:
+        (void)lines.remove(lines.count());
+        break;
+    case 2:
+        (void)lines.setX1(i, number(in));
+        break;
+    case 3:
+        (void)lines.setY1(i, number(in));
+        break;
+    case 4:
+        (void)lines.setX2(i, number(in));
+        break;
+    case 5:
+        (void)lines.setY2(i, number(in));
+        break;
+    case 6:
+        (void)lines.setColor(i, color(in));
+        break;
+    case 7:
+        (void)lines.setStyle(i, code(in));
+        break;
+    case 8:
+        (void)lines.setWidth(i, code(in));
+        break;
+    default:
+        (void)lines.setVisible(i, in.ConsumeBool());
+        break;
     }
 }
 
@@ -68,15 +95,33 @@ void changeShape(FuzzedDataProvider& in, ShapeCollection& shapes)
 {
     const int i = in.ConsumeIntegralInRange(0, kMostElements);
     switch (in.ConsumeIntegralInRange(0, 8)) {
-    case 0: (void)shapes.create(i); break;
-    case 1: (void)shapes.remove(i); break;
-    case 2: (void)shapes.move(i, number(in), number(in)); break;
-    case 3: (void)shapes.setWidth(i, number(in)); break;
-    case 4: (void)shapes.setHeight(i, number(in)); break;
-    case 5: (void)shapes.setFillColor(i, color(in)); break;
-    case 6: (void)shapes.setFillStyle(i, code(in)); break;
-    case 7: (void)shapes.setShape(i, code(in)); break;
-    default: (void)shapes.setVisible(i, in.ConsumeBool()); break;
+    case 0:
+        (void)shapes.create(i);
+        break;
+    case 1:
+        (void)shapes.remove(i);
+        break;
+    case 2:
+        (void)shapes.move(i, number(in), number(in));
+        break;
+    case 3:
+        (void)shapes.setWidth(i, number(in));
+        break;
+    case 4:
+        (void)shapes.setHeight(i, number(in));
+        break;
+    case 5:
+        (void)shapes.setFillColor(i, color(in));
+        break;
+    case 6:
+        (void)shapes.setFillStyle(i, code(in));
+        break;
+    case 7:
+        (void)shapes.setShape(i, code(in));
+        break;
+    default:
+        (void)shapes.setVisible(i, in.ConsumeBool());
+        break;
     }
 }
 
@@ -110,7 +155,7 @@ void paint(SurfacePainter& surface, const Primitives& primitives, qreal ratio)
             }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -123,14 +168,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider in(data, size);
     Primitives primitives(kMostElements);
-    SurfacePainter surface; // its stamps live across the paints, as in a widget
+    SurfacePainter surface;  // its stamps live across the paints, as in a widget
     while (in.remaining_bytes() > 0) {
         switch (in.ConsumeIntegralInRange(0, 4)) {
         case 0:
-        case 1: changeLine(in, primitives.lnLine); break;
+        case 1:
+            changeLine(in, primitives.lnLine);
+            break;
         case 2:
-        case 3: changeShape(in, primitives.sPoint); break;
-        default: paint(surface, primitives, in.ConsumeBool() ? 1 : 2); break;
+        case 3:
+            changeShape(in, primitives.sPoint);
+            break;
+        default:
+            paint(surface, primitives, in.ConsumeBool() ? 1 : 2);
+            break;
         }
     }
     paint(surface, primitives, 1);

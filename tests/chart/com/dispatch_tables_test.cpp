@@ -20,17 +20,20 @@ constexpr auto G = MemberKind::Get;
 constexpr auto P = MemberKind::Put;
 constexpr auto M = MemberKind::Method;
 
-const char* const setPointValueHelp =
-    "Set specified point value. Use optional Upper and Lower values to define the respective boundaries of the "
-    "point value window. If left out, point values are assumed to be in percentages (of control height)";
+const char* const setPointValueHelp = "Set specified point value. Use optional Upper and Lower "
+                                      "values to define the respective boundaries of the "
+                                      "point value window. If left out, point values are assumed "
+                                      "to be in percentages (of control height)";
 
 const Expected kurvexMembers[] = {
     {0x6803000C, "hWnd", G, "", "I4", "Get hWnd of usercontrol for API operations."},
     {0x6803000B, "Points", G, "", "I2", "Get/Set number of line points"},
     {0x6803000B, "Points", P, "=I2", "", "Get/Set number of line points"},
-    {0x6003002A, "AllPointValue", M, "New_Val:R4 Upper:R4? Lower:R4?", "", "Set all points to the same value"},
+    {0x6003002A, "AllPointValue", M, "New_Val:R4 Upper:R4? Lower:R4?", "",
+     "Set all points to the same value"},
     {0x6803000A, "PointValue", G, "Point:I2", "R4", "Get specified point value"},
-    {0x6003002B, "SetPointValue", M, "Point:I2 New_Val:R4 Upper:R4? Lower:R4?", "", setPointValueHelp},
+    {0x6003002B, "SetPointValue", M, "Point:I2 New_Val:R4 Upper:R4? Lower:R4?", "",
+     setPointValueHelp},
     {0x6003002C, "AllPointSize", M, "New_Val:R4", "", "Set all points to the same size"},
     {0x68030009, "PointSize", G, "Point:I2", "R4", "Get/Set specified point size"},
     {0x68030009, "PointSize", P, "Point:I2 =R4", "", "Get/Set specified point size"},
@@ -43,12 +46,16 @@ const Expected kurvexMembers[] = {
     {0x60030030, "AllLineWidth", M, "New_Width:I2", "", "Set all lines to the same width"},
     {0x68030006, "LineWidth", G, "vLine:I2", "I2", "Get/Set specified line width"},
     {0x68030006, "LineWidth", P, "vLine:I2 =I2", "", "Get/Set specified line width"},
-    {0x60030031, "AllPointFillColor", M, "New_Color:OLE_COLOR", "", "Set all points to the same fill color"},
+    {0x60030031, "AllPointFillColor", M, "New_Color:OLE_COLOR", "",
+     "Set all points to the same fill color"},
     {0x68030005, "DefPointFillColor", G, "", "OLE_COLOR", "Default point fill color"},
     {0x68030005, "DefPointFillColor", P, "=OLE_COLOR", "", "Default point fill color"},
-    {0x68030004, "PointFillColor", G, "Point:I2", "OLE_COLOR", "Get/Set specified point fill color"},
-    {0x68030004, "PointFillColor", P, "Point:I2 =OLE_COLOR", "", "Get/Set specified point fill color"},
-    {0x60030032, "AllPointFillStyle", M, "New_Style:fill", "", "Set all points to the same fill style"},
+    {0x68030004, "PointFillColor", G, "Point:I2", "OLE_COLOR",
+     "Get/Set specified point fill color"},
+    {0x68030004, "PointFillColor", P, "Point:I2 =OLE_COLOR", "",
+     "Get/Set specified point fill color"},
+    {0x60030032, "AllPointFillStyle", M, "New_Style:fill", "",
+     "Set all points to the same fill style"},
     {0x68030003, "DefPointFillStyle", G, "", "fill", "Default point fill style"},
     {0x68030003, "DefPointFillStyle", P, "=fill", "", "Default point fill style"},
     {0x68030002, "PointFillStyle", G, "Point:I2", "fill", "Get/Set specified point fill style"},
@@ -96,30 +103,43 @@ const Expected duzuvMembers[] = {
     {0x68030000, "DefPointShape", P, "=shape", "", ""},
 };
 
-std::string typeName(ParamType t) {
+std::string typeName(ParamType t)
+{
     switch (t) {
-    case ParamType::None: return "";
-    case ParamType::I2: return "I2";
-    case ParamType::I4: return "I4";
-    case ParamType::R4: return "R4";
-    case ParamType::Color: return "OLE_COLOR";
-    case ParamType::LineStyle: return "line";
-    case ParamType::FillStyle: return "fill";
-    case ParamType::Shape: return "shape";
+    case ParamType::None:
+        return "";
+    case ParamType::I2:
+        return "I2";
+    case ParamType::I4:
+        return "I4";
+    case ParamType::R4:
+        return "R4";
+    case ParamType::Color:
+        return "OLE_COLOR";
+    case ParamType::LineStyle:
+        return "line";
+    case ParamType::FillStyle:
+        return "fill";
+    case ParamType::Shape:
+        return "shape";
     }
     return "?";
 }
 
-std::string argsOf(const MemberInfo& m) {
+std::string argsOf(const MemberInfo& m)
+{
     std::ostringstream out;
     for (std::uint32_t i = 0; i < m.paramCount; ++i)
-        out << (i ? " " : "") << m.params[i].name << ":" << typeName(m.params[i].type) << (m.params[i].optional ? "?" : "");
-    if (m.kind == MemberKind::Put) out << (m.paramCount ? " " : "") << "=" << typeName(m.value);
+        out << (i ? " " : "") << m.params[i].name << ":" << typeName(m.params[i].type)
+            << (m.params[i].optional ? "?" : "");
+    if (m.kind == MemberKind::Put)
+        out << (m.paramCount ? " " : "") << "=" << typeName(m.value);
     return out.str();
 }
 
 template <std::size_t N>
-void expectTable(const InterfaceInfo& info, const Expected (&expected)[N]) {
+void expectTable(const InterfaceInfo& info, const Expected (&expected)[N])
+{
     ASSERT_EQ(info.memberCount, N);
     for (std::size_t i = 0; i < N; ++i) {
         const MemberInfo& m = info.members[i];
@@ -135,7 +155,8 @@ void expectTable(const InterfaceInfo& info, const Expected (&expected)[N]) {
 }
 
 // Within an interface a (dispatch id, kind) pair names one member, a name one dispatch id.
-void expectUnique(const InterfaceInfo& info) {
+void expectUnique(const InterfaceInfo& info)
+{
     std::set<std::pair<DispId, MemberKind>> idKinds;
     std::map<std::string, DispId> idOfName;
     for (std::uint32_t i = 0; i < info.memberCount; ++i) {
@@ -144,12 +165,15 @@ void expectUnique(const InterfaceInfo& info) {
         const auto [it, fresh] = idOfName.insert({m.name, m.dispId});
         EXPECT_EQ(it->second, m.dispId) << m.name;
         // Methods are 0x6003xxxx, properties 0x6803xxxx.
-        EXPECT_EQ(static_cast<std::uint32_t>(m.dispId) >> 16, m.kind == MemberKind::Method ? 0x6003u : 0x6803u) << m.name;
+        EXPECT_EQ(static_cast<std::uint32_t>(m.dispId) >> 16,
+                  m.kind == MemberKind::Method ? 0x6003u : 0x6803u)
+            << m.name;
     }
     EXPECT_EQ(idOfName.size(), 22u);
 }
 
-TEST(DispatchTables, KurvexMatchesThePublishedTable) {
+TEST(DispatchTables, KurvexMatchesThePublishedTable)
+{
     Chart c;
     const InterfaceInfo* info = nullptr;
     ASSERT_EQ(c.kurvex->typeInfo(&info), status::ok);
@@ -159,7 +183,8 @@ TEST(DispatchTables, KurvexMatchesThePublishedTable) {
     expectUnique(*info);
 }
 
-TEST(DispatchTables, DuzuvMatchesThePublishedTable) {
+TEST(DispatchTables, DuzuvMatchesThePublishedTable)
+{
     Chart c;
     const InterfaceInfo* info = nullptr;
     ASSERT_EQ(c.duzuv->typeInfo(&info), status::ok);
@@ -169,7 +194,8 @@ TEST(DispatchTables, DuzuvMatchesThePublishedTable) {
     expectUnique(*info);
 }
 
-TEST(TypeLibrary, DescribesTheLibraryItsTypesAndItsRegistration) {
+TEST(TypeLibrary, DescribesTheLibraryItsTypesAndItsRegistration)
+{
     Chart c;
     const TypeLibraryInfo* lib = nullptr;
     ASSERT_EQ(c.kurvex->typeLibrary(&lib), status::ok);
@@ -184,9 +210,11 @@ TEST(TypeLibrary, DescribesTheLibraryItsTypesAndItsRegistration) {
     EXPECT_EQ(lib->system, SystemKind::Win32);
 
     const char* names[] = {"_Kurvex", "Kurvex", "_dUzuvUruv", "dUzuvUruv", "__Kurvex"};
-    const TypeKind kinds[] = {TypeKind::DispatchInterface, TypeKind::Class, TypeKind::DispatchInterface,
-                              TypeKind::Class, TypeKind::DispatchInterface};
-    const Guid ids[] = {KurvexInterface::iid, kurvexClassId, DuzuvInterface::iid, duzuvClassId, kurvexEventsIid};
+    const TypeKind kinds[] = {TypeKind::DispatchInterface, TypeKind::Class,
+                              TypeKind::DispatchInterface, TypeKind::Class,
+                              TypeKind::DispatchInterface};
+    const Guid ids[] = {KurvexInterface::iid, kurvexClassId, DuzuvInterface::iid, duzuvClassId,
+                        kurvexEventsIid};
     ASSERT_EQ(lib->typeCount, 5u);
     std::set<std::string> distinct;
     for (std::uint32_t i = 0; i < 5; ++i) {
@@ -197,15 +225,18 @@ TEST(TypeLibrary, DescribesTheLibraryItsTypesAndItsRegistration) {
     }
     distinct.insert(lib->libid.toString());
     EXPECT_EQ(distinct.size(), 6u);
-    const std::uint32_t hiddenDual = interfaceHidden | interfaceDual | interfaceNonExtensible | interfaceAutomation;
+    const std::uint32_t hiddenDual =
+        interfaceHidden | interfaceDual | interfaceNonExtensible | interfaceAutomation;
     EXPECT_EQ(lib->types[0].flags & hiddenDual, hiddenDual);
     EXPECT_EQ(lib->types[2].flags & hiddenDual, hiddenDual);
     EXPECT_EQ(lib->types[4].flags & interfaceDual, 0u);
     EXPECT_EQ(lib->types[4].interface->memberCount, 0u);
-    EXPECT_EQ(lib->types[1].flags, static_cast<std::uint32_t>(classControl));  // control, not creatable by flag
+    EXPECT_EQ(lib->types[1].flags,
+              static_cast<std::uint32_t>(classControl));  // control, not creatable by flag
     EXPECT_EQ(lib->types[3].flags & classCanCreate, 0u);
     ASSERT_EQ(lib->types[1].implementedCount, 3u);
-    EXPECT_EQ(lib->types[1].implemented[2].flags, static_cast<std::uint32_t>(implementsDefault | implementsSource));
+    EXPECT_EQ(lib->types[1].implemented[2].flags,
+              static_cast<std::uint32_t>(implementsDefault | implementsSource));
 
     ASSERT_EQ(lib->enumCount, 3u);
     EXPECT_EQ(lib->enums[0].valueCount, 7u);

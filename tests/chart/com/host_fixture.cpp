@@ -6,37 +6,49 @@
 
 namespace host {
 
-Library& Library::get() {
+Library& Library::get()
+{
     static Library lib = [] {
         Library l;
         l.handle = dlopen(KURVEX_LIBRARY_FILE, RTLD_NOW | RTLD_LOCAL);
-        if (l.handle == nullptr) return l;
-        l.registerServer = reinterpret_cast<KurvexRegisterServerFn>(dlsym(l.handle, entry::registerServer));
-        l.unregisterServer = reinterpret_cast<KurvexUnregisterServerFn>(dlsym(l.handle, entry::unregisterServer));
-        l.getClassObject = reinterpret_cast<KurvexGetClassObjectFn>(dlsym(l.handle, entry::getClassObject));
-        l.canUnloadNow = reinterpret_cast<KurvexCanUnloadNowFn>(dlsym(l.handle, entry::canUnloadNow));
+        if (l.handle == nullptr)
+            return l;
+        l.registerServer =
+            reinterpret_cast<KurvexRegisterServerFn>(dlsym(l.handle, entry::registerServer));
+        l.unregisterServer =
+            reinterpret_cast<KurvexUnregisterServerFn>(dlsym(l.handle, entry::unregisterServer));
+        l.getClassObject =
+            reinterpret_cast<KurvexGetClassObjectFn>(dlsym(l.handle, entry::getClassObject));
+        l.canUnloadNow =
+            reinterpret_cast<KurvexCanUnloadNowFn>(dlsym(l.handle, entry::canUnloadNow));
         return l;
     }();
     return lib;
 }
 
-Status RecordingSite::queryInterface(const Guid& iid, void** out) noexcept {
+Status RecordingSite::queryInterface(const Guid& iid, void** out) noexcept
+{
     *out = nullptr;
-    if (iid != Unknown::iid && iid != Site::iid) return status::noInterface;
+    if (iid != Unknown::iid && iid != Site::iid)
+        return status::noInterface;
     *out = this;
     addRef();
     return status::ok;
 }
 
-Status MemoryBag::queryInterface(const Guid& iid, void** out) noexcept {
+Status MemoryBag::queryInterface(const Guid& iid, void** out) noexcept
+{
     *out = nullptr;
-    if (iid != Unknown::iid && iid != PropertyBag::iid) return status::noInterface;
+    if (iid != Unknown::iid && iid != PropertyBag::iid)
+        return status::noInterface;
     *out = this;
     return status::ok;
 }
 
-Status MemoryBag::read(const char* name, Variant* value, ExceptionInfo*) noexcept {
-    if (!failOn.empty() && strcasecmp(name, failOn.c_str()) == 0) return status::accessDenied;
+Status MemoryBag::read(const char* name, Variant* value, ExceptionInfo*) noexcept
+{
+    if (!failOn.empty() && strcasecmp(name, failOn.c_str()) == 0)
+        return status::accessDenied;
     for (const auto& [key, stored] : entries)
         if (strcasecmp(key.c_str(), name) == 0) {
             *value = stored;
@@ -45,8 +57,10 @@ Status MemoryBag::read(const char* name, Variant* value, ExceptionInfo*) noexcep
     return status::invalidArgument;
 }
 
-Status MemoryBag::write(const char* name, const Variant* value) noexcept {
-    if (value->type == VarType::Text) return status::typeMismatch;  // keeps no borrowed text
+Status MemoryBag::write(const char* name, const Variant* value) noexcept
+{
+    if (value->type == VarType::Text)
+        return status::typeMismatch;  // keeps no borrowed text
     for (auto& [key, stored] : entries)
         if (strcasecmp(key.c_str(), name) == 0) {
             stored = *value;
@@ -56,24 +70,30 @@ Status MemoryBag::write(const char* name, const Variant* value) noexcept {
     return status::ok;
 }
 
-Chart::Chart() {
+Chart::Chart()
+{
     Library& lib = Library::get();
     Ref<ClassFactory> factory;
-    EXPECT_EQ(lib.getClassObject(&kurvexClassId, &ClassFactory::iid, factory.putVoid()), status::ok);
-    if (!factory) return;
+    EXPECT_EQ(lib.getClassObject(&kurvexClassId, &ClassFactory::iid, factory.putVoid()),
+              status::ok);
+    if (!factory)
+        return;
     EXPECT_EQ(factory->createInstance(nullptr, KurvexInterface::iid, kurvex.putVoid()), status::ok);
     EXPECT_EQ(queryInterface(kurvex.get(), duzuv.put()), status::ok);
 }
 
-Chart::~Chart() {
+Chart::~Chart()
+{
     Ref<Control> control;
-    if (kurvex && succeeded(queryInterface(kurvex.get(), control.put()))) control->setSite(nullptr);
+    if (kurvex && succeeded(queryInterface(kurvex.get(), control.put())))
+        control->setSite(nullptr);
 }
 
-Call invoke(Dispatch* target, DispId id, std::uint16_t flags, std::initializer_list<Variant> args) {
+Call invoke(Dispatch* target, DispId id, std::uint16_t flags, std::initializer_list<Variant> args)
+{
     Call call;
-    call.status = target->invoke(id, flags, args.begin(), static_cast<std::uint32_t>(args.size()), &call.result,
-                                 &call.error, &call.argError);
+    call.status = target->invoke(id, flags, args.begin(), static_cast<std::uint32_t>(args.size()),
+                                 &call.result, &call.error, &call.argError);
     return call;
 }
 

@@ -32,11 +32,13 @@ public:
     Status queryInterface(const Guid& iid, void** out) noexcept override;
     std::uint32_t addRef() noexcept override { return ++refs; }
     std::uint32_t release() noexcept override { return --refs; }
-    Status propertyChanged(const char* name) noexcept override {
+    Status propertyChanged(const char* name) noexcept override
+    {
         changes.emplace_back(name);
         return status::ok;
     }
-    Status container(void** widget) noexcept override {
+    Status container(void** widget) noexcept override
+    {
         *widget = containerWidget;
         return status::ok;
     }
@@ -56,7 +58,7 @@ public:
     Status write(const char* name, const Variant* value) noexcept override;
 
     std::vector<std::pair<std::string, Variant>> entries;  // in the order written
-    std::string failOn;                                   // a key whose read fails
+    std::string failOn;                                    // a key whose read fails
 };
 
 // A control created through the factory, with its two dispatch faces and its site.
@@ -76,20 +78,36 @@ struct Call {
     std::uint32_t argError = 0xFFFFFFFF;
 };
 
-Call invoke(Dispatch* target, DispId id, std::uint16_t flags, std::initializer_list<Variant> args = {});
-inline Call get(Dispatch* t, DispId id, std::initializer_list<Variant> args = {}) {
+Call invoke(Dispatch* target, DispId id, std::uint16_t flags,
+            std::initializer_list<Variant> args = {});
+inline Call get(Dispatch* t, DispId id, std::initializer_list<Variant> args = {})
+{
     return invoke(t, id, invokePropertyGet, args);
 }
-inline Call put(Dispatch* t, DispId id, std::initializer_list<Variant> args) {
+inline Call put(Dispatch* t, DispId id, std::initializer_list<Variant> args)
+{
     return invoke(t, id, invokePropertyPut, args);
 }
-inline Call method(Dispatch* t, DispId id, std::initializer_list<Variant> args) {
+inline Call method(Dispatch* t, DispId id, std::initializer_list<Variant> args)
+{
     return invoke(t, id, invokeMethod, args);
 }
 
-inline Variant I2(std::int16_t v) { return Variant::ofI2(v); }
-inline Variant I4(std::int32_t v) { return Variant::ofI4(v); }
-inline Variant R4(float v) { return Variant::ofR4(v); }
-inline Variant R8(double v) { return Variant::ofR8(v); }
+inline Variant I2(std::int16_t v)
+{
+    return Variant::ofI2(v);
+}
+inline Variant I4(std::int32_t v)
+{
+    return Variant::ofI4(v);
+}
+inline Variant R4(float v)
+{
+    return Variant::ofR4(v);
+}
+inline Variant R8(double v)
+{
+    return Variant::ofR8(v);
+}
 
 }  // namespace host

@@ -13,7 +13,8 @@
 namespace host {
 namespace {
 
-TEST(EntryPoints, AllFourAreExportedWithCLinkage) {
+TEST(EntryPoints, AllFourAreExportedWithCLinkage)
+{
     Library& lib = Library::get();
     ASSERT_NE(lib.handle, nullptr) << dlerror();
     EXPECT_NE(lib.registerServer, nullptr);
@@ -22,20 +23,25 @@ TEST(EntryPoints, AllFourAreExportedWithCLinkage) {
     EXPECT_NE(lib.canUnloadNow, nullptr);
 }
 
-TEST(ClassFactory, HandedOutForTheKurvexClassOnly) {
+TEST(ClassFactory, HandedOutForTheKurvexClassOnly)
+{
     Library& lib = Library::get();
     void* out = reinterpret_cast<void*>(1);
-    EXPECT_EQ(lib.getClassObject(&duzuvClassId, &ClassFactory::iid, &out), status::classNotAvailable);
+    EXPECT_EQ(lib.getClassObject(&duzuvClassId, &ClassFactory::iid, &out),
+              status::classNotAvailable);
     EXPECT_EQ(out, nullptr);
-    EXPECT_EQ(lib.getClassObject(&KurvexInterface::iid, &ClassFactory::iid, &out), status::classNotAvailable);
+    EXPECT_EQ(lib.getClassObject(&KurvexInterface::iid, &ClassFactory::iid, &out),
+              status::classNotAvailable);
     EXPECT_EQ(lib.getClassObject(&kurvexClassId, &ClassFactory::iid, nullptr), status::nullPointer);
     EXPECT_EQ(lib.getClassObject(&kurvexClassId, &KurvexInterface::iid, &out), status::noInterface);
     EXPECT_EQ(out, nullptr);
 
     Ref<ClassFactory> factory;
-    ASSERT_EQ(lib.getClassObject(&kurvexClassId, &ClassFactory::iid, factory.putVoid()), status::ok);
+    ASSERT_EQ(lib.getClassObject(&kurvexClassId, &ClassFactory::iid, factory.putVoid()),
+              status::ok);
     Chart outer;
-    EXPECT_EQ(factory->createInstance(outer.kurvex.get(), Unknown::iid, &out), status::noAggregation);
+    EXPECT_EQ(factory->createInstance(outer.kurvex.get(), Unknown::iid, &out),
+              status::noAggregation);
     EXPECT_EQ(factory->createInstance(nullptr, ClassFactory::iid, &out), status::noInterface);
     EXPECT_EQ(out, nullptr);
     Ref<Dispatch> dispatch;
@@ -45,7 +51,8 @@ TEST(ClassFactory, HandedOutForTheKurvexClassOnly) {
     EXPECT_STREQ(info->name, "_Kurvex");
 }
 
-TEST(ClassFactory, ControlAnswersItsInterfacesWithOneIdentity) {
+TEST(ClassFactory, ControlAnswersItsInterfacesWithOneIdentity)
+{
     Chart c;
     Ref<Unknown> viaKurvex, viaDuzuv;
     ASSERT_EQ(c.kurvex->queryInterface(Unknown::iid, viaKurvex.putVoid()), status::ok);
@@ -57,15 +64,18 @@ TEST(ClassFactory, ControlAnswersItsInterfacesWithOneIdentity) {
     EXPECT_EQ(c.kurvex->queryInterface(kurvexEventsIid, &none), status::noInterface);
 }
 
-TEST(Unloading, OnlyAfterTheLastReleaseAndUnlock) {
+TEST(Unloading, OnlyAfterTheLastReleaseAndUnlock)
+{
     Library& lib = Library::get();
     ASSERT_EQ(lib.canUnloadNow(), status::ok);
     Ref<ClassFactory> factory;
-    ASSERT_EQ(lib.getClassObject(&kurvexClassId, &ClassFactory::iid, factory.putVoid()), status::ok);
+    ASSERT_EQ(lib.getClassObject(&kurvexClassId, &ClassFactory::iid, factory.putVoid()),
+              status::ok);
     EXPECT_EQ(lib.canUnloadNow(), status::falseResult);
     ASSERT_EQ(factory->lockServer(true), status::ok);
     Ref<KurvexInterface> control;
-    ASSERT_EQ(factory->createInstance(nullptr, KurvexInterface::iid, control.putVoid()), status::ok);
+    ASSERT_EQ(factory->createInstance(nullptr, KurvexInterface::iid, control.putVoid()),
+              status::ok);
     factory.reset();
     EXPECT_EQ(lib.canUnloadNow(), status::falseResult);  // locked, and a control is alive
 
@@ -76,7 +86,8 @@ TEST(Unloading, OnlyAfterTheLastReleaseAndUnlock) {
     second.reset();
     EXPECT_EQ(lib.canUnloadNow(), status::falseResult);  // still locked
 
-    ASSERT_EQ(lib.getClassObject(&kurvexClassId, &ClassFactory::iid, factory.putVoid()), status::ok);
+    ASSERT_EQ(lib.getClassObject(&kurvexClassId, &ClassFactory::iid, factory.putVoid()),
+              status::ok);
     ASSERT_EQ(factory->lockServer(false), status::ok);
     EXPECT_EQ(factory->lockServer(false), status::unexpected);  // more unlocks than locks
     factory.reset();
@@ -88,12 +99,14 @@ TEST(Unloading, OnlyAfterTheLastReleaseAndUnlock) {
 using Store = std::map<std::string, std::map<std::string, std::string>>;
 
 // Reads the documented store format independently of the library.
-Store readStore(const std::filesystem::path& file) {
+Store readStore(const std::filesystem::path& file)
+{
     Store store;
     std::ifstream in(file);
     std::string line, key;
     while (std::getline(in, line)) {
-        if (line.empty() || line[0] == ';') continue;
+        if (line.empty() || line[0] == ';')
+            continue;
         if (line[0] == '[') {
             key = line.substr(1, line.size() - 2);
             store[key];
@@ -107,7 +120,8 @@ Store readStore(const std::filesystem::path& file) {
 
 class Registration : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         folder = std::filesystem::temp_directory_path() /
                  ("kurvex-registry-" + std::to_string(::getpid()) + "-" +
                   testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -115,7 +129,8 @@ protected:
         ::setenv("KURVEX_REGISTRY_DIR", folder.c_str(), 1);
         file = folder / "registry.ini";
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         ::unsetenv("KURVEX_REGISTRY_DIR");
         std::filesystem::remove_all(folder);
     }
@@ -123,7 +138,8 @@ protected:
     std::filesystem::path folder, file;
 };
 
-TEST_F(Registration, RoundTripWritesEveryEntryAndLeavesNothing) {
+TEST_F(Registration, RoundTripWritesEveryEntryAndLeavesNothing)
+{
     Library& lib = Library::get();
     ASSERT_EQ(lib.registerServer(), status::ok);
     const Store store = readStore(file);
@@ -161,7 +177,8 @@ TEST_F(Registration, RoundTripWritesEveryEntryAndLeavesNothing) {
         EXPECT_EQ(store.at(key).at("@"), name);
         EXPECT_EQ(store.at(key + "\\TypeLib").at("@"), "{7E738DCF-0586-497C-BA0A-991750857557}");
         EXPECT_EQ(store.at(key + "\\TypeLib").at("Version"), "3.0");
-        EXPECT_EQ(store.at(key + "\\ProxyStubClsid32").at("@"), "{00020424-0000-0000-C000-000000000046}");
+        EXPECT_EQ(store.at(key + "\\ProxyStubClsid32").at("@"),
+                  "{00020424-0000-0000-C000-000000000046}");
     }
     EXPECT_EQ(store.size(), expected.size() + 3 * 4);  // nothing else
 
@@ -172,7 +189,8 @@ TEST_F(Registration, RoundTripWritesEveryEntryAndLeavesNothing) {
     EXPECT_EQ(lib.unregisterServer(), status::ok);  // nothing to remove is no failure
 }
 
-TEST_F(Registration, OtherEntriesOfTheStoreSurvive) {
+TEST_F(Registration, OtherEntriesOfTheStoreSurvive)
+{
     std::filesystem::create_directories(folder);
     std::ofstream(file) << "[CLSID\\{11111111-2222-3333-4444-555555555555}]\n@=Other.Control\n";
     Library& lib = Library::get();
@@ -183,7 +201,8 @@ TEST_F(Registration, OtherEntriesOfTheStoreSurvive) {
     EXPECT_EQ(store.begin()->second.at("@"), "Other.Control");
 }
 
-TEST_F(Registration, MalformedStoreFailsAndIsLeftAsItWas) {
+TEST_F(Registration, MalformedStoreFailsAndIsLeftAsItWas)
+{
     std::filesystem::create_directories(folder);
     const std::string garbage = "this is not a store\n[unterminated\n";
     std::ofstream(file) << garbage;
@@ -196,7 +215,8 @@ TEST_F(Registration, MalformedStoreFailsAndIsLeftAsItWas) {
     EXPECT_EQ(text.str(), garbage);
 }
 
-TEST_F(Registration, StoreThatCannotBeWrittenFailsAndChangesNothing) {
+TEST_F(Registration, StoreThatCannotBeWrittenFailsAndChangesNothing)
+{
     std::filesystem::create_directories(folder);
     const std::filesystem::path blocker = folder / "not-a-folder";
     std::ofstream(blocker) << "x";

@@ -11,19 +11,22 @@ namespace {
 namespace kd = dispid;
 namespace dd = duzuv_dispid;
 
-Ref<PersistPropertyBag> persistOf(Chart& c) {
+Ref<PersistPropertyBag> persistOf(Chart& c)
+{
     Ref<PersistPropertyBag> persist;
     EXPECT_EQ(queryInterface(c.kurvex.get(), persist.put()), status::ok);
     return persist;
 }
 
-Ref<Control> controlOf(Chart& c) {
+Ref<Control> controlOf(Chart& c)
+{
     Ref<Control> control;
     EXPECT_EQ(queryInterface(c.kurvex.get(), control.put()), status::ok);
     return control;
 }
 
-TEST(Persistence, EmptyBagGivesThreePointsTheDefaultsAndHiddenPointOne) {
+TEST(Persistence, EmptyBagGivesThreePointsTheDefaultsAndHiddenPointOne)
+{
     Chart c;
     MemoryBag bag;
     ASSERT_EQ(persistOf(c)->load(&bag, nullptr), status::ok);
@@ -34,17 +37,21 @@ TEST(Persistence, EmptyBagGivesThreePointsTheDefaultsAndHiddenPointOne) {
     EXPECT_FLOAT_EQ(get(c.kurvex.get(), kd::PointSize, {I2(1)}).result.r4, 0.01f);
 }
 
-TEST(Persistence, KeysMatchWithoutCaseAndValuesConvert) {
+TEST(Persistence, KeysMatchWithoutCaseAndValuesConvert)
+{
     Chart c;
     MemoryBag bag;
-    bag.entries = {{"points", I4(7)}, {"defpointshape", Variant::ofText("2")}, {"DEFPOINTFILLCOLOR", R8(65280)}};
+    bag.entries = {{"points", I4(7)},
+                   {"defpointshape", Variant::ofText("2")},
+                   {"DEFPOINTFILLCOLOR", R8(65280)}};
     ASSERT_EQ(persistOf(c)->load(&bag, nullptr), status::ok);
     EXPECT_EQ(get(c.kurvex.get(), kd::Points).result.i2, 7);
     EXPECT_EQ(get(c.kurvex.get(), kd::DefPointShape).result.i4, 2);
     EXPECT_EQ(get(c.kurvex.get(), kd::DefPointFillColor).result.ui4, 65280u);
 }
 
-TEST(Persistence, FailingReadEndsLoadAndReachesTheHost) {
+TEST(Persistence, FailingReadEndsLoadAndReachesTheHost)
+{
     Chart c;
     MemoryBag bag;
     bag.entries = {{"Points", I2(5)}, {"DefPointFillColor", I4(9)}, {"DefPointShape", I4(1)}};
@@ -61,7 +68,8 @@ TEST(Persistence, FailingReadEndsLoadAndReachesTheHost) {
     EXPECT_EQ(persistOf(d)->load(nullptr, nullptr), status::nullPointer);
 }
 
-TEST(Persistence, SaveWritesExactlyTheFourSettingsAndRestoresThemElsewhere) {
+TEST(Persistence, SaveWritesExactlyTheFourSettingsAndRestoresThemElsewhere)
+{
     Chart c;
     persistOf(c)->initNew();
     put(c.kurvex.get(), kd::Points, {I2(5)});
@@ -91,7 +99,8 @@ TEST(Persistence, SaveWritesExactlyTheFourSettingsAndRestoresThemElsewhere) {
     EXPECT_EQ(persistOf(c)->save(nullptr, true, true), status::nullPointer);
 }
 
-TEST(Notifications, SiteHearsEveryChangedSettingByName) {
+TEST(Notifications, SiteHearsEveryChangedSettingByName)
+{
     Chart c;
     ASSERT_EQ(controlOf(c)->setSite(&c.site), status::ok);
     persistOf(c)->initNew();
@@ -107,12 +116,14 @@ TEST(Notifications, SiteHearsEveryChangedSettingByName) {
     put(c.duzuv.get(), dd::DefPointFillColor, {I4(2)});
     put(k, kd::LineWidth, {I2(9), I2(2)});  // fails: nothing sent
     // Points put gives every point the value 50 before it reports itself.
-    const std::vector<std::string> expected = {"PointValue", "PointValue", "PointValue", "Points", "PointSize",
-                                               "LineColor",  "PointValue", "DefPointFillColor"};
+    const std::vector<std::string> expected = {"PointValue", "PointValue",       "PointValue",
+                                               "Points",     "PointSize",        "LineColor",
+                                               "PointValue", "DefPointFillColor"};
     EXPECT_EQ(c.site.changes, expected);
 }
 
-TEST(Notifications, SiteIsHeldUntilDetached) {
+TEST(Notifications, SiteIsHeldUntilDetached)
+{
     Chart c;
     ASSERT_EQ(controlOf(c)->setSite(&c.site), status::ok);
     EXPECT_EQ(c.site.refs, 2u);
@@ -120,7 +131,8 @@ TEST(Notifications, SiteIsHeldUntilDetached) {
     EXPECT_EQ(c.site.refs, 1u);
 }
 
-TEST(Surface, ControlDrawsInTheContainerItsSiteHandsOver) {
+TEST(Surface, ControlDrawsInTheContainerItsSiteHandsOver)
+{
     QWidget container;
     container.resize(200, 100);
     container.show();
@@ -146,7 +158,8 @@ TEST(Surface, ControlDrawsInTheContainerItsSiteHandsOver) {
 
 // What a late-bound SetPointValue draws: without its bounds exactly as with both 0, and
 // elsewhere inside a value window.
-TEST(Surface, OmittedBoundsDrawAsPercentages) {
+TEST(Surface, OmittedBoundsDrawAsPercentages)
+{
     auto picture = [](std::initializer_list<Variant> args) {
         QWidget container;
         container.resize(120, 60);
@@ -167,7 +180,8 @@ TEST(Surface, OmittedBoundsDrawAsPercentages) {
     EXPECT_NE(omitted, picture({I2(2), R4(60)}));
 }
 
-TEST(Surface, HostMayDestroyTheContainerFirst) {
+TEST(Surface, HostMayDestroyTheContainerFirst)
+{
     Chart c;
     auto container = std::make_unique<QWidget>();
     c.site.containerWidget = container.get();
@@ -180,7 +194,8 @@ TEST(Surface, HostMayDestroyTheContainerFirst) {
     EXPECT_EQ(get(c.kurvex.get(), kd::hWnd).result.i4, 0);
 }
 
-TEST(Surface, WithoutContainerTheControlRunsAndHasNoWindow) {
+TEST(Surface, WithoutContainerTheControlRunsAndHasNoWindow)
+{
     Chart c;
     ASSERT_EQ(controlOf(c)->setSite(&c.site), status::ok);
     EXPECT_EQ(get(c.kurvex.get(), kd::hWnd).result.i4, 0);

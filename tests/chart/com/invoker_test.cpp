@@ -8,16 +8,19 @@ namespace {
 
 using namespace kurvex::com;
 
-TEST(DuzuvClass, EveryGetIsZeroAndNothingFails) {
+TEST(DuzuvClass, EveryGetIsZeroAndNothingFails)
+{
     auto* inert = new DuzuvInert();
     const InterfaceInfo* info = nullptr;
     ASSERT_EQ(inert->typeInfo(&info), status::ok);
     for (std::uint32_t i = 0; i < info->memberCount; ++i) {
         const MemberInfo& m = info->members[i];
-        std::vector<Variant> args(m.paramCount + (m.kind == MemberKind::Put ? 1 : 0), Variant::ofI2(7));
+        std::vector<Variant> args(m.paramCount + (m.kind == MemberKind::Put ? 1 : 0),
+                                  Variant::ofI2(7));
         Variant result = Variant::ofI2(99);
-        const Status s = inert->invoke(m.dispId, static_cast<std::uint16_t>(m.kind), args.data(),
-                                       static_cast<std::uint32_t>(args.size()), &result, nullptr, nullptr);
+        const Status s =
+            inert->invoke(m.dispId, static_cast<std::uint16_t>(m.kind), args.data(),
+                          static_cast<std::uint32_t>(args.size()), &result, nullptr, nullptr);
         EXPECT_EQ(s, status::ok) << m.name;
         if (m.kind == MemberKind::Get) {
             EXPECT_EQ(result.type, variantTypeOf(m.value)) << m.name;
@@ -32,8 +35,13 @@ TEST(DuzuvClass, EveryGetIsZeroAndNothingFails) {
     EXPECT_EQ(inert->release(), 0u);
 }
 
-TEST(ColourArguments, TakeAnyThirtyTwoBitPattern) {
-    struct Case { Variant in; Status s; std::uint32_t bits; };
+TEST(ColourArguments, TakeAnyThirtyTwoBitPattern)
+{
+    struct Case {
+        Variant in;
+        Status s;
+        std::uint32_t bits;
+    };
     for (const Case& c : {Case{Variant::ofI4(-2147483624), status::ok, 0x80000018u},
                           Case{Variant::ofI2(-1), status::ok, 0xFFFFFFFFu},
                           Case{Variant::ofR8(4294967295.0), status::ok, 0xFFFFFFFFu},

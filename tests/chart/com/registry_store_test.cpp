@@ -10,7 +10,8 @@ namespace {
 
 using namespace kurvex::com;
 
-TEST(RegistryStore, TextRoundTripKeepsKeysValuesAndAwkwardCharacters) {
+TEST(RegistryStore, TextRoundTripKeepsKeysValuesAndAwkwardCharacters)
+{
     RegistryStore store;
     ASSERT_TRUE(store.setValue("CLSID\\{A}", "", "Default"));
     ASSERT_TRUE(store.setValue("CLSID\\{A}\\InprocServer32", "ThreadingModel", "Apartment"));
@@ -24,7 +25,8 @@ TEST(RegistryStore, TextRoundTripKeepsKeysValuesAndAwkwardCharacters) {
     EXPECT_EQ(*back->value("ODD", "PATH"), "C:\\dir\\file = x\nsecond line");
 }
 
-TEST(RegistryStore, RefusesWhatTheFormatCannotHold) {
+TEST(RegistryStore, RefusesWhatTheFormatCannotHold)
+{
     RegistryStore store;
     EXPECT_FALSE(store.setKey(""));
     EXPECT_FALSE(store.setKey("A\\"));
@@ -34,17 +36,23 @@ TEST(RegistryStore, RefusesWhatTheFormatCannotHold) {
     EXPECT_TRUE(store.empty());
 }
 
-TEST(RegistryStore, MalformedTextIsRejectedWithItsLine) {
-    struct Bad { const char* text; const char* where; };
-    for (const Bad& b : {Bad{"@=1\n", "line 1"}, Bad{"[A]\nnovalue\n", "line 2"}, Bad{"[A\n", "line 1"},
-                         Bad{"[A]\nx=\\q\n", "line 2"}, Bad{"; c\n[A]\n=1\n", "line 3"}}) {
+TEST(RegistryStore, MalformedTextIsRejectedWithItsLine)
+{
+    struct Bad {
+        const char* text;
+        const char* where;
+    };
+    for (const Bad& b :
+         {Bad{"@=1\n", "line 1"}, Bad{"[A]\nnovalue\n", "line 2"}, Bad{"[A\n", "line 1"},
+          Bad{"[A]\nx=\\q\n", "line 2"}, Bad{"; c\n[A]\n=1\n", "line 3"}}) {
         std::string error;
         EXPECT_FALSE(RegistryStore::parse(b.text, &error)) << b.text;
         EXPECT_NE(error.find(b.where), std::string::npos) << error;
     }
 }
 
-TEST(RegistryStore, RemovingATreeTakesEverythingBelowAndNothingBeside) {
+TEST(RegistryStore, RemovingATreeTakesEverythingBelowAndNothingBeside)
+{
     RegistryStore store;
     store.setKey("CLSID\\{A}");
     store.setKey("CLSID\\{A}\\Sub\\Deeper");
@@ -55,7 +63,8 @@ TEST(RegistryStore, RemovingATreeTakesEverythingBelowAndNothingBeside) {
     EXPECT_FALSE(store.removeTree("CLSID\\{A}"));
 }
 
-TEST(RegistryLocation, OverrideThenXdgThenHome) {
+TEST(RegistryLocation, OverrideThenXdgThenHome)
+{
     ::setenv("KURVEX_REGISTRY_DIR", "/tmp/reg-here", 1);
     EXPECT_EQ(registryPath(), "/tmp/reg-here/registry.ini");
     ::unsetenv("KURVEX_REGISTRY_DIR");
@@ -66,8 +75,10 @@ TEST(RegistryLocation, OverrideThenXdgThenHome) {
     EXPECT_EQ(registryPath(), "/tmp/home/.config/kurvex/registry.ini");
 }
 
-TEST(RegistryFile, MissingIsEmptySavedIsReadBack) {
-    const auto folder = std::filesystem::temp_directory_path() / ("kurvex-store-" + std::to_string(::getpid()));
+TEST(RegistryFile, MissingIsEmptySavedIsReadBack)
+{
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("kurvex-store-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     const auto file = folder / "sub" / "registry.ini";
     auto store = loadRegistry(file);
@@ -78,7 +89,8 @@ TEST(RegistryFile, MissingIsEmptySavedIsReadBack) {
     const auto back = loadRegistry(file);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back->value("K", "n"), "v");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);  // no temporary left
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}),
+              1);  // no temporary left
     std::filesystem::remove_all(folder);
 }
 

@@ -17,23 +17,35 @@ struct Case {
     double expected;  // read back as a double when status is ok
 };
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-double asDouble(const Variant& v) {
+double asDouble(const Variant& v)
+{
     switch (v.type) {
-    case VarType::I2: return v.i2;
-    case VarType::I4: return v.i4;
-    case VarType::UI4: return v.ui4;
-    case VarType::R4: return v.r4;
-    case VarType::R8: return v.r8;
-    case VarType::Bool: return v.boolean;
-    default: return NAN;
+    case VarType::I2:
+        return v.i2;
+    case VarType::I4:
+        return v.i4;
+    case VarType::UI4:
+        return v.ui4;
+    case VarType::R4:
+        return v.r4;
+    case VarType::R8:
+        return v.r8;
+    case VarType::Bool:
+        return v.boolean;
+    default:
+        return NAN;
     }
 }
 
 class Coercion : public testing::TestWithParam<Case> {};
 
-TEST_P(Coercion, FollowsTheAutomationRules) {
+TEST_P(Coercion, FollowsTheAutomationRules)
+{
     const Case& c = GetParam();
     Variant out = Variant::ofI2(123);
     EXPECT_EQ(coerce(c.in, c.to, out), c.status);
@@ -48,33 +60,35 @@ TEST_P(Coercion, FollowsTheAutomationRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Variant, Coercion,
-    testing::Values(Case{"I4ToI2", Variant::ofI4(-32768), VarType::I2, status::ok, -32768},
-                    Case{"I4ToI2Overflow", Variant::ofI4(40000), VarType::I2, status::overflow, 0},
-                    Case{"I4ToI2Underflow", Variant::ofI4(-32769), VarType::I2, status::overflow, 0},
-                    Case{"R8ToI2HalfToEven", Variant::ofR8(2.5), VarType::I2, status::ok, 2},
-                    Case{"R8ToI2HalfToEvenUp", Variant::ofR8(3.5), VarType::I2, status::ok, 4},
-                    Case{"R8ToI2RoundsAboveRange", Variant::ofR8(32767.6), VarType::I2, status::overflow, 0},
-                    Case{"NanToI4", Variant::ofR8(NAN), VarType::I4, status::overflow, 0},
-                    Case{"R8ToR4", Variant::ofR8(0.5), VarType::R4, status::ok, 0.5},
-                    Case{"R8ToR4Overflow", Variant::ofR8(1e39), VarType::R4, status::overflow, 0},
-                    Case{"NegativeToUI4", Variant::ofI4(-1), VarType::UI4, status::overflow, 0},
-                    Case{"R8ToUI4", Variant::ofR8(4294967295.0), VarType::UI4, status::ok, 4294967295.0},
-                    Case{"TextToI2", Variant::ofText(" 42 "), VarType::I2, status::ok, 42},
-                    Case{"TextToR4", Variant::ofText("-1.25"), VarType::R4, status::ok, -1.25},
-                    Case{"TextExponent", Variant::ofText("1e3"), VarType::I4, status::ok, 1000},
-                    Case{"TextOverflow", Variant::ofText("40000"), VarType::I2, status::overflow, 0},
-                    Case{"TextNotANumber", Variant::ofText("12abc"), VarType::I2, status::typeMismatch, 0},
-                    Case{"EmptyText", Variant::ofText(""), VarType::R8, status::typeMismatch, 0},
-                    Case{"NullText", Variant::ofText(nullptr), VarType::R8, status::typeMismatch, 0},
-                    Case{"EmptyIsZero", Variant{}, VarType::R4, status::ok, 0},
-                    Case{"NullIsMismatch", Variant::null(), VarType::I2, status::typeMismatch, 0},
-                    Case{"MissingIsMismatch", Variant::missing(), VarType::I2, status::typeMismatch, 0},
-                    Case{"TrueIsMinusOne", Variant::ofBool(true), VarType::I4, status::ok, -1},
-                    Case{"NumberToBool", Variant::ofR4(0.25f), VarType::Bool, status::ok, -1},
-                    Case{"NoTextTarget", Variant::ofI2(1), VarType::Text, status::typeMismatch, 0}),
+    testing::Values(
+        Case{"I4ToI2", Variant::ofI4(-32768), VarType::I2, status::ok, -32768},
+        Case{"I4ToI2Overflow", Variant::ofI4(40000), VarType::I2, status::overflow, 0},
+        Case{"I4ToI2Underflow", Variant::ofI4(-32769), VarType::I2, status::overflow, 0},
+        Case{"R8ToI2HalfToEven", Variant::ofR8(2.5), VarType::I2, status::ok, 2},
+        Case{"R8ToI2HalfToEvenUp", Variant::ofR8(3.5), VarType::I2, status::ok, 4},
+        Case{"R8ToI2RoundsAboveRange", Variant::ofR8(32767.6), VarType::I2, status::overflow, 0},
+        Case{"NanToI4", Variant::ofR8(NAN), VarType::I4, status::overflow, 0},
+        Case{"R8ToR4", Variant::ofR8(0.5), VarType::R4, status::ok, 0.5},
+        Case{"R8ToR4Overflow", Variant::ofR8(1e39), VarType::R4, status::overflow, 0},
+        Case{"NegativeToUI4", Variant::ofI4(-1), VarType::UI4, status::overflow, 0},
+        Case{"R8ToUI4", Variant::ofR8(4294967295.0), VarType::UI4, status::ok, 4294967295.0},
+        Case{"TextToI2", Variant::ofText(" 42 "), VarType::I2, status::ok, 42},
+        Case{"TextToR4", Variant::ofText("-1.25"), VarType::R4, status::ok, -1.25},
+        Case{"TextExponent", Variant::ofText("1e3"), VarType::I4, status::ok, 1000},
+        Case{"TextOverflow", Variant::ofText("40000"), VarType::I2, status::overflow, 0},
+        Case{"TextNotANumber", Variant::ofText("12abc"), VarType::I2, status::typeMismatch, 0},
+        Case{"EmptyText", Variant::ofText(""), VarType::R8, status::typeMismatch, 0},
+        Case{"NullText", Variant::ofText(nullptr), VarType::R8, status::typeMismatch, 0},
+        Case{"EmptyIsZero", Variant{}, VarType::R4, status::ok, 0},
+        Case{"NullIsMismatch", Variant::null(), VarType::I2, status::typeMismatch, 0},
+        Case{"MissingIsMismatch", Variant::missing(), VarType::I2, status::typeMismatch, 0},
+        Case{"TrueIsMinusOne", Variant::ofBool(true), VarType::I4, status::ok, -1},
+        Case{"NumberToBool", Variant::ofR4(0.25f), VarType::Bool, status::ok, -1},
+        Case{"NoTextTarget", Variant::ofI2(1), VarType::Text, status::typeMismatch, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Guid, ReadsAndWritesTheBracedForm) {
+TEST(Guid, ReadsAndWritesTheBracedForm)
+{
     constexpr Guid g = guidOf("{7A726951-2E37-43B3-940A-411720283FDC}");
     EXPECT_EQ(g.data1, 0x7A726951u);
     EXPECT_EQ(g.data2, 0x2E37);
@@ -82,13 +96,15 @@ TEST(Guid, ReadsAndWritesTheBracedForm) {
     EXPECT_EQ(g.data4[7], 0xDC);
     EXPECT_EQ(g.toString(), "{7A726951-2E37-43B3-940A-411720283FDC}");
     EXPECT_EQ(Guid::parse("7a726951-2e37-43b3-940a-411720283fdc"), g);
-    for (const char* bad : {"", "{7A726951-2E37-43B3-940A-411720283FDC", "7A726951-2E37-43B3-940A-411720283FDG",
-                            "7A7269512E37-43B3-940A-411720283FDC0"})
+    for (const char* bad :
+         {"", "{7A726951-2E37-43B3-940A-411720283FDC", "7A726951-2E37-43B3-940A-411720283FDG",
+          "7A7269512E37-43B3-940A-411720283FDC0"})
         EXPECT_FALSE(Guid::parse(bad)) << bad;
     static_assert(sizeof(Guid) == 16);
 }
 
-TEST(StatusCodes, HaveTheirStandardValues) {
+TEST(StatusCodes, HaveTheirStandardValues)
+{
     EXPECT_EQ(static_cast<std::uint32_t>(status::classNotAvailable), 0x80040111u);
     EXPECT_EQ(static_cast<std::uint32_t>(status::noInterface), 0x80004002u);
     EXPECT_EQ(static_cast<std::uint32_t>(status::memberNotFound), 0x80020003u);

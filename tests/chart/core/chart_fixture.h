@@ -83,4 +83,4 @@ inline float pointValue(const Chart& chart, int point)
     return value;
 }
 
-} // namespace kurvex::test
+}  // namespace kurvex::test

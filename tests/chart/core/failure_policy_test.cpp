@@ -14,10 +14,10 @@ namespace {
 struct Policy {
     const char* name;
     std::function<Status(Chart&)> call;
-    Error error;                    // None: the member succeeds
-    std::optional<const char*> sent; // the notification expected, if any
+    Error error;                      // None: the member succeeds
+    std::optional<const char*> sent;  // the notification expected, if any
     bool changesNothing;
-    std::size_t times = 1; // how often it is sent
+    std::size_t times = 1;  // how often it is sent
 };
 
 // Three points on 3000 x 3000 twips; point 2 has a marker, point 3 none; point 1 hidden.
@@ -62,68 +62,98 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Point count and values.
         Policy{"points_1", [](Chart& c) { return c.put_Points(1); }, Error::None, kSilent, true},
-        Policy{"value_zero_window", [](Chart& c) { return c.SetPointValue(2, 5, 5, 5); }, Error::Overflow, kSilent, true},
-        Policy{"value_upper_zero_lower_set", [](Chart& c) { return c.SetPointValue(2, 5, 0, 3); }, Error::Overflow,
-               kSilent, true},
-        Policy{"value_too_large", [](Chart& c) { return c.SetPointValue(2, 3e38f, 1e-3f, 0); }, Error::Overflow,
-               kSilent, true},
-        Policy{"value_nan", [](Chart& c) { return c.SetPointValue(2, std::nanf("")); }, Error::Overflow, kSilent, true},
-        Policy{"value_point_0", [](Chart& c) { return c.SetPointValue(0, 10); }, Error::None, "PointValue", true},
-        Policy{"value_point_4", [](Chart& c) { return c.SetPointValue(4, 10); }, Error::None, "PointValue", true},
-        Policy{"all_values_zero_window", [](Chart& c) { return c.AllPointValue(5, 5, 5); }, Error::Overflow, kSilent,
-               true},
+        Policy{"value_zero_window", [](Chart& c) { return c.SetPointValue(2, 5, 5, 5); },
+               Error::Overflow, kSilent, true},
+        Policy{"value_upper_zero_lower_set", [](Chart& c) { return c.SetPointValue(2, 5, 0, 3); },
+               Error::Overflow, kSilent, true},
+        Policy{"value_too_large", [](Chart& c) { return c.SetPointValue(2, 3e38f, 1e-3f, 0); },
+               Error::Overflow, kSilent, true},
+        Policy{"value_nan", [](Chart& c) { return c.SetPointValue(2, std::nanf("")); },
+               Error::Overflow, kSilent, true},
+        Policy{"value_point_0", [](Chart& c) { return c.SetPointValue(0, 10); }, Error::None,
+               "PointValue", true},
+        Policy{"value_point_4", [](Chart& c) { return c.SetPointValue(4, 10); }, Error::None,
+               "PointValue", true},
+        Policy{"all_values_zero_window", [](Chart& c) { return c.AllPointValue(5, 5, 5); },
+               Error::Overflow, kSilent, true},
         // Marker sizes: never an error.
-        Policy{"size_point_0", [](Chart& c) { return c.put_PointSize(0, 2); }, Error::None, kSilent, true},
-        Policy{"size_point_4", [](Chart& c) { return c.put_PointSize(4, 2); }, Error::None, kSilent, true},
-        Policy{"size_remove", [](Chart& c) { return c.put_PointSize(2, 0); }, Error::None, kSilent, false},
-        Policy{"size_width_rejected", [](Chart& c) { return c.put_PointSize(3, 1e9f); }, Error::None, "PointSize",
+        Policy{"size_point_0", [](Chart& c) { return c.put_PointSize(0, 2); }, Error::None, kSilent,
+               true},
+        Policy{"size_point_4", [](Chart& c) { return c.put_PointSize(4, 2); }, Error::None, kSilent,
+               true},
+        Policy{"size_remove", [](Chart& c) { return c.put_PointSize(2, 0); }, Error::None, kSilent,
                false},
-        Policy{"all_sizes_nan", [](Chart& c) { return c.AllPointSize(std::nanf("")); }, Error::None, kSilent, true},
+        Policy{"size_width_rejected", [](Chart& c) { return c.put_PointSize(3, 1e9f); },
+               Error::None, "PointSize", false},
+        Policy{"all_sizes_nan", [](Chart& c) { return c.AllPointSize(std::nanf("")); }, Error::None,
+               kSilent, true},
         // Per-point styles.
-        Policy{"fill_colour_get_point_0", [](Chart& c) { OleColor v; return c.get_PointFillColor(0, v); },
+        Policy{"fill_colour_get_point_0",
+               [](Chart& c) {
+                   OleColor v;
+                   return c.get_PointFillColor(0, v);
+               },
                Error::SubscriptOutOfRange, kSilent, true},
         Policy{"fill_colour_put_point_4", [](Chart& c) { return c.put_PointFillColor(4, 1); },
                Error::SubscriptOutOfRange, kSilent, true},
-        Policy{"fill_colour_no_marker", [](Chart& c) { return c.put_PointFillColor(3, 1); }, Error::None, kSilent,
-               true},
-        Policy{"fill_colour_hidden_point_1", [](Chart& c) { return c.put_PointFillColor(1, 1); }, Error::None,
-               "PointFillColor", false},
-        Policy{"fill_style_unnarrowable", [](Chart& c) { return c.put_PointFillStyle(2, 40000); }, Error::Overflow,
-               kSilent, true},
-        Policy{"fill_style_rejected", [](Chart& c) { return c.put_PointFillStyle(2, 8); }, Error::InvalidValue,
-               kSilent, true},
-        Policy{"fill_style_no_marker", [](Chart& c) { return c.put_PointFillStyle(3, 40000); }, Error::None, kSilent,
-               true},
-        Policy{"shape_unnarrowable", [](Chart& c) { return c.put_PointShape(2, -40000); }, Error::Overflow, kSilent,
-               true},
-        Policy{"shape_rejected", [](Chart& c) { return c.put_PointShape(2, 6); }, Error::InvalidValue, kSilent, true},
-        Policy{"shape_get_point_4", [](Chart& c) { std::int32_t v; return c.get_PointShape(4, v); },
-               Error::SubscriptOutOfRange, kSilent, true},
-        Policy{"all_fill_styles_stop_at_point_1", [](Chart& c) { return c.AllPointFillStyle(70000); },
+        Policy{"fill_colour_no_marker", [](Chart& c) { return c.put_PointFillColor(3, 1); },
+               Error::None, kSilent, true},
+        Policy{"fill_colour_hidden_point_1", [](Chart& c) { return c.put_PointFillColor(1, 1); },
+               Error::None, "PointFillColor", false},
+        Policy{"fill_style_unnarrowable", [](Chart& c) { return c.put_PointFillStyle(2, 40000); },
                Error::Overflow, kSilent, true},
-        Policy{"all_shapes", [](Chart& c) { return c.AllPointShape(1); }, Error::None, "PointShape", false,
-               2},
-        // Segments.
-        Policy{"line_colour_get_3", [](Chart& c) { OleColor v; return c.get_LineColor(3, v); },
-               Error::ElementDoesNotExist, kSilent, true},
-        Policy{"line_colour_put_3", [](Chart& c) { return c.put_LineColor(3, 1); }, Error::None, "LineColor", true},
-        Policy{"line_style_unnarrowable", [](Chart& c) { return c.put_LineStyle(1, 40000); }, Error::None,
-               "LineStyle", true},
-        Policy{"line_style_rejected", [](Chart& c) { return c.put_LineStyle(1, 7); }, Error::None, "LineStyle",
-               true},
-        Policy{"line_style_get_0", [](Chart& c) { std::int32_t v; return c.get_LineStyle(0, v); },
-               Error::ElementDoesNotExist, kSilent, true},
-        Policy{"line_width_put_3", [](Chart& c) { return c.put_LineWidth(3, 2); }, Error::ElementDoesNotExist,
-               kSilent, true},
-        Policy{"line_width_0", [](Chart& c) { return c.put_LineWidth(1, 0); }, Error::InvalidValue, kSilent, true},
-        Policy{"line_width_too_wide", [](Chart& c) { return c.put_LineWidth(2, kMaxLineWidth + 1); },
+        Policy{"fill_style_rejected", [](Chart& c) { return c.put_PointFillStyle(2, 8); },
                Error::InvalidValue, kSilent, true},
-        Policy{"all_line_widths_0", [](Chart& c) { return c.AllLineWidth(0); }, Error::InvalidValue, kSilent, true},
+        Policy{"fill_style_no_marker", [](Chart& c) { return c.put_PointFillStyle(3, 40000); },
+               Error::None, kSilent, true},
+        Policy{"shape_unnarrowable", [](Chart& c) { return c.put_PointShape(2, -40000); },
+               Error::Overflow, kSilent, true},
+        Policy{"shape_rejected", [](Chart& c) { return c.put_PointShape(2, 6); },
+               Error::InvalidValue, kSilent, true},
+        Policy{"shape_get_point_4",
+               [](Chart& c) {
+                   std::int32_t v;
+                   return c.get_PointShape(4, v);
+               },
+               Error::SubscriptOutOfRange, kSilent, true},
+        Policy{"all_fill_styles_stop_at_point_1",
+               [](Chart& c) { return c.AllPointFillStyle(70000); }, Error::Overflow, kSilent, true},
+        Policy{"all_shapes", [](Chart& c) { return c.AllPointShape(1); }, Error::None, "PointShape",
+               false, 2},
+        // Segments.
+        Policy{"line_colour_get_3",
+               [](Chart& c) {
+                   OleColor v;
+                   return c.get_LineColor(3, v);
+               },
+               Error::ElementDoesNotExist, kSilent, true},
+        Policy{"line_colour_put_3", [](Chart& c) { return c.put_LineColor(3, 1); }, Error::None,
+               "LineColor", true},
+        Policy{"line_style_unnarrowable", [](Chart& c) { return c.put_LineStyle(1, 40000); },
+               Error::None, "LineStyle", true},
+        Policy{"line_style_rejected", [](Chart& c) { return c.put_LineStyle(1, 7); }, Error::None,
+               "LineStyle", true},
+        Policy{"line_style_get_0",
+               [](Chart& c) {
+                   std::int32_t v;
+                   return c.get_LineStyle(0, v);
+               },
+               Error::ElementDoesNotExist, kSilent, true},
+        Policy{"line_width_put_3", [](Chart& c) { return c.put_LineWidth(3, 2); },
+               Error::ElementDoesNotExist, kSilent, true},
+        Policy{"line_width_0", [](Chart& c) { return c.put_LineWidth(1, 0); }, Error::InvalidValue,
+               kSilent, true},
+        Policy{"line_width_too_wide",
+               [](Chart& c) { return c.put_LineWidth(2, kMaxLineWidth + 1); }, Error::InvalidValue,
+               kSilent, true},
+        Policy{"all_line_widths_0", [](Chart& c) { return c.AllLineWidth(0); }, Error::InvalidValue,
+               kSilent, true},
         // Defaults: stored whole, never checked.
-        Policy{"default_shape_unnarrowable", [](Chart& c) { return c.put_DefPointShape(40000); }, Error::None,
-               "DefPointShape", false},
+        Policy{"default_shape_unnarrowable", [](Chart& c) { return c.put_DefPointShape(40000); },
+               Error::None, "DefPointShape", false},
         Policy{"default_fill_style_quiet",
-               [](Chart& c) { return c.put_DefPointFillStyle(9, Notify::Quiet); }, Error::None, kSilent, false}),
+               [](Chart& c) { return c.put_DefPointFillStyle(9, Notify::Quiet); }, Error::None,
+               kSilent, false}),
     [](const testing::TestParamInfo<Policy>& info) { return std::string(info.param.name); });
 
 class Styles : public testing::Test {
@@ -210,5 +240,5 @@ TEST_F(Styles, StylesReadBackSignExtended)
     EXPECT_EQ(colour, 0xFF0000u);
 }
 
-} // namespace
-} // namespace kurvex::test
+}  // namespace
+}  // namespace kurvex::test

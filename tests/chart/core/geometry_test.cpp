@@ -47,9 +47,9 @@ TEST_F(Geometry, ValueWindowAndItsOutsideRows)
     const struct {
         float value, upper, lower, y;
     } cases[] = {
-        {10, 20, 10, 3000},  {20, 20, 10, 0},     {15, 20, 10, 1500}, {5, 20, 10, 3750},
-        {30, 20, 10, -1500}, {0, 20, 0, 3000},    {20, 20, 0, 0},     {5, 20, 0, 2250},
-        {40, 20, 0, -3000},  {-10, 20, 0, 4500},  {0, 0, 0, 3000},    {-2, 2, -2, 3000},
+        {10, 20, 10, 3000},  {20, 20, 10, 0},    {15, 20, 10, 1500}, {5, 20, 10, 3750},
+        {30, 20, 10, -1500}, {0, 20, 0, 3000},   {20, 20, 0, 0},     {5, 20, 0, 2250},
+        {40, 20, 0, -3000},  {-10, 20, 0, 4500}, {0, 0, 0, 3000},    {-2, 2, -2, 3000},
         {-4, 2, -2, 6000},   {1, 2, -2, 750},
     };
     for (const auto& c : cases) {
@@ -183,5 +183,5 @@ TEST(GeometryFarOff, RescalingNeverLeavesTheFiniteRange)
     EXPECT_GT(line(chart, 1).y2, 1e38f);
 }
 
-} // namespace
-} // namespace kurvex::test
+}  // namespace
+}  // namespace kurvex::test

@@ -38,7 +38,9 @@ TEST(FirstTimeInitialisation, ThreePointsAndMarkerOnesStyleAsDefaults)
     EXPECT_EQ(points(chart), 3);
     EXPECT_EQ(defaults(chart), (Defaults{255, 0, 3}));
     EXPECT_EQ(pointSize(chart, 1), 0.0f) << "marker 1 is not collapsed";
-    EXPECT_EQ(sink.count("DefPointFillColor") + sink.count("DefPointFillStyle") + sink.count("DefPointShape"), 0);
+    EXPECT_EQ(sink.count("DefPointFillColor") + sink.count("DefPointFillStyle") +
+                  sink.count("DefPointShape"),
+              0);
 }
 
 TEST(ReadSettings, EmptyStoreGivesTheDefaultsAndHidesPointOne)
@@ -80,10 +82,13 @@ struct Stored {
     const char* name;
     PropertyValue points;
     Error error;
-    std::int16_t count; // the point count afterwards
+    std::int16_t count;  // the point count afterwards
 };
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const Stored& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Stored& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class StoredCount : public testing::TestWithParam<Stored> {};
 
@@ -125,7 +130,10 @@ TEST(ReadSettings, AFailureKeepsTheStepsAlreadyDone)
 }
 
 struct FailingStore final : PropertyStore {
-    Status read(std::string_view, const PropertyValue&, PropertyValue&) override { return Error::OutOfMemory; }
+    Status read(std::string_view, const PropertyValue&, PropertyValue&) override
+    {
+        return Error::OutOfMemory;
+    }
     Status write(std::string_view, const PropertyValue&) override { return Error::OutOfMemory; }
 };
 
@@ -191,5 +199,5 @@ TEST(WriteSettings, ANeverSetCountWritesZeroWhichReadsAsNoPoints)
     EXPECT_EQ(points(copy), 0);
 }
 
-} // namespace
-} // namespace kurvex::test
+}  // namespace
+}  // namespace kurvex::test

@@ -9,8 +9,8 @@ namespace {
 constexpr OleColor kBlue = 0xFF0000;
 constexpr OleColor kGreen = 0x00FF00;
 
-#define READY_CHART(name, points, ...) \
-    Chart name{Extent{__VA_ARGS__}};      \
+#define READY_CHART(name, points, ...)                                                             \
+    Chart name{Extent{__VA_ARGS__}};                                                               \
     ASSERT_TRUE(name.put_Points(points).ok())
 
 TEST(Creation, HasSegmentOneAndMarkerOneOnly)
@@ -159,7 +159,7 @@ TEST(PointsPut, LargestCount)
 
 TEST(PointsPut, ASegmentThatCannotBeCreatedFailsThePut)
 {
-    Chart chart({3000, 3000}, 4); // room for four segments
+    Chart chart({3000, 3000}, 4);  // room for four segments
     ASSERT_TRUE(chart.put_Points(3).ok());
     ASSERT_TRUE(chart.put_PointSize(2, 2).ok());
     RecordingSink sink;
@@ -175,5 +175,5 @@ TEST(PointsPut, ASegmentThatCannotBeCreatedFailsThePut)
     EXPECT_EQ(sink.count("Points"), 0);
 }
 
-} // namespace
-} // namespace kurvex::test
+}  // namespace
+}  // namespace kurvex::test

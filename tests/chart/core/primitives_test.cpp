@@ -74,32 +74,41 @@ TEST_P(Validation, RejectsWhatCannotBeDrawnAndKeepsTheOldValue)
 INSTANTIATE_TEST_SUITE_P(
     Primitives, Validation,
     testing::Values(
-        Rejection{"line_style_minus_1", [](Primitives& p) { return p.lnLine.setStyle(1, -1); }, false},
+        Rejection{"line_style_minus_1", [](Primitives& p) { return p.lnLine.setStyle(1, -1); },
+                  false},
         Rejection{"line_style_0", [](Primitives& p) { return p.lnLine.setStyle(1, 0); }, true},
         Rejection{"line_style_6", [](Primitives& p) { return p.lnLine.setStyle(1, 6); }, true},
         Rejection{"line_style_7", [](Primitives& p) { return p.lnLine.setStyle(1, 7); }, false},
         Rejection{"line_width_0", [](Primitives& p) { return p.lnLine.setWidth(1, 0); }, false},
         Rejection{"line_width_1", [](Primitives& p) { return p.lnLine.setWidth(1, 1); }, true},
-        Rejection{"line_width_max", [](Primitives& p) { return p.lnLine.setWidth(1, kMaxLineWidth); }, true},
+        Rejection{"line_width_max",
+                  [](Primitives& p) { return p.lnLine.setWidth(1, kMaxLineWidth); }, true},
         Rejection{"line_width_above_max",
                   [](Primitives& p) { return p.lnLine.setWidth(1, kMaxLineWidth + 1); }, false},
-        Rejection{"line_width_negative", [](Primitives& p) { return p.lnLine.setWidth(1, -3); }, false},
+        Rejection{"line_width_negative", [](Primitives& p) { return p.lnLine.setWidth(1, -3); },
+                  false},
         Rejection{"line_x1_nan", [](Primitives& p) { return p.lnLine.setX1(1, kNaN); }, false},
-        Rejection{"line_y2_infinite", [](Primitives& p) { return p.lnLine.setY2(1, -kInf); }, false},
+        Rejection{"line_y2_infinite", [](Primitives& p) { return p.lnLine.setY2(1, -kInf); },
+                  false},
         Rejection{"line_y1_far_off", [](Primitives& p) { return p.lnLine.setY1(1, -3e38f); }, true},
-        Rejection{"fill_style_minus_1", [](Primitives& p) { return p.sPoint.setFillStyle(2, -1); }, false},
+        Rejection{"fill_style_minus_1", [](Primitives& p) { return p.sPoint.setFillStyle(2, -1); },
+                  false},
         Rejection{"fill_style_7", [](Primitives& p) { return p.sPoint.setFillStyle(2, 7); }, true},
         Rejection{"fill_style_8", [](Primitives& p) { return p.sPoint.setFillStyle(2, 8); }, false},
         Rejection{"shape_5", [](Primitives& p) { return p.sPoint.setShape(2, 5); }, true},
         Rejection{"shape_6", [](Primitives& p) { return p.sPoint.setShape(2, 6); }, false},
         Rejection{"shape_minus_1", [](Primitives& p) { return p.sPoint.setShape(2, -1); }, false},
         Rejection{"shape_width_0", [](Primitives& p) { return p.sPoint.setWidth(2, 0); }, true},
-        Rejection{"shape_width_negative", [](Primitives& p) { return p.sPoint.setWidth(2, -0.5f); }, false},
-        Rejection{"shape_height_negative", [](Primitives& p) { return p.sPoint.setHeight(2, -1); }, false},
-        Rejection{"shape_height_nan", [](Primitives& p) { return p.sPoint.setHeight(2, kNaN); }, false},
+        Rejection{"shape_width_negative", [](Primitives& p) { return p.sPoint.setWidth(2, -0.5f); },
+                  false},
+        Rejection{"shape_height_negative", [](Primitives& p) { return p.sPoint.setHeight(2, -1); },
+                  false},
+        Rejection{"shape_height_nan", [](Primitives& p) { return p.sPoint.setHeight(2, kNaN); },
+                  false},
         Rejection{"shape_width_too_large",
                   [](Primitives& p) { return p.sPoint.setWidth(2, kMaxShapeExtent * 2); }, false},
-        Rejection{"shape_move_nan", [](Primitives& p) { return p.sPoint.move(2, 0, kNaN); }, false}),
+        Rejection{"shape_move_nan", [](Primitives& p) { return p.sPoint.move(2, 0, kNaN); },
+                  false}),
     [](const testing::TestParamInfo<Rejection>& info) { return std::string(info.param.name); });
 
 TEST(ShapeCollection, HasGapsAboveElementOne)
@@ -153,5 +162,5 @@ TEST(ChangeGate, TellsTheListenerOncePerBatchOfChanges)
     EXPECT_EQ(listener.calls, 3);
 }
 
-} // namespace
-} // namespace kurvex
+}  // namespace
+}  // namespace kurvex

@@ -73,7 +73,7 @@ protected:
     Chart chart_;
     QWidget window_;
     Beneath* beneath_ = new Beneath(&window_);
-    QWidget* container_ = new QWidget(&window_); // over `beneath_`: created later
+    QWidget* container_ = new QWidget(&window_);  // over `beneath_`: created later
     std::unique_ptr<AttachedSurface> attached_;
 };
 
@@ -93,17 +93,17 @@ TEST_F(ChartSurfaceTest, ManyChangesInOneTurnPaintOnce)
     settle();
     EXPECT_EQ(counter.paints, 1);
 
-    ASSERT_TRUE(chart_.SetPointValue(3, 10).ok()); // the next turn's change paints again
+    ASSERT_TRUE(chart_.SetPointValue(3, 10).ok());  // the next turn's change paints again
     settle();
     EXPECT_EQ(counter.paints, 2);
 
-    settle(); // and nothing paints without a change
+    settle();  // and nothing paints without a change
     EXPECT_EQ(counter.paints, 2);
 }
 
 TEST_F(ChartSurfaceTest, AttachingTellsTheChartTheContainersSize)
 {
-    attached_ = std::make_unique<AttachedSurface>(chart_, container_); // still hidden
+    attached_ = std::make_unique<AttachedSurface>(chart_, container_);  // still hidden
     EXPECT_EQ(surface()->geometry(), QRect(0, 0, 200, 100));
     EXPECT_EQ(chart_.extent().width, 3000);
     EXPECT_EQ(chart_.extent().height, 1500);
@@ -112,7 +112,7 @@ TEST_F(ChartSurfaceTest, AttachingTellsTheChartTheContainersSize)
 TEST_F(ChartSurfaceTest, ResizingTheContainerRunsTheLayoutPass)
 {
     attachAndShow();
-    ASSERT_TRUE(chart_.SetPointValue(2, 75).ok()); // y = 1500 - 0.75 * 1500 = 375
+    ASSERT_TRUE(chart_.SetPointValue(2, 75).ok());  // y = 1500 - 0.75 * 1500 = 375
     ASSERT_EQ(chart_.primitives().lnLine.find(2)->y1, 375);
 
     window_.resize(400, 200);
@@ -122,8 +122,8 @@ TEST_F(ChartSurfaceTest, ResizingTheContainerRunsTheLayoutPass)
     EXPECT_EQ(surface()->size(), QSize(400, 200));
     EXPECT_EQ(chart_.lastHeight(), 3000);
     const Line& second = *chart_.primitives().lnLine.find(2);
-    EXPECT_EQ(second.x1, 3000); // point 2 of 3 in the middle of 6000 twips
-    EXPECT_EQ(second.y1, 750);  // still a quarter of the way down
+    EXPECT_EQ(second.x1, 3000);  // point 2 of 3 in the middle of 6000 twips
+    EXPECT_EQ(second.y1, 750);   // still a quarter of the way down
     float value = 0;
     ASSERT_TRUE(chart_.get_PointValue(2, value).ok());
     EXPECT_EQ(value, 75);
@@ -133,16 +133,16 @@ TEST_F(ChartSurfaceTest, WhatLiesBeneathShowsExceptWhereTheChartDraws)
 {
     attachAndShow();
     ASSERT_TRUE(chart_.AllLineColor(0x000000FF).ok());
-    ASSERT_TRUE(chart_.AllLineWidth(3).ok()); // every point at 50: a line along y = 50 px
-    ASSERT_TRUE(chart_.put_PointSize(2, 4).ok()); // a red circle 200 twips across at (100, 50)
+    ASSERT_TRUE(chart_.AllLineWidth(3).ok());      // every point at 50: a line along y = 50 px
+    ASSERT_TRUE(chart_.put_PointSize(2, 4).ok());  // a red circle 200 twips across at (100, 50)
     settle();
     const QImage shot = window_.grab().toImage();
 
     EXPECT_EQ(shot.pixel(100, 20), kGreen);
     EXPECT_EQ(shot.pixel(20, 80), kGreen);
     EXPECT_EQ(shot.pixel(40, 50), qRgb(255, 0, 0));
-    EXPECT_EQ(shot.pixel(100, 44), qRgb(255, 0, 0)); // the marker, above the line
-    EXPECT_EQ(shot.pixel(100, 40), kGreen);          // just above the marker
+    EXPECT_EQ(shot.pixel(100, 44), qRgb(255, 0, 0));  // the marker, above the line
+    EXPECT_EQ(shot.pixel(100, 40), kGreen);           // just above the marker
 }
 
 TEST_F(ChartSurfaceTest, ClicksReachWhatLiesBeneathAlsoOnLinesAndMarkers)
@@ -164,7 +164,7 @@ TEST_F(ChartSurfaceTest, ContainerDestroyedFirstLeavesTheHolderEmpty)
     attachAndShow();
     delete container_;
     EXPECT_EQ(surface(), nullptr);
-    ASSERT_TRUE(chart_.SetPointValue(2, 10).ok()); // nobody listens any more
+    ASSERT_TRUE(chart_.SetPointValue(2, 10).ok());  // nobody listens any more
     attached_.reset();
 }
 
@@ -175,7 +175,7 @@ TEST_F(ChartSurfaceTest, HolderDestroyedFirstTakesTheSurfaceAway)
     EXPECT_TRUE(container_->findChildren<ChartSurface*>().isEmpty());
     ASSERT_TRUE(chart_.SetPointValue(2, 10).ok());
 
-    attached_ = std::make_unique<AttachedSurface>(chart_, container_); // a new surface hears
+    attached_ = std::make_unique<AttachedSurface>(chart_, container_);  // a new surface hears
     surface()->show();
     settle();
     PaintCounter counter;
@@ -185,5 +185,5 @@ TEST_F(ChartSurfaceTest, HolderDestroyedFirstTakesTheSurfaceAway)
     EXPECT_EQ(counter.paints, 1);
 }
 
-} // namespace
-} // namespace kurvex
+}  // namespace
+}  // namespace kurvex

@@ -40,8 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ColorCase{"tool_tip_background", 0x80000018, QColor(1, 2, 3)},
                       ColorCase{"window_text", 0x80000008, QColor(4, 5, 6)},
                       ColorCase{"button_face", 0x8000000F, QColor(10, 11, 12)},
-                      ColorCase{"unknown_system_colour_stays_visible", 0x800000FF, QColor(7, 8, 9)}),
+                      ColorCase{"unknown_system_colour_stays_visible", 0x800000FF,
+                                QColor(7, 8, 9)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
-} // namespace kurvex
+}  // namespace
+}  // namespace kurvex

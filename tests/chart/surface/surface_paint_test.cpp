@@ -19,11 +19,23 @@ namespace {
 constexpr int kWidth = 200;
 constexpr int kHeight = 100;
 
-float twips(double pixels) { return static_cast<float>(pixels * kTwipsPerPixel); }
+float twips(double pixels)
+{
+    return static_cast<float>(pixels * kTwipsPerPixel);
+}
 
-int alphaAt(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)); }
-bool painted(const QImage& image, int x, int y) { return alphaAt(image, x, y) > 200; }
-bool clear(const QImage& image, int x, int y) { return alphaAt(image, x, y) == 0; }
+int alphaAt(const QImage& image, int x, int y)
+{
+    return qAlpha(image.pixel(x, y));
+}
+bool painted(const QImage& image, int x, int y)
+{
+    return alphaAt(image, x, y) > 200;
+}
+bool clear(const QImage& image, int x, int y)
+{
+    return alphaAt(image, x, y) == 0;
+}
 
 // Pixels of `image` outside every rectangle of `keep` that are not fully transparent.
 int strayPixels(const QImage& image, const std::vector<QRect>& keep)
@@ -165,7 +177,10 @@ struct StyleCase {
     const char* pattern;
 };
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const StyleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StyleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LineStyle : public SurfacePaint, public ::testing::WithParamInterface<StyleCase> {};
 
@@ -175,15 +190,13 @@ TEST_P(LineStyle, DrawsAsNamed)
     EXPECT_EQ(patternOf(paint(), 50), GetParam().pattern);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LineStyle,
-                         ::testing::Values(StyleCase{"transparent", 0, ""},
-                                           StyleCase{"solid", 1, "L"},
-                                           StyleCase{"dash", 2, "LLLLLL"},
-                                           StyleCase{"dot", 3, "SSSSSS"},
-                                           StyleCase{"dash_dot", 4, "LSLSLS"},
-                                           StyleCase{"dash_dot_dot", 5, "LSSLSS"},
-                                           StyleCase{"inside_solid", 6, "L"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, LineStyle,
+    ::testing::Values(StyleCase{"transparent", 0, ""}, StyleCase{"solid", 1, "L"},
+                      StyleCase{"dash", 2, "LLLLLL"}, StyleCase{"dot", 3, "SSSSSS"},
+                      StyleCase{"dash_dot", 4, "LSLSLS"}, StyleCase{"dash_dot_dot", 5, "LSSLSS"},
+                      StyleCase{"inside_solid", 6, "L"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SurfacePaint, LinesFarOffTheSurfaceAreCutToIt)
 {
@@ -197,7 +210,7 @@ TEST_F(SurfacePaint, LinesFarOffTheSurfaceAreCutToIt)
     int onDiagonal = 0;
     for (int i = 0; i < kHeight; ++i)
         onDiagonal += alphaAt(image, i, i) > 0 ? 1 : 0;
-    EXPECT_GT(onDiagonal, kHeight / 2); // dashed: mostly, not all
+    EXPECT_GT(onDiagonal, kHeight / 2);  // dashed: mostly, not all
     EXPECT_LT(onDiagonal, kHeight);
 }
 
@@ -210,7 +223,10 @@ struct ShapeCase {
     std::vector<QPoint> outside;
 };
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ShapeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ShapeCode : public SurfacePaint, public ::testing::WithParamInterface<ShapeCase> {};
 
@@ -235,12 +251,14 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"rectangle", 0, {{20, 20}, {59, 39}, {40, 30}}, {{40, 19}, {60, 30}}},
         ShapeCase{"square", 1, {{30, 20}, {49, 39}, {40, 30}}, {{25, 30}, {55, 30}, {21, 21}}},
         ShapeCase{"oval", 2, {{40, 30}, {21, 30}, {58, 30}, {40, 20}}, {{20, 20}, {59, 39}}},
-        ShapeCase{"circle", 3, {{40, 30}, {31, 30}, {48, 30}, {40, 21}},
+        ShapeCase{"circle",
+                  3,
+                  {{40, 30}, {31, 30}, {48, 30}, {40, 21}},
                   {{25, 30}, {55, 30}, {30, 20}, {49, 39}}},
-        ShapeCase{"rounded_rectangle", 4, {{40, 20}, {20, 30}, {40, 30}, {59, 30}},
-                  {{20, 20}, {59, 39}}},
-        ShapeCase{"rounded_square", 5, {{40, 20}, {40, 30}, {30, 30}},
-                  {{30, 20}, {25, 30}, {49, 39}}}),
+        ShapeCase{
+            "rounded_rectangle", 4, {{40, 20}, {20, 30}, {40, 30}, {59, 30}}, {{20, 20}, {59, 39}}},
+        ShapeCase{
+            "rounded_square", 5, {{40, 20}, {40, 30}, {30, 30}}, {{30, 20}, {25, 30}, {49, 39}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What a fill leaves inside a 32 x 32 window of a larger shape.
@@ -296,7 +314,10 @@ struct FillCase {
     const char* pattern;
 };
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FillCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FillStyle : public SurfacePaint, public ::testing::WithParamInterface<FillCase> {};
 
@@ -357,19 +378,19 @@ TEST_F(SurfacePaint, HighDensityDevicesGetTheSamePictureAtTheirResolution)
     const QImage image = paint(2);
 
     EXPECT_TRUE(painted(image, 300, 100));
-    EXPECT_TRUE(painted(image, 300, 101)); // a pixel wide is two device pixels
+    EXPECT_TRUE(painted(image, 300, 101));  // a pixel wide is two device pixels
     EXPECT_TRUE(clear(image, 300, 98));
     EXPECT_TRUE(clear(image, 300, 103));
-    EXPECT_TRUE(painted(image, 90, 50));   // the circle's centre
+    EXPECT_TRUE(painted(image, 90, 50));  // the circle's centre
     EXPECT_TRUE(painted(image, 81, 50));
     EXPECT_TRUE(clear(image, 78, 50));
     EXPECT_TRUE(clear(image, 101, 50));
-    EXPECT_TRUE(clear(image, 81, 41));     // its box's corner
+    EXPECT_TRUE(clear(image, 81, 41));  // its box's corner
 }
 
 TEST_F(SurfacePaint, LargeShapesAreDrawnLikeSmallOnes)
 {
-    shape(2, QRectF(10, 10, 180, 80), 2); // an oval too large for a pre-rendered stamp
+    shape(2, QRectF(10, 10, 180, 80), 2);  // an oval too large for a pre-rendered stamp
     const QImage image = paint();
     EXPECT_TRUE(painted(image, 100, 50));
     EXPECT_TRUE(painted(image, 11, 50));
@@ -402,5 +423,5 @@ TEST_F(SurfacePaint, ShapesLieOverLines)
     EXPECT_EQ(paint().pixel(100, 50), qRgb(255, 0, 0));
 }
 
-} // namespace
-} // namespace kurvex
+}  // namespace
+}  // namespace kurvex

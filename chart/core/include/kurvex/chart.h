@@ -95,7 +95,10 @@ private:
     void RemoveLines(int n);
     Status PlacePoint(int point);
 
-    bool inArrays(int point) const { return point >= 1 && point <= static_cast<int>(pointSizes_.size()); }
+    bool inArrays(int point) const
+    {
+        return point >= 1 && point <= static_cast<int>(pointSizes_.size());
+    }
     float& sizeAt(int point) { return pointSizes_[static_cast<std::size_t>(point - 1)]; }
     float sizeAt(int point) const { return pointSizes_[static_cast<std::size_t>(point - 1)]; }
     void notify(std::string_view name);
@@ -106,11 +109,11 @@ private:
     Extent extent_;
     std::int16_t pointCount_ = 0;
     std::int32_t lastHeight_ = 0;
-    std::vector<float> pointSizes_;  // PointSizes(i) at [i - 1]; empty until the first put
-    std::vector<float> pointValues_; // PointValues(i) at [i - 1]
+    std::vector<float> pointSizes_;   // PointSizes(i) at [i - 1]; empty until the first put
+    std::vector<float> pointValues_;  // PointValues(i) at [i - 1]
     OleColor defPointFillColor_ = 0;
     std::int32_t defPointFillStyle_ = 0;
     std::int32_t defPointShape_ = 0;
 };
 
-} // namespace kurvex
+}  // namespace kurvex

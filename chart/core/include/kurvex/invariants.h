@@ -11,4 +11,4 @@ namespace kurvex {
 // Empty when every invariant of a ready chart holds, else what is broken.
 std::string brokenInvariant(const Chart& chart);
 
-} // namespace kurvex
+}  // namespace kurvex

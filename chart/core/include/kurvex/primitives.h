@@ -19,7 +19,7 @@ namespace kurvex {
 using OleColor = std::uint32_t;
 
 enum class LineStyle : std::int16_t {
-    Transparent = 0, // not drawn
+    Transparent = 0,  // not drawn
     Solid = 1,
     Dash = 2,
     Dot = 3,
@@ -30,7 +30,7 @@ enum class LineStyle : std::int16_t {
 
 enum class FillStyle : std::int16_t {
     Solid = 0,
-    Transparent = 1, // no fill; the outline still shows
+    Transparent = 1,  // no fill; the outline still shows
     HorizontalLine = 2,
     VerticalLine = 3,
     UpwardDiagonal = 4,
@@ -53,7 +53,7 @@ inline constexpr int kMaxElements = 32767;          // indices are 16-bit
 inline constexpr std::int16_t kMinLineWidth = 1;    // pixels
 inline constexpr std::int16_t kMaxLineWidth = 100;  // pixels
 inline constexpr float kTwipsPerPixel = 15.0f;
-inline constexpr float kMaxShapeExtent = 491505.0f; // twips: 32767 pixels
+inline constexpr float kMaxShapeExtent = 491505.0f;  // twips: 32767 pixels
 
 bool isLineStyle(std::int16_t code);
 bool isFillStyle(std::int16_t code);
@@ -112,9 +112,9 @@ public:
     int count() const { return static_cast<int>(items_.size()); }
     bool exists(int index) const { return index >= 1 && index <= count(); }
     const Line* find(int index) const { return exists(index) ? &items_[index - 1] : nullptr; }
-    const std::vector<Line>& items() const { return items_; } // element i at [i - 1]
+    const std::vector<Line>& items() const { return items_; }  // element i at [i - 1]
 
-    Status create(int index); // starts hidden, with the attributes of a default Line
+    Status create(int index);  // starts hidden, with the attributes of a default Line
     Status remove(int index);
 
     Status setX1(int index, float value);
@@ -122,8 +122,8 @@ public:
     Status setX2(int index, float value);
     Status setY2(int index, float value);
     Status setColor(int index, OleColor value);
-    Status setStyle(int index, std::int16_t code);   // 0..6
-    Status setWidth(int index, std::int16_t pixels); // kMinLineWidth..kMaxLineWidth
+    Status setStyle(int index, std::int16_t code);    // 0..6
+    Status setWidth(int index, std::int16_t pixels);  // kMinLineWidth..kMaxLineWidth
     Status setVisible(int index, bool value);
 
 private:
@@ -144,19 +144,22 @@ public:
     int count() const { return count_; }
     int upperBound() const { return static_cast<int>(items_.size()); }
     bool exists(int index) const;
-    const FilledShape* find(int index) const { return exists(index) ? &items_[index - 1] : nullptr; }
+    const FilledShape* find(int index) const
+    {
+        return exists(index) ? &items_[index - 1] : nullptr;
+    }
     // Element i at [i - 1]; entries that do not exist are hidden and of zero size.
     const std::vector<FilledShape>& items() const { return items_; }
 
-    Status create(int index); // starts hidden, zero size, with element 1's creation style
+    Status create(int index);  // starts hidden, zero size, with element 1's creation style
     Status remove(int index);
 
     Status move(int index, float left, float top);
-    Status setWidth(int index, float value);  // 0..kMaxShapeExtent
-    Status setHeight(int index, float value); // 0..kMaxShapeExtent
+    Status setWidth(int index, float value);   // 0..kMaxShapeExtent
+    Status setHeight(int index, float value);  // 0..kMaxShapeExtent
     Status setFillColor(int index, OleColor value);
-    Status setFillStyle(int index, std::int16_t code); // 0..7
-    Status setShape(int index, std::int16_t code);     // 0..5
+    Status setFillStyle(int index, std::int16_t code);  // 0..7
+    Status setShape(int index, std::int16_t code);      // 0..5
     Status setVisible(int index, bool value);
 
 private:
@@ -172,7 +175,7 @@ private:
 
 // Both collections of one chart and the gate that reports their changes.
 class Primitives {
-    ChangeGate gate_; // before the collections, which hold a reference to it
+    ChangeGate gate_;  // before the collections, which hold a reference to it
 
 public:
     // Element 1 of each collection as a new chart has them.
@@ -191,4 +194,4 @@ public:
     void changesShown() { gate_.changesShown(); }
 };
 
-} // namespace kurvex
+}  // namespace kurvex

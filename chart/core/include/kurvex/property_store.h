@@ -20,7 +20,8 @@ using PropertyValue =
 class PropertyStore {
 public:
     // Reads `key` into `value`, or gives `fallback` when the key is absent.
-    virtual Status read(std::string_view key, const PropertyValue& fallback, PropertyValue& value) = 0;
+    virtual Status read(std::string_view key, const PropertyValue& fallback,
+                        PropertyValue& value) = 0;
     virtual Status write(std::string_view key, const PropertyValue& value) = 0;
 
 protected:
@@ -55,7 +56,7 @@ private:
     std::vector<Entry> entries_;
 };
 
-bool keysEqual(std::string_view a, std::string_view b); // ASCII, without regard to case
+bool keysEqual(std::string_view a, std::string_view b);  // ASCII, without regard to case
 
 // Conversions of a stored value, whatever its type, to the integer a setting needs:
 // numbers round half to even, true is -1, text is read as a number. A value outside the
@@ -63,4 +64,4 @@ bool keysEqual(std::string_view a, std::string_view b); // ASCII, without regard
 Status toInt16(const PropertyValue& value, std::int16_t& out);
 Status toInt32(const PropertyValue& value, std::int32_t& out);
 
-} // namespace kurvex
+}  // namespace kurvex

@@ -21,8 +21,8 @@ enum InvokeFlags : std::uint16_t {
 
 // Filled when a member fails with status::exception. Fixed buffers keep it plain data.
 struct ExceptionInfo {
-    std::int32_t number;        // the error number: 6, 9, or a primitive's own
-    Status status;              // the same failure as a status (status::fromErrorNumber)
+    std::int32_t number;  // the error number: 6, 9, or a primitive's own
+    Status status;        // the same failure as a status (status::fromErrorNumber)
     char source[64];
     char description[256];
 };
@@ -35,12 +35,14 @@ struct Dispatch : Unknown {
     // The library that describes this interface.
     virtual Status typeLibrary(const TypeLibraryInfo** out) noexcept = 0;
     // Names matched without regard to case; an unknown name gets unknownDispId and unknownName.
-    virtual Status idsOfNames(const char* const* names, std::uint32_t count, DispId* ids) noexcept = 0;
+    virtual Status idsOfNames(const char* const* names, std::uint32_t count,
+                              DispId* ids) noexcept = 0;
     // Arguments in declaration order, left to right; a put's new value comes last. An omitted
     // optional argument is Variant::missing() or simply left off the end. `result` and
     // `exception` may be null; `argError` receives the index of a rejected argument.
-    virtual Status invoke(DispId id, std::uint16_t flags, const Variant* args, std::uint32_t argCount,
-                          Variant* result, ExceptionInfo* exception, std::uint32_t* argError) noexcept = 0;
+    virtual Status invoke(DispId id, std::uint16_t flags, const Variant* args,
+                          std::uint32_t argCount, Variant* result, ExceptionInfo* exception,
+                          std::uint32_t* argError) noexcept = 0;
 
 protected:
     ~Dispatch() = default;

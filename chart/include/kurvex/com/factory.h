@@ -23,7 +23,8 @@ protected:
 extern "C" {
 using KurvexRegisterServerFn = kurvex::com::Status (*)();
 using KurvexUnregisterServerFn = kurvex::com::Status (*)();
-using KurvexGetClassObjectFn = kurvex::com::Status (*)(const kurvex::com::Guid* clsid, const kurvex::com::Guid* iid, void** out);
+using KurvexGetClassObjectFn = kurvex::com::Status (*)(const kurvex::com::Guid* clsid,
+                                                       const kurvex::com::Guid* iid, void** out);
 using KurvexCanUnloadNowFn = kurvex::com::Status (*)();
 }
 

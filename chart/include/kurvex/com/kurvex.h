@@ -90,7 +90,8 @@ struct KurvexInterface : Dispatch {
     virtual Status put_Points(std::int16_t value) noexcept = 0;
     virtual Status AllPointValue(float New_Val, float Upper, float Lower) noexcept = 0;
     virtual Status get_PointValue(std::int16_t Point, float* value) noexcept = 0;
-    virtual Status SetPointValue(std::int16_t Point, float New_Val, float Upper, float Lower) noexcept = 0;
+    virtual Status SetPointValue(std::int16_t Point, float New_Val, float Upper,
+                                 float Lower) noexcept = 0;
     virtual Status AllPointSize(float New_Val) noexcept = 0;
     virtual Status get_PointSize(std::int16_t Point, float* value) noexcept = 0;
     virtual Status put_PointSize(std::int16_t Point, float value) noexcept = 0;
@@ -131,7 +132,8 @@ struct DuzuvInterface : Dispatch {
     virtual Status get_Points(std::int16_t* value) noexcept = 0;
     virtual Status put_Points(std::int16_t value) noexcept = 0;
     virtual Status AllPointValue(float New_Val, float Upper, float Lower) noexcept = 0;
-    virtual Status SetPointValue(std::int16_t Point, float New_Val, float Upper, float Lower) noexcept = 0;
+    virtual Status SetPointValue(std::int16_t Point, float New_Val, float Upper,
+                                 float Lower) noexcept = 0;
     virtual Status get_PointValue(std::int16_t Point, float* value) noexcept = 0;
     virtual Status AllPointSize(float New_Val) noexcept = 0;
     virtual Status get_PointSize(std::int16_t Point, float* value) noexcept = 0;

@@ -10,7 +10,10 @@ using Status = std::int32_t;
 
 namespace status {
 
-constexpr Status make(std::uint32_t bits) { return static_cast<Status>(bits); }
+constexpr Status make(std::uint32_t bits)
+{
+    return static_cast<Status>(bits);
+}
 
 inline constexpr Status ok = 0;
 inline constexpr Status falseResult = 1;
@@ -41,20 +44,31 @@ inline constexpr Status registerClass = make(0x80040201u);
 
 // A control's own error number n travels early-bound as 0x800A0000 | n.
 inline constexpr std::uint32_t controlFacility = 0x800A0000u;
-constexpr Status fromErrorNumber(std::int32_t number) {
+constexpr Status fromErrorNumber(std::int32_t number)
+{
     return make(controlFacility | (static_cast<std::uint32_t>(number) & 0xFFFFu));
 }
-constexpr bool carriesErrorNumber(Status s) {
+constexpr bool carriesErrorNumber(Status s)
+{
     return (static_cast<std::uint32_t>(s) & 0xFFFF0000u) == controlFacility;
 }
-constexpr std::int32_t errorNumberOf(Status s) {
-    return carriesErrorNumber(s) ? static_cast<std::int32_t>(static_cast<std::uint32_t>(s) & 0xFFFFu) : 0;
+constexpr std::int32_t errorNumberOf(Status s)
+{
+    return carriesErrorNumber(s)
+               ? static_cast<std::int32_t>(static_cast<std::uint32_t>(s) & 0xFFFFu)
+               : 0;
 }
 
 }  // namespace status
 
-constexpr bool succeeded(Status s) { return s >= 0; }
-constexpr bool failed(Status s) { return s < 0; }
+constexpr bool succeeded(Status s)
+{
+    return s >= 0;
+}
+constexpr bool failed(Status s)
+{
+    return s < 0;
+}
 
 // The control's own error numbers.
 namespace error {

@@ -35,8 +35,8 @@ struct MemberInfo {
     MemberKind kind;
     const ParamInfo* params;  // index arguments; a put's new value is not among them
     std::uint32_t paramCount;
-    ParamType value;          // a get's result or a put's new value
-    const char* help;         // empty when the interface has no help strings
+    ParamType value;   // a get's result or a put's new value
+    const char* help;  // empty when the interface has no help strings
 };
 
 enum InterfaceFlags : std::uint32_t {
@@ -89,9 +89,9 @@ struct TypeEntry {
     const char* name;
     TypeKind kind;
     Guid id;
-    std::uint32_t flags;                     // InterfaceFlags or ClassFlags
-    const InterfaceInfo* interface;          // interfaces: their members
-    const ImplementedInterface* implemented; // classes: what they implement
+    std::uint32_t flags;                      // InterfaceFlags or ClassFlags
+    const InterfaceInfo* interface;           // interfaces: their members
+    const ImplementedInterface* implemented;  // classes: what they implement
     std::uint32_t implementedCount;
 };
 
@@ -125,7 +125,7 @@ struct VersionRecord {
 struct ClassRegistration {
     const char* className;
     Guid clsid;
-    const char* progId;          // null when not creatable
+    const char* progId;  // null when not creatable
     std::uint32_t miscStatus;
     std::uint32_t toolboxBitmapResource;
     bool creatable;

@@ -25,10 +25,13 @@ protected:
 
 // Typed query: queryInterface<Dispatch>(object, &dispatch).
 template <typename Interface>
-Status queryInterface(Unknown* object, Interface** out) noexcept {
-    if (out == nullptr) return status::nullPointer;
+Status queryInterface(Unknown* object, Interface** out) noexcept
+{
+    if (out == nullptr)
+        return status::nullPointer;
     *out = nullptr;
-    if (object == nullptr) return status::nullPointer;
+    if (object == nullptr)
+        return status::nullPointer;
     return object->queryInterface(Interface::iid, reinterpret_cast<void**>(out));
 }
 
@@ -38,17 +41,35 @@ class Ref {
 public:
     Ref() = default;
     explicit Ref(Interface* adopted) : p_(adopted) {}
-    Ref(const Ref& other) : p_(other.p_) { if (p_) p_->addRef(); }
+    Ref(const Ref& other) : p_(other.p_)
+    {
+        if (p_)
+            p_->addRef();
+    }
     Ref(Ref&& other) noexcept : p_(other.p_) { other.p_ = nullptr; }
-    Ref& operator=(Ref other) noexcept { std::swap(p_, other.p_); return *this; }
+    Ref& operator=(Ref other) noexcept
+    {
+        std::swap(p_, other.p_);
+        return *this;
+    }
     ~Ref() { reset(); }
 
-    void reset() { if (p_) { p_->release(); p_ = nullptr; } }
+    void reset()
+    {
+        if (p_) {
+            p_->release();
+            p_ = nullptr;
+        }
+    }
     Interface* get() const { return p_; }
     Interface* operator->() const { return p_; }
     explicit operator bool() const { return p_ != nullptr; }
     // For out-parameters: releases what is held and hands out the slot.
-    Interface** put() { reset(); return &p_; }
+    Interface** put()
+    {
+        reset();
+        return &p_;
+    }
     void** putVoid() { return reinterpret_cast<void**>(put()); }
 
 private:

@@ -46,15 +46,68 @@ struct Variant {
         std::int64_t bits = 0;
     };
 
-    static Variant ofI2(std::int16_t v) { Variant x; x.type = VarType::I2; x.i2 = v; return x; }
-    static Variant ofI4(std::int32_t v) { Variant x; x.type = VarType::I4; x.i4 = v; return x; }
-    static Variant ofUI4(std::uint32_t v) { Variant x; x.type = VarType::UI4; x.ui4 = v; return x; }
-    static Variant ofR4(float v) { Variant x; x.type = VarType::R4; x.r4 = v; return x; }
-    static Variant ofR8(double v) { Variant x; x.type = VarType::R8; x.r8 = v; return x; }
-    static Variant ofBool(bool v) { Variant x; x.type = VarType::Bool; x.boolean = v ? variantTrue : variantFalse; return x; }
-    static Variant ofText(const char* v) { Variant x; x.type = VarType::Text; x.text = v; return x; }
-    static Variant null() { Variant x; x.type = VarType::Null; return x; }
-    static Variant missing() { Variant x; x.type = VarType::Error; x.error = status::paramNotFound; return x; }
+    static Variant ofI2(std::int16_t v)
+    {
+        Variant x;
+        x.type = VarType::I2;
+        x.i2 = v;
+        return x;
+    }
+    static Variant ofI4(std::int32_t v)
+    {
+        Variant x;
+        x.type = VarType::I4;
+        x.i4 = v;
+        return x;
+    }
+    static Variant ofUI4(std::uint32_t v)
+    {
+        Variant x;
+        x.type = VarType::UI4;
+        x.ui4 = v;
+        return x;
+    }
+    static Variant ofR4(float v)
+    {
+        Variant x;
+        x.type = VarType::R4;
+        x.r4 = v;
+        return x;
+    }
+    static Variant ofR8(double v)
+    {
+        Variant x;
+        x.type = VarType::R8;
+        x.r8 = v;
+        return x;
+    }
+    static Variant ofBool(bool v)
+    {
+        Variant x;
+        x.type = VarType::Bool;
+        x.boolean = v ? variantTrue : variantFalse;
+        return x;
+    }
+    static Variant ofText(const char* v)
+    {
+        Variant x;
+        x.type = VarType::Text;
+        x.text = v;
+        return x;
+    }
+    static Variant null()
+    {
+        Variant x;
+        x.type = VarType::Null;
+        return x;
+    }
+    static Variant missing()
+    {
+        Variant x;
+        x.type = VarType::Error;
+        x.error = status::paramNotFound;
+        return x;
+    }
 
     bool isMissing() const { return type == VarType::Error && error == status::paramNotFound; }
 };
@@ -64,38 +117,63 @@ static_assert(sizeof(Variant) == 16, "a variant is 16 bytes, as hosts lay it out
 namespace detail {
 
 // Reads a whole text as a number: surrounding blanks allowed, '.' as decimal separator.
-inline bool parseNumber(const char* text, double& out) {
-    if (text == nullptr) return false;
+inline bool parseNumber(const char* text, double& out)
+{
+    if (text == nullptr)
+        return false;
     std::string_view s(text);
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty()) return false;
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    if (!s.empty() && s.front() == '+')
+        s.remove_prefix(1);
+    if (s.empty())
+        return false;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
 
 // The value of a numeric, boolean or empty variant as a double; text is parsed.
-inline Status asDouble(const Variant& in, double& out) {
+inline Status asDouble(const Variant& in, double& out)
+{
     switch (in.type) {
-    case VarType::Empty: out = 0; return status::ok;
-    case VarType::I2: out = in.i2; return status::ok;
-    case VarType::I4: out = in.i4; return status::ok;
-    case VarType::UI4: out = in.ui4; return status::ok;
-    case VarType::R4: out = in.r4; return status::ok;
-    case VarType::R8: out = in.r8; return status::ok;
-    case VarType::Bool: out = in.boolean != 0 ? -1.0 : 0.0; return status::ok;
-    case VarType::Text: return parseNumber(in.text, out) ? status::ok : status::typeMismatch;
+    case VarType::Empty:
+        out = 0;
+        return status::ok;
+    case VarType::I2:
+        out = in.i2;
+        return status::ok;
+    case VarType::I4:
+        out = in.i4;
+        return status::ok;
+    case VarType::UI4:
+        out = in.ui4;
+        return status::ok;
+    case VarType::R4:
+        out = in.r4;
+        return status::ok;
+    case VarType::R8:
+        out = in.r8;
+        return status::ok;
+    case VarType::Bool:
+        out = in.boolean != 0 ? -1.0 : 0.0;
+        return status::ok;
+    case VarType::Text:
+        return parseNumber(in.text, out) ? status::ok : status::typeMismatch;
     case VarType::Null:
-    case VarType::Error: return status::typeMismatch;
+    case VarType::Error:
+        return status::typeMismatch;
     }
     return status::badVarType;
 }
 
 // Integers take the nearest value, halves to even, as automation rounds.
 template <typename Int>
-inline Status toInteger(double value, Int& out) {
-    if (std::isnan(value)) return status::overflow;
+inline Status toInteger(double value, Int& out)
+{
+    if (std::isnan(value))
+        return status::overflow;
     const double rounded = std::nearbyint(value);
     if (rounded < static_cast<double>(std::numeric_limits<Int>::min()) ||
         rounded > static_cast<double>(std::numeric_limits<Int>::max()))
@@ -104,8 +182,10 @@ inline Status toInteger(double value, Int& out) {
     return status::ok;
 }
 
-inline Status toSingle(double value, float& out) {
-    if (std::isfinite(value) && std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+inline Status toSingle(double value, float& out)
+{
+    if (std::isfinite(value) &&
+        std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
         return status::overflow;
     out = static_cast<float>(value);
     return status::ok;
@@ -116,24 +196,46 @@ inline Status toSingle(double value, float& out) {
 // Converts `in` to type `to` into `out`. Numbers convert between types with range checks (out
 // of range is overflow), text that is a number converts, empty is 0, null and missing are a
 // type mismatch. Conversion to text is not offered (variants never own text).
-inline Status coerce(const Variant& in, VarType to, Variant& out) {
-    if (in.type == to && to != VarType::Error) { out = in; return status::ok; }
-    if (to == VarType::Empty) { out = Variant{}; return status::ok; }
+inline Status coerce(const Variant& in, VarType to, Variant& out)
+{
+    if (in.type == to && to != VarType::Error) {
+        out = in;
+        return status::ok;
+    }
+    if (to == VarType::Empty) {
+        out = Variant{};
+        return status::ok;
+    }
     double value = 0;
-    if (const Status s = detail::asDouble(in, value); failed(s)) return s;
+    if (const Status s = detail::asDouble(in, value); failed(s))
+        return s;
     Variant result;
     result.type = to;
     Status s = status::ok;
     switch (to) {
-    case VarType::I2: s = detail::toInteger(value, result.i2); break;
-    case VarType::I4: s = detail::toInteger(value, result.i4); break;
-    case VarType::UI4: s = detail::toInteger(value, result.ui4); break;
-    case VarType::R4: s = detail::toSingle(value, result.r4); break;
-    case VarType::R8: result.r8 = value; break;
-    case VarType::Bool: result.boolean = value != 0 ? variantTrue : variantFalse; break;
-    default: return status::typeMismatch;
+    case VarType::I2:
+        s = detail::toInteger(value, result.i2);
+        break;
+    case VarType::I4:
+        s = detail::toInteger(value, result.i4);
+        break;
+    case VarType::UI4:
+        s = detail::toInteger(value, result.ui4);
+        break;
+    case VarType::R4:
+        s = detail::toSingle(value, result.r4);
+        break;
+    case VarType::R8:
+        result.r8 = value;
+        break;
+    case VarType::Bool:
+        result.boolean = value != 0 ? variantTrue : variantFalse;
+        break;
+    default:
+        return status::typeMismatch;
     }
-    if (succeeded(s)) out = result;
+    if (succeeded(s))
+        out = result;
     return s;
 }
 

@@ -27,7 +27,7 @@ private:
     // Many changes in one event-loop turn arrive here once and merge into one paint.
     void primitivesChanged() override { update(); }
     void followContainer();
-    void tellChartSize(); // the resize notification, only when the size really changed
+    void tellChartSize();  // the resize notification, only when the size really changed
 
     Chart& chart_;
     SurfacePainter painter_;
@@ -50,4 +50,4 @@ private:
     QPointer<ChartSurface> surface_;
 };
 
-} // namespace kurvex
+}  // namespace kurvex

@@ -22,4 +22,4 @@ inline QRgb rgbFromOle(OleColor ole, const QPalette& palette)
     return qRgb(int(ole & 0xFFu), int((ole >> 8) & 0xFFu), int((ole >> 16) & 0xFFu));
 }
 
-} // namespace kurvex
+}  // namespace kurvex

@@ -28,7 +28,7 @@ public:
                const QRectF& visible);
 
 private:
-    std::unique_ptr<MarkerPainter> markers_; // keeps pre-rendered shapes between paints
+    std::unique_ptr<MarkerPainter> markers_;  // keeps pre-rendered shapes between paints
 };
 
-} // namespace kurvex
+}  // namespace kurvex

@@ -16,7 +16,10 @@
 namespace kurvex::bench {
 
 // 15 twips to a pixel: one pixel of width per segment keeps the x spacing realistic.
-inline Extent extentFor(std::int64_t points) { return {static_cast<float>(points) * 15.0f, 3000.0f}; }
+inline Extent extentFor(std::int64_t points)
+{
+    return {static_cast<float>(points) * 15.0f, 3000.0f};
+}
 
 inline void pointCounts(benchmark::internal::Benchmark* b)
 {
@@ -40,8 +43,9 @@ inline void setPoints(benchmark::State& state, Chart& chart)
 inline void perPoint(benchmark::State& state)
 {
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.counters["per_point"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_point"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Points put with the count the chart already has: every value back to 50, markers gone.
@@ -81,7 +85,8 @@ void setEveryPointValue(benchmark::State& state, Chart& chart, AfterRound after)
     for (auto _ : state) {
         for (int point = 1; point <= n; ++point) {
             const float value = static_cast<float>((point * 37) % 100) + shift;
-            require(chart.SetPointValue(static_cast<std::int16_t>(point), value, 120, -10), "SetPointValue");
+            require(chart.SetPointValue(static_cast<std::int16_t>(point), value, 120, -10),
+                    "SetPointValue");
         }
         shift = shift == 0 ? 1 : 0;
         after();
@@ -107,4 +112,4 @@ void layoutPass(benchmark::State& state, Chart& chart, AfterRound after)
 
 inline void nothingAfter() {}
 
-} // namespace kurvex::bench
+}  // namespace kurvex::bench
