@@ -2,12 +2,12 @@
 // with its charts from libKurvex.so: the window's own late-bound sequence against the same
 // sequence calling the controls through their early-bound interface. Late binding should
 // stay within 2x. The chart calls alone are measured too, without series and labels.
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "plot_drawing.h"
-#include "plot_series.h"
-#include "program.h"
+#include <titrava/logic/plot_series.h>
+#include <titrava/windows/form1.h>
+#include <titrava/windows/form2.h>
+#include <titrava/windows/form3.h>
+#include <titrava/windows/plot_drawing.h>
+#include <titrava/windows/program.h>
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,5 +1,5 @@
 // The loader against the least any loader must do: read the file and split it into lines.
-#include "element_loader.h"
+#include <titrava/logic/element_loader.h>
 
 #include <benchmark/benchmark.h>
 

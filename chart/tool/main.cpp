@@ -1,6 +1,6 @@
 // kurvexreg register|unregister|info <library file>
-#include "kurvex/com/kurvex.h"
 #include "type_printer.h"
+#include <kurvex/com/kurvex.h>
 
 #include <dlfcn.h>
 

@@ -2,7 +2,7 @@
 // Writes a library's type information as text: types with identifiers, members with dispatch
 // ids, arguments and help strings, enumerations, registration data and version record.
 
-#include "kurvex/com/typeinfo.h"
+#include <kurvex/com/typeinfo.h>
 
 #include <ostream>
 

@@ -1,8 +1,8 @@
 // Any bytes as elements.dat: the loader and everything that reads the table afterwards
 // must neither crash nor break the table's invariants.
-#include "element_loader.h"
-#include "molar_mass.h"
-#include "plot_series.h"
+#include <titrava/logic/element_loader.h>
+#include <titrava/logic/molar_mass.h>
+#include <titrava/logic/plot_series.h>
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,10 +1,10 @@
 // The shipped elements.dat, read by the program's own loader: what a pupil and the
 // windows rely on.
 
-#include "element_loader.h"
-#include "numbers.h"
-#include "plot_series.h"
 #include "shipped_files.h"
+#include <titrava/logic/element_loader.h>
+#include <titrava/logic/numbers.h>
+#include <titrava/logic/plot_series.h>
 
 #include <gtest/gtest.h>
 

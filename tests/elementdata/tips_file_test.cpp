@@ -1,8 +1,8 @@
 // The shipped TIPOFDAY.TXT: one "Chemist of the Day" per CR LF line, UTF-8, and every
 // discovery year it names agrees with the element data.
 
-#include "element_loader.h"
 #include "shipped_files.h"
+#include <titrava/logic/element_loader.h>
 
 #include <gtest/gtest.h>
 

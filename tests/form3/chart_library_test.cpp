@@ -1,7 +1,7 @@
 // Without its chart library the data table window says so once and still lists the
 // properties and the plotted data as text.
-#include "chart_library.h"
 #include "harness.h"
+#include <titrava/windows/chart_library.h>
 
 #include <QComboBox>
 #include <QDir>

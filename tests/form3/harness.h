@@ -2,13 +2,13 @@
 // A program under test with the data table window reached the user's way: "Periodic Table
 // of Elements" on the main window, then a click on an element.
 
-#include "flex_grid.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "hosted_chart.h"
-#include "program.h"
-#include "tab_strip.h"
+#include <titrava/windows/flex_grid.h>
+#include <titrava/windows/form1.h>
+#include <titrava/windows/form2.h>
+#include <titrava/windows/form3.h>
+#include <titrava/windows/hosted_chart.h>
+#include <titrava/windows/program.h>
+#include <titrava/windows/tab_strip.h>
 
 #include <QTemporaryDir>
 #include <memory>

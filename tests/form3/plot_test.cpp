@@ -2,8 +2,8 @@
 // gaps for missing values, value windows without height, plotting on typing, and a window
 // created afresh.
 #include "harness.h"
-#include "plot_drawing.h"
-#include "plot_series.h"
+#include <titrava/logic/plot_series.h>
+#include <titrava/windows/plot_drawing.h>
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,11 +2,11 @@
 //   form3_showcase <program folder> <atomic number> <property heading>
 // With "-" as the heading, the properties page without a plot.
 // Prints the window's frame geometry as WxH+X+Y for cropping the screen image.
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "program.h"
-#include "tab_strip.h"
+#include <titrava/windows/form1.h>
+#include <titrava/windows/form2.h>
+#include <titrava/windows/form3.h>
+#include <titrava/windows/program.h>
+#include <titrava/windows/tab_strip.h>
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // Libraries that load but give no chart: one without the class factory's entry point, one
 // whose entry point refuses every class.
-#include "kurvex/com/kurvex.h"
+#include <kurvex/com/kurvex.h>
 
 using namespace kurvex::com;
 

@@ -2,7 +2,7 @@
 // properties, on the shipped element table: no chart call fails, every chart shows its
 // series, and (under the sanitizers) nothing leaks or reads out of bounds.
 #include "harness.h"
-#include "plot_series.h"
+#include <titrava/logic/plot_series.h>
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // The data table window: its design, the property grid, the property list, the labels that
 // name the element, its period and its group, and the charts as the window hosts them.
-#include "flex_grid.h"
 #include "harness.h"
-#include "tab_strip.h"
-#include "twips.h"
+#include <titrava/windows/flex_grid.h>
+#include <titrava/windows/tab_strip.h>
+#include <titrava/windows/twips.h>
 
 #include <QComboBox>
 #include <QDir>

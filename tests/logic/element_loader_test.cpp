@@ -1,4 +1,4 @@
-#include "element_loader.h"
+#include <titrava/logic/element_loader.h>
 
 #include <gtest/gtest.h>
 

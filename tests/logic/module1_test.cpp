@@ -1,4 +1,4 @@
-#include "module1.h"
+#include <titrava/logic/module1.h>
 
 #include <gtest/gtest.h>
 

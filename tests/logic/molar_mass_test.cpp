@@ -1,4 +1,4 @@
-#include "molar_mass.h"
+#include <titrava/logic/molar_mass.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "numbers.h"
+#include <titrava/logic/numbers.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "plot_series.h"
+#include <titrava/logic/plot_series.h>
 
 #include <gtest/gtest.h>
 

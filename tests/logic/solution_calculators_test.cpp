@@ -1,4 +1,4 @@
-#include "solution_calculators.h"
+#include <titrava/logic/solution_calculators.h>
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // A program under test: its own program folder, settings, message boxes, launcher and
 // data table window stand-in.
 
-#include "form1.h"
-#include "form2.h"
-#include "frm_about.h"
-#include "frm_tip.h"
-#include "program.h"
+#include <titrava/windows/form1.h>
+#include <titrava/windows/form2.h>
+#include <titrava/windows/frm_about.h>
+#include <titrava/windows/frm_tip.h>
+#include <titrava/windows/program.h>
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -1,12 +1,12 @@
 // Shows one of the program's windows on its own, for screenshots under Xvfb:
 //   windows_showcase <main|concentration|aboutpage|masscalc|properties|tip|about> <folder>
 // Prints the window's frame geometry as WxH+X+Y for cropping the screen image.
-#include "form1.h"
-#include "form2.h"
-#include "frm_about.h"
-#include "frm_tip.h"
-#include "program.h"
-#include "tab_strip.h"
+#include <titrava/windows/form1.h>
+#include <titrava/windows/form2.h>
+#include <titrava/windows/frm_about.h>
+#include <titrava/windows/frm_tip.h>
+#include <titrava/windows/program.h>
+#include <titrava/windows/tab_strip.h>
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 // Start-up of the main window, its setting, and ending the program.
 #include "harness.h"
-#include "tab_strip.h"
+#include <titrava/windows/tab_strip.h>
 
 #include <QAction>
 #include <QApplication>

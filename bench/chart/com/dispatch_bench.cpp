@@ -1,7 +1,7 @@
 // SetPointValue late-bound by dispatch id with variant arguments, against the same call through
 // the early-bound interface, on a control of the loaded library. Late binding should stay
 // within 3x of early binding.
-#include "kurvex/com/kurvex.h"
+#include <kurvex/com/kurvex.h>
 
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>

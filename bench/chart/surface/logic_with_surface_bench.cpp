@@ -11,8 +11,8 @@
 
 #include <cmath>
 
-#include "kurvex/chart_surface.h"
 #include "kurvex_bench/workloads.h"
+#include <kurvex/chart_surface.h>
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The host's property bag seen as the chart's property store.
 
-#include "kurvex/com/persist.h"
-#include "kurvex/property_store.h"
+#include <kurvex/com/persist.h>
+#include <kurvex/property_store.h>
 
 namespace kurvex::com {
 

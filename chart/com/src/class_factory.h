@@ -1,7 +1,7 @@
 #pragma once
 // The creatable classes of the library and their class factory.
 
-#include "kurvex/com/factory.h"
+#include <kurvex/com/factory.h>
 
 namespace kurvex::com {
 

@@ -3,10 +3,10 @@
 // face of its own), persistence through a property bag, the host-facing control members and
 // the error information of its last failed early-bound call.
 
-#include "kurvex/chart.h"
-#include "kurvex/com/kurvex.h"
 #include "module.h"
 #include "surface_link.h"
+#include <kurvex/chart.h>
+#include <kurvex/com/kurvex.h>
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 // The class dUzuvUruv: it exists to define its interface. Every get returns 0 and every put
 // and method does nothing; none ever fails. Hosts cannot create it.
 
-#include "kurvex/com/kurvex.h"
 #include "module.h"
+#include <kurvex/com/kurvex.h>
 
 namespace kurvex::com {
 

@@ -2,8 +2,8 @@
 // The members of `_Kurvex` and `_dUzuvUruv` as data: one table per interface, each entry the
 // member's published description and the early-bound entry that invocation calls.
 
-#include "kurvex/com/kurvex.h"
 #include "thunk.h"
+#include <kurvex/com/kurvex.h>
 
 #include <span>
 

@@ -1,8 +1,8 @@
 #include "registration.h"
 
-#include "kurvex/com/kurvex.h"
 #include "registry_store.h"
 #include "type_library.h"
+#include <kurvex/com/kurvex.h>
 
 namespace kurvex::com {
 namespace {

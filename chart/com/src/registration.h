@@ -2,7 +2,7 @@
 // The registration of an in-process control: the entries DllRegisterServer writes, and the
 // one routine that writes or removes them.
 
-#include "kurvex/com/status.h"
+#include <kurvex/com/status.h>
 
 #include <filesystem>
 #include <string>

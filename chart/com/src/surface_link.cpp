@@ -1,6 +1,6 @@
 #include "surface_link.h"
 
-#include "kurvex/chart_surface.h"
+#include <kurvex/chart_surface.h>
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 // Calls an early-bound member with arguments that invocation has already coerced to the
 // member's declared types, and turns a get's out-value into the result variant.
 
-#include "kurvex/com/variant.h"
+#include <kurvex/com/variant.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "type_library.h"
 
-#include "kurvex/com/kurvex.h"
 #include "member_tables.h"
+#include <kurvex/com/kurvex.h>
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // The description of the library prjKurvex as data: its types, enumerations, registration
 // data, toolbox picture and version record.
 
-#include "kurvex/com/typeinfo.h"
+#include <kurvex/com/typeinfo.h>
 
 namespace kurvex::com {
 

@@ -1,5 +1,5 @@
 // Creation, the point count and the segment collection's growth and shrinkage.
-#include "kurvex/chart.h"
+#include <kurvex/chart.h>
 
 #include <cmath>
 #include <new>

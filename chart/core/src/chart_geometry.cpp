@@ -2,8 +2,8 @@
 #include <cfloat>
 #include <cmath>
 
-#include "kurvex/chart.h"
 #include "value_mapping.h"
+#include <kurvex/chart.h>
 
 namespace kurvex {
 

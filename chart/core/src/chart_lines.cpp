@@ -1,7 +1,7 @@
 // Segment colour, style and width. Colour and style puts never fail and always tell the
 // host; a width put reports its failure and then tells nothing.
-#include "kurvex/chart.h"
 #include "value_mapping.h"
+#include <kurvex/chart.h>
 
 namespace kurvex {
 

@@ -1,8 +1,8 @@
 // Marker sizes, marker styles and the defaults a marker takes when it is given a size.
 #include <cmath>
 
-#include "kurvex/chart.h"
 #include "value_mapping.h"
+#include <kurvex/chart.h>
 
 namespace kurvex {
 

@@ -1,5 +1,5 @@
 // The four settings a chart keeps in its host's store: the point count and three defaults.
-#include "kurvex/chart.h"
+#include <kurvex/chart.h>
 
 namespace kurvex {
 

@@ -1,4 +1,4 @@
-#include "kurvex/invariants.h"
+#include <kurvex/invariants.h>
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "kurvex/primitives.h"
+#include <kurvex/primitives.h>
 
 #include <cmath>
 #include <new>

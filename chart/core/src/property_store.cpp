@@ -1,4 +1,4 @@
-#include "kurvex/property_store.h"
+#include <kurvex/property_store.h>
 
 #include <cctype>
 #include <charconv>

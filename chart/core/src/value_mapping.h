@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "kurvex/status.h"
+#include <kurvex/status.h>
 
 namespace kurvex {
 

@@ -1,4 +1,4 @@
-#include "kurvex/chart_surface.h"
+#include <kurvex/chart_surface.h>
 
 #include <QEvent>
 #include <QPaintEvent>

@@ -1,6 +1,6 @@
 #include "line_pen.h"
 
-#include "kurvex/ole_color.h"
+#include <kurvex/ole_color.h>
 
 namespace kurvex {
 namespace {

@@ -4,7 +4,7 @@
 #include <QPalette>
 #include <QPen>
 
-#include "kurvex/primitives.h"
+#include <kurvex/primitives.h>
 
 namespace kurvex {
 

@@ -3,8 +3,8 @@
 #include <bit>
 #include <cmath>
 
-#include "kurvex/ole_color.h"
 #include "marker_shape.h"
+#include <kurvex/ole_color.h>
 
 namespace kurvex {
 namespace {

@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "kurvex/primitives.h"
+#include <kurvex/primitives.h>
 
 namespace kurvex {
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "kurvex/primitives.h"
+#include <kurvex/primitives.h>
 
 namespace kurvex {
 namespace {

@@ -1,4 +1,4 @@
-#include "kurvex/ole_color.h"
+#include <kurvex/ole_color.h>
 
 #include <array>
 

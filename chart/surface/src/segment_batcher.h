@@ -11,8 +11,8 @@
 
 #include <vector>
 
-#include "kurvex/primitives.h"
 #include "line_pen.h"
+#include <kurvex/primitives.h>
 
 namespace kurvex {
 

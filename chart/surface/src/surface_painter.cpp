@@ -1,4 +1,4 @@
-#include "kurvex/surface_painter.h"
+#include <kurvex/surface_painter.h>
 
 #include "marker_painter.h"
 #include "segment_batcher.h"

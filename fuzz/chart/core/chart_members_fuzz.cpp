@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "kurvex/chart.h"
-#include "kurvex/invariants.h"
+#include <kurvex/chart.h>
+#include <kurvex/invariants.h>
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <limits>
 #include <memory>
 
-#include "kurvex/primitives.h"
-#include "kurvex/surface_painter.h"
+#include <kurvex/primitives.h>
+#include <kurvex/surface_painter.h>
 
 namespace {
 

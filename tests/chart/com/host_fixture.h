@@ -2,7 +2,7 @@
 // Loads libKurvex.so by its absolute path and creates controls through its class factory, with
 // a recording site and an in-memory property bag, as a host does.
 
-#include "kurvex/com/kurvex.h"
+#include <kurvex/com/kurvex.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The one coercion routine, as a table of cases, and the identifier's text form.
-#include "kurvex/com/kurvex.h"
+#include <kurvex/com/kurvex.h>
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kurvex/chart.h"
+#include <kurvex/chart.h>
 
 namespace kurvex::test {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "chart_fixture.h"
-#include "kurvex/invariants.h"
+#include <kurvex/invariants.h>
 
 namespace kurvex::test {
 namespace {

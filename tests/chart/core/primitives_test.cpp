@@ -4,7 +4,7 @@
 #include <functional>
 #include <limits>
 
-#include "kurvex/primitives.h"
+#include <kurvex/primitives.h>
 
 namespace kurvex {
 namespace {

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "kurvex/chart.h"
-#include "kurvex/chart_surface.h"
+#include <kurvex/chart.h>
+#include <kurvex/chart_surface.h>
 
 namespace kurvex {
 namespace {

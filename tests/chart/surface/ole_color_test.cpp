@@ -2,7 +2,7 @@
 
 #include <QPalette>
 
-#include "kurvex/ole_color.h"
+#include <kurvex/ole_color.h>
 
 namespace kurvex {
 namespace {

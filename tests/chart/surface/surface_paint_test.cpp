@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "kurvex/primitives.h"
-#include "kurvex/surface_painter.h"
+#include <kurvex/primitives.h>
+#include <kurvex/surface_painter.h>
 
 namespace kurvex {
 namespace {

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "kurvex/primitives.h"
-#include "kurvex/property_store.h"
-#include "kurvex/status.h"
+#include <kurvex/primitives.h>
+#include <kurvex/property_store.h>
+#include <kurvex/status.h>
 
 namespace kurvex {
 

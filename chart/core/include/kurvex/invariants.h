@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "kurvex/chart.h"
+#include <kurvex/chart.h>
 
 namespace kurvex {
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "kurvex/status.h"
+#include <kurvex/status.h>
 
 namespace kurvex {
 

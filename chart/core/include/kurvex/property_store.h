@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "kurvex/status.h"
+#include <kurvex/status.h>
 
 namespace kurvex {
 

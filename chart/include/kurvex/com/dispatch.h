@@ -1,9 +1,9 @@
 #pragma once
 // Late binding: names to dispatch ids, and invocation by id with an argument list of variants.
 
-#include "kurvex/com/typeinfo.h"
-#include "kurvex/com/unknown.h"
-#include "kurvex/com/variant.h"
+#include <kurvex/com/typeinfo.h>
+#include <kurvex/com/unknown.h>
+#include <kurvex/com/variant.h>
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The class factory that DllGetClassObject hands out, and the four entry points' signatures.
 
-#include "kurvex/com/unknown.h"
+#include <kurvex/com/unknown.h>
 
 namespace kurvex::com {
 

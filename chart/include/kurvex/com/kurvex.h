@@ -3,10 +3,10 @@
 // `_Kurvex` and `_dUzuvUruv` in their function-table order. A host includes this header (and
 // those it pulls in) and nothing else of the chart library.
 
-#include "kurvex/com/dispatch.h"
-#include "kurvex/com/factory.h"
-#include "kurvex/com/persist.h"
-#include "kurvex/com/site.h"
+#include <kurvex/com/dispatch.h>
+#include <kurvex/com/factory.h>
+#include <kurvex/com/persist.h>
+#include <kurvex/com/site.h>
 
 #include <cstdint>
 

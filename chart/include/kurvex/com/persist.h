@@ -1,7 +1,7 @@
 #pragma once
 // Saved settings: the host's property bag, and the control's persistence through it.
 
-#include "kurvex/com/dispatch.h"
+#include <kurvex/com/dispatch.h>
 
 namespace kurvex::com {
 

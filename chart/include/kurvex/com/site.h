@@ -2,7 +2,7 @@
 // Where a control meets its host: the site the host gives it, and the control's own
 // host-facing members (site, size, native window).
 
-#include "kurvex/com/unknown.h"
+#include <kurvex/com/unknown.h>
 
 #include <cstdint>
 

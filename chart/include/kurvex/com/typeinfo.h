@@ -3,7 +3,7 @@
 // arguments, help string) and the description of the whole library. Kurvex drives its name
 // lookup and late-bound invocation from these tables; hosts and tools read them.
 
-#include "kurvex/com/guid.h"
+#include <kurvex/com/guid.h>
 
 #include <cstdint>
 

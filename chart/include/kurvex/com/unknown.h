@@ -3,8 +3,8 @@
 // abstract classes with nothing but pure virtual members and no virtual destructor, so their
 // function tables hold exactly the listed members in declaration order.
 
-#include "kurvex/com/guid.h"
-#include "kurvex/com/status.h"
+#include <kurvex/com/guid.h>
+#include <kurvex/com/status.h>
 
 #include <cstdint>
 #include <utility>

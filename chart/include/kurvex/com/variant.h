@@ -4,7 +4,7 @@
 // language can build one. Text is borrowed: it points at NUL-terminated UTF-8 that its
 // creator owns for the duration of the call; nothing in Kurvex ever returns text in a variant.
 
-#include "kurvex/com/status.h"
+#include <kurvex/com/status.h>
 
 #include <charconv>
 #include <cmath>

@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "kurvex/chart.h"
-#include "kurvex/surface_painter.h"
+#include <kurvex/chart.h>
+#include <kurvex/surface_painter.h>
 
 namespace kurvex {
 

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "kurvex/primitives.h"
+#include <kurvex/primitives.h>
 
 namespace kurvex {
 

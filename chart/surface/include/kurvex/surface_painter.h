@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "kurvex/primitives.h"
+#include <kurvex/primitives.h>
 
 namespace kurvex {
 

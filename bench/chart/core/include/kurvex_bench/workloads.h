@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "kurvex/chart.h"
+#include <kurvex/chart.h>
 
 namespace kurvex::bench {
 

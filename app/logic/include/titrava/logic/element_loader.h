@@ -1,0 +1,71 @@
+#pragma once
+// Reads elements.dat into Module1::ElementTable. The loader never throws: a file it cannot
+// read or that breaks the format yields a diagnostic together with what was loaded before
+// the fault.
+
+#include <titrava/logic/module1.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace titrava {
+
+// Phases of a load, in the order they are reported.
+enum class LoadPhase { PleaseWait, ReadingFile, CreatingDataArray, SetTooltips, Ready };
+
+// "Please wait, reading data", "Reading file", "Creating data array", "Set tooltips", "Ready".
+std::string_view PhaseText(LoadPhase phase);
+
+// What the windows connect to the status bar and the busy pointer. When SetTooltips is
+// reported the table is complete, so the element tool tips may be set then.
+class LoadObserver {
+public:
+    virtual ~LoadObserver() = default;
+    virtual void phase(LoadPhase phase, std::string_view statusText) = 0;
+    // True while the file is being read, false after.
+    virtual void busy(bool on) = 0;
+};
+
+struct LoadDiagnostic {
+    std::string file;      // the name given to the loader
+    std::size_t line = 0;  // 1-based line of the fault, 0 when it concerns the whole file
+    std::string cause;     // plain words
+    // "<file>, line <n>: <cause>" or "<file>: <cause>".
+    std::string message() const;
+};
+
+struct LoadResult {
+    std::optional<LoadDiagnostic> diagnostic;  // nothing when the whole file loaded
+    bool ok() const { return !diagnostic.has_value(); }
+};
+
+// Fills m.ElementTable and m.RecordCount from the file's bytes (cleared first), stored as
+// read in the system's code page. Lines end at CR or CR LF; a lone LF stays in the text.
+// Reports every phase, "Ready" last. The observer may be null.
+LoadResult LoadElementTable(std::string_view bytes, std::string_view name, Module1& m,
+                            LoadObserver* observer);
+
+// Reads the file at path, then loads its bytes as above; a missing or unreadable file
+// gives a diagnostic and an empty table.
+LoadResult LoadElementFile(const std::filesystem::path& path, Module1& m, LoadObserver* observer);
+
+// The periodic table window's load step: loads the file on the first creation only
+// (DatabaseLoadCount 0), then reports "Ready" and counts the creation. loaded tells the
+// window that this step read the table and should set the element tool tips.
+struct LoadStepResult {
+    bool loaded = false;
+    LoadResult load;
+};
+LoadStepResult RunTableLoadStep(const std::filesystem::path& path, Module1& m,
+                                LoadObserver* observer);
+
+// Element buttons 1..109 carry tool tips.
+constexpr int kToolTipButtons = 109;
+
+// Tool tip of element button n: "<name from record 1>, <n>", e.g. "Hydrogen, 1".
+std::string ElementToolTip(const Module1& m, int n);
+
+}  // namespace titrava

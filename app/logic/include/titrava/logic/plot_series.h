@@ -1,0 +1,58 @@
+#pragma once
+// The period and group series behind the data table window's charts.
+
+#include <titrava/logic/module1.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace titrava {
+
+struct PlotPoint {
+    std::int16_t number = 0;        // 1-based index handed to the chart
+    std::int16_t atomicNumber = 0;  // the element the point stands for
+    float value = 0.0f;             // 0 when missing
+    bool missing = false;           // empty cell or no leading number: draw a gap
+    std::string valueText;          // the cell as stored, possibly empty
+    float markerSize = 2.0f;        // 4 for SelectedElement
+};
+
+struct PlotSeries {
+    std::string heading;  // field 0 of the property record
+    std::vector<PlotPoint> points;
+    float Max = 0.0f;  // largest present value; 0 with none present
+    float Min = 0.0f;  // smallest present value; 0 with none present
+    float Upper = 0.0f;
+    float Lower = 0.0f;
+    std::string listText;  // title, "Max: ", "Min: ", one line per point; each ends in CR
+};
+
+// Period class 1..7 of atomic number n.
+std::int16_t ClassifyPeriod(int n);
+
+// First and last atomic number of the period series for a PeriodCode.
+struct PeriodRange {
+    int first = 0;
+    int last = 0;
+};
+PeriodRange PeriodRangeOf(int periodCode);
+
+struct PlotCaptions {
+    std::string period;  // "Periods 1 and 2" or "Period <n>"
+    std::string group;   // "Group <n>"
+};
+
+// Sets PeriodCode and SelectedGroup for SelectedElement and returns the two captions.
+PlotCaptions SelectElementForPlots(Module1& m);
+
+// The last record whose heading equals text exactly; 0 when none does.
+int FindPropertyRecord(const Module1& m, std::string_view text);
+
+// Series over the period range of PeriodCode, and over the members of SelectedGroup.
+// decimalSeparator is used for the Max and Min lines.
+PlotSeries BuildPeriodSeries(const Module1& m, int record, char decimalSeparator = '.');
+PlotSeries BuildGroupSeries(const Module1& m, int record, char decimalSeparator = '.');
+
+}  // namespace titrava

@@ -1,0 +1,159 @@
+#include "element_loader_detail.h"
+#include <titrava/logic/element_loader.h>
+
+namespace titrava {
+namespace {
+
+constexpr std::string_view kSeparator = "}";
+
+// Walks the lines of the file and fills the table, stopping at the first fault.
+class TableBuilder {
+public:
+    TableBuilder(std::string_view bytes, std::string_view name, Module1& m)
+        : bytes_(bytes), name_(name), m_(m)
+    {}
+
+    LoadResult run()
+    {
+        m_.ElementTable.clear();
+        m_.RecordCount = 0;
+        hasCarriageReturn_ = bytes_.find('\r') != std::string_view::npos;
+        std::size_t pos = 0;
+        while (pos < bytes_.size()) {
+            const std::size_t cr = bytes_.find('\r', pos);
+            ++lineNumber_;
+            if (cr == std::string_view::npos) {
+                if (!takeLine(bytes_.substr(pos)))
+                    return result_;
+                break;
+            }
+            if (!takeLine(bytes_.substr(pos, cr - pos)))
+                return result_;
+            pos = cr + 1;
+            if (pos < bytes_.size() && bytes_[pos] == '\n')
+                ++pos;
+        }
+        if (m_.RecordCount == 0)
+            fail(0, "the file holds no separator line \"}\", so no record was loaded");
+        return result_;
+    }
+
+private:
+    bool takeLine(std::string_view line)
+    {
+        if (line.find('}') != std::string_view::npos)
+            return takeSeparator(line);
+        if (m_.RecordCount == 0) {
+            if (line.empty())
+                return true;
+            return fail(lineNumber_, "text before the first separator line \"}\"", line);
+        }
+        if (!line.empty()) {
+            if (field_ >= CellTable::kFields)
+                return fail(lineNumber_,
+                            "record " + std::to_string(m_.RecordCount - 1) +
+                                " has more than 121 field lines; the table holds fields 0 "
+                                "to 120",
+                            line);
+            m_.ElementTable.set(m_.RecordCount - 1, static_cast<int>(field_), std::string(line));
+        }
+        ++field_;
+        return true;
+    }
+
+    bool takeSeparator(std::string_view line)
+    {
+        if (line != kSeparator) {
+            const char* cause = line.front() == '}'
+                                    ? "characters after \"}\" on a separator line"
+                                    : "a field line holds \"}\", which only a separator line may";
+            return fail(lineNumber_, cause, line);
+        }
+        if (m_.RecordCount >= CellTable::kRecords)
+            return fail(lineNumber_, "more than 41 records; the table holds records 0 to 40");
+        ++m_.RecordCount;
+        field_ = 0;
+        return true;
+    }
+
+    bool fail(std::size_t line, std::string cause, std::string_view text = {})
+    {
+        if (text.find('\n') != std::string_view::npos)
+            cause += hasCarriageReturn_
+                         ? " (the line holds a line feed without a carriage return before it)"
+                         : " (the file's lines end in line feeds alone; lines must end in a "
+                           "carriage return, with or without a line feed)";
+        result_.diagnostic = LoadDiagnostic{std::string(name_), line, std::move(cause)};
+        return false;
+    }
+
+    std::string_view bytes_;
+    std::string_view name_;
+    Module1& m_;
+    LoadResult result_;
+    bool hasCarriageReturn_ = false;
+    std::size_t lineNumber_ = 0;
+    std::size_t field_ = 0;
+};
+
+}  // namespace
+
+std::string_view PhaseText(LoadPhase phase)
+{
+    switch (phase) {
+    case LoadPhase::PleaseWait:
+        return "Please wait, reading data";
+    case LoadPhase::ReadingFile:
+        return "Reading file";
+    case LoadPhase::CreatingDataArray:
+        return "Creating data array";
+    case LoadPhase::SetTooltips:
+        return "Set tooltips";
+    case LoadPhase::Ready:
+        return "Ready";
+    }
+    return {};
+}
+
+std::string LoadDiagnostic::message() const
+{
+    if (line > 0)
+        return file + ", line " + std::to_string(line) + ": " + cause;
+    return file + ": " + cause;
+}
+
+namespace detail {
+
+void ReportPhase(LoadObserver* observer, LoadPhase phase)
+{
+    if (observer)
+        observer->phase(phase, PhaseText(phase));
+}
+
+// The phases after the file's bytes are in memory.
+LoadResult BuildTableReporting(std::string_view bytes, std::string_view name, Module1& m,
+                               LoadObserver* observer)
+{
+    ReportPhase(observer, LoadPhase::ReadingFile);
+    ReportPhase(observer, LoadPhase::CreatingDataArray);
+    LoadResult result = TableBuilder(bytes, name, m).run();
+    ReportPhase(observer, LoadPhase::SetTooltips);
+    ReportPhase(observer, LoadPhase::Ready);
+    return result;
+}
+
+}  // namespace detail
+
+LoadResult LoadElementTable(std::string_view bytes, std::string_view name, Module1& m,
+                            LoadObserver* observer)
+{
+    // The bytes are already in memory: the busy pointer only blinks, as for a tiny file.
+    detail::ReportPhase(observer, LoadPhase::PleaseWait);
+    if (observer) {
+        observer->busy(true);
+        observer->busy(false);
+    }
+    return detail::BuildTableReporting(bytes, name, m, observer);
+}
+
+}  // namespace titrava

@@ -1,0 +1,13 @@
+#pragma once
+// Shared by the two loader entry points: the phases that follow the reading of the bytes.
+
+#include <titrava/logic/element_loader.h>
+
+namespace titrava::detail {
+
+LoadResult BuildTableReporting(std::string_view bytes, std::string_view name, Module1& m,
+                               LoadObserver* observer);
+
+void ReportPhase(LoadObserver* observer, LoadPhase phase);
+
+}  // namespace titrava::detail

@@ -1,0 +1,93 @@
+#include <titrava/logic/molar_mass.h>
+
+#include <titrava/logic/numbers.h>
+
+#include <cmath>
+#include <optional>
+
+namespace titrava {
+namespace {
+
+constexpr int kHydrogen = 1;
+constexpr int kOxygen = 8;
+
+std::string elementLabel(const Module1& m, int n)
+{
+    const auto name = m.ElementTable.text(1, n);
+    const std::string number = "element " + std::to_string(n);
+    return name.empty() ? number : std::string(name) + " (" + number + ")";
+}
+
+// The mass of element n, or the refusal naming the element and its text. The shipped data
+// file writes masses with the point whatever the region, so a text that is no regional
+// number is read once more with the point before it is refused.
+std::optional<double> atomicMass(const Module1& m, int n, char separator, std::string& error)
+{
+    const auto text = m.ElementTable.text(0, n);
+    auto mass = ReadRegionalNumber(text, separator);
+    if (!mass && separator != '.')
+        mass = ReadRegionalNumber(text, '.');
+    if (!mass)
+        error = "The atomic mass of " + elementLabel(m, n) + " is not a number: \"" +
+                std::string(text) + "\". The total stays as it was.";
+    return mass;
+}
+
+// Stores the sum rounded to single precision, unless single precision cannot hold it.
+bool storeTotal(Module1& m, double sum, std::string& error)
+{
+    const auto total = static_cast<float>(sum);
+    if (!std::isfinite(total)) {
+        error = "The total would be too large to hold. The total stays as it was.";
+        return false;
+    }
+    m.MolarMassTotal = total;
+    return true;
+}
+
+MolarMassDisplay refused(std::string error)
+{
+    MolarMassDisplay d;
+    d.error = std::move(error);
+    return d;
+}
+
+}  // namespace
+
+MolarMassDisplay AddElementMass(Module1& m, int n, char decimalSeparator)
+{
+    std::string error;
+    const auto mass = atomicMass(m, n, decimalSeparator, error);
+    if (!mass || !storeTotal(m, static_cast<double>(m.MolarMassTotal) + *mass, error))
+        return refused(std::move(error));
+    MolarMassDisplay d;
+    d.selected = std::string(m.ElementTable.text(0, n));
+    d.total = FormatSingle(m.MolarMassTotal, decimalSeparator);
+    return d;
+}
+
+MolarMassDisplay AddWaterMass(Module1& m, char decimalSeparator)
+{
+    std::string error;
+    const auto oxygen = atomicMass(m, kOxygen, decimalSeparator, error);
+    if (!oxygen)
+        return refused(std::move(error));
+    const auto hydrogen = atomicMass(m, kHydrogen, decimalSeparator, error);
+    if (!hydrogen)
+        return refused(std::move(error));
+    const double sum = static_cast<double>(m.MolarMassTotal) + *oxygen + 2.0 * *hydrogen;
+    if (!storeTotal(m, sum, error))
+        return refused(std::move(error));
+    MolarMassDisplay d;
+    d.selected = FormatDouble(*oxygen + 2.0 * *hydrogen, decimalSeparator);
+    d.total = FormatSingle(m.MolarMassTotal, decimalSeparator);
+    return d;
+}
+
+MolarMassDisplay ClearMolarMass(Module1& m)
+{
+    m.MolarMassTotal = 0.0f;
+    return MolarMassDisplay{"0", "0", {}};
+}
+
+}  // namespace titrava

@@ -1,0 +1,64 @@
+#include "decimal_scan.h"
+#include <titrava/logic/numbers.h>
+
+#include <cmath>
+#include <string>
+
+namespace titrava {
+namespace {
+
+bool skippedInField(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+int digitValue(char c, int base)
+{
+    int d = -1;
+    if (c >= '0' && c <= '9')
+        d = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        d = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        d = c - 'A' + 10;
+    return d < base ? d : -1;
+}
+
+// "&H1F" or "&O17": a non-negative integer; no digits read 0.
+InputNumber readRadixInteger(std::string_view t, int base)
+{
+    InputNumber r;
+    for (std::size_t i = 2; i < t.size(); ++i) {
+        const int d = digitValue(t[i], base);
+        if (d < 0)
+            break;
+        r.value = r.value * base + d;
+        if (std::isinf(r.value))
+            return InputNumber{0.0, true};
+    }
+    return r;
+}
+
+}  // namespace
+
+InputNumber ReadInputNumber(std::string_view text)
+{
+    std::string t;
+    t.reserve(text.size());
+    for (const char c : text)
+        if (!skippedInField(c))
+            t.push_back(c);
+
+    if (t.size() >= 2 && t[0] == '&') {
+        if (t[1] == 'H' || t[1] == 'h')
+            return readRadixInteger(t, 16);
+        if (t[1] == 'O' || t[1] == 'o')
+            return readRadixInteger(t, 8);
+    }
+    const auto scanned = detail::ScanDecimal(t, 0, {'.', true});
+    if (scanned.overflow)
+        return InputNumber{0.0, true};
+    return InputNumber{scanned.value, false};
+}
+
+}  // namespace titrava

@@ -1,0 +1,31 @@
+#include "decimal_scan.h"
+#include <titrava/logic/numbers.h>
+
+namespace titrava {
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+}  // namespace
+
+std::optional<double> ReadRegionalNumber(std::string_view text, char decimalSeparator)
+{
+    if (text.empty())
+        return 0.0;
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    const auto body = text.substr(begin, end - begin);
+    const auto scanned = detail::ScanDecimal(body, 0, {decimalSeparator, false});
+    if (!scanned.found || scanned.overflow || scanned.end != body.size())
+        return std::nullopt;
+    return scanned.value;
+}
+
+}  // namespace titrava

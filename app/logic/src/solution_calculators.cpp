@@ -1,0 +1,77 @@
+#include <titrava/logic/solution_calculators.h>
+
+#include <titrava/logic/numbers.h>
+
+#include <cmath>
+
+namespace titrava {
+namespace {
+
+// Failures of one calculation, as the calculators tell them apart.
+struct Failure {
+    CalcOutcome outcome;
+};
+
+// A field read as a number and held in single precision; beyond either range overflows.
+float readField(std::string_view text)
+{
+    const InputNumber n = ReadInputNumber(text);
+    const auto value = static_cast<float>(n.value);
+    if (n.overflow || std::isinf(value))
+        throw Failure{CalcOutcome::Overflow};
+    return value;
+}
+
+float toSingle(double value)
+{
+    const auto single = static_cast<float>(value);
+    if (std::isinf(single))
+        throw Failure{CalcOutcome::Overflow};
+    return single;
+}
+
+// 0 / 0 is an overflow; any other division by 0 is dropped.
+double divide(double numerator, double denominator)
+{
+    if (denominator == 0.0)
+        throw Failure{numerator == 0.0 ? CalcOutcome::Overflow : CalcOutcome::Dropped};
+    return numerator / denominator;
+}
+
+template <typename Compute>
+CalcResult guarded(Compute compute)
+{
+    try {
+        return CalcResult{CalcOutcome::Done, compute()};
+    } catch (const Failure& f) {
+        return CalcResult{f.outcome, {}};
+    }
+}
+
+}  // namespace
+
+CalcResult ComputeMassNeeded(std::string_view molarMass, std::string_view concentration,
+                             std::string_view volume, char decimalSeparator)
+{
+    return guarded([&] {
+        const double M = readField(molarMass);
+        const double c = readField(concentration);
+        const double V = readField(volume);
+        const float m = toSingle(c * V * M / 1000.0);
+        return FormatSingle(m, decimalSeparator) + "g";
+    });
+}
+
+CalcResult ComputeConcentration(std::string_view molarMass, std::string_view mass,
+                                std::string_view volume, char decimalSeparator)
+{
+    return guarded([&] {
+        const double M = readField(molarMass);
+        const double m = readField(mass);
+        const double V = readField(volume);
+        const float c = toSingle(divide(m * 1000.0, V * M));
+        return FormatSingle(c, decimalSeparator);
+    });
+}
+
+}  // namespace titrava

@@ -1,0 +1,84 @@
+#pragma once
+// One chart control on a window: created through the library's class factory inside a
+// container widget of its own, restored from its saved settings, told of every size change,
+// and driven late-bound, by dispatch id. The window that holds it destroys it.
+
+#include <kurvex/com/kurvex.h>
+#include <titrava/windows/chart_site.h>
+#include <titrava/windows/controls.h>
+
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace titrava {
+
+// The settings a chart of the program's windows is saved with.
+struct ChartSettings {
+    std::int16_t points = 3;
+    std::int32_t defPointFillColor = 255;
+    std::int32_t defPointFillStyle = 0;
+    std::int32_t defPointShape = 3;
+};
+
+class HostedChart {
+public:
+    // Null when the factory refuses the control or the control refuses its settings; the
+    // status then says why.
+    static std::unique_ptr<HostedChart> create(kurvex::com::ClassFactory& factory, QWidget* parent,
+                                               const QString& name, Box place,
+                                               const ChartSettings& saved,
+                                               kurvex::com::Status* why = nullptr);
+    ~HostedChart();
+    HostedChart(const HostedChart&) = delete;
+    HostedChart& operator=(const HostedChart&) = delete;
+
+    // The members the program calls, with the argument types of the published interface.
+    // False when the control reports a failure.
+    bool putPoints(std::int16_t count);
+    bool putLineColor(std::int16_t vLine, std::uint32_t oleColour);
+    bool putLineStyle(std::int16_t vLine, std::int32_t style);
+    bool putPointSize(std::int16_t point, float size);
+    bool setPointValue(std::int16_t point, float value, float upper, float lower);
+
+    // Reading back through the control's own get members; nothing when the get fails.
+    std::optional<std::int16_t> points();
+    std::optional<float> pointValue(std::int16_t point);
+    std::optional<float> pointSize(std::int16_t point);
+    std::optional<std::uint32_t> lineColor(std::int16_t vLine);
+    std::optional<std::int32_t> lineStyle(std::int16_t vLine);
+
+    // The control itself, for a caller that binds early.
+    kurvex::com::Dispatch* dispatch() const { return dispatch_.get(); }
+    QWidget* container() const { return container_; }
+    const ChartSite& site() const { return *site_; }
+    ChartSite& site() { return *site_; }
+    const SavedSettings& settings() const { return *settings_; }
+    // Calls the control refused since it was created.
+    int failedCalls() const { return failedCalls_; }
+    // The size the control was last told of, in twips.
+    std::pair<std::int32_t, std::int32_t> extent();
+
+private:
+    HostedChart(QWidget* container, const ChartSettings& saved, Box place);
+    kurvex::com::Status start(kurvex::com::ClassFactory& factory);
+    void tellSize();
+    kurvex::com::Status invoke(kurvex::com::DispId id, std::uint16_t flags,
+                               std::initializer_list<kurvex::com::Variant> args,
+                               kurvex::com::Variant* result = nullptr);
+    std::optional<kurvex::com::Variant> get(kurvex::com::DispId id, kurvex::com::VarType type,
+                                            std::initializer_list<kurvex::com::Variant> args);
+    bool call(kurvex::com::DispId id, std::uint16_t flags,
+              std::initializer_list<kurvex::com::Variant> args);
+
+    QPointer<QWidget> container_;
+    std::unique_ptr<ChartSite> site_;
+    std::unique_ptr<SavedSettings> settings_;
+    kurvex::com::Ref<kurvex::com::Dispatch> dispatch_;
+    kurvex::com::Ref<kurvex::com::Control> control_;
+    int failedCalls_ = 0;
+};
+
+}  // namespace titrava

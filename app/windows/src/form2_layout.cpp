@@ -1,0 +1,139 @@
+// The periodic table window's design: every place and size in twips, as drawn.
+#include <titrava/windows/controls.h>
+#include <titrava/windows/form2.h>
+#include <titrava/windows/twips.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace titrava {
+
+namespace {
+
+constexpr std::array<const char*, Form2::kClickableElements> kSymbols = {
+    "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si", "P",  "S",
+    "Cl", "Ar", "K",  "Ca", "Sc", "Ti", "V",  "Cr", "Mn", "Fe", "Co", "Ni", "Cu", "Zn", "Ga", "Ge",
+    "As", "Se", "Br", "Kr", "Rb", "Sr", "Y",  "Zr", "Nb", "Mo", "Tc", "Ru", "Rh", "Pd", "Ag", "Cd",
+    "In", "Sn", "Sb", "Te", "I",  "Xe", "Cs", "Ba", "La", "Ce", "Pr", "Nd", "Pm", "Sm", "Eu", "Gd",
+    "Tb", "Dy", "Ho", "Er", "Tm", "Yb", "Lu", "Hf", "Ta", "W",  "Re", "Os", "Ir", "Pt", "Au", "Hg",
+    "Tl", "Pb", "Bi", "Po", "At", "Rn", "Fr", "Ra", "Ac", "Th", "Pa", "U",  "Np", "Pu", "Am", "Cm",
+    "Bk", "Cf", "Es", "Fm", "Md", "No", "Lr", "Rf", "Db", "Sg", "Bh", "Hs", "Mt"};
+
+constexpr int kButtonSize = 375;
+constexpr int kLanthanideY = 3120;
+constexpr int kActinideY = 3480;
+
+constexpr int columnX(int column)
+{
+    return 240 + 360 * (column - 1);
+}
+constexpr int rowY(int row)
+{
+    return 480 + 360 * (row - 1);
+}
+
+struct Cell {
+    int column;
+    int y;
+};
+
+// Where element n sits: its column and the y of its row.
+constexpr Cell elementCell(int n)
+{
+    if (n == 1)
+        return {1, rowY(1)};
+    if (n == 2)
+        return {18, rowY(1)};
+    if (n <= 4)
+        return {n - 2, rowY(2)};
+    if (n <= 10)
+        return {n + 8, rowY(2)};
+    if (n <= 12)
+        return {n - 10, rowY(3)};
+    if (n <= 18)
+        return {n, rowY(3)};
+    if (n <= 36)
+        return {n - 18, rowY(4)};
+    if (n <= 54)
+        return {n - 36, rowY(5)};
+    if (n <= 56)
+        return {n - 54, rowY(6)};
+    if (n <= 71)
+        return {n - 53, kLanthanideY};
+    if (n <= 86)
+        return {n - 68, rowY(6)};
+    if (n <= 88)
+        return {n - 86, rowY(7)};
+    if (n <= 103)
+        return {n - 85, kActinideY};
+    return {n - 100, rowY(7)};
+}
+
+// The y of the group number label: just above the group's topmost element.
+constexpr int groupLabelY(int group)
+{
+    if (group == 1 || group == 18)
+        return rowY(1) - 240;
+    if (group >= 3 && group <= 12)
+        return rowY(4) - 240;
+    return rowY(2) - 240;
+}
+
+}  // namespace
+
+void Form2::buildLayout()
+{
+    setWindowTitle(QStringLiteral("Periodic Table"));
+    setDefaultFont(this);
+    setFixedSize(px(7335), px(4515));
+    ui.Frame1 = addFrame(this, QString(), {0, 0, 7335, 4095});
+    buildElementButtons();
+    buildNumberLabels();
+    buildModeControls();
+}
+
+void Form2::buildElementButtons()
+{
+    for (int n = 1; n <= kElementButtons; ++n) {
+        const Cell cell = elementCell(n);
+        const QString symbol =
+            n <= kClickableElements ? QString::fromLatin1(kSymbols[n - 1]) : QString();
+        QPushButton* button =
+            addButton(ui.Frame1, symbol, {columnX(cell.column), cell.y, kButtonSize, kButtonSize});
+        if (n > kClickableElements) {
+            button->setVisible(false);
+            button->setEnabled(false);
+        }
+        ui.Command1[static_cast<std::size_t>(n)] = button;
+    }
+}
+
+void Form2::buildNumberLabels()
+{
+    for (int k = 0; k < 18; ++k) {
+        QLabel* label = addLabel(ui.Frame1, QString::number(k + 1),
+                                 {columnX(k + 1), groupLabelY(k + 1), 375, 255}, Qt::AlignHCenter);
+        setForeColor(label, rgb(128, 0, 0));
+        ui.Label5[static_cast<std::size_t>(k)] = label;
+    }
+    for (int k = 0; k < 7; ++k) {
+        QLabel* label = addLabel(ui.Frame1, QString::number(k + 1), {6720, 600 + 360 * k, 375, 255},
+                                 Qt::AlignHCenter);
+        setForeColor(label, rgb(0, 0, 192));
+        ui.Label6[static_cast<std::size_t>(k)] = label;
+    }
+}
+
+void Form2::buildModeControls()
+{
+    ui.Command2 =
+        addButton(ui.Frame1, QStringLiteral("Clear and start over"), {1800, 240, 1935, 375});
+    ui.Label2 = addLabel(ui.Frame1, QStringLiteral("Selected:"), {1800, 720, 1095, 255});
+    ui.Label1 = addLabel(ui.Frame1, QString(), {2520, 720, 1215, 255}, Qt::AlignRight);
+    ui.Label3 = addLabel(ui.Frame1, QStringLiteral("Total:"), {1800, 960, 1095, 255});
+    ui.Label4 = addLabel(ui.Frame1, QString(), {2520, 960, 1215, 255}, Qt::AlignRight);
+    ui.Command3 = addButton(ui.Frame1, QStringLiteral(".nH2O"), {240, 3120, 855, 735});
+}
+
+}  // namespace titrava

@@ -1,0 +1,119 @@
+#include <titrava/windows/form3.h>
+
+#include <titrava/logic/plot_series.h>
+#include <titrava/windows/chart_library.h>
+#include <titrava/windows/flex_grid.h>
+#include <titrava/windows/program.h>
+#include <titrava/windows/text_bridge.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace titrava {
+
+namespace {
+
+constexpr int kFirstPlottedRecord = 3;
+constexpr int kLastPlottedRecord = 23;
+
+}  // namespace
+
+Form3::Form3(Program& program, const QString& chartLibrary) : program_(program)
+{
+    buildLayout();
+    createCharts(chartLibrary);
+    connect(ui.Command2, &QPushButton::clicked, this, &Form3::plot);
+    connect(ui.Command3, &QPushButton::clicked, this, [this] { program_.quit(); });
+    // Only typed edits press Plot!; choosing an entry from the list does not.
+    connect(ui.Combo1->lineEdit(), &QLineEdit::textEdited, ui.Command2, &QPushButton::click);
+    load();
+}
+
+// The charts go before the widgets that hold their surfaces.
+Form3::~Form3()
+{
+    for (auto& chart : charts_)
+        chart.reset();
+}
+
+void Form3::createCharts(const QString& chartLibrary)
+{
+    ChartLibrary& library = ChartLibrary::at(chartLibrary);
+    kurvex::com::Ref<kurvex::com::ClassFactory> factory(library.classFactory());
+    if (factory) {
+        const ChartSettings saved;
+        const Box group{120, 240, 1695, 3015};
+        const Box period{120, 120, 3375, 3015};
+        charts_[0] = HostedChart::create(*factory.get(), ui.Picture2, QStringLiteral("Kurvex1"),
+                                         group, saved);
+        charts_[1] = HostedChart::create(*factory.get(), ui.Picture1, QStringLiteral("Kurvex2"),
+                                         period, saved);
+        charts_[2] = HostedChart::create(*factory.get(), ui.Picture1, QStringLiteral("Kurvex3"),
+                                         period, saved);
+        charts_[3] = HostedChart::create(*factory.get(), ui.Picture1, QStringLiteral("Kurvex4"),
+                                         period, saved);
+    }
+    ui.Kurvex1 = charts_[0].get();
+    ui.Kurvex2 = charts_[1].get();
+    ui.Kurvex3 = charts_[2].get();
+    ui.Kurvex4 = charts_[3].get();
+    const bool complete = ui.Kurvex1 && ui.Kurvex2 && ui.Kurvex3 && ui.Kurvex4;
+    if (complete || !library.firstReportOfFailure())
+        return;
+    const QString why =
+        library.failure().isEmpty()
+            ? QStringLiteral("The chart library %1 could not create the charts.").arg(chartLibrary)
+            : library.failure();
+    program_.messages().show(
+        this, kProgramTitle,
+        QStringLiteral("%1\nThe graphs cannot be drawn; the element properties and the "
+                       "plotted data are still listed as text.")
+            .arg(why));
+}
+
+void Form3::load()
+{
+    ui.Fg1->setFormatString(QStringLiteral("<Property|>Value"));
+    ui.Fg1->setColWidth(0, 2800);
+    ui.Fg1->setColWidth(1, 2300);
+    const CellTable& table = program_.module1().ElementTable;
+    for (int record = kFirstPlottedRecord; record <= kLastPlottedRecord; ++record)
+        ui.Combo1->addItem(qtText(table.text(record, 0)));
+    ui.Combo1->setCurrentIndex(-1);
+    ui.Combo1->setEditText(QStringLiteral("Select Property to Graph"));
+}
+
+void Form3::ShowElementProperties(std::int16_t n)
+{
+    Module1& m = program_.module1();
+    const QString name = qtText(m.ElementTable.text(1, n));
+    ui.Label1->setText(name + QStringLiteral(", ") + QString::number(n));
+    ui.Label2->setText(name);
+    fillGrid(n);
+    const PlotCaptions captions = SelectElementForPlots(m);
+    ui.Label4->setText(qtText(captions.group));
+    ui.Label3->setText(qtText(captions.period));
+    show();
+    raise();
+}
+
+// Data row r shows record r + 1; the last row lies beyond the loaded records and stays empty.
+void Form3::fillGrid(int n)
+{
+    const Module1& m = program_.module1();
+    ui.Fg1->setRows(m.RecordCount);
+    for (int row = 1; row < m.RecordCount; ++row) {
+        ui.Fg1->setTextMatrix(row, 0, qtText(m.ElementTable.text(row + 1, 0)));
+        ui.Fg1->setTextMatrix(row, 1, qtText(m.ElementTable.text(row + 1, n)));
+    }
+}
+
+void DataTableView::ShowElementProperties(std::int16_t n)
+{
+    if (Form3* window = program_.form3())
+        window->ShowElementProperties(n);
+}
+
+}  // namespace titrava

@@ -1,0 +1,126 @@
+#include <titrava/windows/frm_tip.h>
+
+#include <titrava/windows/controls.h>
+#include <titrava/windows/form1.h>
+#include <titrava/windows/program.h>
+#include <titrava/windows/program_icon.h>
+#include <titrava/windows/twips.h>
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringDecoder>
+
+namespace titrava {
+
+namespace {
+
+const QString kTipsFile = QStringLiteral("TIPOFDAY.TXT");
+
+}  // namespace
+
+QStringList TipLinesOf(const QString& text)
+{
+    QStringList lines;
+    QString line;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' || c == u'\n') {
+            lines.append(line);
+            line.clear();
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+        } else {
+            line.append(c);
+        }
+    }
+    if (!line.isEmpty())
+        lines.append(line);
+    return lines;
+}
+
+QString MissingTipsMessage()
+{
+    return QStringLiteral("That the ") + kTipsFile + QStringLiteral(" file was not found? ") +
+           QStringLiteral("\r\n\r\n") + QStringLiteral("Create a text file named ") + kTipsFile +
+           QStringLiteral(" using NotePad with 1 tip per line. ") +
+           QStringLiteral("Then place it in the same directory as the application. ");
+}
+
+FrmTip::FrmTip(Program& program) : DialogWindow(&program.form1()), program_(program)
+{
+    buildLayout();
+    move(px(60), px(450));
+    connect(ui.cmdOK, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui.cmdNextTip, &QPushButton::clicked, this, &FrmTip::PickRandomTip);
+    connect(ui.chkLoadTipsAtStartup, &QCheckBox::toggled, this,
+            [this](bool on) { program_.setting().store(on); });
+    load();
+}
+
+void FrmTip::buildLayout()
+{
+    setWindowTitle(QStringLiteral("Chemist of the Day"));
+    setFixedSize(px(5415), px(6645));
+    ui.Picture1 = new QWidget(this);
+    placeTwips(ui.Picture1, 120, 120, 3735, 6075);
+    setBackColor(ui.Picture1, rgb(255, 255, 255));
+    auto* picture = new QLabel(ui.Picture1);
+    picture->setPixmap(programIcon().pixmap(px(360), px(360)));
+    placeTwips(picture, 120, 120, 360, 360);
+    ui.Label1 = addLabel(ui.Picture1, QStringLiteral("Did you know..."), {540, 180, 2655, 255});
+    setControlFont(ui.Label1, QStringLiteral("MS Sans Serif"), 8.25, true);
+    ui.lblTipText = addLabel(ui.Picture1, QString(), {180, 600, 3255, 5235});
+    ui.lblTipText->setWordWrap(true);
+    ui.cmdOK = addButton(this, QStringLiteral("OK"), {4080, 120, 1215, 375});
+    ui.cmdNextTip = addButton(this, QStringLiteral("&Next Chemist"), {4080, 600, 1215, 375});
+    ui.chkLoadTipsAtStartup = addCheckBox(this, QStringLiteral("&Show Chemists at Startup"),
+                                          {120, 6240, 2655, 315}, true);
+    setDefaultButton(ui.cmdOK);
+    setCancelButton(ui.cmdOK);
+}
+
+void FrmTip::load()
+{
+    if (!program_.setting().showTips())
+        return;  // closes itself: never shown
+    ui.chkLoadTipsAtStartup->setChecked(true);
+    random_.seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+    if (!LoadTips(program_.dataFile(kTipsFile)))
+        ui.lblTipText->setText(MissingTipsMessage());
+    loaded_ = true;
+}
+
+bool FrmTip::LoadTips(const QString& sFile)
+{
+    if (sFile.isEmpty() || !QFileInfo(sFile).isFile())
+        return false;
+    QFile file(sFile);
+    // A file that exists but cannot be read is treated as missing: the window still opens.
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QStringDecoder decode(QStringConverter::System);
+    TipLines.append(TipLinesOf(decode(file.readAll())));
+    file.close();
+    PickRandomTip();
+    return true;
+}
+
+void FrmTip::PickRandomTip()
+{
+    TipIndex = static_cast<int>(TipLines.size() * random_.generateDouble() + 1);
+    // Guards the rounding of a draw just below 1.
+    TipIndex = std::max(1, std::min(TipIndex, static_cast<int>(TipLines.size())));
+    DisplayCurrentTip();
+}
+
+void FrmTip::DisplayCurrentTip()
+{
+    if (!TipLines.isEmpty())
+        ui.lblTipText->setText(TipLines.at(TipIndex - 1));
+}
+
+}  // namespace titrava

@@ -1,0 +1,208 @@
+#include <titrava/windows/hosted_chart.h>
+
+#include <titrava/windows/twips.h>
+
+#include <QResizeEvent>
+#include <functional>
+
+namespace titrava {
+
+using namespace kurvex::com;
+
+namespace {
+
+// The host's own entries beside the chart's: its size in twips.
+constexpr const char* kExtentX = "_extentx";
+constexpr const char* kExtentY = "_extenty";
+
+// Tells the chart of every change of its container's size.
+class ChartContainer final : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<void()> resized;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        if (resized)
+            resized();
+    }
+};
+
+}  // namespace
+
+HostedChart::HostedChart(QWidget* container, const ChartSettings& saved, Box place)
+    : container_(container),
+      site_(std::make_unique<ChartSite>(container)),
+      settings_(std::make_unique<SavedSettings>())
+{
+    // Saved as the window's description holds them: lower-case keys, the host's extent too.
+    const Variant entries[] = {Variant::ofI2(saved.points),
+                               Variant::ofI4(saved.defPointFillColor),
+                               Variant::ofI4(saved.defPointFillStyle),
+                               Variant::ofI4(saved.defPointShape),
+                               Variant::ofI4(place.width),
+                               Variant::ofI4(place.height)};
+    const char* keys[] = {
+        "points", "defpointfillcolor", "defpointfillstyle", "defpointshape", kExtentX, kExtentY};
+    for (std::size_t i = 0; i < std::size(keys); ++i)
+        settings_->write(keys[i], &entries[i]);
+    placeTwips(container_, place.x, place.y, settings_->value(kExtentX).i4,
+               settings_->value(kExtentY).i4);
+}
+
+std::unique_ptr<HostedChart> HostedChart::create(ClassFactory& factory, QWidget* parent,
+                                                 const QString& name, Box place,
+                                                 const ChartSettings& saved, Status* why)
+{
+    auto* container = new ChartContainer(parent);
+    container->setObjectName(name);
+    // Whatever lies beneath the chart shows through and takes the clicks.
+    container->setAttribute(Qt::WA_TransparentForMouseEvents);
+    std::unique_ptr<HostedChart> chart(new HostedChart(container, saved, place));
+    const Status s = chart->start(factory);
+    if (why != nullptr)
+        *why = s;
+    if (failed(s)) {
+        chart.reset();
+        delete container;
+        return nullptr;
+    }
+    container->resized = [raw = chart.get()] { raw->tellSize(); };
+    return chart;
+}
+
+Status HostedChart::start(ClassFactory& factory)
+{
+    if (const Status s = factory.createInstance(nullptr, Dispatch::iid, dispatch_.putVoid());
+        failed(s))
+        return s;
+    if (const Status s = queryInterface(dispatch_.get(), control_.put()); failed(s))
+        return s;
+    Ref<PersistPropertyBag> persist;
+    if (const Status s = queryInterface(dispatch_.get(), persist.put()); failed(s))
+        return s;
+    // The site first, so the chart's surface exists in its container when it restores itself.
+    if (const Status s = control_->setSite(site_.get()); failed(s))
+        return s;
+    ExceptionInfo error{};
+    if (const Status s = persist->load(settings_.get(), &error); failed(s))
+        return s;
+    return control_->setExtent(settings_->value(kExtentX).i4, settings_->value(kExtentY).i4);
+}
+
+HostedChart::~HostedChart()
+{
+    // The container may outlive this chart for a moment; it must not call back.
+    if (container_)
+        static_cast<ChartContainer*>(container_.data())->resized = nullptr;
+    // Detaching takes the chart's surface away and breaks the chart's hold on the site.
+    if (control_)
+        control_->setSite(nullptr);
+    control_.reset();
+    dispatch_.reset();
+}
+
+void HostedChart::tellSize()
+{
+    if (control_ && container_)
+        control_->setExtent(container_->width() * kTwipsPerPixel,
+                            container_->height() * kTwipsPerPixel);
+}
+
+std::pair<std::int32_t, std::int32_t> HostedChart::extent()
+{
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    if (control_)
+        control_->extent(&width, &height);
+    return {width, height};
+}
+
+Status HostedChart::invoke(DispId id, std::uint16_t flags, std::initializer_list<Variant> args,
+                           Variant* result)
+{
+    ExceptionInfo error{};
+    std::uint32_t argError = 0;
+    return dispatch_->invoke(id, flags, args.begin(), static_cast<std::uint32_t>(args.size()),
+                             result, &error, &argError);
+}
+
+bool HostedChart::call(DispId id, std::uint16_t flags, std::initializer_list<Variant> args)
+{
+    if (succeeded(invoke(id, flags, args)))
+        return true;
+    ++failedCalls_;
+    return false;
+}
+
+std::optional<Variant> HostedChart::get(DispId id, VarType type,
+                                        std::initializer_list<Variant> args)
+{
+    Variant result;
+    Variant typed;
+    if (failed(invoke(id, invokePropertyGet, args, &result)) || failed(coerce(result, type, typed)))
+        return std::nullopt;
+    return typed;
+}
+
+bool HostedChart::putPoints(std::int16_t count)
+{
+    return call(dispid::Points, invokePropertyPut, {Variant::ofI2(count)});
+}
+
+bool HostedChart::putLineColor(std::int16_t vLine, std::uint32_t oleColour)
+{
+    return call(dispid::LineColor, invokePropertyPut,
+                {Variant::ofI2(vLine), Variant::ofI4(static_cast<std::int32_t>(oleColour))});
+}
+
+bool HostedChart::putLineStyle(std::int16_t vLine, std::int32_t style)
+{
+    return call(dispid::LineStyle, invokePropertyPut, {Variant::ofI2(vLine), Variant::ofI4(style)});
+}
+
+bool HostedChart::putPointSize(std::int16_t point, float size)
+{
+    return call(dispid::PointSize, invokePropertyPut, {Variant::ofI2(point), Variant::ofR4(size)});
+}
+
+bool HostedChart::setPointValue(std::int16_t point, float value, float upper, float lower)
+{
+    return call(
+        dispid::SetPointValue, invokeMethod,
+        {Variant::ofI2(point), Variant::ofR4(value), Variant::ofR4(upper), Variant::ofR4(lower)});
+}
+
+std::optional<std::int16_t> HostedChart::points()
+{
+    const auto v = get(dispid::Points, VarType::I2, {});
+    return v ? std::optional(v->i2) : std::nullopt;
+}
+
+std::optional<float> HostedChart::pointValue(std::int16_t point)
+{
+    const auto v = get(dispid::PointValue, VarType::R4, {Variant::ofI2(point)});
+    return v ? std::optional(v->r4) : std::nullopt;
+}
+
+std::optional<float> HostedChart::pointSize(std::int16_t point)
+{
+    const auto v = get(dispid::PointSize, VarType::R4, {Variant::ofI2(point)});
+    return v ? std::optional(v->r4) : std::nullopt;
+}
+
+std::optional<std::uint32_t> HostedChart::lineColor(std::int16_t vLine)
+{
+    const auto v = get(dispid::LineColor, VarType::UI4, {Variant::ofI2(vLine)});
+    return v ? std::optional(v->ui4) : std::nullopt;
+}
+
+std::optional<std::int32_t> HostedChart::lineStyle(std::int16_t vLine)
+{
+    const auto v = get(dispid::LineStyle, VarType::I4, {Variant::ofI2(vLine)});
+    return v ? std::optional(v->i4) : std::nullopt;
+}
+
+}  // namespace titrava

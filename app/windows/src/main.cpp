@@ -1,0 +1,33 @@
+// titrava: the chemistry calculator's program.
+#include <titrava/logic/module1.h>
+#include <titrava/version.h>
+#include <titrava/windows/program.h>
+#include <titrava/windows/program_icon.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("titrava %s\n", titrava::kVersionText);
+            return 0;
+        }
+    }
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("titrava"));
+    QApplication::setApplicationName(QStringLiteral("titrava"));
+    QApplication::setApplicationVersion(QString::fromLatin1(titrava::kVersionText));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.titrava.Titrava"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setWindowIcon(titrava::programIcon());
+
+    titrava::Module1 shared;
+    titrava::ProgramSetup setup;
+    setup.programDir = QApplication::applicationDirPath();
+    titrava::Program program(shared, std::move(setup));
+    program.start();
+    return QApplication::exec();
+}
