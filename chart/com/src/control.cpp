@@ -25,7 +25,7 @@ Status guarded(KurvexControl& control, F&& body) noexcept
 }
 
 template <typename T>
-Status read(KurvexControl& c, T* out, kurvex::Status (Chart::*member)(T&) const) noexcept
+Status read(KurvexControl& c, T* out, Outcome (Chart::*member)(T&) const) noexcept
 {
     if (out == nullptr)
         return status::nullPointer;
@@ -34,7 +34,7 @@ Status read(KurvexControl& c, T* out, kurvex::Status (Chart::*member)(T&) const)
 
 template <typename T>
 Status read(KurvexControl& c, std::int16_t index, T* out,
-            kurvex::Status (Chart::*member)(std::int16_t, T&) const) noexcept
+            Outcome (Chart::*member)(std::int16_t, T&) const) noexcept
 {
     if (out == nullptr)
         return status::nullPointer;
@@ -130,7 +130,7 @@ Status KurvexControl::invoke(DispId id, std::uint16_t flags, const Variant* args
 
 // ---- errors ----
 
-Status KurvexControl::done(kurvex::Status result) noexcept
+Status KurvexControl::done(Outcome result) noexcept
 {
     if (result.ok())
         return status::ok;

@@ -141,7 +141,7 @@ public:
 
     // Used by the `_dUzuvUruv` face.
     Status putDefaultQuietly(DispId which, std::int32_t value) noexcept;
-    Status done(kurvex::Status result) noexcept;
+    Status done(Outcome result) noexcept;
     kurvex::Chart& chart() { return chart_; }
 
 private:

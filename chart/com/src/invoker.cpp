@@ -1,6 +1,6 @@
 #include "invoker.h"
 
-#include <kurvex/status.h>
+#include <kurvex/outcome.h>
 
 #include <cstdio>
 #include <cstring>

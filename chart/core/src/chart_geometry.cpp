@@ -22,11 +22,11 @@ float rescaled(float y, std::int32_t oldHeight, float newHeight)
 
 }  // namespace
 
-Status Chart::SetPointValue(std::int16_t Point, float New_Val, float Upper, float Lower)
+Outcome Chart::SetPointValue(std::int16_t Point, float New_Val, float Upper, float Lower)
 {
     float y = 0;
-    if (Status status = valueToY(New_Val, Upper, Lower, lastHeight_, y); !status.ok())
-        return status;
+    if (Outcome outcome = valueToY(New_Val, Upper, Lower, lastHeight_, y); !outcome.ok())
+        return outcome;
     LineCollection& lines = primitives_.lnLine;
     skipFailure(lines.setY1(Point, y));
     skipFailure(lines.setY2(Point - 1, y));
@@ -39,17 +39,18 @@ Status Chart::SetPointValue(std::int16_t Point, float New_Val, float Upper, floa
     return {};
 }
 
-Status Chart::AllPointValue(float New_Val, float Upper, float Lower)
+Outcome Chart::AllPointValue(float New_Val, float Upper, float Lower)
 {
     for (int point = 1; point <= pointCount_; ++point) {
-        if (Status status = SetPointValue(static_cast<std::int16_t>(point), New_Val, Upper, Lower);
-            !status.ok())
-            return status;
+        if (Outcome outcome =
+                SetPointValue(static_cast<std::int16_t>(point), New_Val, Upper, Lower);
+            !outcome.ok())
+            return outcome;
     }
     return {};
 }
 
-Status Chart::get_PointValue(std::int16_t Point, float& value) const
+Outcome Chart::get_PointValue(std::int16_t Point, float& value) const
 {
     value = inArrays(Point) ? pointValues_[static_cast<std::size_t>(Point - 1)] : 0.0f;
     return {};
@@ -85,7 +86,7 @@ void Chart::Layout()
     lastHeight_ = roundHeight(height);
 }
 
-Status Chart::PlacePoint(int point)
+Outcome Chart::PlacePoint(int point)
 {
     const LineCollection& lines = primitives_.lnLine;
     float x = 0;
@@ -103,9 +104,9 @@ Status Chart::PlacePoint(int point)
     const FilledShape* shape = shapes.find(point);
     if (shape == nullptr)
         return Error::ElementDoesNotExist;
-    if (Status status = shapes.move(point, x - shape->width / 2, y - shape->height / 2);
-        !status.ok())
-        return status;
+    if (Outcome outcome = shapes.move(point, x - shape->width / 2, y - shape->height / 2);
+        !outcome.ok())
+        return outcome;
     return shapes.setVisible(point, true);
 }
 

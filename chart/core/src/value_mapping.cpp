@@ -29,7 +29,7 @@ bool ratio(float v, float upper, float lower, float& r)
 
 }  // namespace
 
-Status valueToY(float value, float upper, float lower, std::int32_t height, float& y)
+Outcome valueToY(float value, float upper, float lower, std::int32_t height, float& y)
 {
     float r = 0;
     if (!ratio(value, upper, lower, r))

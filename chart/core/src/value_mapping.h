@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-#include <kurvex/status.h>
+#include <kurvex/outcome.h>
 
 namespace kurvex {
 
 // Upper = Lower = 0 is percentage mode. A division by zero, overflow or invalid operation
 // in any step is Overflow, and y is left alone.
-Status valueToY(float value, float upper, float lower, std::int32_t height, float& y);
+Outcome valueToY(float value, float upper, float lower, std::int32_t height, float& y);
 
 // Narrows a 32-bit code to the 16 bits a primitive holds; false when it does not fit.
 bool narrowCode(std::int32_t code, std::int16_t& out);
