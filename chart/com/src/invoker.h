@@ -18,7 +18,6 @@ Status coerceArgument(const Variant& in, ParamType type, Variant& out);
 Variant zeroOf(ParamType type);
 // Fills the caller's error information for a member's own failure.
 void describeFailure(Status memberStatus, const char* source, ExceptionInfo* out);
-bool namesEqual(const char* a, const char* b);
 
 // The table entry that (id, flags) selects, or null. A property get may be asked as a method.
 const MemberInfo* selectMember(std::span<const MemberInfo> members, DispId id, std::uint16_t flags,

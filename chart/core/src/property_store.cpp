@@ -1,28 +1,15 @@
 #include <kurvex/property_store.h>
+#include <kurvex/text.h>
 
-#include <cctype>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace kurvex {
 
-bool keysEqual(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
 MemoryPropertyStore::Entry* MemoryPropertyStore::find(std::string_view key)
 {
     for (Entry& entry : entries_) {
-        if (keysEqual(entry.first, key))
+        if (equalIgnoringCase(entry.first, key))
             return &entry;
     }
     return nullptr;
@@ -47,21 +34,6 @@ Outcome MemoryPropertyStore::write(std::string_view key, const PropertyValue& va
 }
 
 namespace {
-
-// Text as a number: optional blanks around a decimal number with the point as separator.
-bool parseNumber(std::string_view text, double& out)
-{
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    if (text.empty())
-        return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
-}
 
 Outcome toDouble(const PropertyValue& value, double& out)
 {
@@ -99,7 +71,15 @@ Outcome toDouble(const PropertyValue& value, double& out)
         }
         Outcome operator()(const std::string& v) const
         {
-            return parseNumber(v, out) ? Outcome{} : Outcome{Error::TypeMismatch};
+            switch (readNumber(v, out)) {
+            case TextNumber::Number:
+                return {};
+            case TextNumber::OutOfRange:
+                return Error::Overflow;
+            case TextNumber::NotANumber:
+                break;
+            }
+            return Error::TypeMismatch;
         }
     };
     return std::visit(Visitor{out}, value);

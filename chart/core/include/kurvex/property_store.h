@@ -57,8 +57,6 @@ private:
     std::vector<Entry> entries_;
 };
 
-bool keysEqual(std::string_view a, std::string_view b);  // ASCII, without regard to case
-
 // Conversions of a stored value, whatever its type, to the integer a setting needs:
 // numbers round half to even, true is -1, text is read as a number. A value outside the
 // range is Overflow; text that is no number is TypeMismatch.
