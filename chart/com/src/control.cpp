@@ -85,38 +85,6 @@ std::uint32_t KurvexControl::release() noexcept
     return left;
 }
 
-// ---- late binding ----
-
-Status KurvexControl::typeInfo(const InterfaceInfo** out) noexcept
-{
-    if (out == nullptr)
-        return status::nullPointer;
-    *out = &kurvexInterfaceInfo();
-    return status::ok;
-}
-
-Status KurvexControl::typeLibrary(const TypeLibraryInfo** out) noexcept
-{
-    if (out == nullptr)
-        return status::nullPointer;
-    *out = &kurvexTypeLibrary();
-    return status::ok;
-}
-
-Status KurvexControl::idsOfNames(const char* const* names, std::uint32_t count,
-                                 DispId* ids) noexcept
-{
-    return com::idsOfNames(kurvexInterfaceInfo(), names, count, ids);
-}
-
-Status KurvexControl::invoke(DispId id, std::uint16_t flags, const Variant* args,
-                             std::uint32_t argCount, Variant* result, ExceptionInfo* exception,
-                             std::uint32_t* argError) noexcept
-{
-    return invokeMember<KurvexInterface>(*this, kurvexBindings(), kurvexInterfaceInfo(), id, flags,
-                                         args, argCount, result, exception, argError);
-}
-
 // ---- errors ----
 
 Status KurvexControl::done(Outcome result) noexcept

@@ -5,6 +5,7 @@
 
 #include "module.h"
 #include "surface_link.h"
+#include "table_dispatch.h"
 #include <kurvex/chart.h>
 #include <kurvex/com/kurvex.h>
 
@@ -39,7 +40,7 @@ private:
 
 // `_dUzuvUruv` members, each performing the `_Kurvex` member of the same name with the same
 // arguments and giving back its result.
-class DuzuvForwarder : public DuzuvInterface {
+class DuzuvForwarder : public TableDispatch<DuzuvInterface> {
 public:
     explicit DuzuvForwarder(KurvexInterface& kurvex) : kurvex_(kurvex) {}
 
@@ -68,13 +69,6 @@ public:
     std::uint32_t addRef() noexcept override;
     std::uint32_t release() noexcept override;
 
-    Status typeInfo(const InterfaceInfo** out) noexcept override;
-    Status typeLibrary(const TypeLibraryInfo** out) noexcept override;
-    Status idsOfNames(const char* const* names, std::uint32_t count, DispId* ids) noexcept override;
-    Status invoke(DispId id, std::uint16_t flags, const Variant* args, std::uint32_t argCount,
-                  Variant* result, ExceptionInfo* exception,
-                  std::uint32_t* argError) noexcept override;
-
     Status put_DefPointFillColor(OleColor value) noexcept override;
     Status put_DefPointFillStyle(std::int32_t value) noexcept override;
     Status put_DefPointShape(std::int32_t value) noexcept override;
@@ -83,7 +77,7 @@ private:
     KurvexControl& owner_;
 };
 
-class KurvexControl final : public KurvexInterface,
+class KurvexControl final : public TableDispatch<KurvexInterface>,
                             public Control,
                             public PersistPropertyBag,
                             public ErrorInfoSource,
@@ -95,14 +89,6 @@ public:
     Status queryInterface(const Guid& iid, void** out) noexcept override;
     std::uint32_t addRef() noexcept override;
     std::uint32_t release() noexcept override;
-
-    // Dispatch, over the `_Kurvex` table.
-    Status typeInfo(const InterfaceInfo** out) noexcept override;
-    Status typeLibrary(const TypeLibraryInfo** out) noexcept override;
-    Status idsOfNames(const char* const* names, std::uint32_t count, DispId* ids) noexcept override;
-    Status invoke(DispId id, std::uint16_t flags, const Variant* args, std::uint32_t argCount,
-                  Variant* result, ExceptionInfo* exception,
-                  std::uint32_t* argError) noexcept override;
 
     KURVEX_MEMBERS(KURVEX_DECLARE_OVERRIDE)
 

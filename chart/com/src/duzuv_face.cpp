@@ -1,8 +1,6 @@
 // `_dUzuvUruv` on a control: its members are the control's `_Kurvex` members (DuzuvForwarder),
 // but for the three quiet default puts.
 #include "control.h"
-#include "invoker.h"
-#include "type_library.h"
 
 namespace kurvex::com {
 
@@ -19,29 +17,6 @@ std::uint32_t DuzuvFace::addRef() noexcept
 std::uint32_t DuzuvFace::release() noexcept
 {
     return owner_.release();
-}
-
-Status DuzuvFace::typeInfo(const InterfaceInfo** out) noexcept
-{
-    if (out == nullptr)
-        return status::nullPointer;
-    *out = &duzuvInterfaceInfo();
-    return status::ok;
-}
-Status DuzuvFace::typeLibrary(const TypeLibraryInfo** out) noexcept
-{
-    return owner_.typeLibrary(out);
-}
-Status DuzuvFace::idsOfNames(const char* const* names, std::uint32_t count, DispId* ids) noexcept
-{
-    return com::idsOfNames(duzuvInterfaceInfo(), names, count, ids);
-}
-Status DuzuvFace::invoke(DispId id, std::uint16_t flags, const Variant* args,
-                         std::uint32_t argCount, Variant* result, ExceptionInfo* exception,
-                         std::uint32_t* argError) noexcept
-{
-    return invokeMember<DuzuvInterface>(*this, duzuvBindings(), duzuvInterfaceInfo(), id, flags,
-                                        args, argCount, result, exception, argError);
 }
 
 // The three default puts only store: the host hears nothing.

@@ -3,6 +3,7 @@
 // and method does nothing; none ever fails. Hosts cannot create it.
 
 #include "module.h"
+#include "table_dispatch.h"
 #include <kurvex/com/kurvex.h>
 
 #include <tuple>
@@ -10,18 +11,11 @@
 
 namespace kurvex::com {
 
-class DuzuvInert final : public DuzuvInterface {
+class DuzuvInert final : public TableDispatch<DuzuvInterface> {
 public:
     Status queryInterface(const Guid& iid, void** out) noexcept override;
     std::uint32_t addRef() noexcept override { return refs_.increment(); }
     std::uint32_t release() noexcept override;
-
-    Status typeInfo(const InterfaceInfo** out) noexcept override;
-    Status typeLibrary(const TypeLibraryInfo** out) noexcept override;
-    Status idsOfNames(const char* const* names, std::uint32_t count, DispId* ids) noexcept override;
-    Status invoke(DispId id, std::uint16_t flags, const Variant* args, std::uint32_t argCount,
-                  Variant* result, ExceptionInfo* exception,
-                  std::uint32_t* argError) noexcept override;
 
 #define KURVEX_INERT(kind, id, name, args, type, help)                                             \
     Status KURVEX_FUNCTION(kind, name)(KURVEX_PARAMETERS(kind, args, type)) noexcept override      \

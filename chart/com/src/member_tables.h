@@ -22,28 +22,16 @@ struct Binding {
 };
 
 // Whether T is the C++ type of an argument or value declared as `type`.
+template <typename T, ParamType... Declared>
+constexpr bool declaredAsOneOf(ParamType type)
+{
+    return ((type == Declared && std::is_same_v<T, CppType<Declared>>) || ...);
+}
 template <typename T>
 constexpr bool declaredAs(ParamType type)
 {
-    switch (type) {
-    case ParamType::I2:
-        return std::is_same_v<T, CppType<ParamType::I2>>;
-    case ParamType::I4:
-        return std::is_same_v<T, CppType<ParamType::I4>>;
-    case ParamType::R4:
-        return std::is_same_v<T, CppType<ParamType::R4>>;
-    case ParamType::Color:
-        return std::is_same_v<T, CppType<ParamType::Color>>;
-    case ParamType::LineStyle:
-        return std::is_same_v<T, CppType<ParamType::LineStyle>>;
-    case ParamType::FillStyle:
-        return std::is_same_v<T, CppType<ParamType::FillStyle>>;
-    case ParamType::Shape:
-        return std::is_same_v<T, CppType<ParamType::Shape>>;
-    case ParamType::None:
-        break;
-    }
-    return false;
+    using enum ParamType;
+    return declaredAsOneOf<T, I2, I4, R4, Color, LineStyle, FillStyle, Shape>(type);
 }
 
 template <auto Function>

@@ -18,44 +18,28 @@
 #include <kurvex/com/typeinfo.h>
 
 #include <cstdint>
+#include <type_traits>
 
 namespace kurvex::com {
 
 using OleColor = std::uint32_t;  // 0x00BBGGRR; the top bit set names a system colour
 
-template <ParamType>
-struct CppTypeOf;
-template <>
-struct CppTypeOf<ParamType::I2> {
-    using type = std::int16_t;
-};
-template <>
-struct CppTypeOf<ParamType::I4> {
-    using type = std::int32_t;
-};
-template <>
-struct CppTypeOf<ParamType::R4> {
-    using type = float;
-};
-template <>
-struct CppTypeOf<ParamType::Color> {
-    using type = OleColor;
-};
-template <>
-struct CppTypeOf<ParamType::LineStyle> {
-    using type = std::int32_t;
-};
-template <>
-struct CppTypeOf<ParamType::FillStyle> {
-    using type = std::int32_t;
-};
-template <>
-struct CppTypeOf<ParamType::Shape> {
-    using type = std::int32_t;
-};
-// The C++ type of an argument or value declared as T.
 template <ParamType T>
-using CppType = typename CppTypeOf<T>::type;
+constexpr auto cppTypeOf()
+{
+    if constexpr (T == ParamType::I2)
+        return std::type_identity<std::int16_t>{};
+    else if constexpr (T == ParamType::R4)
+        return std::type_identity<float>{};
+    else if constexpr (T == ParamType::Color)
+        return std::type_identity<OleColor>{};
+    else if constexpr (T == ParamType::I4 || T == ParamType::LineStyle ||
+                       T == ParamType::FillStyle || T == ParamType::Shape)
+        return std::type_identity<std::int32_t>{};
+}
+// The C++ type of an argument or value declared as T (no type for None).
+template <ParamType T>
+using CppType = typename decltype(cppTypeOf<T>())::type;
 
 }  // namespace kurvex::com
 
