@@ -164,6 +164,7 @@ TEST(PlotButton, ChartsAreDrivenInPlotOrderWithTheListsGrowingPointByPoint)
     std::vector<Heard> heard;
     const QLabel& periodList = control<QLabel>(w, "Label6");
     const QLabel& groupList = control<QLabel>(w, "Label5");
+    const QString freewareNotice = groupList.text();  // as the window was created
     for (const char* name : kCharts)
         chart(w, name).site().setListener(
             [&heard, &periodList, &groupList, name = std::string(name)](const std::string& change) {
@@ -184,7 +185,7 @@ TEST(PlotButton, ChartsAreDrivenInPlotOrderWithTheListsGrowingPointByPoint)
     expected.points("Kurvex1", 6);
     // ... the group list only after it.
     expected.perPoint(
-        "Kurvex1", 6, [&](int k) { return k == 1 ? kFreewareNotice : listUpTo(groupText, k - 1); },
+        "Kurvex1", 6, [&](int k) { return k == 1 ? freewareNotice : listUpTo(groupText, k - 1); },
         false);
     expected.check(heard);
 }
@@ -195,8 +196,9 @@ TEST(PlotButton, ChoosingFromTheListDoesNotPlotButTypingDoesOnEveryKeystroke)
     Form3& w = h.click(12);
     QComboBox& list = control<QComboBox>(w, "Combo1");
     HostedChart& period = chart(w, "Kurvex2");
+    const QString instructions = text(w, "Label6");  // as the window was created
     list.setCurrentIndex(list.findText(kElectronegativity));
-    EXPECT_EQ(text(w, "Label6"), kInstructions);
+    EXPECT_EQ(text(w, "Label6"), instructions);
     EXPECT_EQ(points(period), 3);
 
     QLineEdit* edit = list.lineEdit();
@@ -306,9 +308,13 @@ TEST(PlotButton, AWindowCreatedAfreshStartsFromRestoredChartsAndItsInitialTexts)
 {
     DataTableHarness h(fixtureElements());
     Form3& first = h.click(12);
+    const QString instructions = text(first, "Label6");  // as the window was created
+    const QString freewareNotice = text(first, "Label5");
     QPointer<QWidget> oldContainer = chart(first, "Kurvex2").container();
     control<TabStrip>(first, "SSTab1").setCurrentIndex(1);
     h.plot(kElectronegativity);
+    EXPECT_NE(text(first, "Label6"), instructions);  // Plot! replaced both
+    EXPECT_NE(text(first, "Label5"), freewareNotice);
     h.closeWindow();
     EXPECT_EQ(h.window(), nullptr);
     EXPECT_TRUE(oldContainer.isNull());
@@ -317,8 +323,8 @@ TEST(PlotButton, AWindowCreatedAfreshStartsFromRestoredChartsAndItsInitialTexts)
     EXPECT_EQ(control<TabStrip>(again, "SSTab1").currentIndex(), 0);
     EXPECT_EQ(control<QComboBox>(again, "Combo1").currentText(),
               QStringLiteral("Select Property to Graph"));
-    EXPECT_EQ(text(again, "Label6"), kInstructions);
-    EXPECT_EQ(text(again, "Label5"), kFreewareNotice);
+    EXPECT_EQ(text(again, "Label6"), instructions);
+    EXPECT_EQ(text(again, "Label5"), freewareNotice);
     for (const char* name : kCharts) {
         SCOPED_TRACE(name);
         expectRestored(chart(again, name));

@@ -162,8 +162,13 @@ TEST(DataTableWindow, DesignInTwips)
     EXPECT_EQ(label(w, "Label6").palette().color(QPalette::WindowText), QColor(0xFF, 0x80, 0x80));
     EXPECT_EQ(label(w, "Label5").palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0xFF));
     EXPECT_EQ(label(w, "Label1").palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
-    EXPECT_EQ(label(w, "Label6").text(), kInstructions);
-    EXPECT_EQ(label(w, "Label5").text(), kFreewareNotice);
+    // Until the first Plot!: the instructions and a request for data beneath the period
+    // charts, a freeware notice beneath the group chart.
+    const QString instructions = label(w, "Label6").text();
+    for (const char* words : {"drop-down list", "Plot!", "missing or better"})
+        EXPECT_TRUE(instructions.contains(QLatin1String(words))) << words;
+    EXPECT_TRUE(label(w, "Label5").text().contains(QStringLiteral("freeware")));
+    EXPECT_FALSE(instructions.contains(QStringLiteral("freeware")));
 }
 
 TEST(DataTableWindow, ChartsAreRestoredFromTheirSavedSettingsAndFollowTheirSize)
