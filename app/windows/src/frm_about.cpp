@@ -14,12 +14,10 @@
 namespace titrava {
 
 FrmAbout::FrmAbout(const WindowServices& services, QWidget* owner)
-    : DialogWindow(owner), services_(services)
+    : DialogWindow(owner, "frmAbout"), services_(services)
 {
-    setObjectName(QStringLiteral("frmAbout"));
     buildLayout();
     move(px(2340), px(1935));
-    connect(ui.cmdOK, &QPushButton::clicked, this, &QWidget::close);
     connect(ui.cmdSysInfo, &QPushButton::clicked, this, &FrmAbout::StartSysInfo);
 }
 
@@ -51,8 +49,7 @@ void FrmAbout::buildLayout()
     ui.cmdOK = named("cmdOK", addButton(this, QStringLiteral("OK"), {4245, 3105, 1260, 345}));
     ui.cmdSysInfo = named(
         "cmdSysInfo", addButton(this, QStringLiteral("&System Info..."), {4260, 3555, 1245, 345}));
-    setDefaultButton(ui.cmdOK);
-    setCancelButton(ui.cmdOK);
+    setOkButton(ui.cmdOK);
 }
 
 bool FrmAbout::load()

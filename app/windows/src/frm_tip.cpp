@@ -49,12 +49,10 @@ QString MissingTipsMessage()
 }
 
 FrmTip::FrmTip(const WindowServices& services, QWidget* owner)
-    : DialogWindow(owner), services_(services)
+    : DialogWindow(owner, "frmTip"), services_(services)
 {
-    setObjectName(QStringLiteral("frmTip"));
     buildLayout();
     move(px(60), px(450));
-    connect(ui.cmdOK, &QPushButton::clicked, this, &QWidget::close);
     connect(ui.cmdNextTip, &QPushButton::clicked, this, &FrmTip::PickRandomTip);
     connect(ui.chkLoadTipsAtStartup, &QCheckBox::toggled, this,
             [this](bool on) { services_.setting.store(on); });
@@ -81,8 +79,7 @@ void FrmTip::buildLayout()
     ui.chkLoadTipsAtStartup =
         named("chkLoadTipsAtStartup", addCheckBox(this, QStringLiteral("&Show Chemists at Startup"),
                                                   {120, 6240, 2655, 315}, true));
-    setDefaultButton(ui.cmdOK);
-    setCancelButton(ui.cmdOK);
+    setOkButton(ui.cmdOK);
 }
 
 bool FrmTip::load()
