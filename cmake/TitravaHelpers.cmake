@@ -1,13 +1,13 @@
 # Small helpers so that every test, benchmark and fuzz target is declared the same way.
 
-# Adds the CMakeLists.txt of every direct sub-folder of the current source folder.
-function(titrava_add_child_folders)
-  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
-  list(SORT children)
-  foreach(child IN LISTS children)
-    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
-      add_subdirectory(${child})
-    endif()
+# The warnings every target of ours is built with; third-party code is left alone.
+add_library(titrava_warnings INTERFACE)
+target_compile_options(titrava_warnings INTERFACE -Wall -Wextra -Wpedantic)
+
+# titrava_target_defaults(<target>...): what every target of the project shares.
+function(titrava_target_defaults)
+  foreach(target IN LISTS ARGN)
+    target_link_libraries(${target} PRIVATE titrava_warnings)
   endforeach()
 endfunction()
 
@@ -15,10 +15,10 @@ endfunction()
 # A GoogleTest program registered with CTest as one test per test case.
 # QT: the test needs a QApplication; it gets the shared main of tests/support and runs on
 # the offscreen platform.
-# Fixtures are found through the compile definition TITRAVA_TEST_DATA (tests/data).
 function(titrava_add_gtest name)
   cmake_parse_arguments(arg "QT" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
+  titrava_target_defaults(${name})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock ${arg_LIBS})
   if(arg_QT)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp)
@@ -27,7 +27,6 @@ function(titrava_add_gtest name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   include(GoogleTest)
-  target_compile_definitions(${name} PRIVATE TITRAVA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   set(props "")
   if(arg_QT)
     list(APPEND props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
@@ -47,6 +46,7 @@ endfunction()
 function(titrava_add_benchmark name)
   cmake_parse_arguments(arg "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
+  titrava_target_defaults(${name})
   target_link_libraries(${name} PRIVATE benchmark::benchmark benchmark::benchmark_main ${arg_LIBS})
 endfunction()
 
@@ -57,6 +57,7 @@ set(TITRAVA_FUZZ_SECONDS 10 CACHE STRING "Seconds each fuzz target runs under ct
 function(titrava_add_fuzzer name)
   cmake_parse_arguments(arg "" "CORPUS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
+  titrava_target_defaults(${name})
   target_link_libraries(${name} PRIVATE ${arg_LIBS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   set(scratch ${CMAKE_CURRENT_BINARY_DIR}/${name}-scratch)

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 build_pkgs=(g++ make cmake pkg-config qt6-base-dev libgl-dev libxkbcommon-dev)
-test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3
+test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format python3
            xvfb xauth fonts-dejavu-core libx11-dev imagemagick
            desktop-file-utils appstream
            bodr python3-periodictable python3-pymatgen)  # sources that regenerate elements.dat

@@ -4,16 +4,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh" build
+cd "$root"
 
-build="$root/build/release"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTITRAVA_TESTS=OFF \
-      -DCMAKE_INSTALL_PREFIX="$build/stage" >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
-cmake --install "$build" >/dev/null
-
-program="$build/stage/bin/titrava"
-if [ ! -x "$program" ]; then
-  echo "Titrava's libraries are built; the program's windows are not part of this build yet."
-  exit 0
-fi
-exec "$program" "$@"
+cmake --preset release >/dev/null
+cmake --build --preset release --parallel "$(nproc)"
+cmake --install build/release >/dev/null
+exec "$root/build/release/stage/bin/titrava" "$@"
