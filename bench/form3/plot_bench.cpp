@@ -1,13 +1,13 @@
 // Plot! for a period-6 element (34 period points, 32 group points) on the data table window,
-// with its charts from libKurvex.so: the window's own late-bound sequence against the same
-// sequence calling the controls through their early-bound interface. Late binding should
-// stay within 2x. The chart calls alone are measured too, without series and labels.
+// with its charts from libKurvex.so: the window's own late-bound Plot! against the same
+// sequence (titrava/windows/plot_sequence.h) calling the controls through their early-bound
+// interface. Late binding should stay within 2x. The chart calls alone are measured too,
+// without building the series and without the list labels.
 #include <titrava/logic/plot_series.h>
-#include <titrava/windows/form1.h>
-#include <titrava/windows/form2.h>
-#include <titrava/windows/form3.h>
-#include <titrava/windows/plot_drawing.h>
+#include <titrava/windows/hosted_chart.h>
+#include <titrava/windows/plot_sequence.h>
 #include <titrava/windows/program.h>
+#include <titrava/windows/text_bridge.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,8 +15,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
@@ -24,7 +24,6 @@ namespace {
 
 using namespace titrava;
 using kurvex::com::KurvexInterface;
-using kurvex::com::Ref;
 
 constexpr int kElement = 80;  // mercury: period 6, group 12
 const char* const kProperty = "Melting point /K";
@@ -38,18 +37,78 @@ public:
     }
 };
 
+[[noreturn]] void fail(const char* what)
+{
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
+
+QWidget& window(const char* name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String(name))
+            return *window;
+    fail(name);
+}
+
+template <class Control>
+Control& control(const QWidget& window, const QString& name)
+{
+    auto* found = window.findChild<Control*>(name);
+    if (found == nullptr)
+        fail(qPrintable(name));
+    return *found;
+}
+
+HostedChart& chart(const QWidget& window, const char* name)
+{
+    HostedChart* found = control<ChartContainer>(window, name).chart();
+    if (found == nullptr)
+        fail(name);
+    return *found;
+}
+
+// One chart bound early: the same five members as a hosted chart, each a direct call of the
+// control's own interface.
+struct EarlyChart {
+    KurvexInterface* k = nullptr;
+
+    void putPoints(std::int16_t count) { k->put_Points(count); }
+    void putLineColor(std::int16_t vLine, std::uint32_t colour) { k->put_LineColor(vLine, colour); }
+    void putLineStyle(std::int16_t vLine, std::int32_t style) { k->put_LineStyle(vLine, style); }
+    void putPointSize(std::int16_t point, float size) { k->put_PointSize(point, size); }
+    void setPointValue(std::int16_t point, float value, float upper, float lower)
+    {
+        k->SetPointValue(point, value, upper, lower);
+    }
+};
+
+EarlyChart bindEarly(HostedChart* chart)
+{
+    EarlyChart early;
+    kurvex::com::queryInterface(chart->dispatch(), &early.k);
+    if (early.k == nullptr)
+        fail("no early-bound interface");
+    early.k->release();  // the hosted chart keeps the control alive
+    return early;
+}
+
 // One program with the data table window open on the element and the property chosen.
 struct Scene {
     QTemporaryDir folder;
     Module1 m;
     Silent messages;
     std::unique_ptr<Program> program;
-    Form3* window = nullptr;
+    QWidget* data = nullptr;
+    QComboBox* property = nullptr;
+    PlotCharts<HostedChart> late;
+    std::array<EarlyChart, 4> bound;  // group, period, minimum, maximum
+    PlotLists lists;
 
+    // Starts the program and opens the window the user's way.
     Scene()
     {
-        QSettings(QStringLiteral("titrava"), QStringLiteral("titrava"))
-            .setValue(QStringLiteral("Options/Show Tips at Startup"), QStringLiteral("0"));
+        StartupSetting().store(false);
         QFile::copy(QStringLiteral(SHIPPED_ELEMENTS),
                     QDir(folder.path()).filePath(QStringLiteral("elements.dat")));
         ProgramSetup setup;
@@ -58,14 +117,20 @@ struct Scene {
         setup.quit = [] {};
         program = std::make_unique<Program>(m, std::move(setup));
         program->start();
-        program->form1().ui.Command6->click();
-        program->existingForm2()->ui.Command1[kElement]->click();
-        window = program->existingForm3();
-        if (window == nullptr || window->ui.Kurvex1 == nullptr)
-            std::abort();
-        window->ui.Combo1->setCurrentIndex(
-            window->ui.Combo1->findText(QString::fromLatin1(kProperty)));
+        control<QPushButton>(window("Form1"), QStringLiteral("Command6")).click();
+        control<QPushButton>(window("Form2"), QStringLiteral("Command1(%1)").arg(kElement)).click();
+        data = &window("Form3");
+        late = {&chart(*data, "Kurvex1"), &chart(*data, "Kurvex2"), &chart(*data, "Kurvex3"),
+                &chart(*data, "Kurvex4")};
+        bound = {bindEarly(late.group), bindEarly(late.period), bindEarly(late.minimum),
+                 bindEarly(late.maximum)};
+        lists = {&control<QLabel>(*data, QStringLiteral("Label6")),
+                 &control<QLabel>(*data, QStringLiteral("Label5"))};
+        property = &control<QComboBox>(*data, QStringLiteral("Combo1"));
+        property->setCurrentIndex(property->findText(QString::fromLatin1(kProperty)));
     }
+
+    PlotCharts<EarlyChart> early() { return {&bound[0], &bound[1], &bound[2], &bound[3]}; }
 };
 
 // Made on first use and gone before the application object.
@@ -78,146 +143,51 @@ Scene& scene()
     return *theScene;
 }
 
-KurvexInterface* early(HostedChart* chart)
-{
-    KurvexInterface* k = nullptr;
-    kurvex::com::queryInterface(chart->dispatch(), &k);
-    k->release();  // the hosted chart keeps the control alive
-    return k;
-}
-
-struct EarlyCharts {
-    KurvexInterface* group;
-    KurvexInterface* period;
-    KurvexInterface* minimum;
-    KurvexInterface* maximum;
-};
-
-EarlyCharts earlyCharts(Form3& w)
-{
-    return {early(w.ui.Kurvex1), early(w.ui.Kurvex2), early(w.ui.Kurvex3), early(w.ui.Kurvex4)};
-}
-
-void referenceLine(KurvexInterface* k, float value, ValueWindow v)
-{
-    for (std::int16_t p = 1; p <= 3; ++p) {
-        if (p <= 2)
-            k->put_LineColor(p, kReferenceBlack);
-        k->put_PointSize(p, 0.0f);
-        k->SetPointValue(p, value, v.upper, v.lower);
-    }
-}
-
-void pointStyle(KurvexInterface* k, const PlotSeries& s, std::size_t i)
-{
-    const PlotPoint& point = s.points[i - 1];
-    k->put_PointSize(static_cast<std::int16_t>(i), point.missing ? 0.0f : point.markerSize);
-    if (i >= 2) {
-        k->put_LineColor(static_cast<std::int16_t>(i - 1), kSegmentBlue);
-        k->put_LineStyle(static_cast<std::int16_t>(i - 1), SegmentStyle(s, i - 1));
-    }
-}
-
-// The window's Plot! sequence, every chart call bound early.
-void plotEarlyBound(Form3& w, const Module1& m, const EarlyCharts& k, bool withText)
-{
-    const PeriodRange range = PeriodRangeOf(m.PeriodCode);
-    k.period->put_Points(static_cast<std::int16_t>(range.last - range.first + 1));
-    const int record = FindPropertyRecord(m, w.ui.Combo1->currentText().toStdString());
-    const PlotSeries p = BuildPeriodSeries(m, record);
-    const ValueWindow pw = DrawableWindow(p);
-    referenceLine(k.minimum, p.Min, pw);
-    referenceLine(k.maximum, p.Max, pw);
-    const ListCaptions periodList(p.listText);
-    for (std::size_t i = 1; i <= p.points.size(); ++i) {
-        pointStyle(k.period, p, i);
-        if (withText)
-            w.ui.Label6->setText(periodList.upToPoint(i));
-        k.period->SetPointValue(static_cast<std::int16_t>(i), p.points[i - 1].value, pw.upper,
-                                pw.lower);
-    }
-    const PlotSeries g = BuildGroupSeries(m, record);
-    const ValueWindow gw = DrawableWindow(g);
-    k.group->put_Points(static_cast<std::int16_t>(g.points.size()));
-    const ListCaptions groupList(g.listText);
-    for (std::size_t i = 1; i <= g.points.size(); ++i) {
-        pointStyle(k.group, g, i);
-        k.group->SetPointValue(static_cast<std::int16_t>(i), g.points[i - 1].value, gw.upper,
-                               gw.lower);
-        if (withText)
-            w.ui.Label5->setText(groupList.upToPoint(i));
-    }
-}
-
 void PlotLateBound(benchmark::State& state)
 {
-    Form3& w = *scene().window;
+    QPushButton& plot = control<QPushButton>(*scene().data, QStringLiteral("Command2"));
     for (auto _ : state)
-        w.ui.Command2->click();
+        plot.click();
     state.SetLabel("the window's Plot!");
 }
 BENCHMARK(PlotLateBound)->Unit(benchmark::kMicrosecond);
 
+// The window's Plot! sequence with every chart call bound early, from the property box as the
+// window reads it.
 void PlotEarlyBound(benchmark::State& state)
 {
     Scene& s = scene();
-    const EarlyCharts k = earlyCharts(*s.window);
+    const PlotCharts<EarlyChart> charts = s.early();
     for (auto _ : state)
-        plotEarlyBound(*s.window, s.m, k, true);
+        PlotProperty(s.m, plainText(s.property->currentText()), regionalDecimalSeparator(), charts,
+                     s.lists);
 }
 BENCHMARK(PlotEarlyBound)->Unit(benchmark::kMicrosecond);
 
-// The chart calls of one Plot! only, without series and labels.
-void ChartCallsLateBound(benchmark::State& state)
+// The chart calls of one Plot! only: the series are built once, no list is shown.
+template <class Chart>
+void chartCalls(benchmark::State& state, const PlotCharts<Chart>& charts)
 {
-    Form3& w = *scene().window;
     const Module1& m = scene().m;
     const int record = FindPropertyRecord(m, kProperty);
-    const PlotSeries p = BuildPeriodSeries(m, record);
-    const ValueWindow v = DrawableWindow(p);
+    const PlotSeries periodSeries = BuildPeriodSeries(m, record);
+    const PlotSeries groupSeries = BuildGroupSeries(m, record);
     for (auto _ : state) {
-        w.ui.Kurvex2->putPoints(static_cast<std::int16_t>(p.points.size()));
-        for (std::int16_t q = 1; q <= 3; ++q) {
-            w.ui.Kurvex3->putPointSize(q, 0.0f);
-            w.ui.Kurvex3->setPointValue(q, p.Min, v.upper, v.lower);
-        }
-        for (std::size_t i = 1; i <= p.points.size(); ++i) {
-            const auto k = static_cast<std::int16_t>(i);
-            w.ui.Kurvex2->putPointSize(k, p.points[i - 1].markerSize);
-            if (k >= 2) {
-                w.ui.Kurvex2->putLineColor(static_cast<std::int16_t>(k - 1), kSegmentBlue);
-                w.ui.Kurvex2->putLineStyle(static_cast<std::int16_t>(k - 1), kLineSolid);
-            }
-            w.ui.Kurvex2->setPointValue(k, p.points[i - 1].value, v.upper, v.lower);
-        }
+        charts.period->putPoints(static_cast<std::int16_t>(periodSeries.points.size()));
+        PlotPeriod(charts, periodSeries, nullptr);
+        PlotGroup(charts, groupSeries, nullptr);
     }
+}
+
+void ChartCallsLateBound(benchmark::State& state)
+{
+    chartCalls(state, scene().late);
 }
 BENCHMARK(ChartCallsLateBound)->Unit(benchmark::kMicrosecond);
 
 void ChartCallsEarlyBound(benchmark::State& state)
 {
-    Form3& w = *scene().window;
-    const Module1& m = scene().m;
-    const EarlyCharts c = earlyCharts(w);
-    const int record = FindPropertyRecord(m, kProperty);
-    const PlotSeries p = BuildPeriodSeries(m, record);
-    const ValueWindow v = DrawableWindow(p);
-    for (auto _ : state) {
-        c.period->put_Points(static_cast<std::int16_t>(p.points.size()));
-        for (std::int16_t q = 1; q <= 3; ++q) {
-            c.minimum->put_PointSize(q, 0.0f);
-            c.minimum->SetPointValue(q, p.Min, v.upper, v.lower);
-        }
-        for (std::size_t i = 1; i <= p.points.size(); ++i) {
-            const auto k = static_cast<std::int16_t>(i);
-            c.period->put_PointSize(k, p.points[i - 1].markerSize);
-            if (k >= 2) {
-                c.period->put_LineColor(static_cast<std::int16_t>(k - 1), kSegmentBlue);
-                c.period->put_LineStyle(static_cast<std::int16_t>(k - 1), kLineSolid);
-            }
-            c.period->SetPointValue(k, p.points[i - 1].value, v.upper, v.lower);
-        }
-    }
+    chartCalls(state, scene().early());
 }
 BENCHMARK(ChartCallsEarlyBound)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,10 @@
 // Without its chart library the data table window says so once and still lists the
 // properties and the plotted data as text.
-#include "harness.h"
+#include "fixtures.h"
+#include <titrava/testing/chart_readback.h>
+#include <titrava/testing/data_table_harness.h>
 #include <titrava/windows/chart_library.h>
+#include <titrava/windows/flex_grid.h>
 
 #include <QComboBox>
 #include <QDir>
@@ -40,21 +43,23 @@ TEST(ChartLibrary, UnusableLibraryIsReportedOnceAndTheDataStillShowAsText)
     };
     for (const LibraryCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Form3Harness h(fixtureElements(), c.path);
+        DataTableHarness h(fixtureElements(), c.path);
         Form3& w = h.click(12);
         ASSERT_EQ(h.messages.shown.size(), 1u);
-        EXPECT_TRUE(h.messages.shown[0].contains(QString::fromLatin1(c.reason)))
-            << h.messages.shown[0].toStdString();
-        EXPECT_TRUE(h.messages.shown[0].contains(QStringLiteral("listed as text")));
-        EXPECT_EQ(w.ui.Kurvex1, nullptr);
-        EXPECT_EQ(w.ui.Kurvex2, nullptr);
-        EXPECT_EQ(w.ui.Fg1->rows(), 25);
-        EXPECT_EQ(w.ui.Label1->text(), QStringLiteral("Magnesium, 12"));
+        const QString& message = h.messages.shown[0].text;
+        EXPECT_TRUE(message.contains(QString::fromLatin1(c.reason))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("listed as text")));
+        for (const char* name : {"Kurvex1", "Kurvex2", "Kurvex3", "Kurvex4"})
+            EXPECT_EQ(chartNamed(w, name), nullptr) << name;
+        EXPECT_EQ(control<FlexGrid>(w, "Fg1").rows(), 25);
+        EXPECT_EQ(control<QLabel>(w, "Label1").text(), QStringLiteral("Magnesium, 12"));
 
-        w.ui.Combo1->setCurrentIndex(0);
-        w.ui.Command2->click();
-        EXPECT_TRUE(w.ui.Label6->text().contains(QStringLiteral("(3) Magnesium:1.2\n")));
-        EXPECT_TRUE(w.ui.Label5->text().contains(QStringLiteral("(2) Magnesium:1.2\n")));
+        control<QComboBox>(w, "Combo1").setCurrentIndex(0);
+        control<QPushButton>(w, "Command2").click();
+        EXPECT_TRUE(
+            control<QLabel>(w, "Label6").text().contains(QStringLiteral("(3) Magnesium:1.2\n")));
+        EXPECT_TRUE(
+            control<QLabel>(w, "Label5").text().contains(QStringLiteral("(2) Magnesium:1.2\n")));
 
         // A new window of the same run says nothing more.
         h.closeWindow();

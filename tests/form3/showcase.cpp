@@ -2,9 +2,7 @@
 //   form3_showcase <program folder> <atomic number> <property heading>
 // With "-" as the heading, the properties page without a plot.
 // Prints the window's frame geometry as WxH+X+Y for cropping the screen image.
-#include <titrava/windows/form1.h>
-#include <titrava/windows/form2.h>
-#include <titrava/windows/form3.h>
+#include <titrava/testing/window_lookup.h>
 #include <titrava/windows/program.h>
 #include <titrava/windows/tab_strip.h>
 
@@ -14,6 +12,9 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+
+using titrava::testing::control;
+using titrava::testing::findWindow;
 
 int main(int argc, char* argv[])
 {
@@ -27,21 +28,23 @@ int main(int argc, char* argv[])
     titrava::Module1 shared;
     titrava::ProgramSetup setup;
     setup.programDir = QString::fromLocal8Bit(argv[1]);
+    titrava::StartupSetting().store(false);
     titrava::Program program(shared, std::move(setup));
-    program.setting().store(false);
     program.start();
-    program.form1().ui.Command6->click();
-    program.existingForm2()->ui.Command1[static_cast<std::size_t>(std::atoi(argv[2]))]->click();
-    titrava::Form3* window = program.existingForm3();
+    QWidget& main = *findWindow(QStringLiteral("Form1"));
+    control<QPushButton>(main, "Command6").click();
+    QWidget& table = *findWindow(QStringLiteral("Form2"));
+    control<QPushButton>(table, QStringLiteral("Command1(%1)").arg(std::atoi(argv[2]))).click();
+    QWidget* window = findWindow(QStringLiteral("Form3"));
     if (window == nullptr)
         return 1;
-    program.form1().hide();
-    program.existingForm2()->hide();
+    main.hide();
+    table.hide();
     if (std::strcmp(argv[3], "-") != 0) {
-        window->ui.SSTab1->setCurrentIndex(1);
-        window->ui.Combo1->setCurrentIndex(
-            window->ui.Combo1->findText(QString::fromLocal8Bit(argv[3])));
-        window->ui.Command2->click();
+        control<titrava::TabStrip>(*window, "SSTab1").setCurrentIndex(1);
+        auto& list = control<QComboBox>(*window, "Combo1");
+        list.setCurrentIndex(list.findText(QString::fromLocal8Bit(argv[3])));
+        control<QPushButton>(*window, "Command2").click();
     }
     QTimer::singleShot(300, [window] {
         const QRect frame = window->frameGeometry();

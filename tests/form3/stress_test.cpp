@@ -1,8 +1,10 @@
 // Every clickable element in properties mode, each plotted with every one of the 21
 // properties, on the shipped element table: no chart call fails, every chart shows its
 // series, and (under the sanitizers) nothing leaks or reads out of bounds.
-#include "harness.h"
 #include <titrava/logic/plot_series.h>
+#include <titrava/testing/chart_readback.h>
+#include <titrava/testing/data_table_harness.h>
+#include <titrava/windows/form2.h>
 
 #include <QComboBox>
 #include <QLabel>
@@ -14,10 +16,10 @@ namespace {
 
 void expectShows(HostedChart& chart, const PlotSeries& series, const std::string& where)
 {
-    ASSERT_EQ(chart.points(), static_cast<std::int16_t>(series.points.size())) << where;
+    ASSERT_EQ(points(chart), static_cast<std::int16_t>(series.points.size())) << where;
     for (const PlotPoint& p : series.points) {
-        EXPECT_EQ(chart.pointValue(p.number), p.value) << where << " point " << p.number;
-        const float size = chart.pointSize(p.number).value_or(-1);
+        EXPECT_EQ(pointValue(chart, p.number), p.value) << where << " point " << p.number;
+        const float size = pointSize(chart, p.number).value_or(-1);
         if (p.missing)
             EXPECT_LT(size, 0.1f) << where << " point " << p.number;
         else
@@ -27,28 +29,36 @@ void expectShows(HostedChart& chart, const PlotSeries& series, const std::string
 
 TEST(DataTableStress, EveryElementWithEveryProperty)
 {
-    Form3Harness h(QStringLiteral(SHIPPED_ELEMENTS));
+    DataTableHarness h(QStringLiteral(SHIPPED_ELEMENTS));
     int plots = 0;
     for (int n = 1; n <= Form2::kClickableElements; ++n) {
         Form3& w = h.click(n);
-        ASSERT_NE(w.ui.Kurvex2, nullptr);
-        for (int i = 0; i < w.ui.Combo1->count(); ++i) {
-            w.ui.Combo1->setCurrentIndex(i);
-            w.ui.Command2->click();
+        HostedChart* charts[] = {chartNamed(w, "Kurvex1"), chartNamed(w, "Kurvex2"),
+                                 chartNamed(w, "Kurvex3"), chartNamed(w, "Kurvex4")};
+        for (HostedChart* chart : charts)
+            ASSERT_NE(chart, nullptr);
+        auto& [group, period, minimum, maximum] = charts;
+        QComboBox& list = control<QComboBox>(w, "Combo1");
+        QPushButton& plot = control<QPushButton>(w, "Command2");
+        const QLabel& periodList = control<QLabel>(w, "Label6");
+        const QLabel& groupList = control<QLabel>(w, "Label5");
+        for (int i = 0; i < list.count(); ++i) {
+            list.setCurrentIndex(i);
+            plot.click();
             ++plots;
-            const int record = FindPropertyRecord(h.m, w.ui.Combo1->currentText().toStdString());
-            const PlotSeries period = BuildPeriodSeries(h.m, record);
-            const PlotSeries group = BuildGroupSeries(h.m, record);
-            const std::string where = std::to_string(n) + " / " + period.heading;
-            expectShows(*w.ui.Kurvex2, period, where);
-            if (group.points.size() >= 2)
-                expectShows(*w.ui.Kurvex1, group, where);
-            EXPECT_EQ(w.ui.Label6->text(), shownList(period.listText)) << where;
-            EXPECT_EQ(w.ui.Label5->text(), shownList(group.listText)) << where;
-            EXPECT_EQ(w.ui.Kurvex3->points(), 3);
-            EXPECT_EQ(w.ui.Kurvex4->points(), 3);
+            const int record = FindPropertyRecord(h.m, list.currentText().toStdString());
+            const PlotSeries periodSeries = BuildPeriodSeries(h.m, record);
+            const PlotSeries groupSeries = BuildGroupSeries(h.m, record);
+            const std::string where = std::to_string(n) + " / " + periodSeries.heading;
+            expectShows(*period, periodSeries, where);
+            if (groupSeries.points.size() >= 2)
+                expectShows(*group, groupSeries, where);
+            EXPECT_EQ(periodList.text(), shownList(periodSeries.listText)) << where;
+            EXPECT_EQ(groupList.text(), shownList(groupSeries.listText)) << where;
+            EXPECT_EQ(points(*minimum), 3);
+            EXPECT_EQ(points(*maximum), 3);
         }
-        for (HostedChart* chart : {w.ui.Kurvex1, w.ui.Kurvex2, w.ui.Kurvex3, w.ui.Kurvex4})
+        for (HostedChart* chart : charts)
             ASSERT_EQ(chart->failedCalls(), 0) << "element " << n;
         // Every few elements the window starts afresh, so creation and destruction are
         // stressed as well.

@@ -1,5 +1,6 @@
 // The about box: its texts, the key store it reads and every way StartSysInfo can end.
-#include "harness.h"
+#include "fixtures.h"
+#include <titrava/testing/program_harness.h>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -30,12 +31,21 @@ class AboutBox : public ::testing::Test {
 protected:
     void SetUp() override { storeSetting(QStringLiteral("0")); }
 
-    FrmAbout& open()
+    QWidget& open()
     {
-        h.start().ui.mnuAbout->trigger();
-        FrmAbout* about = h.program->existingAboutBox();
-        EXPECT_NE(about, nullptr);
+        control<QAction>(h.start(), "mnuAbout").trigger();
+        return aboutBox();
+    }
+    static QWidget& aboutBox()
+    {
+        QWidget* about = findWindow("frmAbout");
+        if (about == nullptr)
+            throw std::runtime_error("the about box does not exist");
         return *about;
+    }
+    static QPushButton& sysInfo(QWidget& about)
+    {
+        return control<QPushButton>(about, "cmdSysInfo");
     }
     void expectUnavailable()
     {
@@ -45,28 +55,28 @@ protected:
                   QStringLiteral("System Information Is Unavailable At This Time"));
     }
 
-    Harness h;
+    ProgramHarness h{fixtures()};
 };
 
 TEST_F(AboutBox, ShowsTitleAndVersion)
 {
-    FrmAbout& about = open();
+    QWidget& about = open();
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About The Titrava"));
-    EXPECT_EQ(about.ui.lblTitle->text(), QStringLiteral("The Titrava"));
-    EXPECT_EQ(about.ui.lblVersion->text(), QStringLiteral("Version 2.0.8"));
-    EXPECT_EQ(about.ui.cmdSysInfo->text(), QStringLiteral("&System Info..."));
-    EXPECT_FALSE(about.ui.lblDescription->text().isEmpty());
-    EXPECT_FALSE(about.ui.lblDisclaimer->text().isEmpty());
+    EXPECT_EQ(control<QLabel>(about, "lblTitle").text(), QStringLiteral("The Titrava"));
+    EXPECT_EQ(control<QLabel>(about, "lblVersion").text(), QStringLiteral("Version 2.0.8"));
+    EXPECT_EQ(sysInfo(about).text(), QStringLiteral("&System Info..."));
+    EXPECT_FALSE(control<QLabel>(about, "lblDescription").text().isEmpty());
+    EXPECT_FALSE(control<QLabel>(about, "lblDisclaimer").text().isEmpty());
     EXPECT_EQ(about.size(), QSize(382, 275));
-    about.ui.cmdOK->click();
+    control<QPushButton>(about, "cmdOK").click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(h.program->existingAboutBox(), nullptr);
+    EXPECT_EQ(findWindow("frmAbout"), nullptr);
 
-    h.program->form1().ui.mnuAbout->trigger();  // a fresh one; Esc presses OK
-    ASSERT_NE(h.program->existingAboutBox(), nullptr);
-    QTest::keyClick(h.program->existingAboutBox(), Qt::Key_Escape);
+    control<QAction>(h.mainWindow(), "mnuAbout").trigger();  // a fresh one; Esc presses OK
+    ASSERT_NE(findWindow("frmAbout"), nullptr);
+    QTest::keyClick(findWindow("frmAbout"), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(h.program->existingAboutBox(), nullptr);
+    EXPECT_EQ(findWindow("frmAbout"), nullptr);
 }
 
 TEST_F(AboutBox, TheNamedToolIsStartedWithoutCheckingItExists)
@@ -74,7 +84,7 @@ TEST_F(AboutBox, TheNamedToolIsStartedWithoutCheckingItExists)
     writeText(h.machineKeys(),
               "[SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\nPATH=/nowhere/sysinfo-tool\n");
     makeExecutable(h.searchDir() + QStringLiteral("/hardinfo"));
-    open().ui.cmdSysInfo->click();
+    sysInfo(open()).click();
     EXPECT_EQ(h.launcher.started, QStringList{QStringLiteral("/nowhere/sysinfo-tool")});
     EXPECT_TRUE(h.launcher.lastArguments.isEmpty());
     EXPECT_TRUE(h.messages.shown.empty());
@@ -85,8 +95,8 @@ TEST_F(AboutBox, ANamedToolThatCannotStartGivesTheMessage)
     writeText(h.machineKeys(),
               "[SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\nPATH=/nowhere/sysinfo-tool\n");
     h.launcher.succeeds = false;
-    FrmAbout& about = open();
-    about.ui.cmdSysInfo->click();
+    QWidget& about = open();
+    sysInfo(about).click();
     expectUnavailable();
     EXPECT_TRUE(about.isVisible());
 }
@@ -98,7 +108,7 @@ TEST_F(AboutBox, TheToolFolderIsUsedWhenItHoldsTheTool)
     writeText(folder + QStringLiteral("/MSINFO32.EXE"), "x");
     writeText(h.machineKeys(),
               "[SOFTWARE\\Microsoft\\Shared Tools Location]\nMSINFO=" + folder.toUtf8() + "\n");
-    open().ui.cmdSysInfo->click();
+    sysInfo(open()).click();
     EXPECT_EQ(h.launcher.started, QStringList{folder + QStringLiteral("/MSINFO32.EXE")});
     EXPECT_TRUE(h.messages.shown.empty());
 }
@@ -108,7 +118,7 @@ TEST_F(AboutBox, AToolFolderWithoutTheToolGivesTheMessage)
     writeText(h.machineKeys(), "[software\\microsoft\\shared tools location]\nmsinfo=" +
                                    h.keysFolder.path().toUtf8() + "\n");
     makeExecutable(h.searchDir() + QStringLiteral("/hardinfo"));
-    open().ui.cmdSysInfo->click();
+    sysInfo(open()).click();
     EXPECT_TRUE(h.launcher.started.isEmpty());
     expectUnavailable();
 }
@@ -117,7 +127,7 @@ TEST_F(AboutBox, WithoutKeysTheFirstToolOnTheSearchPathIsStarted)
 {
     makeExecutable(h.searchDir() + QStringLiteral("/hardinfo"));
     makeExecutable(h.searchDir() + QStringLiteral("/gnome-system-monitor"));
-    open().ui.cmdSysInfo->click();
+    sysInfo(open()).click();
     EXPECT_EQ(h.launcher.started, QStringList{h.searchDir() + QStringLiteral("/hardinfo")});
     EXPECT_TRUE(h.messages.shown.empty());
 }
@@ -126,7 +136,7 @@ TEST_F(AboutBox, WithNothingToStartTheMessageIsShown)
 {
     // The per-user store does not stand in for the machine's.
     writeText(h.userKeys(), "[SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\nPATH=/nowhere/tool\n");
-    open().ui.cmdSysInfo->click();
+    sysInfo(open()).click();
     EXPECT_TRUE(h.launcher.started.isEmpty());
     expectUnavailable();
 }

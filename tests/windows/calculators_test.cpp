@@ -1,5 +1,6 @@
 // The two solution calculators as the main window runs them.
-#include "harness.h"
+#include "fixtures.h"
+#include <titrava/testing/program_harness.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -34,18 +35,19 @@ class Calculators : public ::testing::TestWithParam<CalcCase> {};
 TEST_P(Calculators, ShowTheResultOrTheMessage)
 {
     storeSetting(QStringLiteral("0"));
-    Harness h;
+    ProgramHarness h(fixtures());
     Form1& main = h.start();
     const CalcCase& c = GetParam();
-    QLineEdit* fields[3] = {main.ui.Text1, main.ui.Text2, main.ui.Text3};
-    QLabel* label = main.ui.Label7;
-    QPushButton* button = main.ui.Command1;
+    const auto field = [&main](const char* name) { return &control<QLineEdit>(main, name); };
+    QLineEdit* fields[3] = {field("Text1"), field("Text2"), field("Text3")};
+    QLabel* label = &control<QLabel>(main, "Label7");
+    QPushButton* button = &control<QPushButton>(main, "Command1");
     if (c.concentration) {
-        fields[0] = main.ui.Text4;
-        fields[1] = main.ui.Text5;
-        fields[2] = main.ui.Text6;
-        label = main.ui.Label13;
-        button = main.ui.Command2;
+        fields[0] = field("Text4");
+        fields[1] = field("Text5");
+        fields[2] = field("Text6");
+        label = &control<QLabel>(main, "Label13");
+        button = &control<QPushButton>(main, "Command2");
     }
     const QString before = label->text();
     fields[0]->setText(QString::fromUtf8(c.molarMass));
@@ -121,17 +123,19 @@ TEST(Calculators, ARegionalCommaIsWrittenAndReadsBackOnlyUpToIt)
 {
     storeSetting(QStringLiteral("0"));
     const RegionalFormat german(QLocale(QLocale::German, QLocale::Germany));
-    Harness h(QStringList{});
+    ProgramHarness h;
     h.writeFile(QStringLiteral("elements.dat"), "}\r\nAtomic mass\r\n1,00794\r\n");
     Form1& main = h.start();
-    main.ui.Command3->click();
-    h.program->existingForm2()->ui.Command1[1]->click();
-    EXPECT_EQ(main.ui.Text1->text(), QStringLiteral("1,00794"));
-    EXPECT_EQ(main.ui.Text4->text(), QStringLiteral("1,00794"));
-    main.ui.Text2->setText(QStringLiteral("0.5"));
-    main.ui.Text3->setText(QStringLiteral("1000"));
-    main.ui.Command1->click();
-    EXPECT_EQ(main.ui.Label7->text(), QStringLiteral("0,5g"));  // M read as 1
+    control<QPushButton>(main, "Command3").click();
+    QWidget* table = findWindow("Form2");
+    ASSERT_NE(table, nullptr);
+    control<QPushButton>(*table, "Command1(1)").click();
+    EXPECT_EQ(control<QLineEdit>(main, "Text1").text(), QStringLiteral("1,00794"));
+    EXPECT_EQ(control<QLineEdit>(main, "Text4").text(), QStringLiteral("1,00794"));
+    control<QLineEdit>(main, "Text2").setText(QStringLiteral("0.5"));
+    control<QLineEdit>(main, "Text3").setText(QStringLiteral("1000"));
+    control<QPushButton>(main, "Command1").click();
+    EXPECT_EQ(control<QLabel>(main, "Label7").text(), QStringLiteral("0,5g"));  // M read as 1
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The periodic table window: opening it in both modes, the element table load, the
 // molar mass road and the clicks in properties mode.
-#include "harness.h"
+#include "fixtures.h"
+#include <titrava/testing/program_harness.h>
+#include <titrava/windows/form2.h>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -15,6 +17,11 @@
 namespace titrava::testing {
 namespace {
 
+QPushButton& elementButton(QWidget& table, int n)
+{
+    return control<QPushButton>(table, QStringLiteral("Command1(%1)").arg(n));
+}
+
 const QString kMassCaption =
     QStringLiteral("Periodic Table - Modern IUPAC - Molar Mass Calculator");
 const QString kPropertiesCaption =
@@ -24,85 +31,88 @@ class PeriodicTable : public ::testing::Test {
 protected:
     void SetUp() override { storeSetting(QStringLiteral("0")); }
 
-    Form2& openMassCalculator()
+    QWidget& openMassCalculator()
     {
-        main().ui.Command3->click();
-        Form2* table = h.program->existingForm2();
-        EXPECT_NE(table, nullptr);
+        mainButton("Command3").click();
+        return periodicTable();
+    }
+    QWidget& periodicTable()
+    {
+        QWidget* table = findWindow("Form2");
+        if (table == nullptr)
+            throw std::runtime_error("the periodic table window does not exist");
         return *table;
     }
-    Form1& main() { return h.program->form1(); }
-    void click(Form2& table, int n) { table.ui.Command1[static_cast<std::size_t>(n)]->click(); }
-    bool modeControlsVisible(Form2& table)
+    Form1& main() { return h.mainWindow(); }
+    QPushButton& mainButton(const char* name) { return control<QPushButton>(main(), name); }
+    QLineEdit& field(const char* name) { return control<QLineEdit>(main(), name); }
+    QLabel& label(QWidget& window, const char* name) { return control<QLabel>(window, name); }
+    void click(QWidget& table, int n) { elementButton(table, n).click(); }
+    bool modeControlsVisible(QWidget& table)
     {
         int visible = 0;
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{table.ui.Command2, table.ui.Label2, table.ui.Label1,
-                                             table.ui.Label3, table.ui.Label4, table.ui.Command3})
-            visible += w->isVisible() ? 1 : 0;
+        for (const char* name : {"Command2", "Label2", "Label1", "Label3", "Label4", "Command3"})
+            visible += control<QWidget>(table, name).isVisible() ? 1 : 0;
         EXPECT_TRUE(visible == 0 || visible == 6) << visible;
         return visible == 6;
     }
     void expectTotal(const QString& total)
     {
-        Form2* table = h.program->existingForm2();
-        ASSERT_NE(table, nullptr);
-        EXPECT_EQ(table->ui.Label4->text(), total);
-        EXPECT_EQ(main().ui.Text1->text(), total);
-        EXPECT_EQ(main().ui.Text4->text(), total);
+        EXPECT_EQ(label(periodicTable(), "Label4").text(), total);
+        EXPECT_EQ(field("Text1").text(), total);
+        EXPECT_EQ(field("Text4").text(), total);
     }
+    QString status() { return label(main(), "StatusBar1").text(); }
 
-    Harness h;
+    ProgramHarness h{fixtures()};
 };
 
 TEST_F(PeriodicTable, MolarMassRoadFromElementClicksToTheCalculatorFields)
 {
     h.start();
-    Form2& table = openMassCalculator();
+    QWidget& table = openMassCalculator();
     EXPECT_TRUE(table.isVisible());
     EXPECT_EQ(table.windowTitle(), QStringLiteral("Periodic Table"));
-    EXPECT_EQ(table.ui.Frame1->title(), kMassCaption);
+    EXPECT_EQ(control<QGroupBox>(table, "Frame1").title(), kMassCaption);
     EXPECT_TRUE(modeControlsVisible(table));
-    EXPECT_EQ(main().statusText(), QStringLiteral("Ready"));
+    EXPECT_EQ(status(), QStringLiteral("Ready"));
     EXPECT_EQ(h.m.DatabaseLoadCount, 1);
 
     click(table, 11);
     click(table, 17);
     EXPECT_EQ(h.m.SelectedElement, 17);
-    EXPECT_EQ(table.ui.Label1->text(), QStringLiteral("35.453"));
+    EXPECT_EQ(label(table, "Label1").text(), QStringLiteral("35.453"));
     expectTotal(QStringLiteral("58.44277"));
 
-    table.ui.Command3->click();  // .nH2O
-    EXPECT_EQ(table.ui.Label1->text(), QStringLiteral("18.01528"));
+    control<QPushButton>(table, "Command3").click();  // .nH2O
+    EXPECT_EQ(label(table, "Label1").text(), QStringLiteral("18.01528"));
     expectTotal(QStringLiteral("76.45805"));
     EXPECT_EQ(h.m.SelectedElement, 17);
 
-    main().ui.Text2->setText(QStringLiteral("0.1"));
-    main().ui.Command1->click();
-    EXPECT_EQ(main().ui.Label7->text(), QStringLiteral("0g"));  // volume still empty
+    field("Text2").setText(QStringLiteral("0.1"));
+    mainButton("Command1").click();
+    EXPECT_EQ(label(main(), "Label7").text(), QStringLiteral("0g"));  // volume still empty
     EXPECT_TRUE(h.messages.shown.empty());
 }
 
 TEST_F(PeriodicTable, BothClearButtonsResetTheTotalAndEmptyAllSixFields)
 {
     h.start();
-    Form2& table = openMassCalculator();
-    for (QPushButton* clear : {table.ui.Command2, main().ui.Command5}) {
+    QWidget& table = openMassCalculator();
+    for (QPushButton* clear : {&control<QPushButton>(table, "Command2"), &mainButton("Command5")}) {
         click(table, 1);
-        for (QLineEdit* field :
-             {main().ui.Text2, main().ui.Text3, main().ui.Text5, main().ui.Text6})
-            field->setText(QStringLiteral("7"));
-        main().ui.Label7->setText(QStringLiteral("1.5g"));
+        for (const char* name : {"Text2", "Text3", "Text5", "Text6"})
+            field(name).setText(QStringLiteral("7"));
+        label(main(), "Label7").setText(QStringLiteral("1.5g"));
         clear->click();
-        EXPECT_EQ(table.ui.Label1->text(), QStringLiteral("0"));
-        EXPECT_EQ(table.ui.Label4->text(), QStringLiteral("0"));
-        for (QLineEdit* field : {main().ui.Text1, main().ui.Text2, main().ui.Text3, main().ui.Text4,
-                                 main().ui.Text5, main().ui.Text6})
-            EXPECT_TRUE(field->text().isEmpty());
-        EXPECT_EQ(main().ui.Label7->text(), QStringLiteral("1.5g"));
+        EXPECT_EQ(label(table, "Label1").text(), QStringLiteral("0"));
+        EXPECT_EQ(label(table, "Label4").text(), QStringLiteral("0"));
+        for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
+            EXPECT_TRUE(field(name).text().isEmpty()) << name;
+        EXPECT_EQ(label(main(), "Label7").text(), QStringLiteral("1.5g"));
         click(table, 1);
         expectTotal(QStringLiteral("1.00794"));
-        table.ui.Command2->click();
+        control<QPushButton>(table, "Command2").click();
     }
 }
 
@@ -136,21 +146,21 @@ TEST_F(PeriodicTable, StatusBarShowsTheLoadPhasesOnlyOnTheFirstCreation)
                                 "Set tooltips", "Ready"};
     {
         StatusRecorder record(main());
-        main().ui.Command6->click();
+        mainButton("Command6").click();
         EXPECT_EQ(record.texts, QStringList{"Loading database..."} + phases);
         EXPECT_EQ(record.pointers, (std::vector<Qt::CursorShape>{Qt::WaitCursor, Qt::ArrowCursor}));
     }
     {
         StatusRecorder record(main());
-        main().ui.Command6->click();
+        mainButton("Command6").click();
         EXPECT_EQ(record.texts, QStringList{"Loading database..."});
         EXPECT_TRUE(record.pointers.empty());
     }
-    h.program->existingForm2()->close();
+    periodicTable().close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     {
         StatusRecorder record(main());
-        main().ui.Command3->click();
+        mainButton("Command3").click();
         EXPECT_EQ(record.texts, QStringList{"Ready"});
     }
 }
@@ -158,32 +168,32 @@ TEST_F(PeriodicTable, StatusBarShowsTheLoadPhasesOnlyOnTheFirstCreation)
 TEST_F(PeriodicTable, MainClearBeforeTheTableExistsCreatesItHiddenAndLoads)
 {
     h.start();
-    main().ui.Command5->click();
-    Form2* table = h.program->existingForm2();
+    mainButton("Command5").click();
+    QWidget* table = findWindow("Form2");
     ASSERT_NE(table, nullptr);
     EXPECT_FALSE(table->isVisible());
     EXPECT_EQ(h.m.DatabaseLoadCount, 1);
     EXPECT_EQ(h.m.RecordCount, 3);
-    EXPECT_EQ(table->ui.Label4->text(), QStringLiteral("0"));
+    EXPECT_EQ(label(*table, "Label4").text(), QStringLiteral("0"));
 }
 
 TEST_F(PeriodicTable, ReCreatedWindowKeepsTotalAndTableAndHasToolTips)
 {
     h.start();
-    Form2* table = &openMassCalculator();
+    QWidget* table = &openMassCalculator();
     click(*table, 11);
     table->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(h.program->existingForm2(), nullptr);
+    EXPECT_EQ(findWindow("Form2"), nullptr);
 
     // The file is gone: a second creation must not read it again.
     QFile::remove(h.dir() + QStringLiteral("/elements.dat"));
     table = &openMassCalculator();
     EXPECT_EQ(h.m.DatabaseLoadCount, 2);
     EXPECT_TRUE(h.messages.shown.empty());
-    EXPECT_TRUE(table->ui.Label1->text().isEmpty());
-    EXPECT_TRUE(table->ui.Label4->text().isEmpty());
-    EXPECT_EQ(table->ui.Command1[26]->toolTip(), QStringLiteral("Iron, 26"));
+    EXPECT_TRUE(label(*table, "Label1").text().isEmpty());
+    EXPECT_TRUE(label(*table, "Label4").text().isEmpty());
+    EXPECT_EQ(elementButton(*table, 26).toolTip(), QStringLiteral("Iron, 26"));
     click(*table, 17);
     expectTotal(QStringLiteral("58.44277"));
 }
@@ -191,29 +201,31 @@ TEST_F(PeriodicTable, ReCreatedWindowKeepsTotalAndTableAndHasToolTips)
 TEST_F(PeriodicTable, ToolTipsNameTheElementAndButtonsBeyond109StayHidden)
 {
     h.start();
-    Form2& table = openMassCalculator();
-    EXPECT_EQ(table.ui.Command1[1]->toolTip(), QStringLiteral("Hydrogen, 1"));
-    EXPECT_EQ(table.ui.Command1[26]->toolTip(), QStringLiteral("Iron, 26"));
-    EXPECT_EQ(table.ui.Command1[27]->toolTip(), QStringLiteral(", 27"));  // no name in the fixture
-    EXPECT_EQ(table.ui.Command1[26]->text(), QStringLiteral("Fe"));
-    EXPECT_EQ(table.ui.Command1[109]->text(), QStringLiteral("Mt"));
+    QWidget& table = openMassCalculator();
+    EXPECT_EQ(elementButton(table, 1).toolTip(), QStringLiteral("Hydrogen, 1"));
+    EXPECT_EQ(elementButton(table, 26).toolTip(), QStringLiteral("Iron, 26"));
+    EXPECT_EQ(elementButton(table, 27).toolTip(),
+              QStringLiteral(", 27"));  // no name in the fixture
+    EXPECT_EQ(elementButton(table, 26).text(), QStringLiteral("Fe"));
+    EXPECT_EQ(elementButton(table, 109).text(), QStringLiteral("Mt"));
     for (int n = 110; n <= Form2::kElementButtons; ++n) {
-        QPushButton* button = table.ui.Command1[static_cast<std::size_t>(n)];
-        EXPECT_FALSE(button->isVisible()) << n;
-        EXPECT_FALSE(button->isEnabled()) << n;
-        EXPECT_TRUE(button->toolTip().isEmpty()) << n;
+        QPushButton& button = elementButton(table, n);
+        EXPECT_FALSE(button.isVisible()) << n;
+        EXPECT_FALSE(button.isEnabled()) << n;
+        EXPECT_TRUE(button.toolTip().isEmpty()) << n;
     }
-    table.ui.Command1[110]->click();
+    EXPECT_EQ(findControl<QPushButton>(
+                  table, QStringLiteral("Command1(%1)").arg(Form2::kElementButtons + 1)),
+              nullptr);
+    elementButton(table, 110).click();
     EXPECT_EQ(h.m.SelectedElement, 0);
 }
 
 TEST_F(PeriodicTable, ButtonsSitInTheEighteenColumnArrangement)
 {
     h.start();
-    Form2& table = openMassCalculator();
-    const auto at = [&](int n) {
-        return table.ui.Command1[static_cast<std::size_t>(n)]->geometry();
-    };
+    QWidget& table = openMassCalculator();
+    const auto at = [&](int n) { return elementButton(table, n).geometry(); };
     EXPECT_EQ(at(1), QRect(16, 32, 25, 25));      // H: column 1, row 1
     EXPECT_EQ(at(2), QRect(424, 32, 25, 25));     // He: column 18
     EXPECT_EQ(at(5), QRect(304, 56, 25, 25));     // B: column 13, row 2
@@ -221,22 +233,23 @@ TEST_F(PeriodicTable, ButtonsSitInTheEighteenColumnArrangement)
     EXPECT_EQ(at(72), QRect(88, 152, 25, 25));    // Hf: row 6, column 4
     EXPECT_EQ(at(103), QRect(424, 232, 25, 25));  // Lr: actinide row, column 18
     EXPECT_EQ(at(109), QRect(208, 176, 25, 25));  // Mt: row 7, column 9
-    EXPECT_EQ(table.ui.Label5[2]->geometry().topLeft(), QPoint(64, 88));  // group 3 above Sc
-    EXPECT_EQ(table.ui.Label6[6]->geometry().topLeft(), QPoint(448, 184));
+    EXPECT_EQ(label(table, "Label5(2)").geometry().topLeft(), QPoint(64, 88));  // group 3 above Sc
+    EXPECT_EQ(label(table, "Label6(6)").geometry().topLeft(), QPoint(448, 184));
     EXPECT_EQ(table.size(), QSize(489, 301));
 }
 
 TEST_F(PeriodicTable, ModeSwitchingRecaptionsTheSameWindow)
 {
     h.start();
-    main().ui.mnuElementData->trigger();
-    Form2* table = h.program->existingForm2();
+    control<QAction>(main(), "mnuElementData").trigger();
+    QWidget* table = findWindow("Form2");
     ASSERT_NE(table, nullptr);
+    auto& frame = control<QGroupBox>(*table, "Frame1");
     EXPECT_EQ(h.m.TableMode, "PT");
-    EXPECT_EQ(table->ui.Frame1->title(), kPropertiesCaption);
+    EXPECT_EQ(frame.title(), kPropertiesCaption);
     EXPECT_FALSE(modeControlsVisible(*table));
     EXPECT_TRUE(table->isVisible());
-    EXPECT_EQ(main().statusText(), QStringLiteral("Ready"));  // the first load ends with it
+    EXPECT_EQ(status(), QStringLiteral("Ready"));  // the first load ends with it
 
     click(*table, 1);
     EXPECT_EQ(h.m.SelectedElement, 1);
@@ -244,37 +257,37 @@ TEST_F(PeriodicTable, ModeSwitchingRecaptionsTheSameWindow)
     EXPECT_EQ(h.properties.last, 1);
     EXPECT_EQ(h.m.MolarMassTotal, 0.0f);
 
-    main().ui.mnuMassCalc->trigger();
-    EXPECT_EQ(h.program->existingForm2(), table);
+    control<QAction>(main(), "mnuMassCalc").trigger();
+    EXPECT_EQ(findWindow("Form2"), table);
     EXPECT_EQ(h.m.TableMode, "masscalc");
-    EXPECT_EQ(table->ui.Frame1->title(), kMassCaption);
+    EXPECT_EQ(frame.title(), kMassCaption);
     EXPECT_TRUE(modeControlsVisible(*table));
     click(*table, 8);
     expectTotal(QStringLiteral("15.9994"));
     EXPECT_EQ(h.properties.calls, 1);
 
-    main().ui.Command6->click();
-    EXPECT_EQ(main().statusText(), QStringLiteral("Loading database..."));  // no load runs
-    EXPECT_EQ(table->ui.Frame1->title(), kPropertiesCaption);
+    mainButton("Command6").click();
+    EXPECT_EQ(status(), QStringLiteral("Loading database..."));  // no load runs
+    EXPECT_EQ(frame.title(), kPropertiesCaption);
     EXPECT_FALSE(modeControlsVisible(*table));
     EXPECT_EQ(h.m.DatabaseLoadCount, 1);
-    EXPECT_EQ(table->ui.Label4->text(), QStringLiteral("15.9994"));
+    EXPECT_EQ(label(*table, "Label4").text(), QStringLiteral("15.9994"));
 }
 
 TEST_F(PeriodicTable, AMassThatIsNoNumberIsRefusedWithAMessage)
 {
     h.start();
-    Form2& table = openMassCalculator();
+    QWidget& table = openMassCalculator();
     click(table, 1);
     click(table, 13);  // the fixture holds "x26.98" for aluminium
     ASSERT_EQ(h.messages.shown.size(), 1u);
-    EXPECT_EQ(h.messages.shown[0].title, kProgramTitle);
+    EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("The Titrava"));
     EXPECT_FALSE(h.messages.shown[0].text.isEmpty());
     expectTotal(QStringLiteral("1.00794"));
-    EXPECT_EQ(table.ui.Label1->text(), QStringLiteral("1.00794"));
+    EXPECT_EQ(label(table, "Label1").text(), QStringLiteral("1.00794"));
 
     click(table, 4);  // an empty cell adds 0 and shows nothing as selected
-    EXPECT_TRUE(table.ui.Label1->text().isEmpty());
+    EXPECT_TRUE(label(table, "Label1").text().isEmpty());
     expectTotal(QStringLiteral("1.00794"));
 }
 
@@ -294,23 +307,24 @@ class LoadFailure : public ::testing::TestWithParam<BadFile> {};
 TEST_P(LoadFailure, IsReportedAndTheProgramGoesOn)
 {
     storeSetting(QStringLiteral("0"));
-    Harness h(QStringList{});
+    ProgramHarness h;
     if (!GetParam().missing)
         h.writeFile(QStringLiteral("elements.dat"), GetParam().bytes);
     Form1& main = h.start();
-    main.ui.Command3->click();
-    Form2* table = h.program->existingForm2();
+    control<QPushButton>(main, "Command3").click();
+    QWidget* table = findWindow("Form2");
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->isVisible());
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_TRUE(h.messages.shown[0].text.contains(QStringLiteral("elements.dat")));
-    EXPECT_NE(main.statusText(), QStringLiteral("Ready"));
-    EXPECT_FALSE(main.statusText().isEmpty());
+    const QString status = control<QLabel>(main, "StatusBar1").text();
+    EXPECT_NE(status, QStringLiteral("Ready"));
+    EXPECT_FALSE(status.isEmpty());
     EXPECT_EQ(main.cursor().shape(), Qt::ArrowCursor);
 
-    table->ui.Command1[1]->click();  // whatever was loaded is used; nothing breaks
+    elementButton(*table, 1).click();  // whatever was loaded is used; nothing breaks
     EXPECT_EQ(h.m.SelectedElement, 1);
-    main.ui.Command3->click();
+    control<QPushButton>(main, "Command3").click();
     EXPECT_EQ(h.messages.shown.size(), 1u);  // the file is read once per run
 }
 

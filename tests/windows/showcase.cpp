@@ -1,17 +1,18 @@
 // Shows one of the program's windows on its own, for screenshots under Xvfb:
 //   windows_showcase <main|concentration|aboutpage|masscalc|properties|tip|about> <folder>
 // Prints the window's frame geometry as WxH+X+Y for cropping the screen image.
-#include <titrava/windows/form1.h>
-#include <titrava/windows/form2.h>
-#include <titrava/windows/frm_about.h>
-#include <titrava/windows/frm_tip.h>
+#include <titrava/testing/window_lookup.h>
 #include <titrava/windows/program.h>
 #include <titrava/windows/tab_strip.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+
+using titrava::testing::control;
+using titrava::testing::findWindow;
 
 int main(int argc, char* argv[])
 {
@@ -26,29 +27,30 @@ int main(int argc, char* argv[])
     titrava::ProgramSetup setup;
     setup.programDir = QString::fromLocal8Bit(argv[2]);
     titrava::Program program(shared, std::move(setup));
-    program.setting().store(which == QStringLiteral("tip"));
+    titrava::StartupSetting().store(which == QStringLiteral("tip"));
     program.start();
-    QWidget* shown = &program.form1();
+    QWidget& main = *findWindow(QStringLiteral("Form1"));
+    QWidget* shown = &main;
     if (which == QStringLiteral("concentration") || which == QStringLiteral("aboutpage")) {
-        program.form1().ui.SSTab1->setCurrentIndex(which == QStringLiteral("concentration") ? 1
-                                                                                            : 2);
+        control<titrava::TabStrip>(main, "SSTab1")
+            .setCurrentIndex(which == QStringLiteral("concentration") ? 1 : 2);
     } else if (which == QStringLiteral("masscalc")) {
-        program.form1().ui.Command3->click();
-        shown = program.existingForm2();
+        control<QPushButton>(main, "Command3").click();
+        shown = findWindow(QStringLiteral("Form2"));
         // Sodium, then chlorine: the molar mass of table salt.
-        program.existingForm2()->ui.Command1[11]->click();
-        program.existingForm2()->ui.Command1[17]->click();
+        control<QPushButton>(*shown, "Command1(11)").click();
+        control<QPushButton>(*shown, "Command1(17)").click();
     } else if (which == QStringLiteral("properties")) {
-        program.form1().ui.Command6->click();
-        shown = program.existingForm2();
+        control<QPushButton>(main, "Command6").click();
+        shown = findWindow(QStringLiteral("Form2"));
     } else if (which == QStringLiteral("tip")) {
-        shown = program.existingTipWindow();
+        shown = findWindow(QStringLiteral("frmTip"));
     } else if (which == QStringLiteral("about")) {
-        program.form1().ui.mnuAbout->trigger();
-        shown = program.existingAboutBox();
+        control<QAction>(main, "mnuAbout").trigger();
+        shown = findWindow(QStringLiteral("frmAbout"));
     }
-    if (shown != &program.form1())
-        program.form1().hide();
+    if (shown != &main)
+        main.hide();
     QTimer::singleShot(300, [shown] {
         const QRect frame = shown->frameGeometry();
         std::printf("%dx%d+%d+%d\n", frame.width(), frame.height(), frame.x(), frame.y());

@@ -1,5 +1,6 @@
 // Start-up of the main window, its setting, and ending the program.
-#include "harness.h"
+#include "fixtures.h"
+#include <titrava/testing/program_harness.h>
 #include <titrava/windows/tab_strip.h>
 
 #include <QAction>
@@ -34,23 +35,23 @@ class StartUp : public ::testing::TestWithParam<StartCase> {};
 TEST_P(StartUp, SettingDecidesTheTipWindowAndTheVersionIsAlwaysWritten)
 {
     storeSetting(GetParam().stored);
-    Harness h({QStringLiteral("elements.dat"), QStringLiteral("TIPOFDAY.TXT")});
+    ProgramHarness h(fixtures({QStringLiteral("elements.dat"), QStringLiteral("TIPOFDAY.TXT")}));
     h.m.DatabaseLoadCount = 5;
     Form1& main = h.start();
 
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Titrava"));
-    EXPECT_EQ(main.statusText(), QStringLiteral("Ready"));
+    EXPECT_EQ(control<QLabel>(main, "StatusBar1").text(), QStringLiteral("Ready"));
     EXPECT_EQ(h.m.DatabaseLoadCount, 0);
-    EXPECT_EQ(main.ui.chkLoadTipsAtStartup->isChecked(), GetParam().tips);
-    FrmTip* tip = h.program->existingTipWindow();
+    EXPECT_EQ(control<QCheckBox>(main, "chkLoadTipsAtStartup").isChecked(), GetParam().tips);
+    QWidget* tip = findWindow("frmTip");
     EXPECT_EQ(tip != nullptr, GetParam().tips);
     if (tip) {
         EXPECT_TRUE(tip->isVisible());
-        EXPECT_TRUE(tip->ui.chkLoadTipsAtStartup->isChecked());
-        EXPECT_FALSE(tip->ui.lblTipText->text().isEmpty());
+        EXPECT_TRUE(control<QCheckBox>(*tip, "chkLoadTipsAtStartup").isChecked());
+        EXPECT_FALSE(control<QLabel>(*tip, "lblTipText").text().isEmpty());
     }
-    EXPECT_EQ(main.ui.Frame2->title(), QStringLiteral("Version 2.0.8"));
-    EXPECT_EQ(main.ui.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(control<QGroupBox>(main, "Frame2").title(), QStringLiteral("Version 2.0.8"));
+    EXPECT_EQ(control<TabStrip>(main, "SSTab1").currentIndex(), 0);
     EXPECT_TRUE(h.messages.shown.empty());
 }
 
@@ -65,52 +66,57 @@ INSTANTIATE_TEST_SUITE_P(Settings, StartUp,
 TEST(MainWindow, ClickingTheCheckBoxStoresTheSettingAtOnce)
 {
     storeSetting(std::nullopt);
-    Harness h;
-    Form1& main = h.start();
+    ProgramHarness h(fixtures());
+    QCheckBox& check = control<QCheckBox>(h.start(), "chkLoadTipsAtStartup");
     // Start-up set both check boxes to the state they had: nothing ran, nothing was stored.
     EXPECT_EQ(storedSetting(), QString());
-    main.ui.chkLoadTipsAtStartup->click();
+    check.click();
     EXPECT_EQ(storedSetting(), QStringLiteral("0"));
-    main.ui.chkLoadTipsAtStartup->click();
+    check.click();
     EXPECT_EQ(storedSetting(), QStringLiteral("1"));
     // A change from code runs the click action as well.
-    main.ui.chkLoadTipsAtStartup->setChecked(false);
+    check.setChecked(false);
     EXPECT_EQ(storedSetting(), QStringLiteral("0"));
 }
 
 TEST(MainWindow, LayoutFollowsTheDesignInTwips)
 {
     storeSetting(QStringLiteral("0"));
-    Harness h;
+    ProgramHarness h(fixtures());
     Form1& main = h.start();
+    auto& tabs = control<TabStrip>(main, "SSTab1");
+    auto& molarMass = control<QLineEdit>(main, "Text1");
+    auto& result = control<QLabel>(main, "Label7");
+    auto& frame = control<QGroupBox>(main, "Frame1");
     EXPECT_EQ(main.centralWidget()->size(), QSize(404, 364));
-    EXPECT_EQ(main.ui.Command9->geometry(), QRect(320, 184, 73, 33));
-    EXPECT_EQ(main.ui.Command3->parentWidget(), main.ui.Frame1);
-    EXPECT_EQ(main.ui.Command3->geometry(), QRect(8, 16, 145, 25));
-    EXPECT_EQ(main.ui.chkLoadTipsAtStartup->geometry(), QRect(224, 344, 169, 21));
-    EXPECT_EQ(main.ui.Label7->palette().color(QPalette::Window), QColor(0, 64, 64));
-    EXPECT_EQ(main.ui.Label7->palette().color(QPalette::WindowText), QColor(192, 192, 192));
-    EXPECT_EQ(main.ui.Frame1->palette().color(QPalette::WindowText), QColor(128, 0, 0));
-    EXPECT_EQ(main.ui.Text1->toolTip(), QStringLiteral("Enter the molar mass of the compound"));
-    ASSERT_EQ(main.ui.SSTab1->count(), 3);
-    EXPECT_EQ(main.ui.SSTab1->tabText(0), QStringLiteral("What mass of compound is needed? "));
-    EXPECT_EQ(main.ui.SSTab1->tabText(1), QStringLiteral("The concentration calculator"));
-    EXPECT_EQ(main.ui.SSTab1->tabText(2), QStringLiteral("About "));
+    EXPECT_EQ(control<QPushButton>(main, "Command9").geometry(), QRect(320, 184, 73, 33));
+    EXPECT_EQ(control<QPushButton>(main, "Command3").parentWidget(), &frame);
+    EXPECT_EQ(control<QPushButton>(main, "Command3").geometry(), QRect(8, 16, 145, 25));
+    EXPECT_EQ(control<QCheckBox>(main, "chkLoadTipsAtStartup").geometry(),
+              QRect(224, 344, 169, 21));
+    EXPECT_EQ(result.palette().color(QPalette::Window), QColor(0, 64, 64));
+    EXPECT_EQ(result.palette().color(QPalette::WindowText), QColor(192, 192, 192));
+    EXPECT_EQ(frame.palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_EQ(molarMass.toolTip(), QStringLiteral("Enter the molar mass of the compound"));
+    ASSERT_EQ(tabs.count(), 3);
+    EXPECT_EQ(tabs.tabText(0), QStringLiteral("What mass of compound is needed? "));
+    EXPECT_EQ(tabs.tabText(1), QStringLiteral("The concentration calculator"));
+    EXPECT_EQ(tabs.tabText(2), QStringLiteral("About "));
     for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR(main.ui.SSTab1->tabRect(i).width(), main.ui.SSTab1->width() / 3.0, 1.0)
+        EXPECT_NEAR(tabs.tabRect(i).width(), tabs.width() / 3.0, 1.0)
             << "three tabs share the row equally; tab " << i;
     // Page controls are placed relative to the strip, tab row included.
-    EXPECT_EQ(main.ui.Text1->mapTo(main.ui.SSTab1, QPoint(0, 0)), QPoint(160, 32));
+    EXPECT_EQ(molarMass.mapTo(&tabs, QPoint(0, 0)), QPoint(160, 32));
 }
 
 TEST(MainWindow, QuitExitAndTheCloseBoxEachEndTheProgram)
 {
     storeSetting(QStringLiteral("0"));
-    Harness h;
+    ProgramHarness h(fixtures());
     Form1& main = h.start();
-    main.ui.Command9->click();
+    control<QPushButton>(main, "Command9").click();
     EXPECT_EQ(h.quits, 1);
-    main.ui.mnuExit->trigger();
+    control<QAction>(main, "mnuExit").trigger();
     EXPECT_EQ(h.quits, 2);
     main.close();
     EXPECT_EQ(h.quits, 3);
@@ -119,10 +125,9 @@ TEST(MainWindow, QuitExitAndTheCloseBoxEachEndTheProgram)
 TEST(MainWindow, HelpAboutShowsTheAboutBoxWithoutBlocking)
 {
     storeSetting(QStringLiteral("0"));
-    Harness h;
-    Form1& main = h.start();
-    main.ui.mnuAbout->trigger();
-    FrmAbout* about = h.program->existingAboutBox();
+    ProgramHarness h(fixtures());
+    control<QAction>(h.start(), "mnuAbout").trigger();
+    QWidget* about = findWindow("frmAbout");
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
     EXPECT_FALSE(about->isModal());
@@ -150,17 +155,21 @@ TEST_P(Ending, EndsTheEventLoopAndClosesEveryWindow)
     setup.messages = &messages;
     Program program(m, std::move(setup));
     program.start();
-    Form1& main = program.form1();
-    QPointer<FrmTip> tip = program.existingTipWindow();
+    Form1* found = findWindow<Form1>("Form1");
+    ASSERT_NE(found, nullptr);
+    Form1& main = *found;
+    QPointer<QWidget> tip = findWindow("frmTip");
     ASSERT_TRUE(tip && tip->isVisible());
     const std::string way = GetParam();
-    QTimer::singleShot(0, &main, [&main, way] {
+    QPushButton& quit = control<QPushButton>(main, "Command9");
+    QAction& exit = control<QAction>(main, "mnuExit");
+    QTimer::singleShot(0, &main, [&main, &quit, &exit, way] {
         if (way == "close_box")
             main.close();
         else if (way == "quit")
-            main.ui.Command9->click();
+            quit.click();
         else
-            main.ui.mnuExit->trigger();
+            exit.trigger();
     });
     QTimer watchdog;  // fires only when the program failed to end
     watchdog.setSingleShot(true);

@@ -1,5 +1,7 @@
 // The tip window: its tips file, the random draw, its buttons and its check box.
-#include "harness.h"
+#include "fixtures.h"
+#include <titrava/testing/program_harness.h>
+#include <titrava/windows/frm_tip.h>
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -30,22 +32,32 @@ void PrintTo(const TipsCase& c, std::ostream* out)
     *out << c.name;
 }
 
+FrmTip* tipWindow()
+{
+    return findWindow<FrmTip>("frmTip");
+}
+
+QString shownTip(const QWidget& tip)
+{
+    return control<QLabel>(tip, "lblTipText").text();
+}
+
 class TipsFile : public ::testing::TestWithParam<TipsCase> {};
 
 TEST_P(TipsFile, IsReadIntoTipsAndOneIsShown)
 {
     storeSetting(std::nullopt);
-    Harness h;
+    ProgramHarness h(fixtures());
     if (GetParam().file)
         h.writeFile(QStringLiteral("TIPOFDAY.TXT"), *GetParam().file);
     h.start();
-    FrmTip* tip = h.program->existingTipWindow();
+    FrmTip* tip = tipWindow();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->windowTitle(), QStringLiteral("Chemist of the Day"));
     EXPECT_EQ(tip->tipLines(), GetParam().tips);
-    EXPECT_EQ(tip->ui.lblTipText->text(), GetParam().shown);
-    tip->ui.cmdNextTip->click();
-    EXPECT_EQ(tip->ui.lblTipText->text(), GetParam().shown);  // one tip or none: nothing changes
+    EXPECT_EQ(shownTip(*tip), GetParam().shown);
+    control<QPushButton>(*tip, "cmdNextTip").click();
+    EXPECT_EQ(shownTip(*tip), GetParam().shown);  // one tip or none: nothing changes
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,11 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TipWindow, AFolderInPlaceOfTheFileCountsAsMissing)
 {
     storeSetting(std::nullopt);
-    Harness h;
+    ProgramHarness h(fixtures());
     QDir(h.dir()).mkdir(QStringLiteral("TIPOFDAY.TXT"));
     h.start();
-    ASSERT_NE(h.program->existingTipWindow(), nullptr);
-    EXPECT_EQ(h.program->existingTipWindow()->ui.lblTipText->text(), kMissingMessage);
+    ASSERT_NE(tipWindow(), nullptr);
+    EXPECT_EQ(shownTip(*tipWindow()), kMissingMessage);
 }
 
 TEST(TipLines, EndAtCarriageReturnsLineFeedsOrBoth)
@@ -87,18 +99,19 @@ TEST(TipLines, EndAtCarriageReturnsLineFeedsOrBoth)
 TEST(TipWindow, NextChemistDrawsEveryTipInTurn)
 {
     storeSetting(std::nullopt);
-    Harness h;
+    ProgramHarness h(fixtures());
     h.writeFile(QStringLiteral("TIPOFDAY.TXT"), "first\r\nsecond\r\nthird\r\n");
     h.start();
-    FrmTip* tip = h.program->existingTipWindow();
+    FrmTip* tip = tipWindow();
     ASSERT_NE(tip, nullptr);
+    QPushButton& next = control<QPushButton>(*tip, "cmdNextTip");
     std::set<QString> seen;
     for (int i = 0; i < 200; ++i) {
-        tip->ui.cmdNextTip->click();
+        next.click();
         ASSERT_GE(tip->tipIndex(), 1);
         ASSERT_LE(tip->tipIndex(), 3);
-        EXPECT_EQ(tip->ui.lblTipText->text(), tip->tipLines().at(tip->tipIndex() - 1));
-        seen.insert(tip->ui.lblTipText->text());
+        EXPECT_EQ(shownTip(*tip), tip->tipLines().at(tip->tipIndex() - 1));
+        seen.insert(shownTip(*tip));
     }
     EXPECT_EQ(seen, (std::set<QString>{"first", "second", "third"}));
 }
@@ -106,47 +119,52 @@ TEST(TipWindow, NextChemistDrawsEveryTipInTurn)
 TEST(TipWindow, SettingOffClosesItDuringItsLoad)
 {
     storeSetting(QStringLiteral("0"));
-    Harness h({QStringLiteral("elements.dat"), QStringLiteral("TIPOFDAY.TXT")});
+    ProgramHarness h(fixtures({QStringLiteral("elements.dat"), QStringLiteral("TIPOFDAY.TXT")}));
     h.start();
-    EXPECT_EQ(h.program->existingTipWindow(), nullptr);
-    EXPECT_EQ(h.program->tipWindow(), nullptr);
-    EXPECT_EQ(h.program->existingTipWindow(), nullptr);
+    EXPECT_EQ(tipWindow(), nullptr);
+    // Created all the same, its own load step refuses it.
+    StartupSetting setting;
+    const KeyStore keys(h.machineKeys(), h.userKeys());
+    const SysInfoSearch search;
+    const WindowServices services{h.m, setting, h.messages, h.launcher, keys, search, h.dir()};
+    FrmTip created(services, nullptr);
+    EXPECT_FALSE(created.load());
 }
 
 TEST(TipWindow, UntickingStoresOffAndTheNextStartShowsNoTip)
 {
     storeSetting(std::nullopt);
     {
-        Harness h({QStringLiteral("TIPOFDAY.TXT")});
-        h.start();
-        FrmTip* tip = h.program->existingTipWindow();
+        ProgramHarness h(fixtures({QStringLiteral("TIPOFDAY.TXT")}));
+        Form1& main = h.start();
+        FrmTip* tip = tipWindow();
         ASSERT_NE(tip, nullptr);
-        tip->ui.chkLoadTipsAtStartup->click();
+        control<QCheckBox>(*tip, "chkLoadTipsAtStartup").click();
         EXPECT_EQ(storedSetting(), QStringLiteral("0"));
-        EXPECT_TRUE(h.program->form1().ui.chkLoadTipsAtStartup->isChecked());  // not touched
-        tip->ui.cmdOK->click();
+        EXPECT_TRUE(control<QCheckBox>(main, "chkLoadTipsAtStartup").isChecked());  // not touched
+        control<QPushButton>(*tip, "cmdOK").click();
     }
-    Harness again({QStringLiteral("TIPOFDAY.TXT")});
-    again.start();
-    EXPECT_EQ(again.program->existingTipWindow(), nullptr);
-    EXPECT_FALSE(again.program->form1().ui.chkLoadTipsAtStartup->isChecked());
+    ProgramHarness again(fixtures({QStringLiteral("TIPOFDAY.TXT")}));
+    Form1& main = again.start();
+    EXPECT_EQ(tipWindow(), nullptr);
+    EXPECT_FALSE(control<QCheckBox>(main, "chkLoadTipsAtStartup").isChecked());
 }
 
 TEST(TipWindow, OkEnterAndEscCloseAndDiscardIt)
 {
-    storeSetting(std::nullopt);
-    Harness h({QStringLiteral("TIPOFDAY.TXT")});
-    h.start();
     for (int key : {0, static_cast<int>(Qt::Key_Return), static_cast<int>(Qt::Key_Escape)}) {
-        FrmTip* tip = h.program->tipWindow();
+        storeSetting(std::nullopt);
+        ProgramHarness h(fixtures({QStringLiteral("TIPOFDAY.TXT")}));
+        h.start();
+        FrmTip* tip = tipWindow();
         ASSERT_NE(tip, nullptr);
-        tip->show();
+        EXPECT_TRUE(tip->isVisible());
         if (key == 0)
-            tip->ui.cmdOK->click();
+            control<QPushButton>(*tip, "cmdOK").click();
         else
             QTest::keyClick(tip, static_cast<Qt::Key>(key));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(h.program->existingTipWindow(), nullptr) << key;
+        EXPECT_EQ(tipWindow(), nullptr) << key;
     }
 }
 

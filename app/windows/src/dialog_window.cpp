@@ -8,30 +8,29 @@
 
 namespace titrava {
 
-DialogWindow::DialogWindow(QWidget* owner)
+DialogWindow::DialogWindow(QWidget* owner, const char* name)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint)
 {
+    setObjectName(QLatin1String(name));
     setDefaultFont(this);
     setWindowIcon(programIcon());
 }
 
-void DialogWindow::setDefaultButton(QPushButton* button)
+void DialogWindow::setOkButton(QPushButton* button)
 {
-    default_ = button;
+    ok_ = button;
     button->setDefault(true);
+    connect(button, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void DialogWindow::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    QPushButton* target = nullptr;
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier)
-        target = default_;
-    else if (key == Qt::Key_Escape)
-        target = cancel_;
-    if (target && target->isEnabled()) {
-        target->click();
+    const bool enter =
+        (key == Qt::Key_Return || key == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier;
+    if ((enter || key == Qt::Key_Escape) && ok_ != nullptr && ok_->isEnabled()) {
+        ok_->click();
         return;
     }
     QWidget::keyPressEvent(event);

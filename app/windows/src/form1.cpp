@@ -1,10 +1,7 @@
 #include <titrava/windows/form1.h>
 
 #include <titrava/logic/solution_calculators.h>
-#include <titrava/windows/form2.h>
-#include <titrava/windows/frm_about.h>
-#include <titrava/windows/frm_tip.h>
-#include <titrava/windows/program.h>
+#include <titrava/windows/program_title.h>
 #include <titrava/windows/tab_strip.h>
 #include <titrava/windows/text_bridge.h>
 #include <titrava/windows/twips.h>
@@ -19,17 +16,9 @@
 
 namespace titrava {
 
-namespace {
-
-const QString kMassCalcCaption =
-    QStringLiteral("Periodic Table - Modern IUPAC - Molar Mass Calculator");
-const QString kPropertiesCaption =
-    QStringLiteral("Periodic Table - Modern IUPAC - Element Properties");
-
-}  // namespace
-
-Form1::Form1(Program& program) : program_(program)
+Form1::Form1(const WindowServices& services) : services_(services)
 {
+    setObjectName(QStringLiteral("Form1"));
     buildLayout();
     move(px(3300), px(1995));
     connectHandlers();
@@ -38,34 +27,29 @@ Form1::Form1(Program& program) : program_(program)
 void Form1::connectHandlers()
 {
     connect(ui.chkLoadTipsAtStartup, &QCheckBox::toggled, this,
-            [this](bool on) { program_.setting().store(on); });
+            [this](bool on) { services_.setting.store(on); });
     connect(ui.Command3, &QPushButton::clicked, this, &Form1::openMassCalculator);
     connect(ui.Command6, &QPushButton::clicked, this, &Form1::openPropertiesViewer);
-    connect(ui.Command5, &QPushButton::clicked, this, &Form1::clearMolarMass);
+    connect(ui.Command5, &QPushButton::clicked, this, &Form1::molarMassClearRequested);
     connect(ui.Command1, &QPushButton::clicked, this, &Form1::computeMass);
     connect(ui.Command2, &QPushButton::clicked, this, &Form1::computeConcentration);
-    connect(ui.Command9, &QPushButton::clicked, this, [this] { program_.quit(); });
-    connect(ui.mnuExit, &QAction::triggered, this, [this] { program_.quit(); });
+    connect(ui.Command9, &QPushButton::clicked, this, &Form1::quitRequested);
+    connect(ui.mnuExit, &QAction::triggered, this, &Form1::quitRequested);
     // The menu items only press their buttons.
     connect(ui.mnuMassCalc, &QAction::triggered, ui.Command3, &QPushButton::click);
     connect(ui.mnuElementData, &QAction::triggered, ui.Command6, &QPushButton::click);
-    connect(ui.mnuAbout, &QAction::triggered, this, [this] {
-        if (FrmAbout* about = program_.aboutBox())
-            about->show();
-    });
+    connect(ui.mnuAbout, &QAction::triggered, this, &Form1::aboutBoxRequested);
 }
 
 void Form1::load()
 {
     setStatusText(QStringLiteral("Ready"));
-    program_.module1().DatabaseLoadCount = 0;
-    const bool showTips = program_.setting().showTips();
+    services_.m.DatabaseLoadCount = 0;
+    const bool showTips = services_.setting.showTips();
     ui.chkLoadTipsAtStartup->setChecked(showTips);
     if (showTips) {
-        if (FrmTip* tip = program_.tipWindow()) {
-            tip->show();
-            tip->ui.chkLoadTipsAtStartup->setChecked(true);
-        }
+        emit tipWindowRequested();
+        emit tipsAtStartupConfirmed(true);
     }
     ui.Frame2->setTitle(versionText());
 }
@@ -77,11 +61,6 @@ void Form1::setStatusText(const QString& text)
     // The element table load blocks the event loop; show each phase as it starts.
     if (ui.StatusBar1->isVisible())
         ui.StatusBar1->repaint();
-}
-
-QString Form1::statusText() const
-{
-    return ui.StatusBar1->text();
 }
 
 void Form1::setBusy(bool busy)
@@ -104,51 +83,42 @@ void Form1::clearInputFields()
         field->clear();
 }
 
+void Form1::showTableLoadFailure(const QString& cause, const QString& message)
+{
+    setStatusText(cause);
+    services_.messages.show(this, kProgramTitle, message);
+}
+
 void Form1::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    program_.quit();
+    emit quitRequested();
 }
 
 void Form1::openMassCalculator()
 {
-    program_.module1().TableMode = "masscalc";
-    Form2* table = program_.form2();
-    table->show();
-    table->raise();
-    table->activateWindow();
-    table->setFrameCaption(kMassCalcCaption);
-    table->setModeControlsVisible(true);
+    services_.m.TableMode = "masscalc";
+    emit massCalculatorRequested();
 }
 
 void Form1::openPropertiesViewer()
 {
     setStatusText(QStringLiteral("Loading database..."));
-    program_.module1().TableMode = "PT";
-    Form2* table = program_.form2();
-    table->setFrameCaption(kPropertiesCaption);
-    table->setModeControlsVisible(false);
-    table->show();
-    table->raise();
-    table->activateWindow();
-}
-
-void Form1::clearMolarMass()
-{
-    program_.form2()->clearCalculator();
+    services_.m.TableMode = "PT";
+    emit propertiesViewerRequested();
 }
 
 namespace {
 
-void showCalcResult(Program& program, QWidget* window, const CalcResult& result, QLabel* label,
-                    std::initializer_list<QLineEdit*> fields)
+void showCalcResult(MessageBoxes& messages, QWidget* window, const CalcResult& result,
+                    QLabel* label, std::initializer_list<QLineEdit*> fields)
 {
     switch (result.outcome) {
     case CalcOutcome::Done:
         label->setText(qtText(result.text));
         break;
     case CalcOutcome::Overflow:
-        program.messages().show(window, qtText(kOopsTitle), qtText(kOopsMessage));
+        messages.show(window, qtText(kOopsTitle), qtText(kOopsMessage));
         for (QLineEdit* field : fields)
             field->clear();
         break;
@@ -164,7 +134,7 @@ void Form1::computeMass()
     const CalcResult result =
         ComputeMassNeeded(plainText(ui.Text1->text()), plainText(ui.Text2->text()),
                           plainText(ui.Text3->text()), regionalDecimalSeparator());
-    showCalcResult(program_, this, result, ui.Label7, {ui.Text1, ui.Text2, ui.Text3});
+    showCalcResult(services_.messages, this, result, ui.Label7, {ui.Text1, ui.Text2, ui.Text3});
 }
 
 void Form1::computeConcentration()
@@ -172,7 +142,7 @@ void Form1::computeConcentration()
     const CalcResult result =
         ComputeConcentration(plainText(ui.Text4->text()), plainText(ui.Text5->text()),
                              plainText(ui.Text6->text()), regionalDecimalSeparator());
-    showCalcResult(program_, this, result, ui.Label13, {ui.Text4, ui.Text5, ui.Text6});
+    showCalcResult(services_.messages, this, result, ui.Label13, {ui.Text4, ui.Text5, ui.Text6});
 }
 
 }  // namespace titrava

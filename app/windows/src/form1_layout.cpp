@@ -37,39 +37,47 @@ void Form1::buildLayout()
     client->setFixedSize(px(6060), px(5460));
     setCentralWidget(client);
 
-    ui.SSTab1 = new TabStrip(client);
+    ui.SSTab1 = named("SSTab1", new TabStrip(client));
     placeTwips(ui.SSTab1, 0, 0, 6015, 2535);
     buildMassPage(ui.SSTab1->addPage(QStringLiteral("What mass of compound is needed? ")));
     buildConcentrationPage(ui.SSTab1->addPage(QStringLiteral("The concentration calculator")));
     buildAboutPage(ui.SSTab1->addPage(QStringLiteral("About ")));
 
-    ui.Label1 = addLabel(client, QStringLiteral("Titrava"), {480, 2640, 3615, 495});
+    ui.Label1 =
+        named("Label1", addLabel(client, QStringLiteral("Titrava"), {480, 2640, 3615, 495}));
     setControlFont(ui.Label1, QStringLiteral("Times New Roman"), 24);
     setForeColor(ui.Label1, rgb(0, 64, 64));
-    ui.Label18 = addLabel(client, kWebAddress, {840, 3120, 2655, 255});
+    ui.Label18 = named("Label18", addLabel(client, kWebAddress, {840, 3120, 2655, 255}));
     setForeColor(ui.Label18, rgb(0, 0, 192));
-    ui.Command9 = addButton(client, QStringLiteral("Quit"), {4800, 2760, 1095, 495});
+    ui.Command9 =
+        named("Command9", addButton(client, QStringLiteral("Quit"), {4800, 2760, 1095, 495}));
 
-    ui.Frame1 = addFrame(client, QStringLiteral("Molar mass assistant"), {120, 3480, 5775, 735});
+    ui.Frame1 = named(
+        "Frame1", addFrame(client, QStringLiteral("Molar mass assistant"), {120, 3480, 5775, 735}));
     setForeColor(ui.Frame1, rgb(128, 0, 0));
-    ui.Command3 = addButton(ui.Frame1, QStringLiteral("Elements"), {120, 240, 2175, 375});
-    ui.Command5 = addButton(ui.Frame1, QStringLiteral("Clear"), {3960, 240, 1695, 375});
+    ui.Command3 =
+        named("Command3", addButton(ui.Frame1, QStringLiteral("Elements"), {120, 240, 2175, 375}));
+    ui.Command5 =
+        named("Command5", addButton(ui.Frame1, QStringLiteral("Clear"), {3960, 240, 1695, 375}));
     setControlFont(ui.Command5, QStringLiteral("MS Sans Serif"), 8.25, true);
 
-    ui.Frame3 = addFrame(client, QStringLiteral("Chemist's Data Book"), {120, 4200, 5775, 735});
+    ui.Frame3 = named(
+        "Frame3", addFrame(client, QStringLiteral("Chemist's Data Book"), {120, 4200, 5775, 735}));
     setForeColor(ui.Frame3, rgb(128, 0, 0));
     ui.Command6 =
-        addButton(ui.Frame3, QStringLiteral("Periodic Table of Elements"), {120, 240, 2175, 375});
+        named("Command6", addButton(ui.Frame3, QStringLiteral("Periodic Table of Elements"),
+                                    {120, 240, 2175, 375}));
 
     auto* statusBar = new QStatusBar(client);
     statusBar->setSizeGripEnabled(false);
     placeTwips(statusBar, 0, 5460 - 375, 6060, 375);
-    ui.StatusBar1 = new QLabel(statusBar);
+    ui.StatusBar1 = named("StatusBar1", new QLabel(statusBar));
     statusBar->addWidget(ui.StatusBar1, 1);
 
     // Drawn over the right-hand part of the status bar band, as designed.
-    ui.chkLoadTipsAtStartup = addCheckBox(client, QStringLiteral("&Show Chemists at Startup"),
-                                          {3360, 5160, 2535, 315}, true);
+    ui.chkLoadTipsAtStartup = named("chkLoadTipsAtStartup",
+                                    addCheckBox(client, QStringLiteral("&Show Chemists at Startup"),
+                                                {3360, 5160, 2535, 315}, true));
     ui.chkLoadTipsAtStartup->raise();
     buildMenus();
 }
@@ -78,21 +86,25 @@ void Form1::buildMassPage(QWidget* page)
 {
     addLabel(page, QStringLiteral("Molar mass /g mol"), {480, 480, 1575, 255}, Qt::AlignRight);
     addExponent(page, QStringLiteral(" -1"), 2040, 360);
-    ui.Text1 = addTextBox(page, {2400, 480, 2175, 285},
-                          QStringLiteral("Enter the molar mass of the compound"));
+    ui.Text1 = named("Text1", addTextBox(page, {2400, 480, 2175, 285},
+                                         QStringLiteral("Enter the molar mass of the compound")));
     addLabel(page, QStringLiteral("Concentration /mol dm"), {120, 960, 1935, 255}, Qt::AlignRight);
     addExponent(page, QStringLiteral("-3"), 2040, 840);
-    ui.Text2 = addTextBox(page, {2400, 960, 2175, 285},
-                          QStringLiteral("Enter here the concentration you need"));
+    ui.Text2 = named("Text2", addTextBox(page, {2400, 960, 2175, 285},
+                                         QStringLiteral("Enter here the concentration you need")));
     addLabel(page, QStringLiteral("Volume of solution /ml"), {240, 1440, 1815, 255},
              Qt::AlignRight);
-    ui.Text3 = addTextBox(page, {2400, 1440, 2175, 285},
-                          QStringLiteral("Enter here the volume of the solution you want to make"));
+    ui.Text3 =
+        named("Text3",
+              addTextBox(page, {2400, 1440, 2175, 285},
+                         QStringLiteral("Enter here the volume of the solution you want to make")));
     ui.Command1 =
-        addButton(page, QStringLiteral("What mass of compound do I need?"), {120, 1800, 2055, 615});
-    ui.Label7 =
+        named("Command1", addButton(page, QStringLiteral("What mass of compound do I need?"),
+                                    {120, 1800, 2055, 615}));
+    ui.Label7 = named(
+        "Label7",
         addResultLabel(page, QStringLiteral("0.00000g"), {2400, 1920, 2175, 375},
-                       QStringLiteral("The mass of the compound will be computed and shown here"));
+                       QStringLiteral("The mass of the compound will be computed and shown here")));
     setForeColor(ui.Label7, rgb(192, 192, 192));
     setBackColor(ui.Label7, rgb(0, 64, 64));
 }
@@ -101,21 +113,26 @@ void Form1::buildConcentrationPage(QWidget* page)
 {
     addLabel(page, QStringLiteral("Molar mass /g mol"), {480, 480, 1575, 255}, Qt::AlignRight);
     addExponent(page, QStringLiteral("-1"), 2040, 360);
-    ui.Text4 = addTextBox(page, {2400, 480, 2175, 285},
-                          QStringLiteral("Enter the molar mass of the compound (gramme)"));
+    ui.Text4 =
+        named("Text4", addTextBox(page, {2400, 480, 2175, 285},
+                                  QStringLiteral("Enter the molar mass of the compound (gramme)")));
     addLabel(page, QStringLiteral("Mass of compound /g"), {360, 960, 1695, 255}, Qt::AlignRight);
-    ui.Text5 = addTextBox(
-        page, {2400, 960, 2175, 285},
-        QStringLiteral("Enter the mass of the compound you are dissolving in water (gramme)"));
+    ui.Text5 = named(
+        "Text5",
+        addTextBox(
+            page, {2400, 960, 2175, 285},
+            QStringLiteral("Enter the mass of the compound you are dissolving in water (gramme)")));
     addLabel(page, QStringLiteral("Volume of solution /ml"), {360, 1440, 1695, 255},
              Qt::AlignRight);
-    ui.Text6 =
+    ui.Text6 = named(
+        "Text6",
         addTextBox(page, {2400, 1440, 2175, 285},
-                   QStringLiteral("Enter here the volume of water you are using (milliliter)"));
-    ui.Command2 =
-        addButton(page, QStringLiteral("Compute the concentration"), {120, 1800, 2055, 615});
-    ui.Label13 = addResultLabel(page, QStringLiteral("0.0000"), {2400, 1920, 2055, 375},
-                                QStringLiteral("Concentration"));
+                   QStringLiteral("Enter here the volume of water you are using (milliliter)")));
+    ui.Command2 = named("Command2", addButton(page, QStringLiteral("Compute the concentration"),
+                                              {120, 1800, 2055, 615}));
+    ui.Label13 =
+        named("Label13", addResultLabel(page, QStringLiteral("0.0000"), {2400, 1920, 2055, 375},
+                                        QStringLiteral("Concentration")));
     setForeColor(ui.Label13, kSysWindowBackground);
     setBackColor(ui.Label13, rgb(64, 64, 0));
     QLabel* unit = addLabel(page, QStringLiteral("mol dm"), {4560, 2040, 0, 0});
@@ -126,7 +143,7 @@ void Form1::buildConcentrationPage(QWidget* page)
 
 void Form1::buildAboutPage(QWidget* page)
 {
-    ui.Frame2 = addFrame(page, QString(), {240, 360, 5535, 1935});
+    ui.Frame2 = named("Frame2", addFrame(page, QString(), {240, 360, 5535, 1935}));
     setControlFont(ui.Frame2, kArial, 9.75, true);
     const auto info = [this](const QString& text, Box box, std::uint32_t colour, bool sized) {
         QLabel* label = addLabel(ui.Frame2, text, box);
@@ -152,12 +169,12 @@ void Form1::buildAboutPage(QWidget* page)
 void Form1::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    ui.mnuExit = file->addAction(QStringLiteral("E&xit"));
+    ui.mnuExit = named("mnuExit", file->addAction(QStringLiteral("E&xit")));
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    ui.mnuMassCalc = tools->addAction(QStringLiteral("&Mass Calculator"));
-    ui.mnuElementData = tools->addAction(QStringLiteral("&Elements Data"));
+    ui.mnuMassCalc = named("mnuMassCalc", tools->addAction(QStringLiteral("&Mass Calculator")));
+    ui.mnuElementData = named("mnuElementData", tools->addAction(QStringLiteral("&Elements Data")));
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    ui.mnuAbout = help->addAction(QStringLiteral("About"));
+    ui.mnuAbout = named("mnuAbout", help->addAction(QStringLiteral("About")));
 }
 
 }  // namespace titrava

@@ -2,8 +2,7 @@
 
 #include <titrava/logic/element_loader.h>
 #include <titrava/logic/molar_mass.h>
-#include <titrava/windows/form1.h>
-#include <titrava/windows/program.h>
+#include <titrava/windows/program_title.h>
 #include <titrava/windows/text_bridge.h>
 #include <titrava/windows/twips.h>
 
@@ -16,24 +15,30 @@ namespace titrava {
 
 namespace {
 
-// The load reports its phases on the main window's status bar and busy pointer.
-class StatusBarObserver final : public LoadObserver {
+const QString kMassCalcCaption =
+    QStringLiteral("Periodic Table - Modern IUPAC - Molar Mass Calculator");
+const QString kPropertiesCaption =
+    QStringLiteral("Periodic Table - Modern IUPAC - Element Properties");
+
+// The load tells its phases and its busy pointer as the window's signals.
+class SignalingObserver final : public LoadObserver {
 public:
-    explicit StatusBarObserver(Form1& main) : main_(main) {}
+    explicit SignalingObserver(Form2& window) : window_(window) {}
     void phase(LoadPhase, std::string_view statusText) override
     {
-        main_.setStatusText(qtText(statusText));
+        emit window_.loadPhaseStarted(qtText(statusText));
     }
-    void busy(bool on) override { main_.setBusy(on); }
+    void busy(bool on) override { emit window_.busyChanged(on); }
 
 private:
-    Form1& main_;
+    Form2& window_;
 };
 
 }  // namespace
 
-Form2::Form2(Program& program) : program_(program)
+Form2::Form2(const WindowServices& services) : services_(services)
 {
+    setObjectName(QStringLiteral("Form2"));
     buildLayout();
     move(px(60), px(345));
     for (int n = 1; n <= kClickableElements; ++n)
@@ -41,33 +46,46 @@ Form2::Form2(Program& program) : program_(program)
                 [this, n] { elementClicked(n); });
     connect(ui.Command2, &QPushButton::clicked, this, &Form2::clearCalculator);
     connect(ui.Command3, &QPushButton::clicked, this, &Form2::addWater);
-    load();
 }
 
-void Form2::load()
+bool Form2::load()
 {
-    Form1& main = program_.form1();
-    StatusBarObserver observer(main);
-    const QString file = program_.dataFile(QStringLiteral("elements.dat"));
-    const LoadStepResult step =
-        RunTableLoadStep(std::filesystem::path(QFile::encodeName(file).toStdString()),
-                         program_.module1(), &observer);
+    SignalingObserver observer(*this);
+    const QString file = services_.dataFile(QStringLiteral("elements.dat"));
+    const LoadStepResult step = RunTableLoadStep(
+        std::filesystem::path(QFile::encodeName(file).toStdString()), services_.m, &observer);
     // Tool tips on every creation, so a window opened again still names its elements.
     setElementToolTips();
-    if (const auto& fault = step.load.diagnostic) {
-        main.setStatusText(qtText(fault->cause));
-        program_.messages().show(
-            &main, kProgramTitle,
-            QStringLiteral("The element data could not be loaded completely.\n%1")
-                .arg(qtText(fault->message())));
-    }
+    if (const auto& fault = step.load.diagnostic)
+        emit tableLoadFailed(qtText(fault->cause),
+                             QStringLiteral("The element data could not be loaded completely.\n%1")
+                                 .arg(qtText(fault->message())));
+    return true;
 }
 
 void Form2::setElementToolTips()
 {
     for (int n = 1; n <= kToolTipButtons; ++n)
         ui.Command1[static_cast<std::size_t>(n)]->setToolTip(
-            qtText(ElementToolTip(program_.module1(), n)));
+            qtText(ElementToolTip(services_.m, n)));
+}
+
+void Form2::showAsMassCalculator()
+{
+    show();
+    raise();
+    activateWindow();
+    setFrameCaption(kMassCalcCaption);
+    setModeControlsVisible(true);
+}
+
+void Form2::showAsPropertiesViewer()
+{
+    setFrameCaption(kPropertiesCaption);
+    setModeControlsVisible(false);
+    show();
+    raise();
+    activateWindow();
 }
 
 void Form2::setFrameCaption(const QString& caption)
@@ -84,23 +102,23 @@ void Form2::setModeControlsVisible(bool visible)
 
 void Form2::elementClicked(int n)
 {
-    Module1& m = program_.module1();
+    Module1& m = services_.m;
     m.SelectedElement = static_cast<std::int16_t>(n);
     if (m.TableMode == "masscalc")
         showMolarMass(AddElementMass(m, n, regionalDecimalSeparator()));
     else if (m.TableMode == "PT")
-        program_.properties().ShowElementProperties(static_cast<std::int16_t>(n));
+        emit elementPropertiesRequested(static_cast<std::int16_t>(n));
 }
 
 void Form2::addWater()
 {
-    showMolarMass(AddWaterMass(program_.module1(), regionalDecimalSeparator()));
+    showMolarMass(AddWaterMass(services_.m, regionalDecimalSeparator()));
 }
 
 void Form2::clearCalculator()
 {
-    const MolarMassDisplay display = ClearMolarMass(program_.module1());
-    program_.form1().clearInputFields();
+    const MolarMassDisplay display = ClearMolarMass(services_.m);
+    emit calculatorCleared();
     ui.Label1->setText(qtText(display.selected));
     ui.Label4->setText(qtText(display.total));
 }
@@ -108,12 +126,12 @@ void Form2::clearCalculator()
 void Form2::showMolarMass(const MolarMassDisplay& display)
 {
     if (!display.ok()) {
-        program_.messages().show(this, kProgramTitle, qtText(display.error));
+        services_.messages.show(this, kProgramTitle, qtText(display.error));
         return;
     }
     ui.Label1->setText(qtText(display.selected));
     ui.Label4->setText(qtText(display.total));
-    program_.form1().showMolarMass(qtText(display.total));
+    emit molarMassChanged(qtText(display.total));
 }
 
 }  // namespace titrava

@@ -87,7 +87,7 @@ void Form2::buildLayout()
     setWindowTitle(QStringLiteral("Periodic Table"));
     setDefaultFont(this);
     setFixedSize(px(7335), px(4515));
-    ui.Frame1 = addFrame(this, QString(), {0, 0, 7335, 4095});
+    ui.Frame1 = named("Frame1", addFrame(this, QString(), {0, 0, 7335, 4095}));
     buildElementButtons();
     buildNumberLabels();
     buildModeControls();
@@ -105,6 +105,7 @@ void Form2::buildElementButtons()
             button->setVisible(false);
             button->setEnabled(false);
         }
+        button->setObjectName(QStringLiteral("Command1(%1)").arg(n));
         ui.Command1[static_cast<std::size_t>(n)] = button;
     }
 }
@@ -115,25 +116,32 @@ void Form2::buildNumberLabels()
         QLabel* label = addLabel(ui.Frame1, QString::number(k + 1),
                                  {columnX(k + 1), groupLabelY(k + 1), 375, 255}, Qt::AlignHCenter);
         setForeColor(label, rgb(128, 0, 0));
+        label->setObjectName(QStringLiteral("Label5(%1)").arg(k));
         ui.Label5[static_cast<std::size_t>(k)] = label;
     }
     for (int k = 0; k < 7; ++k) {
         QLabel* label = addLabel(ui.Frame1, QString::number(k + 1), {6720, 600 + 360 * k, 375, 255},
                                  Qt::AlignHCenter);
         setForeColor(label, rgb(0, 0, 192));
+        label->setObjectName(QStringLiteral("Label6(%1)").arg(k));
         ui.Label6[static_cast<std::size_t>(k)] = label;
     }
 }
 
 void Form2::buildModeControls()
 {
-    ui.Command2 =
-        addButton(ui.Frame1, QStringLiteral("Clear and start over"), {1800, 240, 1935, 375});
-    ui.Label2 = addLabel(ui.Frame1, QStringLiteral("Selected:"), {1800, 720, 1095, 255});
-    ui.Label1 = addLabel(ui.Frame1, QString(), {2520, 720, 1215, 255}, Qt::AlignRight);
-    ui.Label3 = addLabel(ui.Frame1, QStringLiteral("Total:"), {1800, 960, 1095, 255});
-    ui.Label4 = addLabel(ui.Frame1, QString(), {2520, 960, 1215, 255}, Qt::AlignRight);
-    ui.Command3 = addButton(ui.Frame1, QStringLiteral(".nH2O"), {240, 3120, 855, 735});
+    ui.Command2 = named("Command2", addButton(ui.Frame1, QStringLiteral("Clear and start over"),
+                                              {1800, 240, 1935, 375}));
+    ui.Label2 =
+        named("Label2", addLabel(ui.Frame1, QStringLiteral("Selected:"), {1800, 720, 1095, 255}));
+    ui.Label1 =
+        named("Label1", addLabel(ui.Frame1, QString(), {2520, 720, 1215, 255}, Qt::AlignRight));
+    ui.Label3 =
+        named("Label3", addLabel(ui.Frame1, QStringLiteral("Total:"), {1800, 960, 1095, 255}));
+    ui.Label4 =
+        named("Label4", addLabel(ui.Frame1, QString(), {2520, 960, 1215, 255}, Qt::AlignRight));
+    ui.Command3 =
+        named("Command3", addButton(ui.Frame1, QStringLiteral(".nH2O"), {240, 3120, 855, 735}));
 }
 
 }  // namespace titrava

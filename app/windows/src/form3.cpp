@@ -3,7 +3,8 @@
 #include <titrava/logic/plot_series.h>
 #include <titrava/windows/chart_library.h>
 #include <titrava/windows/flex_grid.h>
-#include <titrava/windows/program.h>
+#include <titrava/windows/plot_sequence.h>
+#include <titrava/windows/program_title.h>
 #include <titrava/windows/text_bridge.h>
 
 #include <QComboBox>
@@ -20,15 +21,15 @@ constexpr int kLastPlottedRecord = 23;
 
 }  // namespace
 
-Form3::Form3(Program& program, const QString& chartLibrary) : program_(program)
+Form3::Form3(const WindowServices& services, const QString& chartLibrary) : services_(services)
 {
+    setObjectName(QStringLiteral("Form3"));
     buildLayout();
     createCharts(chartLibrary);
     connect(ui.Command2, &QPushButton::clicked, this, &Form3::plot);
-    connect(ui.Command3, &QPushButton::clicked, this, [this] { program_.quit(); });
+    connect(ui.Command3, &QPushButton::clicked, this, &Form3::quitRequested);
     // Only typed edits press Plot!; choosing an entry from the list does not.
     connect(ui.Combo1->lineEdit(), &QLineEdit::textEdited, ui.Command2, &QPushButton::click);
-    load();
 }
 
 // The charts go before the widgets that hold their surfaces.
@@ -66,28 +67,29 @@ void Form3::createCharts(const QString& chartLibrary)
         library.failure().isEmpty()
             ? QStringLiteral("The chart library %1 could not create the charts.").arg(chartLibrary)
             : library.failure();
-    program_.messages().show(
+    services_.messages.show(
         this, kProgramTitle,
         QStringLiteral("%1\nThe graphs cannot be drawn; the element properties and the "
                        "plotted data are still listed as text.")
             .arg(why));
 }
 
-void Form3::load()
+bool Form3::load()
 {
     ui.Fg1->setFormatString(QStringLiteral("<Property|>Value"));
     ui.Fg1->setColWidth(0, 2800);
     ui.Fg1->setColWidth(1, 2300);
-    const CellTable& table = program_.module1().ElementTable;
+    const CellTable& table = services_.m.ElementTable;
     for (int record = kFirstPlottedRecord; record <= kLastPlottedRecord; ++record)
         ui.Combo1->addItem(qtText(table.text(record, 0)));
     ui.Combo1->setCurrentIndex(-1);
     ui.Combo1->setEditText(QStringLiteral("Select Property to Graph"));
+    return true;
 }
 
 void Form3::ShowElementProperties(std::int16_t n)
 {
-    Module1& m = program_.module1();
+    Module1& m = services_.m;
     const QString name = qtText(m.ElementTable.text(1, n));
     ui.Label1->setText(name + QStringLiteral(", ") + QString::number(n));
     ui.Label2->setText(name);
@@ -102,7 +104,7 @@ void Form3::ShowElementProperties(std::int16_t n)
 // Data row r shows record r + 1; the last row lies beyond the loaded records and stays empty.
 void Form3::fillGrid(int n)
 {
-    const Module1& m = program_.module1();
+    const Module1& m = services_.m;
     ui.Fg1->setRows(m.RecordCount);
     for (int row = 1; row < m.RecordCount; ++row) {
         ui.Fg1->setTextMatrix(row, 0, qtText(m.ElementTable.text(row + 1, 0)));
@@ -110,10 +112,11 @@ void Form3::fillGrid(int n)
     }
 }
 
-void DataTableView::ShowElementProperties(std::int16_t n)
+void Form3::plot()
 {
-    if (Form3* window = program_.form3())
-        window->ShowElementProperties(n);
+    const PlotCharts<HostedChart> charts{ui.Kurvex1, ui.Kurvex2, ui.Kurvex3, ui.Kurvex4};
+    PlotProperty(services_.m, plainText(ui.Combo1->currentText()), regionalDecimalSeparator(),
+                 charts, PlotLists{ui.Label6, ui.Label5});
 }
 
 }  // namespace titrava

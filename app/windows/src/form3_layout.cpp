@@ -54,15 +54,6 @@ QLabel* addCaptionLabel(QWidget* picture, Box box)
 
 }  // namespace
 
-const QString& form3InstructionsText()
-{
-    return kInstructions;
-}
-const QString& form3FreewareText()
-{
-    return kFreewareNotice;
-}
-
 void Form3::buildLayout()
 {
     setWindowTitle(QStringLiteral("Data Table"));
@@ -70,17 +61,17 @@ void Form3::buildLayout()
     setFixedSize(px(6135), px(5715));
     move(px(5895), px(3015));
 
-    ui.SSTab1 = new TabStrip(this);
+    ui.SSTab1 = named("SSTab1", new TabStrip(this));
     placeTwips(ui.SSTab1, 120, 120, 5895, 5415);
     QWidget* properties = ui.SSTab1->addPage(QStringLiteral("Element Properties"));
     QWidget* plots = ui.SSTab1->addPage(QStringLiteral("Group and Periodic Properties"));
 
-    ui.Label1 =
-        addLabel(properties, QStringLiteral("Label1"), {120, 480, 5535, 615}, Qt::AlignHCenter);
+    ui.Label1 = named("Label1", addLabel(properties, QStringLiteral("Label1"),
+                                         {120, 480, 5535, 615}, Qt::AlignHCenter));
     setControlFont(ui.Label1, kTimes, 20.25);
     setForeColor(ui.Label1, kDarkBlue);
     ui.Label1->setWordWrap(true);
-    ui.Fg1 = new FlexGrid(properties);
+    ui.Fg1 = named("Fg1", new FlexGrid(properties));
     placeTwips(ui.Fg1, 240, 960, 5415, 4215);
 
     buildPlotPage(plots);
@@ -89,27 +80,32 @@ void Form3::buildLayout()
 
 void Form3::buildPlotPage(QWidget* page)
 {
-    ui.Label2 = addLabel(page, QStringLiteral("Label2"), {600, 480, 4815, 615}, Qt::AlignHCenter);
+    ui.Label2 = named("Label2", addLabel(page, QStringLiteral("Label2"), {600, 480, 4815, 615},
+                                         Qt::AlignHCenter));
     setControlFont(ui.Label2, kTimes, 24);
     setForeColor(ui.Label2, kDarkBlue);
 
-    ui.Combo1 = new QComboBox(page);
+    ui.Combo1 = named("Combo1", new QComboBox(page));
     ui.Combo1->setEditable(true);
     // Typed text never becomes an entry: the list always holds the 21 headings.
     ui.Combo1->setInsertPolicy(QComboBox::NoInsert);
     // No completion: the box shows exactly what was typed, which is what a typed edit plots.
     ui.Combo1->setCompleter(nullptr);
     placeTwips(ui.Combo1, 120, 1200, 3135, 315);
-    ui.Command2 = addButton(page, QStringLiteral("Plot!"), {3480, 1080, 735, 495});
-    ui.Command3 = addButton(page, QStringLiteral("Quit"), {4320, 1080, 1095, 495});
+    ui.Command2 =
+        named("Command2", addButton(page, QStringLiteral("Plot!"), {3480, 1080, 735, 495}));
+    ui.Command3 =
+        named("Command3", addButton(page, QStringLiteral("Quit"), {4320, 1080, 1095, 495}));
 
-    ui.Picture2 = addPictureBox(page, {120, 1680, 1935, 3615});
-    ui.Label5 = addListLabel(ui.Picture2, kFreewareNotice, {0, 0, 1815, 3615}, kLightBlue);
-    ui.Label4 = addCaptionLabel(ui.Picture2, {0, 3360, 975, 255});
+    ui.Picture2 = named("Picture2", addPictureBox(page, {120, 1680, 1935, 3615}));
+    ui.Label5 =
+        named("Label5", addListLabel(ui.Picture2, kFreewareNotice, {0, 0, 1815, 3615}, kLightBlue));
+    ui.Label4 = named("Label4", addCaptionLabel(ui.Picture2, {0, 3360, 975, 255}));
 
-    ui.Picture1 = addPictureBox(page, {2160, 1680, 3615, 3615});
-    ui.Label6 = addListLabel(ui.Picture1, kInstructions, {0, 0, 3375, 3615}, kLightRed);
-    ui.Label3 = addCaptionLabel(ui.Picture1, {0, 3360, 1695, 255});
+    ui.Picture1 = named("Picture1", addPictureBox(page, {2160, 1680, 3615, 3615}));
+    ui.Label6 =
+        named("Label6", addListLabel(ui.Picture1, kInstructions, {0, 0, 3375, 3615}, kLightRed));
+    ui.Label3 = named("Label3", addCaptionLabel(ui.Picture1, {0, 3360, 1695, 255}));
 }
 
 }  // namespace titrava

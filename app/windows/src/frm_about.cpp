@@ -1,9 +1,8 @@
 #include <titrava/windows/frm_about.h>
 
 #include <titrava/windows/controls.h>
-#include <titrava/windows/form1.h>
-#include <titrava/windows/program.h>
 #include <titrava/windows/program_icon.h>
+#include <titrava/windows/program_title.h>
 #include <titrava/windows/sys_info.h>
 #include <titrava/windows/text_bridge.h>
 #include <titrava/windows/twips.h>
@@ -14,54 +13,57 @@
 
 namespace titrava {
 
-FrmAbout::FrmAbout(Program& program) : DialogWindow(&program.form1()), program_(program)
+FrmAbout::FrmAbout(const WindowServices& services, QWidget* owner)
+    : DialogWindow(owner, "frmAbout"), services_(services)
 {
     buildLayout();
     move(px(2340), px(1935));
-    connect(ui.cmdOK, &QPushButton::clicked, this, &QWidget::close);
     connect(ui.cmdSysInfo, &QPushButton::clicked, this, &FrmAbout::StartSysInfo);
-    load();
 }
 
 void FrmAbout::buildLayout()
 {
     setFixedSize(px(5730), px(4125));
-    ui.picIcon = addLabel(this, QString(), {240, 240, 540, 540});
+    ui.picIcon = named("picIcon", addLabel(this, QString(), {240, 240, 540, 540}));
     ui.picIcon->setPixmap(programIcon().pixmap(px(540), px(540)));
-    ui.lblTitle = addLabel(this, QString(), {1050, 240, 3885, 480});
+    ui.lblTitle = named("lblTitle", addLabel(this, QString(), {1050, 240, 3885, 480}));
     setControlFont(ui.lblTitle, QStringLiteral("MS Sans Serif"), 12, true);
-    ui.lblVersion = addLabel(this, QString(), {1050, 780, 3885, 225});
-    ui.lblDescription = addLabel(
-        this,
-        QStringLiteral("Titrava belongs to a network of educators who share chemistry tools for "
-                       "the classroom. Join it at www.titrava.example.org/network."),
-        {960, 1125, 3975, 690});
+    ui.lblVersion = named("lblVersion", addLabel(this, QString(), {1050, 780, 3885, 225}));
+    ui.lblDescription = named(
+        "lblDescription",
+        addLabel(this,
+                 QStringLiteral(
+                     "Titrava belongs to a network of educators who share chemistry tools for "
+                     "the classroom. Join it at www.titrava.example.org/network."),
+                 {960, 1125, 3975, 690}));
     ui.lblDescription->setWordWrap(true);
-    ui.lblDisclaimer = addLabel(
-        this,
-        QStringLiteral("Titrava is freeware. Updates come only from www.titrava.example.org."),
-        {240, 3120, 3870, 465});
+    ui.lblDisclaimer =
+        named("lblDisclaimer",
+              addLabel(this,
+                       QStringLiteral(
+                           "Titrava is freeware. Updates come only from www.titrava.example.org."),
+                       {240, 3120, 3870, 465}));
     ui.lblDisclaimer->setWordWrap(true);
-    ui.Label2 =
-        addLabel(this, QStringLiteral("Written by the Titrava team."), {240, 3720, 3870, 345});
-    ui.cmdOK = addButton(this, QStringLiteral("OK"), {4245, 3105, 1260, 345});
-    ui.cmdSysInfo = addButton(this, QStringLiteral("&System Info..."), {4260, 3555, 1245, 345});
-    setDefaultButton(ui.cmdOK);
-    setCancelButton(ui.cmdOK);
+    ui.Label2 = named("Label2", addLabel(this, QStringLiteral("Written by the Titrava team."),
+                                         {240, 3720, 3870, 345}));
+    ui.cmdOK = named("cmdOK", addButton(this, QStringLiteral("OK"), {4245, 3105, 1260, 345}));
+    ui.cmdSysInfo = named(
+        "cmdSysInfo", addButton(this, QStringLiteral("&System Info..."), {4260, 3555, 1245, 345}));
+    setOkButton(ui.cmdOK);
 }
 
-void FrmAbout::load()
+bool FrmAbout::load()
 {
     setWindowTitle(QStringLiteral("About ") + kProgramTitle);
     ui.lblVersion->setText(versionText());
     ui.lblTitle->setText(kProgramTitle);
+    return true;
 }
 
 void FrmAbout::StartSysInfo()
 {
-    const ProgramSetup& setup = program_.setup();
-    if (!StartSysInfoTool(setup.keys, program_.launcher(), setup.sysInfo))
-        program_.messages().show(this, kProgramTitle, kSysInfoUnavailable);
+    if (!StartSysInfoTool(services_.keys, services_.launcher, services_.sysInfo))
+        services_.messages.show(this, kProgramTitle, kSysInfoUnavailable);
 }
 
 void FrmAbout::paintEvent(QPaintEvent*)

@@ -1,8 +1,6 @@
 #include <titrava/windows/frm_tip.h>
 
 #include <titrava/windows/controls.h>
-#include <titrava/windows/form1.h>
-#include <titrava/windows/program.h>
 #include <titrava/windows/program_icon.h>
 #include <titrava/windows/twips.h>
 
@@ -50,48 +48,54 @@ QString MissingTipsMessage()
            QStringLiteral("Then place it in the same directory as the application. ");
 }
 
-FrmTip::FrmTip(Program& program) : DialogWindow(&program.form1()), program_(program)
+FrmTip::FrmTip(const WindowServices& services, QWidget* owner)
+    : DialogWindow(owner, "frmTip"), services_(services)
 {
     buildLayout();
     move(px(60), px(450));
-    connect(ui.cmdOK, &QPushButton::clicked, this, &QWidget::close);
     connect(ui.cmdNextTip, &QPushButton::clicked, this, &FrmTip::PickRandomTip);
     connect(ui.chkLoadTipsAtStartup, &QCheckBox::toggled, this,
-            [this](bool on) { program_.setting().store(on); });
-    load();
+            [this](bool on) { services_.setting.store(on); });
 }
 
 void FrmTip::buildLayout()
 {
     setWindowTitle(QStringLiteral("Chemist of the Day"));
     setFixedSize(px(5415), px(6645));
-    ui.Picture1 = new QWidget(this);
+    ui.Picture1 = named("Picture1", new QWidget(this));
     placeTwips(ui.Picture1, 120, 120, 3735, 6075);
     setBackColor(ui.Picture1, rgb(255, 255, 255));
     auto* picture = new QLabel(ui.Picture1);
     picture->setPixmap(programIcon().pixmap(px(360), px(360)));
     placeTwips(picture, 120, 120, 360, 360);
-    ui.Label1 = addLabel(ui.Picture1, QStringLiteral("Did you know..."), {540, 180, 2655, 255});
+    ui.Label1 = named(
+        "Label1", addLabel(ui.Picture1, QStringLiteral("Did you know..."), {540, 180, 2655, 255}));
     setControlFont(ui.Label1, QStringLiteral("MS Sans Serif"), 8.25, true);
-    ui.lblTipText = addLabel(ui.Picture1, QString(), {180, 600, 3255, 5235});
+    ui.lblTipText = named("lblTipText", addLabel(ui.Picture1, QString(), {180, 600, 3255, 5235}));
     ui.lblTipText->setWordWrap(true);
-    ui.cmdOK = addButton(this, QStringLiteral("OK"), {4080, 120, 1215, 375});
-    ui.cmdNextTip = addButton(this, QStringLiteral("&Next Chemist"), {4080, 600, 1215, 375});
-    ui.chkLoadTipsAtStartup = addCheckBox(this, QStringLiteral("&Show Chemists at Startup"),
-                                          {120, 6240, 2655, 315}, true);
-    setDefaultButton(ui.cmdOK);
-    setCancelButton(ui.cmdOK);
+    ui.cmdOK = named("cmdOK", addButton(this, QStringLiteral("OK"), {4080, 120, 1215, 375}));
+    ui.cmdNextTip = named("cmdNextTip",
+                          addButton(this, QStringLiteral("&Next Chemist"), {4080, 600, 1215, 375}));
+    ui.chkLoadTipsAtStartup =
+        named("chkLoadTipsAtStartup", addCheckBox(this, QStringLiteral("&Show Chemists at Startup"),
+                                                  {120, 6240, 2655, 315}, true));
+    setOkButton(ui.cmdOK);
 }
 
-void FrmTip::load()
+bool FrmTip::load()
 {
-    if (!program_.setting().showTips())
-        return;  // closes itself: never shown
+    if (!services_.setting.showTips())
+        return false;  // closes itself: never shown
     ui.chkLoadTipsAtStartup->setChecked(true);
     random_.seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
-    if (!LoadTips(program_.dataFile(kTipsFile)))
+    if (!LoadTips(services_.dataFile(kTipsFile)))
         ui.lblTipText->setText(MissingTipsMessage());
-    loaded_ = true;
+    return true;
+}
+
+void FrmTip::setShowAtStartup(bool on)
+{
+    ui.chkLoadTipsAtStartup->setChecked(on);
 }
 
 bool FrmTip::LoadTips(const QString& sFile)

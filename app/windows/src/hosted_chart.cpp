@@ -3,7 +3,6 @@
 #include <titrava/windows/twips.h>
 
 #include <QResizeEvent>
-#include <functional>
 
 namespace titrava {
 
@@ -15,24 +14,16 @@ namespace {
 constexpr const char* kExtentX = "_extentx";
 constexpr const char* kExtentY = "_extenty";
 
-// Tells the chart of every change of its container's size.
-class ChartContainer final : public QWidget {
-public:
-    using QWidget::QWidget;
-    std::function<void()> resized;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QWidget::resizeEvent(event);
-        if (resized)
-            resized();
-    }
-};
-
 }  // namespace
 
-HostedChart::HostedChart(QWidget* container, const ChartSettings& saved, Box place)
+void ChartContainer::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (chart_ != nullptr)
+        chart_->tellSize();
+}
+
+HostedChart::HostedChart(ChartContainer* container, const ChartSettings& saved, Box place)
     : container_(container),
       site_(std::make_unique<ChartSite>(container)),
       settings_(std::make_unique<SavedSettings>())
@@ -69,7 +60,7 @@ std::unique_ptr<HostedChart> HostedChart::create(ClassFactory& factory, QWidget*
         delete container;
         return nullptr;
     }
-    container->resized = [raw = chart.get()] { raw->tellSize(); };
+    container->chart_ = chart.get();
     return chart;
 }
 
@@ -96,7 +87,7 @@ HostedChart::~HostedChart()
 {
     // The container may outlive this chart for a moment; it must not call back.
     if (container_)
-        static_cast<ChartContainer*>(container_.data())->resized = nullptr;
+        container_->chart_ = nullptr;
     // Detaching takes the chart's surface away and breaks the chart's hold on the site.
     if (control_)
         control_->setSite(nullptr);
@@ -111,40 +102,16 @@ void HostedChart::tellSize()
                             container_->height() * kTwipsPerPixel);
 }
 
-std::pair<std::int32_t, std::int32_t> HostedChart::extent()
-{
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    if (control_)
-        control_->extent(&width, &height);
-    return {width, height};
-}
-
-Status HostedChart::invoke(DispId id, std::uint16_t flags, std::initializer_list<Variant> args,
-                           Variant* result)
+bool HostedChart::call(DispId id, std::uint16_t flags, std::initializer_list<Variant> args)
 {
     ExceptionInfo error{};
     std::uint32_t argError = 0;
-    return dispatch_->invoke(id, flags, args.begin(), static_cast<std::uint32_t>(args.size()),
-                             result, &error, &argError);
-}
-
-bool HostedChart::call(DispId id, std::uint16_t flags, std::initializer_list<Variant> args)
-{
-    if (succeeded(invoke(id, flags, args)))
+    if (succeeded(dispatch_->invoke(id, flags, args.begin(),
+                                    static_cast<std::uint32_t>(args.size()), nullptr, &error,
+                                    &argError)))
         return true;
     ++failedCalls_;
     return false;
-}
-
-std::optional<Variant> HostedChart::get(DispId id, VarType type,
-                                        std::initializer_list<Variant> args)
-{
-    Variant result;
-    Variant typed;
-    if (failed(invoke(id, invokePropertyGet, args, &result)) || failed(coerce(result, type, typed)))
-        return std::nullopt;
-    return typed;
 }
 
 bool HostedChart::putPoints(std::int16_t count)
@@ -173,36 +140,6 @@ bool HostedChart::setPointValue(std::int16_t point, float value, float upper, fl
     return call(
         dispid::SetPointValue, invokeMethod,
         {Variant::ofI2(point), Variant::ofR4(value), Variant::ofR4(upper), Variant::ofR4(lower)});
-}
-
-std::optional<std::int16_t> HostedChart::points()
-{
-    const auto v = get(dispid::Points, VarType::I2, {});
-    return v ? std::optional(v->i2) : std::nullopt;
-}
-
-std::optional<float> HostedChart::pointValue(std::int16_t point)
-{
-    const auto v = get(dispid::PointValue, VarType::R4, {Variant::ofI2(point)});
-    return v ? std::optional(v->r4) : std::nullopt;
-}
-
-std::optional<float> HostedChart::pointSize(std::int16_t point)
-{
-    const auto v = get(dispid::PointSize, VarType::R4, {Variant::ofI2(point)});
-    return v ? std::optional(v->r4) : std::nullopt;
-}
-
-std::optional<std::uint32_t> HostedChart::lineColor(std::int16_t vLine)
-{
-    const auto v = get(dispid::LineColor, VarType::UI4, {Variant::ofI2(vLine)});
-    return v ? std::optional(v->ui4) : std::nullopt;
-}
-
-std::optional<std::int32_t> HostedChart::lineStyle(std::int16_t vLine)
-{
-    const auto v = get(dispid::LineStyle, VarType::I4, {Variant::ofI2(vLine)});
-    return v ? std::optional(v->i4) : std::nullopt;
 }
 
 }  // namespace titrava

@@ -1,6 +1,5 @@
 #include <titrava/windows/program.h>
 
-#include <titrava/version.h>
 #include <titrava/windows/chart_library.h>
 #include <titrava/windows/form1.h>
 #include <titrava/windows/form2.h>
@@ -9,42 +8,81 @@
 #include <titrava/windows/frm_tip.h>
 
 #include <QApplication>
-#include <QDir>
 
 namespace titrava {
 
-QString versionText()
-{
-    return QStringLiteral("Version %1.%2.%3")
-        .arg(kVersionMajor)
-        .arg(kVersionMinor)
-        .arg(kVersionRevision);
-}
-
 Program::Program(Module1& m, ProgramSetup setup)
-    : m_(m),
-      setup_(std::move(setup)),
-      dataTable_(std::make_unique<DataTableView>(*this)),
-      messages_(setup_.messages ? setup_.messages : &qtMessages_),
-      launcher_(setup_.launcher ? setup_.launcher : &detachedLauncher_),
-      properties_(setup_.properties ? setup_.properties : dataTable_.get()),
-      form2_([this] { return new Form2(*this); }),
-      tip_([this] { return new FrmTip(*this); }),
-      about_([this] { return new FrmAbout(*this); }),
+    : setup_(std::move(setup)),
+      services_{m,
+                setting_,
+                setup_.messages ? *setup_.messages : qtMessages_,
+                setup_.launcher ? *setup_.launcher : detachedLauncher_,
+                setup_.keys,
+                setup_.sysInfo,
+                setup_.programDir},
+      form2_([this] { return new Form2(services_); }),
+      tip_([this] { return new FrmTip(services_, form1_.get()); }),
+      about_([this] { return new FrmAbout(services_, form1_.get()); }),
       form3_([this] {
-          return new Form3(*this, setup_.chartLibrary.isEmpty() ? ChartLibrary::besideProgram()
-                                                                : setup_.chartLibrary);
+          return new Form3(services_, setup_.chartLibrary.isEmpty() ? ChartLibrary::besideProgram()
+                                                                    : setup_.chartLibrary);
       })
 {}
 
-// The slots go first, so the windows they hold never outlive the main window.
 Program::~Program() = default;
 
 void Program::start()
 {
-    form1_ = std::make_unique<Form1>(*this);
+    form1_ = std::make_unique<Form1>(services_);
+    connectWindows(*form1_);
     form1_->load();
     form1_->show();
+}
+
+// Every connection between the windows. The main window's are made at once; those of a window
+// created on first use are made each time it is created, before its load step.
+void Program::connectWindows(Form1& main)
+{
+    const auto periodicTable = [this]() -> Form2& { return *form2_.get(); };
+    QObject::connect(&main, &Form1::tipWindowRequested, &main, [this] {
+        if (FrmTip* tip = tip_.get())
+            tip->show();
+    });
+    QObject::connect(&main, &Form1::aboutBoxRequested, &main, [this] {
+        if (FrmAbout* about = about_.get())
+            about->show();
+    });
+    QObject::connect(&main, &Form1::massCalculatorRequested, &main,
+                     [periodicTable] { periodicTable().showAsMassCalculator(); });
+    QObject::connect(&main, &Form1::propertiesViewerRequested, &main,
+                     [periodicTable] { periodicTable().showAsPropertiesViewer(); });
+    QObject::connect(&main, &Form1::molarMassClearRequested, &main,
+                     [periodicTable] { periodicTable().clearCalculator(); });
+    QObject::connect(&main, &Form1::quitRequested, &main, [this] { quit(); });
+
+    tip_.setWiring([&main](FrmTip& tip) {
+        QObject::connect(&main, &Form1::tipsAtStartupConfirmed, &tip, &FrmTip::setShowAtStartup);
+    });
+    form2_.setWiring([this, &main](Form2& table) {
+        QObject::connect(&table, &Form2::loadPhaseStarted, &main, &Form1::setStatusText);
+        QObject::connect(&table, &Form2::busyChanged, &main, &Form1::setBusy);
+        QObject::connect(&table, &Form2::tableLoadFailed, &main, &Form1::showTableLoadFailure);
+        QObject::connect(&table, &Form2::molarMassChanged, &main, &Form1::showMolarMass);
+        QObject::connect(&table, &Form2::calculatorCleared, &main, &Form1::clearInputFields);
+        QObject::connect(&table, &Form2::elementPropertiesRequested, &table,
+                         [this](std::int16_t n) { showElementProperties(n); });
+    });
+    form3_.setWiring([this](Form3& data) {
+        QObject::connect(&data, &Form3::quitRequested, &data, [this] { quit(); });
+    });
+}
+
+void Program::showElementProperties(std::int16_t n)
+{
+    if (setup_.properties != nullptr)
+        setup_.properties->ShowElementProperties(n);
+    else if (Form3* data = form3_.get())
+        data->ShowElementProperties(n);
 }
 
 void Program::quit()
@@ -60,51 +98,6 @@ void Program::quit()
     // Closing the main window would ask to quit again; the flag keeps that a no-op.
     QApplication::closeAllWindows();
     QApplication::exit(0);
-}
-
-QString Program::dataFile(const QString& name) const
-{
-    return QDir(setup_.programDir).filePath(name);
-}
-
-Form2* Program::form2()
-{
-    return form2_.get();
-}
-
-Form3* Program::form3()
-{
-    return form3_.get();
-}
-
-Form3* Program::existingForm3()
-{
-    return form3_.existing();
-}
-
-FrmTip* Program::tipWindow()
-{
-    return tip_.get();
-}
-
-FrmAbout* Program::aboutBox()
-{
-    return about_.get();
-}
-
-Form2* Program::existingForm2()
-{
-    return form2_.existing();
-}
-
-FrmTip* Program::existingTipWindow()
-{
-    return tip_.existing();
-}
-
-FrmAbout* Program::existingAboutBox()
-{
-    return about_.existing();
 }
 
 }  // namespace titrava

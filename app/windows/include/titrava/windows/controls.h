@@ -40,4 +40,12 @@ QLineEdit* addTextBox(QWidget* parent, Box box, const QString& toolTip);
 QGroupBox* addFrame(QWidget* parent, const QString& caption, Box box);
 QCheckBox* addCheckBox(QWidget* parent, const QString& caption, Box box, bool checked);
 
+// Gives a control its design name, by which it can be found (QObject::findChild).
+template <class Control>
+Control* named(const char* name, Control* control)
+{
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
 }  // namespace titrava

@@ -1,6 +1,6 @@
 #pragma once
-// A small fixed window with a default button (Enter) and a cancel button (Esc), no
-// minimise or maximise button, and the program's icon.
+// A small fixed window named as designed, with an OK button that Enter and Esc press and that
+// closes it, no minimise or maximise button, and the program's icon.
 
 #include <QWidget>
 
@@ -11,16 +11,15 @@ namespace titrava {
 class DialogWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit DialogWindow(QWidget* owner);
+    // Owned by (shown above) `owner`.
+    DialogWindow(QWidget* owner, const char* name);
 
 protected:
-    void setDefaultButton(QPushButton* button);
-    void setCancelButton(QPushButton* button) { cancel_ = button; }
+    void setOkButton(QPushButton* button);
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QPushButton* default_ = nullptr;
-    QPushButton* cancel_ = nullptr;
+    QPushButton* ok_ = nullptr;
 };
 
 }  // namespace titrava

@@ -2,6 +2,8 @@
 // The main window: the two solution calculators and the About page on a tab strip, the
 // ways into the periodic table, the start-up setting and the status bar.
 
+#include <titrava/windows/window_services.h>
+
 #include <QMainWindow>
 
 class QAction;
@@ -13,13 +15,43 @@ class QPushButton;
 
 namespace titrava {
 
-class Program;
 class TabStrip;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
-    // The controls other windows and tests reach by name.
+    explicit Form1(const WindowServices& services);
+
+    // The start-up sequence, run once before the window is first shown.
+    void load();
+
+public slots:
+    void setStatusText(const QString& text);
+    void setBusy(bool busy);
+    // Writes the molar mass total into both calculators' molar mass fields.
+    void showMolarMass(const QString& total);
+    void clearInputFields();
+    // The element table could not be loaded completely: the cause on the status bar, then
+    // the message.
+    void showTableLoadFailure(const QString& cause, const QString& message);
+
+signals:
+    void statusTextChanged(const QString& text);
+    // At start-up with the setting on: the tip window is to be shown ...
+    void tipWindowRequested();
+    // ... and then its own check box set to this state.
+    void tipsAtStartupConfirmed(bool on);
+    void massCalculatorRequested();    // TableMode is already "masscalc"
+    void propertiesViewerRequested();  // TableMode is already "PT"
+    void molarMassClearRequested();    // "Clear"
+    void aboutBoxRequested();
+    void quitRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The controls, each also named as designed (objectName).
     struct Controls {
         TabStrip* SSTab1 = nullptr;
         QLineEdit* Text1 = nullptr;
@@ -49,27 +81,6 @@ public:
         QAction* mnuAbout = nullptr;
     };
 
-    explicit Form1(Program& program);
-
-    // The start-up sequence, run once before the window is first shown.
-    void load();
-
-    void setStatusText(const QString& text);
-    QString statusText() const;
-    void setBusy(bool busy);
-    // Writes the molar mass total into both calculators' molar mass fields.
-    void showMolarMass(const QString& total);
-    void clearInputFields();
-
-    Controls ui;
-
-signals:
-    void statusTextChanged(const QString& text);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void buildLayout();
     void buildMassPage(QWidget* page);
     void buildConcentrationPage(QWidget* page);
@@ -79,11 +90,11 @@ private:
 
     void openMassCalculator();
     void openPropertiesViewer();
-    void clearMolarMass();
     void computeMass();
     void computeConcentration();
 
-    Program& program_;
+    WindowServices services_;
+    Controls ui;
 };
 
 }  // namespace titrava

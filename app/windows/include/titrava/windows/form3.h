@@ -4,10 +4,11 @@
 // data listed as text beneath them.
 
 #include <titrava/windows/hosted_chart.h>
-#include <titrava/windows/services.h>
+#include <titrava/windows/window_services.h>
 
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <memory>
 
 class QComboBox;
@@ -17,13 +18,27 @@ class QPushButton;
 namespace titrava {
 
 class FlexGrid;
-class Program;
 class TabStrip;
-struct PlotSeries;
 
 class Form3 : public QWidget {
     Q_OBJECT
 public:
+    // Builds the window from its design and creates its charts through the chart library at
+    // `chartLibrary`.
+    Form3(const WindowServices& services, const QString& chartLibrary);
+    ~Form3() override;
+    // The load step: the grid's columns and the property list. The window always stays.
+    bool load();
+
+public slots:
+    void ShowElementProperties(std::int16_t n);
+
+signals:
+    void quitRequested();
+
+private:
+    // The controls, each also named as designed (objectName); each chart by the container
+    // that holds it ("Kurvex1" to "Kurvex4").
     struct Controls {
         TabStrip* SSTab1 = nullptr;
         QLabel* Label1 = nullptr;  // name and atomic number
@@ -45,44 +60,16 @@ public:
         HostedChart* Kurvex4 = nullptr;  // period maximum
     };
 
-    // Builds the window from its design, creates its charts through the chart library at
-    // `chartLibrary` and runs its load step.
-    Form3(Program& program, const QString& chartLibrary);
-    ~Form3() override;
-    bool loaded() const { return true; }
-
-    void ShowElementProperties(std::int16_t n);
-    // Plot!: the chosen property across the period and down the group.
-    void plot();
-
-    Controls ui;
-
-private:
     void buildLayout();
     void buildPlotPage(QWidget* page);
     void createCharts(const QString& chartLibrary);
-    void load();
     void fillGrid(int n);
-    void plotPeriod(const PlotSeries& series);
-    void plotGroup(const PlotSeries& series);
+    // Plot!: the chosen property across the period and down the group.
+    void plot();
 
-    Program& program_;
+    WindowServices services_;
+    Controls ui;
     std::array<std::unique_ptr<HostedChart>, 4> charts_;
-};
-
-// The texts the plot page's list labels show until the first Plot!.
-const QString& form3InstructionsText();
-const QString& form3FreewareText();
-
-// The periodic table window's clicks in properties mode go to the data table window,
-// created on first use.
-class DataTableView final : public ElementPropertiesView {
-public:
-    explicit DataTableView(Program& program) : program_(program) {}
-    void ShowElementProperties(std::int16_t n) override;
-
-private:
-    Program& program_;
 };
 
 }  // namespace titrava

@@ -3,17 +3,29 @@
 // system's information tool.
 
 #include <titrava/windows/dialog_window.h>
+#include <titrava/windows/window_services.h>
 
 class QLabel;
 class QPushButton;
 
 namespace titrava {
 
-class Program;
-
 class FrmAbout : public DialogWindow {
     Q_OBJECT
 public:
+    // Builds the window from its design, owned by (shown above) `owner`.
+    FrmAbout(const WindowServices& services, QWidget* owner);
+    // The load step: title and version. The window always stays.
+    bool load();
+
+    // Starts the system information tool, or says that there is none.
+    void StartSysInfo();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The controls, each also named as designed (objectName).
     struct Controls {
         QLabel* picIcon = nullptr;
         QLabel* lblTitle = nullptr;
@@ -25,22 +37,10 @@ public:
         QPushButton* cmdSysInfo = nullptr;
     };
 
-    explicit FrmAbout(Program& program);
-    bool loaded() const { return true; }
-
-    // Starts the system information tool, or says that there is none.
-    void StartSysInfo();
-
-    Controls ui;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
     void buildLayout();
-    void load();
 
-    Program& program_;
+    WindowServices services_;
+    Controls ui;
 };
 
 // The message shown when no system information tool can be started.

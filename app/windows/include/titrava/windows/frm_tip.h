@@ -3,6 +3,7 @@
 // check box that keeps the window from opening at start-up.
 
 #include <titrava/windows/dialog_window.h>
+#include <titrava/windows/window_services.h>
 
 #include <QRandomGenerator>
 #include <QStringList>
@@ -13,8 +14,6 @@ class QPushButton;
 
 namespace titrava {
 
-class Program;
-
 // The tips, one per line; a line ends at CR, CR LF or LF, and the last needs no end.
 QStringList TipLinesOf(const QString& text);
 
@@ -24,6 +23,25 @@ QString MissingTipsMessage();
 class FrmTip : public DialogWindow {
     Q_OBJECT
 public:
+    // Builds the window from its design, owned by (shown above) `owner`.
+    FrmTip(const WindowServices& services, QWidget* owner);
+    // The load step; with the setting off it closes the window at once and returns false.
+    bool load();
+
+    bool LoadTips(const QString& sFile);
+    void PickRandomTip();
+    void DisplayCurrentTip();
+
+    const QStringList& tipLines() const { return TipLines; }
+    int tipIndex() const { return TipIndex; }
+
+public slots:
+    // Ticks or clears the "show at start-up" check box, which stores the setting when its
+    // state changes.
+    void setShowAtStartup(bool on);
+
+private:
+    // The controls, each also named as designed (objectName).
     struct Controls {
         QWidget* Picture1 = nullptr;
         QLabel* Label1 = nullptr;
@@ -33,26 +51,10 @@ public:
         QCheckBox* chkLoadTipsAtStartup = nullptr;
     };
 
-    // Builds the window and runs its load step; with the setting off the load step
-    // closes the window at once (loaded() is then false).
-    explicit FrmTip(Program& program);
-    bool loaded() const { return loaded_; }
-
-    bool LoadTips(const QString& sFile);
-    void PickRandomTip();
-    void DisplayCurrentTip();
-
-    const QStringList& tipLines() const { return TipLines; }
-    int tipIndex() const { return TipIndex; }
-
-    Controls ui;
-
-private:
     void buildLayout();
-    void load();
 
-    Program& program_;
-    bool loaded_ = false;
+    WindowServices services_;
+    Controls ui;
     QStringList TipLines;
     int TipIndex = 0;
     QRandomGenerator random_;

@@ -11,7 +11,6 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 namespace titrava {
 
@@ -21,6 +20,25 @@ struct ChartSettings {
     std::int32_t defPointFillColor = 255;
     std::int32_t defPointFillStyle = 0;
     std::int32_t defPointShape = 3;
+};
+
+class HostedChart;
+
+// The widget a chart's surface lives in, at the chart's design place and named as the chart
+// ("Kurvex1"); it tells the chart of every change of its size.
+class ChartContainer final : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    // The chart it holds; null once the chart is gone.
+    HostedChart* chart() const { return chart_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class HostedChart;
+    HostedChart* chart_ = nullptr;
 };
 
 class HostedChart {
@@ -43,13 +61,6 @@ public:
     bool putPointSize(std::int16_t point, float size);
     bool setPointValue(std::int16_t point, float value, float upper, float lower);
 
-    // Reading back through the control's own get members; nothing when the get fails.
-    std::optional<std::int16_t> points();
-    std::optional<float> pointValue(std::int16_t point);
-    std::optional<float> pointSize(std::int16_t point);
-    std::optional<std::uint32_t> lineColor(std::int16_t vLine);
-    std::optional<std::int32_t> lineStyle(std::int16_t vLine);
-
     // The control itself, for a caller that binds early.
     kurvex::com::Dispatch* dispatch() const { return dispatch_.get(); }
     QWidget* container() const { return container_; }
@@ -58,22 +69,16 @@ public:
     const SavedSettings& settings() const { return *settings_; }
     // Calls the control refused since it was created.
     int failedCalls() const { return failedCalls_; }
-    // The size the control was last told of, in twips.
-    std::pair<std::int32_t, std::int32_t> extent();
 
 private:
-    HostedChart(QWidget* container, const ChartSettings& saved, Box place);
+    friend class ChartContainer;
+    HostedChart(ChartContainer* container, const ChartSettings& saved, Box place);
     kurvex::com::Status start(kurvex::com::ClassFactory& factory);
     void tellSize();
-    kurvex::com::Status invoke(kurvex::com::DispId id, std::uint16_t flags,
-                               std::initializer_list<kurvex::com::Variant> args,
-                               kurvex::com::Variant* result = nullptr);
-    std::optional<kurvex::com::Variant> get(kurvex::com::DispId id, kurvex::com::VarType type,
-                                            std::initializer_list<kurvex::com::Variant> args);
     bool call(kurvex::com::DispId id, std::uint16_t flags,
               std::initializer_list<kurvex::com::Variant> args);
 
-    QPointer<QWidget> container_;
+    QPointer<ChartContainer> container_;
     std::unique_ptr<ChartSite> site_;
     std::unique_ptr<SavedSettings> settings_;
     kurvex::com::Ref<kurvex::com::Dispatch> dispatch_;

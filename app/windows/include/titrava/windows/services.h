@@ -34,23 +34,12 @@ public:
     bool start(const QString& program, const QStringList& arguments) override;
 };
 
-// The data table window as the periodic table window sees it.
+// Where a properties-mode click on the periodic table goes: the data table window unless a
+// test hands in its own.
 class ElementPropertiesView {
 public:
     virtual ~ElementPropertiesView() = default;
     virtual void ShowElementProperties(std::int16_t n) = 0;
-};
-
-// Stands in until the data table window exists: remembers the clicks it was given.
-class RecordedPropertiesView final : public ElementPropertiesView {
-public:
-    void ShowElementProperties(std::int16_t n) override
-    {
-        last = n;
-        ++calls;
-    }
-    std::int16_t last = 0;
-    int calls = 0;
 };
 
 }  // namespace titrava

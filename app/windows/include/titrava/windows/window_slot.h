@@ -1,10 +1,11 @@
 #pragma once
-// One instance per window: created on first use, running its load step then; discarded
-// when the user closes it; the next use creates it afresh from its design.
+// One instance per window: created on first use, connected, then running its load step;
+// discarded when the user closes it; the next use creates it afresh from its design.
 
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace titrava {
 
@@ -12,33 +13,36 @@ template <class Window>
 class WindowSlot {
 public:
     using Factory = std::function<Window*()>;
+    using Wiring = std::function<void(Window&)>;
 
     explicit WindowSlot(Factory factory) : factory_(std::move(factory)) {}
     ~WindowSlot() { delete window_.data(); }
     WindowSlot(const WindowSlot&) = delete;
     WindowSlot& operator=(const WindowSlot&) = delete;
 
-    // The window, created now if need be. A load step may close its own window; the slot
-    // is then empty again and this returns null.
+    // Connects every new window before its load step, so that what the load step tells is
+    // heard.
+    void setWiring(Wiring wiring) { wiring_ = std::move(wiring); }
+
+    // The window, created now if need be. A load step may close its own window (load()
+    // false); the slot is then empty again and this returns null.
     Window* get()
     {
         if (!window_) {
-            Window* created = factory_();
-            if (created && !created->loaded()) {
-                delete created;
+            std::unique_ptr<Window> created(factory_());
+            if (wiring_)
+                wiring_(*created);
+            if (!created->load())
                 return nullptr;
-            }
-            if (created)
-                created->setAttribute(Qt::WA_DeleteOnClose);
-            window_ = created;
+            created->setAttribute(Qt::WA_DeleteOnClose);
+            window_ = created.release();
         }
         return window_.data();
     }
 
-    Window* existing() const { return window_.data(); }
-
 private:
     Factory factory_;
+    Wiring wiring_;
     QPointer<Window> window_;
 };
 

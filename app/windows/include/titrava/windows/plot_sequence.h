@@ -1,0 +1,149 @@
+#pragma once
+// Plot!: the chosen property across the element's period, with the period's minimum and
+// maximum as reference lines, and down its group, in the order the charts are driven. A chart
+// call that fails is passed over, so that the rest of the plot and both lists are still shown.
+//
+// The sequence takes any chart type with the five members the window calls (putPoints,
+// putLineColor, putLineStyle, putPointSize, setPointValue): the window passes its hosted
+// charts, called late-bound; a benchmark passes the same controls bound early.
+
+#include <titrava/logic/module1.h>
+#include <titrava/logic/plot_series.h>
+#include <titrava/windows/plot_drawing.h>
+
+#include <QLabel>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace titrava {
+
+// The four charts of Plot!; any of them may be missing.
+template <class Chart>
+struct PlotCharts {
+    Chart* group = nullptr;
+    Chart* period = nullptr;
+    Chart* minimum = nullptr;
+    Chart* maximum = nullptr;
+};
+
+// The list labels beneath the charts; without them only the charts are driven.
+struct PlotLists {
+    QLabel* period = nullptr;
+    QLabel* group = nullptr;
+};
+
+namespace plot_steps {
+
+template <class Chart>
+void drawReferenceLine(Chart* chart, float value, ValueWindow window)
+{
+    if (chart == nullptr)
+        return;
+    for (std::int16_t p = 1; p <= 3; ++p) {
+        if (p <= 2)
+            chart->putLineColor(p, kReferenceBlack);
+        chart->putPointSize(p, 0.0f);
+        chart->setPointValue(p, value, window.upper, window.lower);
+    }
+}
+
+// Marker and incoming segment of point k; a missing value has neither.
+template <class Chart>
+void drawPointStyle(Chart* chart, const PlotSeries& series, std::size_t k)
+{
+    if (chart == nullptr)
+        return;
+    const PlotPoint& point = series.points[k - 1];
+    const auto index = static_cast<std::int16_t>(k);
+    chart->putPointSize(index, point.missing ? 0.0f : point.markerSize);
+    if (k >= 2) {
+        chart->putLineColor(static_cast<std::int16_t>(k - 1), kSegmentBlue);
+        chart->putLineStyle(static_cast<std::int16_t>(k - 1), SegmentStyle(series, k - 1));
+    }
+}
+
+template <class Chart>
+void placePoint(Chart* chart, const PlotSeries& series, std::size_t k, ValueWindow window)
+{
+    if (chart != nullptr)
+        chart->setPointValue(static_cast<std::int16_t>(k), series.points[k - 1].value, window.upper,
+                             window.lower);
+}
+
+// A list label growing point by point; nothing at all without a label.
+class GrowingList {
+public:
+    GrowingList(QLabel* label, const std::string& listText) : label_(label)
+    {
+        if (label_ != nullptr)
+            captions_.emplace(listText);
+    }
+    void showUpToPoint(std::size_t k)
+    {
+        if (captions_)
+            label_->setText(captions_->upToPoint(k));
+    }
+    void showWhole()
+    {
+        if (captions_)
+            label_->setText(captions_->whole());
+    }
+
+private:
+    QLabel* label_;
+    std::optional<ListCaptions> captions_;
+};
+
+}  // namespace plot_steps
+
+// The period plot with its reference lines; the list shows point k's line before its value
+// goes in.
+template <class Chart>
+void PlotPeriod(const PlotCharts<Chart>& charts, const PlotSeries& series, QLabel* list)
+{
+    using namespace plot_steps;
+    const ValueWindow window = DrawableWindow(series);
+    drawReferenceLine(charts.minimum, series.Min, window);
+    drawReferenceLine(charts.maximum, series.Max, window);
+    GrowingList shown(list, series.listText);
+    for (std::size_t k = 1; k <= series.points.size(); ++k) {
+        drawPointStyle(charts.period, series, k);
+        shown.showUpToPoint(k);
+        placePoint(charts.period, series, k, window);
+    }
+    shown.showWhole();
+}
+
+// The group plot; the list shows point k's line only after its value went in.
+template <class Chart>
+void PlotGroup(const PlotCharts<Chart>& charts, const PlotSeries& series, QLabel* list)
+{
+    using namespace plot_steps;
+    const ValueWindow window = DrawableWindow(series);
+    if (charts.group != nullptr)
+        charts.group->putPoints(static_cast<std::int16_t>(series.points.size()));
+    GrowingList shown(list, series.listText);
+    for (std::size_t k = 1; k <= series.points.size(); ++k) {
+        drawPointStyle(charts.group, series, k);
+        placePoint(charts.group, series, k, window);
+        shown.showUpToPoint(k);
+    }
+    shown.showWhole();
+}
+
+// The whole Plot! of the property whose heading is `text` (no heading: the atomic masses)
+// for the element selected in `m`.
+template <class Chart>
+void PlotProperty(const Module1& m, std::string_view text, char decimalSeparator,
+                  const PlotCharts<Chart>& charts, PlotLists lists)
+{
+    const PeriodRange range = PeriodRangeOf(m.PeriodCode);
+    if (charts.period != nullptr)
+        charts.period->putPoints(static_cast<std::int16_t>(range.last - range.first + 1));
+    const int record = FindPropertyRecord(m, text);
+    PlotPeriod(charts, BuildPeriodSeries(m, record, decimalSeparator), lists.period);
+    PlotGroup(charts, BuildGroupSeries(m, record, decimalSeparator), lists.group);
+}
+
+}  // namespace titrava

@@ -1,0 +1,29 @@
+#pragma once
+// What a window may use beyond its own controls: the shared state, the one setting and the
+// program's services. Never another window: windows hear of one another only through the
+// connections that Program makes.
+
+#include <titrava/logic/module1.h>
+#include <titrava/windows/key_store.h>
+#include <titrava/windows/services.h>
+#include <titrava/windows/startup_setting.h>
+#include <titrava/windows/sys_info.h>
+
+#include <QDir>
+#include <QString>
+
+namespace titrava {
+
+struct WindowServices {
+    Module1& m;
+    StartupSetting& setting;
+    MessageBoxes& messages;
+    ProgramLauncher& launcher;
+    const KeyStore& keys;
+    const SysInfoSearch& sysInfo;
+    QString programDir;  // holds elements.dat and TIPOFDAY.TXT
+
+    QString dataFile(const QString& name) const { return QDir(programDir).filePath(name); }
+};
+
+}  // namespace titrava

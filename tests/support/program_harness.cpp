@@ -1,0 +1,74 @@
+#include <titrava/testing/program_harness.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+namespace titrava::testing {
+
+namespace {
+
+const QString kKey = QStringLiteral("Options/Show Tips at Startup");
+
+}  // namespace
+
+void storeSetting(const std::optional<QString>& text)
+{
+    QSettings settings(QStringLiteral("titrava"), QStringLiteral("titrava"));
+    settings.clear();
+    if (text)
+        settings.setValue(kKey, *text);
+}
+
+QString storedSetting()
+{
+    return QSettings(QStringLiteral("titrava"), QStringLiteral("titrava")).value(kKey).toString();
+}
+
+ProgramHarness::ProgramHarness(const QStringList& files)
+{
+    QDir().mkpath(searchDir());
+    for (const QString& file : files)
+        EXPECT_TRUE(QFile::copy(file, QDir(dir()).filePath(QFileInfo(file).fileName())))
+            << file.toStdString();
+}
+
+ProgramHarness::~ProgramHarness()
+{
+    program.reset();
+}
+
+void ProgramHarness::writeFile(const QString& name, const QByteArray& bytes)
+{
+    QFile file(QDir(dir()).filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+Form1& ProgramHarness::start()
+{
+    ProgramSetup setup;
+    setup.programDir = dir();
+    setup.keys = KeyStore(machineKeys(), userKeys());
+    setup.sysInfo.searchPaths = {searchDir()};
+    setup.messages = &messages;
+    setup.launcher = &launcher;
+    setup.properties = dataTableWindow ? nullptr : &properties;
+    setup.chartLibrary = chartLibrary;
+    setup.quit = [this] { ++quits; };
+    program = std::make_unique<Program>(m, std::move(setup));
+    program->start();
+    return mainWindow();
+}
+
+Form1& ProgramHarness::mainWindow() const
+{
+    Form1* main = findWindow<Form1>(QStringLiteral("Form1"));
+    if (main == nullptr)
+        throw std::runtime_error("the main window does not exist");
+    return *main;
+}
+
+}  // namespace titrava::testing

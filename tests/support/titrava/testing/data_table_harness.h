@@ -1,0 +1,32 @@
+#pragma once
+// A program under test with the data table window reached the user's way: "Periodic Table
+// of Elements" on the main window, then a click on an element.
+
+#include <titrava/testing/program_harness.h>
+#include <titrava/windows/form3.h>
+
+#include <string>
+
+namespace titrava::testing {
+
+class DataTableHarness : public ProgramHarness {
+public:
+    // A program whose folder holds a copy of `elementsFile` as elements.dat, started with the
+    // tip window off and the periodic table open in properties mode. The chart library is
+    // the one built beside the test unless `chartLibrary` names another.
+    explicit DataTableHarness(const QString& elementsFile, const QString& chartLibrary = {});
+
+    // Clicks element n on the periodic table; the data table window.
+    Form3& click(int n);
+    // The data table window, null when it does not exist.
+    Form3* window() const;
+    // Closes the data table window as its close box does and lets it go.
+    void closeWindow();
+    // Picks the property from the list (which does not plot) and presses Plot!.
+    void plot(const QString& heading);
+};
+
+// A list text as its label shows it.
+QString shownList(const std::string& listText);
+
+}  // namespace titrava::testing
