@@ -72,6 +72,8 @@ std::string loadedChartLibrary()
 void afterPlot()
 {
     QWidget* table = window(QStringLiteral("Data Table"));
+    if (!check(table != nullptr, "the data table window stays open"))
+        return;
     int surfaces = 0;
     for (int n = 1; n <= 4; ++n) {
         auto* chart = table->findChild<QWidget*>(QStringLiteral("Kurvex%1").arg(n));
