@@ -4,10 +4,12 @@
 #   install-deps.sh test    that, plus the test, sanitizer and fuzzing tools
 set -euo pipefail
 
-build_pkgs=(g++ make cmake pkg-config qt6-base-dev libgl-dev libxkbcommon-dev)
+build_pkgs=(g++ make cmake pkg-config qt6-base-dev libgl-dev libxkbcommon-dev
+            librsvg2-bin scdoc      # the PNG icons and the manual pages, made at build time
+            dpkg-dev file)          # cpack's Debian packages: dpkg-shlibdeps finds their dependencies
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format python3
            xvfb xauth fonts-dejavu-core libx11-dev imagemagick
-           desktop-file-utils appstream
+           desktop-file-utils appstream lintian
            bodr python3-periodictable python3-pymatgen)  # sources that regenerate elements.dat
 
 case "${1:-build}" in
