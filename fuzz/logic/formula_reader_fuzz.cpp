@@ -159,8 +159,8 @@ void checkMass(std::string_view bytes, const titrava::FormulaReading& r)
     for (const auto& row : mass.value.rows) {
         const auto comma = row.percentText.find(',');
         require(comma != std::string::npos && comma + 2 == row.percentText.size());
-        tenths += std::stoll(row.percentText.substr(0, comma)) * 10 +
-                  (row.percentText[comma + 1] - '0');
+        tenths +=
+            std::stoll(row.percentText.substr(0, comma)) * 10 + (row.percentText[comma + 1] - '0');
     }
     require(tenths == 1000);
 }

@@ -117,8 +117,7 @@ std::string joinLines(const std::vector<std::vector<std::string>>& lines, TableL
 
 }  // namespace
 
-FormulaMassResult ComputeFormulaMass(const Module1& m, std::string_view text,
-                                     char decimalSeparator)
+FormulaMassResult ComputeFormulaMass(const Module1& m, std::string_view text, char decimalSeparator)
 {
     auto reading = ReadFormula(text);
     if (!reading.ok())

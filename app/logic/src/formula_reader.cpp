@@ -113,8 +113,8 @@ private:
         if (t.leadingZero)
             throw Failure{t.column, "a coefficient cannot start with 0"};
         if (t.value > kMaxCoefficient)
-            throw Failure{t.column, "a coefficient cannot be larger than " +
-                                        std::to_string(kMaxCoefficient)};
+            throw Failure{t.column,
+                          "a coefficient cannot be larger than " + std::to_string(kMaxCoefficient)};
         out_.printed += t.text;
         out_.plain += t.text;
         ++pos_;
@@ -130,8 +130,7 @@ private:
         if (t.leadingZero)
             throw Failure{t.column, "a count cannot start with 0"};
         if (t.value > kMaxCount)
-            throw Failure{t.column,
-                          "a count cannot be larger than " + std::to_string(kMaxCount)};
+            throw Failure{t.column, "a count cannot be larger than " + std::to_string(kMaxCount)};
         appendDigits(out_.printed, t.value, kSubscriptZero);
         out_.plain += std::to_string(t.value);
         ++pos_;
@@ -158,7 +157,9 @@ private:
                 addAtoms(c, ElementAtoms{t.value, readCount(), t.column}, countColumn);
                 break;
             }
-            case TokenKind::Open: merge(c, readGroup(depth, t), t.column); break;
+            case TokenKind::Open:
+                merge(c, readGroup(depth, t), t.column);
+                break;
             case TokenKind::Close:
                 if (open == nullptr)
                     throw Failure{t.column, t.text + " closes no bracket"};

@@ -46,11 +46,16 @@ int subscriptDigit(char32_t c)
 int superscriptDigit(char32_t c)
 {
     switch (c) {
-    case 0x2070: return 0;
-    case 0xB9: return 1;
-    case 0xB2: return 2;
-    case 0xB3: return 3;
-    default: return c >= 0x2074 && c <= 0x2079 ? static_cast<int>(c - 0x2070) : -1;
+    case 0x2070:
+        return 0;
+    case 0xB9:
+        return 1;
+    case 0xB2:
+        return 2;
+    case 0xB3:
+        return 3;
+    default:
+        return c >= 0x2074 && c <= 0x2079 ? static_cast<int>(c - 0x2070) : -1;
     }
 }
 
@@ -90,8 +95,7 @@ class Scanner {
 public:
     explicit Scanner(std::vector<Char> chars, std::size_t endColumn)
         : chars_(std::move(chars)), endColumn_(endColumn)
-    {
-    }
+    {}
 
     std::vector<Token> run()
     {

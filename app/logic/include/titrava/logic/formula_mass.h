@@ -34,7 +34,7 @@ struct FormulaMass {
     std::vector<CompositionRow> rows;  // in order of first appearance in the formula
     double molarMass = 0.0;            // summed in double precision
     int decimals = 0;
-    std::string molarMassText;  // "58.44", "331.2": the region's separator, `decimals` places
+    std::string molarMassText;    // "58.44", "331.2": the region's separator, `decimals` places
     char decimalSeparator = '.';  // the one all texts above use
 };
 
