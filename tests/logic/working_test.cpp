@@ -17,10 +17,18 @@ TEST(Working, VolumeInCubicDecimetresKeepsTheDigitsAsRead)
         char separator;
         std::string dm3;
     } cases[] = {
-        {250.0f, '.', "0.250"},     {1000.0f, '.', "1.000"},    {2500.0f, ',', "2,500"},
-        {25.5f, '.', "0.0255"},     {25.5f, ',', "0,0255"},     {0.5f, '.', "0.0005"},
-        {1234567.0f, '.', "1234.567"}, {-250.0f, '.', "-0.250"}, {0.0f, '.', "0"},
-        {1e7f, '.', "1E+04"},       {1.5e-5f, '.', "1.5E-08"},  {12345678.0f, ',', "1,234568E+04"},
+        {250.0f, '.', "0.250"},
+        {1000.0f, '.', "1.000"},
+        {2500.0f, ',', "2,500"},
+        {25.5f, '.', "0.0255"},
+        {25.5f, ',', "0,0255"},
+        {0.5f, '.', "0.0005"},
+        {1234567.0f, '.', "1234.567"},
+        {-250.0f, '.', "-0.250"},
+        {0.0f, '.', "0"},
+        {1e7f, '.', "1E+04"},
+        {1.5e-5f, '.', "1.5E-08"},
+        {12345678.0f, ',', "1,234568E+04"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CubicDecimetresText(c.ml, c.separator), c.dm3) << c.ml;
@@ -36,13 +44,29 @@ struct WorkingCase {
 TEST(Working, MassNeededShowsTheNumbersAsRead)
 {
     const WorkingCase cases[] = {
-        {"sodium chloride", "58.44", "0.1", "250", '.',
+        {"sodium chloride",
+         "58.44",
+         "0.1",
+         "250",
+         '.',
          {"m = c × V × M = 0.1 mol dm⁻³ × 0.250 dm³ × 58.44 g mol⁻¹ = 1.461 g"}},
-        {"regional separator", "58.44", "0.1", "250", ',',
+        {"regional separator",
+         "58.44",
+         "0.1",
+         "250",
+         ',',
          {"m = c × V × M = 0,1 mol dm⁻³ × 0,250 dm³ × 58,44 g mol⁻¹ = 1,461 g"}},
-        {"text after a number reads as the number", "12abc", "1", "1000", '.',
+        {"text after a number reads as the number",
+         "12abc",
+         "1",
+         "1000",
+         '.',
          {"m = c × V × M = 1 mol dm⁻³ × 1.000 dm³ × 12 g mol⁻¹ = 12 g"}},
-        {"empty fields read 0", "", "", "", '.',
+        {"empty fields read 0",
+         "",
+         "",
+         "",
+         '.',
          {"m = c × V × M = 0 mol dm⁻³ × 0 dm³ × 0 g mol⁻¹ = 0 g"}},
     };
     for (const auto& c : cases) {
@@ -56,13 +80,25 @@ TEST(Working, MassNeededShowsTheNumbersAsRead)
 TEST(Working, ConcentrationGoesThroughTheAmount)
 {
     const WorkingCase cases[] = {
-        {"tenth molar", "58.44", "5.844", "1000", '.',
+        {"tenth molar",
+         "58.44",
+         "5.844",
+         "1000",
+         '.',
          {"n = m ÷ M = 5.844 g ÷ 58.44 g mol⁻¹ = 0.1 mol",
           "c = n ÷ V = 0.1 mol ÷ 1.000 dm³ = 0.1 mol dm⁻³"}},
-        {"regional separator", "40", "2", "250", ',',
+        {"regional separator",
+         "40",
+         "2",
+         "250",
+         ',',
          {"n = m ÷ M = 2 g ÷ 40 g mol⁻¹ = 0,05 mol",
           "c = n ÷ V = 0,05 mol ÷ 0,250 dm³ = 0,2 mol dm⁻³"}},
-        {"empty mass", "58.44", "", "500", '.',
+        {"empty mass",
+         "58.44",
+         "",
+         "500",
+         '.',
          {"n = m ÷ M = 0 g ÷ 58.44 g mol⁻¹ = 0 mol", "c = n ÷ V = 0 mol ÷ 0.500 dm³ = 0 mol dm⁻³"}},
     };
     for (const auto& c : cases) {
@@ -104,9 +140,9 @@ TEST(WorkingHistory, KeepsOnlyFinishedCalculationsNewestFirst)
 
 TEST(Working, FailedCalculationsCarryNone)
 {
-    for (const auto& r : {ComputeMassNeeded("1e39", "1", "1", '.'),
-                          ComputeConcentration("", "", "", '.'),
-                          ComputeConcentration("58.44", "1", "", '.')})
+    for (const auto& r :
+         {ComputeMassNeeded("1e39", "1", "1", '.'), ComputeConcentration("", "", "", '.'),
+          ComputeConcentration("58.44", "1", "", '.')})
         EXPECT_TRUE(r.working.lines.empty());
 }
 

@@ -26,8 +26,7 @@ std::string exponentShifted(const std::string& text, int places)
 std::string quantity(double value, char separator)
 {
     const auto single = static_cast<float>(value);
-    return std::isfinite(single) ? FormatSingle(single, separator)
-                                 : FormatDouble(value, separator);
+    return std::isfinite(single) ? FormatSingle(single, separator) : FormatDouble(value, separator);
 }
 
 }  // namespace
@@ -57,8 +56,7 @@ std::string CubicDecimetresText(float millilitres, char decimalSeparator)
         text.erase(0, 1);
     const auto point = text.find(decimalSeparator);
     const std::string whole = text.substr(0, point);
-    const std::string digits =
-        whole + (point == std::string::npos ? "" : text.substr(point + 1));
+    const std::string digits = whole + (point == std::string::npos ? "" : text.substr(point + 1));
     const auto wholeDigits = static_cast<int>(whole.size()) - 3;
     const std::string shifted =
         wholeDigits > 0
@@ -83,9 +81,8 @@ Working ConcentrationWorking(float M, float m, float V, float c, char decimalSep
     return Working{Calculator::Concentration,
                    {"n = m" + kDivide + "M = " + FormatSingle(m, s) + " g" + kDivide +
                         FormatSingle(M, s) + kPerMol + " = " + n + " mol",
-                    "c = n" + kDivide + "V = " + n + " mol" + kDivide +
-                        CubicDecimetresText(V, s) + kCubicDm + " = " + FormatSingle(c, s) +
-                        kPerCubicDm}};
+                    "c = n" + kDivide + "V = " + n + " mol" + kDivide + CubicDecimetresText(V, s) +
+                        kCubicDm + " = " + FormatSingle(c, s) + kPerCubicDm}};
 }
 
 }  // namespace titrava
