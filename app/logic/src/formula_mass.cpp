@@ -26,7 +26,8 @@ CompositionRow weigh(const Module1& m, const ElementAtoms& e, char separator, in
     if (!mass || !(*mass > 0.0))
         throw Failure{e.column, "the atomic mass of " + symbol + " in the element table, \"" +
                                     std::string(text) + "\", is not a positive number"};
-    const int places = std::min(detail::DecimalPlaces(text, separator), kMaxMassDecimals);
+    const int cellPlaces = detail::DecimalPlaces(text, separator);
+    const int places = std::min(cellPlaces, kMaxMassDecimals);
     decimals = std::min(decimals, places);
     CompositionRow row;
     row.atomicNumber = e.atomicNumber;
@@ -34,7 +35,7 @@ CompositionRow weigh(const Module1& m, const ElementAtoms& e, char separator, in
     row.name = std::string(m.ElementTable.text(1, e.atomicNumber));
     row.atoms = e.atoms;
     row.atomicMass = *mass;
-    row.atomicMassText = std::string(text);
+    row.atomicMassText = FormatFixed(*mass, cellPlaces, separator);
     row.mass = static_cast<double>(e.atoms) * *mass;
     row.massText = FormatFixed(row.mass, places, separator);
     return row;

@@ -22,7 +22,7 @@ struct CompositionRow {
     std::string name;  // record 1 of the element table; may be empty
     std::int64_t atoms = 0;
     double atomicMass = 0.0;
-    std::string atomicMassText;  // the table's cell as stored
+    std::string atomicMassText;  // the table's mass with its decimals, the region's separator
     double mass = 0.0;           // atoms x atomic mass
     std::string massText;        // with the decimals of the atomic mass, at most three
     double percent = 0.0;        // by mass
