@@ -3,6 +3,8 @@
 #include "utf8.h"
 #include <titrava/logic/element_symbols.h>
 
+#include <algorithm>
+
 namespace titrava::detail {
 namespace {
 

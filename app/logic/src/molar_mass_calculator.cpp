@@ -4,10 +4,8 @@ namespace titrava {
 
 MassCalcView MolarMassCalculator::added(const MolarMassDisplay& display, Snapshot before)
 {
-    if (!display.ok()) {
-        formula_ = before.formula;
+    if (!display.ok())
         return MassCalcView{before.screen, formula_.printed(), display.error};
-    }
     undo_.push_back(std::move(before));
     const MassCalcScreen screen{display.selected, display.total, display.total, display.total};
     return MassCalcView{screen, formula_.printed(), {}};
@@ -18,7 +16,8 @@ MassCalcView MolarMassCalculator::addElement(int n, const MassCalcScreen& shown,
 {
     Snapshot before{shown, m_.MolarMassTotal, formula_};
     const auto display = AddElementMass(m_, n, decimalSeparator);
-    formula_.addElement(n);
+    if (display.ok())
+        formula_.addElement(n);
     return added(display, std::move(before));
 }
 
@@ -26,7 +25,8 @@ MassCalcView MolarMassCalculator::addWater(const MassCalcScreen& shown, char dec
 {
     Snapshot before{shown, m_.MolarMassTotal, formula_};
     const auto display = AddWaterMass(m_, decimalSeparator);
-    formula_.addWater();
+    if (display.ok())
+        formula_.addWater();
     return added(display, std::move(before));
 }
 
