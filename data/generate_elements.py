@@ -111,6 +111,21 @@ def compact(value):
     return ("-" if sign else "") + mantissa + "e" + str(exponent)
 
 
+# Standard atomic weights where the packaged bodr table predates the current IUPAC values:
+# CIAAW, "Standard atomic weights of the elements 2021 (IUPAC Technical Report)",
+# T. Prohaska et al., Pure Appl. Chem. 94 (2022) 573-600, doi:10.1515/pac-2019-0603.
+# Argon's standard weight is the interval [39.792, 39.963]: its abridged value is given.
+CIAAW_2021 = {
+    18: "39.95",      # Ar; bodr 39.948
+    34: "78.971",     # Se; bodr 78.96
+    42: "95.95",      # Mo; bodr 95.96
+    48: "112.414",    # Cd; bodr 112.411
+    70: "173.045",    # Yb; bodr 173.054
+    72: "178.486",    # Hf; bodr 178.49
+    90: "232.0377",   # Th; bodr 232.03806
+}
+
+
 def atomic_mass_text(text):
     """A school table's atomic weight: at most five significant figures, keeping the zeros
     that rounding leaves (Na 22.990); shorter source values stay as they are (H 1.008)."""
@@ -296,7 +311,8 @@ def build_records(bodr, pmg, ptab):
         isotopes[z] = Decimal(count) if count else None
     outer = outer_shell_record(bodr, pmg, symbols)
 
-    mass = {z: atomic_mass_text(bodr[z]["mass"]) for z in range(1, ELEMENTS + 1)}
+    mass = {z: atomic_mass_text(CIAAW_2021.get(z, bodr[z]["mass"]))
+            for z in range(1, ELEMENTS + 1)}
     properties = [
         ("Electronegativity /Pauling", bodr_number(bodr, "electronegativityPauling")),
         ("1st ionisation energy /eV", ionisation_energies(pmg, 1)),

@@ -206,6 +206,16 @@ TEST_F(ShippedElementFile, KnownValuesMatchTheTextbook)
     }
 }
 
+// The packaged sources lag the standard atomic weights of 2021 for these.
+TEST_F(ShippedElementFile, AtomicMassesFollowTheStandardWeightsOf2021)
+{
+    EXPECT_EQ(cell(0, 18), "39.95");   // argon, abridged from the interval
+    EXPECT_EQ(cell(0, 34), "78.971");  // selenium
+    EXPECT_EQ(cell(0, 42), "95.95");   // molybdenum
+    EXPECT_EQ(cell(0, 48), "112.41");  // cadmium
+    EXPECT_EQ(cell(0, 70), "173.05");  // ytterbium
+}
+
 TEST_F(ShippedElementFile, PlottablePropertiesAreNumbersForSixtyElementsOrMore)
 {
     for (int record = 3; record <= 23; ++record) {

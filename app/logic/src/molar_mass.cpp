@@ -1,5 +1,6 @@
 #include <titrava/logic/molar_mass.h>
 
+#include "atomic_mass.h"
 #include <titrava/logic/numbers.h>
 
 #include <cmath>
@@ -18,15 +19,11 @@ std::string elementLabel(const Module1& m, int n)
     return name.empty() ? number : std::string(name) + " (" + number + ")";
 }
 
-// The mass of element n, or the refusal naming the element and its text. The shipped data
-// file writes masses with the point whatever the region, so a text that is no regional
-// number is read once more with the point before it is refused.
+// The mass of element n, or the refusal naming the element and its text.
 std::optional<double> atomicMass(const Module1& m, int n, char separator, std::string& error)
 {
     const auto text = m.ElementTable.text(0, n);
-    auto mass = ReadRegionalNumber(text, separator);
-    if (!mass && separator != '.')
-        mass = ReadRegionalNumber(text, '.');
+    const auto mass = detail::ReadAtomicMass(text, separator);
     if (!mass)
         error = "The atomic mass of " + elementLabel(m, n) + " is not a number: \"" +
                 std::string(text) + "\". The total stays as it was.";

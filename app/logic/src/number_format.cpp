@@ -1,5 +1,6 @@
 #include <titrava/logic/numbers.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -80,6 +81,21 @@ std::string FormatSingle(float value, char decimalSeparator)
 std::string FormatDouble(double value, char decimalSeparator)
 {
     return format(value, 15, decimalSeparator);
+}
+
+std::string FormatFixed(double value, int decimals, char decimalSeparator)
+{
+    if (!std::isfinite(value))
+        return format(value, 15, decimalSeparator);
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::fixed, std::clamp(decimals, 0, 17));
+    std::string text(buffer, result.ptr);
+    if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos)
+        text.erase(0, 1);  // no "-0.00"
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text[point] = decimalSeparator;
+    return text;
 }
 
 }  // namespace titrava

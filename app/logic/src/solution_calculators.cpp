@@ -42,9 +42,9 @@ template <typename Compute>
 CalcResult guarded(Compute compute)
 {
     try {
-        return CalcResult{CalcOutcome::Done, compute()};
+        return compute();
     } catch (const Failure& f) {
-        return CalcResult{f.outcome, {}};
+        return CalcResult{f.outcome, {}, {}};
     }
 }
 
@@ -54,11 +54,12 @@ CalcResult ComputeMassNeeded(std::string_view molarMass, std::string_view concen
                              std::string_view volume, char decimalSeparator)
 {
     return guarded([&] {
-        const double M = readField(molarMass);
-        const double c = readField(concentration);
-        const double V = readField(volume);
-        const float m = toSingle(c * V * M / 1000.0);
-        return FormatSingle(m, decimalSeparator) + "g";
+        const float M = readField(molarMass);
+        const float c = readField(concentration);
+        const float V = readField(volume);
+        const float m = toSingle(static_cast<double>(c) * V * M / 1000.0);
+        return CalcResult{CalcOutcome::Done, FormatSingle(m, decimalSeparator) + "g",
+                          MassNeededWorking(M, c, V, m, decimalSeparator)};
     });
 }
 
@@ -66,11 +67,13 @@ CalcResult ComputeConcentration(std::string_view molarMass, std::string_view mas
                                 std::string_view volume, char decimalSeparator)
 {
     return guarded([&] {
-        const double M = readField(molarMass);
-        const double m = readField(mass);
-        const double V = readField(volume);
-        const float c = toSingle(divide(m * 1000.0, V * M));
-        return FormatSingle(c, decimalSeparator);
+        const float M = readField(molarMass);
+        const float m = readField(mass);
+        const float V = readField(volume);
+        const float c =
+            toSingle(divide(static_cast<double>(m) * 1000.0, static_cast<double>(V) * M));
+        return CalcResult{CalcOutcome::Done, FormatSingle(c, decimalSeparator),
+                          ConcentrationWorking(M, m, V, c, decimalSeparator)};
     });
 }
 

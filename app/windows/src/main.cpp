@@ -1,21 +1,16 @@
 // titrava: the chemistry calculator's program.
 #include <titrava/logic/module1.h>
 #include <titrava/version.h>
+#include <titrava/windows/command_line.h>
 #include <titrava/windows/program.h>
 #include <titrava/windows/program_icon.h>
 
 #include <QApplication>
-#include <cstdio>
-#include <cstring>
 
 int main(int argc, char* argv[])
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("titrava %s\n", titrava::kVersionText);
-            return 0;
-        }
-    }
+    if (const auto status = titrava::RunCommandLine(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("titrava"));
     QApplication::setApplicationName(QStringLiteral("titrava"));

@@ -37,4 +37,7 @@ std::optional<double> ReadRegionalNumber(std::string_view text, char decimalSepa
 std::string FormatSingle(float value, char decimalSeparator = '.');
 std::string FormatDouble(double value, char decimalSeparator = '.');
 
+// A fixed number of decimals, rounded to nearest: FormatFixed(58.4428, 2) is "58.44".
+std::string FormatFixed(double value, int decimals, char decimalSeparator = '.');
+
 }  // namespace titrava

@@ -2,6 +2,8 @@
 // The two solution calculators of the main window. They read the field texts and return
 // the result label text; they do not touch the molar mass total.
 
+#include <titrava/logic/working.h>
+
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,7 @@ enum class CalcOutcome {
 struct CalcResult {
     CalcOutcome outcome = CalcOutcome::Dropped;
     std::string text;  // the result label's new text when Done
+    Working working;   // how the result was reached, when Done
 };
 
 // Mass to weigh out: c x V x M / 1000 grams, shown with a trailing "g" ("1.461g").

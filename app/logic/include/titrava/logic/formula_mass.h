@@ -1,0 +1,68 @@
+#pragma once
+// The molar mass and composition of a formula from the loaded element table.
+
+#include <titrava/logic/formula.h>
+#include <titrava/logic/module1.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace titrava {
+
+// The decimals of a molar mass: those of the least precise atomic mass used, at most this.
+inline constexpr int kMaxMassDecimals = 3;
+
+struct CompositionRow {
+    int atomicNumber = 0;
+    std::string symbol;
+    std::string name;  // record 1 of the element table; may be empty
+    std::int64_t atoms = 0;
+    double atomicMass = 0.0;
+    std::string atomicMassText;  // the table's mass with its decimals, the region's separator
+    double mass = 0.0;           // atoms x atomic mass
+    std::string massText;        // with the decimals of the atomic mass, at most three
+    double percent = 0.0;        // by mass
+    std::string percentText;     // one decimal; the rows' texts add up to exactly 100.0
+};
+
+struct FormulaMass {
+    Formula formula;
+    std::vector<CompositionRow> rows;  // in order of first appearance in the formula
+    double molarMass = 0.0;            // summed in double precision
+    int decimals = 0;
+    std::string molarMassText;    // "58.44", "331.2": the region's separator, `decimals` places
+    char decimalSeparator = '.';  // the one all texts above use
+};
+
+struct FormulaMassResult {
+    FormulaMass value;  // empty when error is set
+    std::optional<FormulaError> error;
+    bool ok() const { return !error.has_value(); }
+};
+
+// Reads text (ReadFormula) and weighs it with the masses of record 0, read in the region's
+// form or with the point. An element whose cell is empty, not a number or not positive is
+// an error at the column where the element is first written.
+FormulaMassResult ComputeFormulaMass(const Module1& m, std::string_view text,
+                                     char decimalSeparator);
+
+inline constexpr std::array<std::string_view, 6> kCompositionHeadings = {
+    "Symbol", "Name", "Atoms", "Atomic mass", "Mass in formula", "% by mass"};
+
+enum class TableLayout {
+    Tabs,     // cells separated by tabs: for the clipboard and spreadsheets
+    Columns,  // cells padded to aligned columns: for a terminal
+};
+
+// The headings, one line per row and a last line "Total" with the molar mass and 100.0;
+// every line ends in "\n".
+std::string CompositionTable(const FormulaMass& mass, TableLayout layout);
+
+// "Molar mass of <formula>: 58.44 g/mol"
+std::string MolarMassLine(std::string_view formula, const FormulaMass& mass);
+
+}  // namespace titrava

@@ -1,0 +1,66 @@
+#pragma once
+// The molar-mass road with the formula its clicks build and undo of its additions. The
+// program keeps one beside its Module1 for the whole run, so that the formula and the
+// undo history outlive a closed periodic table window as the total does.
+
+#include <titrava/logic/click_formula.h>
+#include <titrava/logic/module1.h>
+#include <titrava/logic/molar_mass.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace titrava {
+
+// What the road shows: the periodic table window's "Selected:" and "Total:" value labels
+// and the molar-mass fields of both solution calculators (Text1, Text4).
+struct MassCalcScreen {
+    std::string selected;
+    std::string total;
+    std::string massNeededField;
+    std::string concentrationField;
+    bool operator==(const MassCalcScreen&) const = default;
+};
+
+struct MassCalcView {
+    MassCalcScreen screen;  // show these texts
+    std::string formula;  // the formula line, printed form ("CuSO₄·5H₂O"); empty when cleared
+    std::string error;    // a refused addition: show the message and change nothing
+    bool ok() const { return error.empty(); }
+};
+
+class MolarMassCalculator {
+public:
+    explicit MolarMassCalculator(Module1& m) : m_(m) {}
+
+    // Adds element n (AddElementMass) or one water (AddWaterMass) and extends the formula.
+    // shown is what the screen shows before the click: undo brings exactly that back.
+    MassCalcView addElement(int n, const MassCalcScreen& shown, char decimalSeparator);
+    MassCalcView addWater(const MassCalcScreen& shown, char decimalSeparator);
+
+    // Both Clear buttons: total 0, labels "0", fields and formula empty, nothing to undo.
+    // The windows empty the other four input fields themselves.
+    MassCalcView clear();
+
+    // Undoes the last addition: the total (Module1::MolarMassTotal), the screen and the
+    // formula return to what they were before it. Nothing when no addition is left.
+    bool canUndo() const { return !undo_.empty(); }
+    std::optional<MassCalcView> undo();
+
+    const ClickFormula& formula() const { return formula_; }
+
+private:
+    struct Snapshot {
+        MassCalcScreen screen;
+        float total = 0.0f;
+        ClickFormula formula;
+    };
+    MassCalcView added(const MolarMassDisplay& display, Snapshot before);
+
+    Module1& m_;
+    ClickFormula formula_;
+    std::vector<Snapshot> undo_;
+};
+
+}  // namespace titrava

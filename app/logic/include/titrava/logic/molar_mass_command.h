@@ -1,0 +1,20 @@
+#pragma once
+// titrava --molar-mass FORMULA...: the composition table and molar mass of each formula,
+// without any window.
+
+#include <titrava/logic/module1.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace titrava {
+
+// For each formula, in order: its composition table (TableLayout::Columns) and the line
+// "Molar mass of <formula>: <mass> g/mol" on out, a blank line between two formulas; or
+// "titrava: <formula>: column <n>: <cause>" on err. Returns the exit status: 0 when every
+// formula was read, 1 otherwise (also when there is none).
+int RunMolarMassCommand(const Module1& m, const std::vector<std::string>& formulas,
+                        char decimalSeparator, std::ostream& out, std::ostream& err);
+
+}  // namespace titrava

@@ -1,0 +1,35 @@
+#pragma once
+// The working of this run's solution calculations, newest first. The program keeps one
+// for the whole run; the Show Working window shows last() and then entries().
+
+#include <titrava/logic/solution_calculators.h>
+#include <titrava/logic/working.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace titrava {
+
+class WorkingHistory {
+public:
+    // Keeps the working of a calculation that is Done; one that ends in the "Oops!"
+    // message or is dropped adds nothing. True when something was added.
+    bool record(const CalcResult& result);
+
+    bool empty() const { return entries_.empty(); }
+    std::size_t size() const { return entries_.size(); }
+    // The newest working; nullptr before the first calculation.
+    const Working* last() const;
+    // Every working, newest first.
+    std::vector<Working> entries() const;
+
+    // Every working, newest first, for copying: the calculator's name on its own line, then
+    // the working's lines; a blank line between two calculations; "\n" line ends.
+    std::string text() const;
+
+private:
+    std::vector<Working> entries_;  // oldest first
+};
+
+}  // namespace titrava

@@ -1,0 +1,153 @@
+#include <titrava/logic/formula_mass.h>
+
+#include "atomic_mass.h"
+#include <titrava/logic/element_symbols.h>
+#include <titrava/logic/numbers.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace titrava {
+namespace {
+
+struct Failure {
+    std::size_t column;
+    std::string cause;
+};
+
+CompositionRow weigh(const Module1& m, const ElementAtoms& e, char separator, int& decimals)
+{
+    const auto symbol = std::string(ElementSymbol(e.atomicNumber));
+    const auto text = m.ElementTable.text(0, e.atomicNumber);
+    if (text.empty())
+        throw Failure{e.column, "the element table holds no atomic mass for " + symbol};
+    const auto mass = detail::ReadAtomicMass(text, separator);
+    if (!mass || !(*mass > 0.0))
+        throw Failure{e.column, "the atomic mass of " + symbol + " in the element table, \"" +
+                                    std::string(text) + "\", is not a positive number"};
+    const int cellPlaces = detail::DecimalPlaces(text, separator);
+    const int places = std::min(cellPlaces, kMaxMassDecimals);
+    decimals = std::min(decimals, places);
+    CompositionRow row;
+    row.atomicNumber = e.atomicNumber;
+    row.symbol = symbol;
+    row.name = std::string(m.ElementTable.text(1, e.atomicNumber));
+    row.atoms = e.atoms;
+    row.atomicMass = *mass;
+    row.atomicMassText = FormatFixed(*mass, cellPlaces, separator);
+    row.mass = static_cast<double>(e.atoms) * *mass;
+    row.massText = FormatFixed(row.mass, places, separator);
+    return row;
+}
+
+// Percentages in tenths, rounded so that the shown values add up to 100.0: each row gets
+// its share rounded down, and the tenths left over go to the largest remainders.
+void sharePercentages(std::vector<CompositionRow>& rows, double total, char separator)
+{
+    std::vector<long long> tenths(rows.size());
+    std::vector<double> remainders(rows.size());
+    long long assigned = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].percent = rows[i].mass / total * 100.0;
+        const double exact = rows[i].percent * 10.0;
+        tenths[i] = static_cast<long long>(std::floor(exact));
+        remainders[i] = exact - std::floor(exact);
+        assigned += tenths[i];
+    }
+    std::vector<std::size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return remainders[a] > remainders[b]; });
+    for (std::size_t k = 0; assigned < 1000 && k < order.size(); ++k, ++assigned)
+        ++tenths[order[k]];
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].percentText = FormatFixed(static_cast<double>(tenths[i]) / 10.0, 1, separator);
+}
+
+FormulaMass weighFormula(const Module1& m, Formula formula, char separator)
+{
+    FormulaMass result;
+    result.decimals = kMaxMassDecimals;
+    result.decimalSeparator = separator;
+    for (const auto& e : formula.elements) {
+        result.rows.push_back(weigh(m, e, separator, result.decimals));
+        result.molarMass += result.rows.back().mass;
+    }
+    if (!std::isfinite(result.molarMass))
+        throw Failure{1, "the molar mass is too large to compute"};
+    result.molarMassText = FormatFixed(result.molarMass, result.decimals, separator);
+    sharePercentages(result.rows, result.molarMass, separator);
+    result.formula = std::move(formula);
+    return result;
+}
+
+std::vector<std::string> rowCells(const CompositionRow& row)
+{
+    return {row.symbol,         row.name,     std::to_string(row.atoms),
+            row.atomicMassText, row.massText, row.percentText};
+}
+
+// Names and symbols read from the left; numbers from the right.
+std::string padded(const std::string& cell, std::size_t width, std::size_t column)
+{
+    const std::string fill(width - std::min(width, cell.size()), ' ');
+    return column < 2 ? cell + fill : fill + cell;
+}
+
+std::string joinLines(const std::vector<std::vector<std::string>>& lines, TableLayout layout)
+{
+    std::vector<std::size_t> widths(kCompositionHeadings.size(), 0);
+    for (const auto& line : lines)
+        for (std::size_t c = 0; c < line.size(); ++c)
+            widths[c] = std::max(widths[c], line[c].size());
+    std::string text;
+    for (const auto& line : lines) {
+        std::string out;
+        for (std::size_t c = 0; c < line.size(); ++c) {
+            if (c > 0)
+                out += layout == TableLayout::Tabs ? "\t" : "  ";
+            out += layout == TableLayout::Tabs ? line[c] : padded(line[c], widths[c], c);
+        }
+        while (!out.empty() && out.back() == ' ')
+            out.pop_back();
+        text += out + "\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+FormulaMassResult ComputeFormulaMass(const Module1& m, std::string_view text, char decimalSeparator)
+{
+    auto reading = ReadFormula(text);
+    if (!reading.ok())
+        return FormulaMassResult{{}, std::move(reading.error)};
+    try {
+        return FormulaMassResult{weighFormula(m, std::move(reading.formula), decimalSeparator),
+                                 std::nullopt};
+    } catch (const Failure& f) {
+        return FormulaMassResult{{}, FormulaError{f.column, f.cause}};
+    }
+}
+
+std::string CompositionTable(const FormulaMass& mass, TableLayout layout)
+{
+    std::vector<std::vector<std::string>> lines;
+    lines.emplace_back(kCompositionHeadings.begin(), kCompositionHeadings.end());
+    std::int64_t atoms = 0;
+    for (const auto& row : mass.rows) {
+        lines.push_back(rowCells(row));
+        atoms += row.atoms;
+    }
+    lines.push_back({"Total", "", std::to_string(atoms), "", mass.molarMassText,
+                     FormatFixed(100.0, 1, mass.decimalSeparator)});
+    return joinLines(lines, layout);
+}
+
+std::string MolarMassLine(std::string_view formula, const FormulaMass& mass)
+{
+    return "Molar mass of " + std::string(formula) + ": " + mass.molarMassText + " g/mol";
+}
+
+}  // namespace titrava

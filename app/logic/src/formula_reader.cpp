@@ -1,0 +1,245 @@
+#include <titrava/logic/formula.h>
+
+#include "formula_tokens.h"
+#include "utf8.h"
+
+namespace titrava {
+namespace {
+
+using detail::Token;
+using detail::TokenKind;
+
+struct Failure {
+    std::size_t column;
+    std::string cause;
+};
+
+using Composition = std::vector<ElementAtoms>;
+
+const std::string kTooMany = "the formula holds too many atoms";
+
+void addAtoms(Composition& into, const ElementAtoms& e, std::size_t column)
+{
+    for (auto& have : into) {
+        if (have.atomicNumber == e.atomicNumber) {
+            if (have.atoms > kMaxAtoms - e.atoms)
+                throw Failure{column, kTooMany};
+            have.atoms += e.atoms;
+            return;
+        }
+    }
+    into.push_back(e);
+}
+
+void merge(Composition& into, const Composition& from, std::size_t column)
+{
+    for (const auto& e : from)
+        addAtoms(into, e, column);
+}
+
+void multiply(Composition& c, int factor, std::size_t column)
+{
+    for (auto& e : c) {
+        if (e.atoms > kMaxAtoms / factor)
+            throw Failure{column, kTooMany};
+        e.atoms *= factor;
+    }
+}
+
+void appendDigits(std::string& out, int value, char32_t zero)
+{
+    for (const char d : std::to_string(value))
+        detail::AppendUtf8(out, zero + static_cast<char32_t>(d - '0'));
+}
+
+constexpr char32_t kSubscriptZero = 0x2080;
+constexpr char32_t kMiddleDot = 0xB7;
+
+class Parser {
+public:
+    explicit Parser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
+
+    Formula run()
+    {
+        if (peek().kind == TokenKind::End)
+            throw Failure{1, "the formula is empty"};
+        Composition total;
+        for (;;) {
+            const std::size_t column = peek().column;
+            merge(total, readPart(), column);
+            if (peek().kind != TokenKind::Separator)
+                break;
+            detail::AppendUtf8(out_.printed, kMiddleDot);
+            out_.plain += '.';
+            ++pos_;
+        }
+        if (peek().kind == TokenKind::Charge)
+            readCharge();
+        if (peek().kind != TokenKind::End)
+            throw Failure{peek().column, "the formula cannot go on here"};
+        out_.elements = std::move(total);
+        return std::move(out_);
+    }
+
+private:
+    const Token& peek() const { return tokens_[pos_]; }
+
+    bool startsUnit() const
+    {
+        return peek().kind == TokenKind::Symbol || peek().kind == TokenKind::Open;
+    }
+
+    Composition readPart()
+    {
+        int coefficient = 1;
+        const Token first = peek();
+        if (first.kind == TokenKind::Number && !first.subscript) {
+            coefficient = readCoefficient();
+            if (!startsUnit())
+                throw Failure{peek().column, "a formula must follow the coefficient"};
+        }
+        if (peek().kind == TokenKind::Number)
+            throw Failure{peek().column, "a number must follow an element or a closing bracket"};
+        if (!startsUnit())
+            throw Failure{peek().column, "a part of the formula is missing here"};
+        Composition c = readSequence(0, nullptr);
+        multiply(c, coefficient, first.column);
+        return c;
+    }
+
+    int readCoefficient()
+    {
+        const Token& t = peek();
+        if (t.leadingZero)
+            throw Failure{t.column, "a coefficient cannot start with 0"};
+        if (t.value > kMaxCoefficient)
+            throw Failure{t.column,
+                          "a coefficient cannot be larger than " + std::to_string(kMaxCoefficient)};
+        out_.printed += t.text;
+        out_.plain += t.text;
+        ++pos_;
+        return t.value;
+    }
+
+    // The count after an element or a group, 1 when none is written.
+    int readCount()
+    {
+        const Token& t = peek();
+        if (t.kind != TokenKind::Number)
+            return 1;
+        if (t.leadingZero)
+            throw Failure{t.column, "a count cannot start with 0"};
+        if (t.value > kMaxCount)
+            throw Failure{t.column, "a count cannot be larger than " + std::to_string(kMaxCount)};
+        appendDigits(out_.printed, t.value, kSubscriptZero);
+        out_.plain += std::to_string(t.value);
+        ++pos_;
+        return t.value;
+    }
+
+    void emit(const Token& t)
+    {
+        out_.printed += t.text;
+        out_.plain += t.text;
+        ++pos_;
+    }
+
+    // Units up to the end of the part, or up to the bracket that closes open.
+    Composition readSequence(int depth, const Token* open)
+    {
+        Composition c;
+        for (;;) {
+            const Token t = peek();
+            switch (t.kind) {
+            case TokenKind::Symbol: {
+                emit(t);
+                const std::size_t countColumn = peek().column;
+                addAtoms(c, ElementAtoms{t.value, readCount(), t.column}, countColumn);
+                break;
+            }
+            case TokenKind::Open:
+                merge(c, readGroup(depth, t), t.column);
+                break;
+            case TokenKind::Close:
+                if (open == nullptr)
+                    throw Failure{t.column, t.text + " closes no bracket"};
+                if (t.text != detail::ClosingBracket(open->text))
+                    throw Failure{t.column, t.text + " does not close the " + open->text +
+                                                " at column " + std::to_string(open->column)};
+                emit(t);
+                return c;
+            case TokenKind::Number:
+                throw Failure{t.column, "a number must follow an element or a closing bracket"};
+            case TokenKind::Separator:
+            case TokenKind::Charge:
+            case TokenKind::End:
+                if (open != nullptr)
+                    throw Failure{open->column, "the " + open->text + " is never closed"};
+                return c;
+            }
+        }
+    }
+
+    Composition readGroup(int depth, const Token& open)
+    {
+        if (depth >= kMaxGroupDepth)
+            throw Failure{open.column, "brackets are nested deeper than " +
+                                           std::to_string(kMaxGroupDepth) + " levels"};
+        emit(open);
+        Composition inner = readSequence(depth + 1, &open);
+        if (inner.empty())
+            throw Failure{open.column, "the group " + open.text +
+                                           std::string(detail::ClosingBracket(open.text)) +
+                                           " is empty"};
+        const std::size_t countColumn = peek().column;
+        multiply(inner, readCount(), countColumn);
+        return inner;
+    }
+
+    void readCharge()
+    {
+        const int charge = peek().value;
+        out_.charge = charge;
+        out_.plain += '^';
+        appendCharge(charge < 0 ? -charge : charge, charge < 0);
+        ++pos_;
+    }
+
+    void appendCharge(int magnitude, bool negative)
+    {
+        static constexpr char32_t kSuperscript[] = {0x2070, 0xB9,   0xB2,   0xB3,   0x2074,
+                                                    0x2075, 0x2076, 0x2077, 0x2078, 0x2079};
+        if (magnitude != 1) {
+            for (const char d : std::to_string(magnitude))
+                detail::AppendUtf8(out_.printed, kSuperscript[d - '0']);
+            out_.plain += std::to_string(magnitude);
+        }
+        detail::AppendUtf8(out_.printed, negative ? 0x207B : 0x207A);
+        out_.plain += negative ? '-' : '+';
+    }
+
+    std::vector<Token> tokens_;
+    std::size_t pos_ = 0;
+    Formula out_;
+};
+
+}  // namespace
+
+std::string FormulaError::message() const
+{
+    return "column " + std::to_string(column) + ": " + cause;
+}
+
+FormulaReading ReadFormula(std::string_view text)
+{
+    auto tokens = detail::TokenizeFormula(text);
+    if (tokens.error)
+        return FormulaReading{{}, std::move(tokens.error)};
+    try {
+        return FormulaReading{Parser(std::move(tokens.tokens)).run(), std::nullopt};
+    } catch (const Failure& f) {
+        return FormulaReading{{}, FormulaError{f.column, f.cause}};
+    }
+}
+
+}  // namespace titrava

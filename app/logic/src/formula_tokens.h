@@ -1,0 +1,39 @@
+#pragma once
+// The formula reader's first pass: UTF-8 text into symbols, numbers, brackets, part
+// separators and a charge, each with its column. Blanks fall between tokens.
+
+#include <titrava/logic/formula.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace titrava::detail {
+
+enum class TokenKind { Symbol, Number, Open, Close, Separator, Charge, End };
+
+// Numbers are read up to this value; any larger one is refused by its reader anyway.
+inline constexpr int kNumberCeiling = 100000;
+
+struct Token {
+    TokenKind kind = TokenKind::End;
+    std::size_t column = 0;
+    std::string text;          // the symbol, bracket or number as written
+    int value = 0;             // atomic number, number (at most kNumberCeiling), signed charge
+    bool subscript = false;    // a number written in subscript digits
+    bool leadingZero = false;  // a number that starts with 0
+};
+
+struct TokenList {
+    std::vector<Token> tokens;  // ends with an End token when there is no error
+    std::optional<FormulaError> error;
+};
+
+TokenList TokenizeFormula(std::string_view text);
+
+// The closing bracket of an opening one, "" for anything else.
+std::string_view ClosingBracket(std::string_view open);
+
+}  // namespace titrava::detail

@@ -1,0 +1,52 @@
+#include <titrava/logic/molar_mass_calculator.h>
+
+namespace titrava {
+
+MassCalcView MolarMassCalculator::added(const MolarMassDisplay& display, Snapshot before)
+{
+    if (!display.ok())
+        return MassCalcView{before.screen, formula_.printed(), display.error};
+    undo_.push_back(std::move(before));
+    const MassCalcScreen screen{display.selected, display.total, display.total, display.total};
+    return MassCalcView{screen, formula_.printed(), {}};
+}
+
+MassCalcView MolarMassCalculator::addElement(int n, const MassCalcScreen& shown,
+                                             char decimalSeparator)
+{
+    Snapshot before{shown, m_.MolarMassTotal, formula_};
+    const auto display = AddElementMass(m_, n, decimalSeparator);
+    if (display.ok())
+        formula_.addElement(n);
+    return added(display, std::move(before));
+}
+
+MassCalcView MolarMassCalculator::addWater(const MassCalcScreen& shown, char decimalSeparator)
+{
+    Snapshot before{shown, m_.MolarMassTotal, formula_};
+    const auto display = AddWaterMass(m_, decimalSeparator);
+    if (display.ok())
+        formula_.addWater();
+    return added(display, std::move(before));
+}
+
+MassCalcView MolarMassCalculator::clear()
+{
+    const auto display = ClearMolarMass(m_);
+    formula_.clear();
+    undo_.clear();
+    return MassCalcView{MassCalcScreen{display.selected, display.total, {}, {}}, {}, {}};
+}
+
+std::optional<MassCalcView> MolarMassCalculator::undo()
+{
+    if (undo_.empty())
+        return std::nullopt;
+    Snapshot last = std::move(undo_.back());
+    undo_.pop_back();
+    m_.MolarMassTotal = last.total;
+    formula_ = std::move(last.formula);
+    return MassCalcView{std::move(last.screen), formula_.printed(), {}};
+}
+
+}  // namespace titrava

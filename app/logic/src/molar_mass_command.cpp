@@ -1,0 +1,31 @@
+#include <titrava/logic/molar_mass_command.h>
+
+#include <titrava/logic/formula_mass.h>
+
+namespace titrava {
+
+int RunMolarMassCommand(const Module1& m, const std::vector<std::string>& formulas,
+                        char decimalSeparator, std::ostream& out, std::ostream& err)
+{
+    if (formulas.empty()) {
+        err << "titrava: --molar-mass needs at least one formula\n";
+        return 1;
+    }
+    int status = 0;
+    bool first = true;
+    for (const auto& formula : formulas) {
+        const auto result = ComputeFormulaMass(m, formula, decimalSeparator);
+        if (!result.ok()) {
+            err << "titrava: " << formula << ": " << result.error->message() << "\n";
+            status = 1;
+            continue;
+        }
+        out << (first ? "" : "\n") << CompositionTable(result.value, TableLayout::Columns)
+            << MolarMassLine(formula, result.value) << "\n";
+        first = false;
+    }
+    out.flush();
+    return status;
+}
+
+}  // namespace titrava

@@ -1,0 +1,88 @@
+#include <titrava/logic/working.h>
+
+#include <titrava/logic/numbers.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace titrava {
+namespace {
+
+const std::string kTimes = " \u00D7 ";
+const std::string kDivide = " \u00F7 ";
+const std::string kPerCubicDm = " mol dm\u207B\u00B3";
+const std::string kCubicDm = " dm\u00B3";
+const std::string kPerMol = " g mol\u207B\u00B9";
+
+std::string exponentShifted(const std::string& text, int places)
+{
+    const auto e = text.find('E');
+    const int exponent = std::atoi(text.c_str() + e + 1) - places;
+    const int magnitude = std::abs(exponent);
+    return text.substr(0, e) + (exponent < 0 ? "E-" : "E+") + (magnitude < 10 ? "0" : "") +
+           std::to_string(magnitude);
+}
+
+std::string quantity(double value, char separator)
+{
+    const auto single = static_cast<float>(value);
+    return std::isfinite(single) ? FormatSingle(single, separator) : FormatDouble(value, separator);
+}
+
+}  // namespace
+
+std::string Working::text() const
+{
+    std::string joined;
+    for (const auto& line : lines)
+        joined += (joined.empty() ? "" : "\n") + line;
+    return joined;
+}
+
+std::string_view CalculatorName(Calculator calculator)
+{
+    return calculator == Calculator::MassNeeded ? "Mass of compound needed" : "Concentration";
+}
+
+std::string CubicDecimetresText(float millilitres, char decimalSeparator)
+{
+    std::string text = FormatSingle(millilitres, decimalSeparator);
+    if (text == "0" || !std::isfinite(millilitres))
+        return text;
+    if (text.find('E') != std::string::npos)
+        return exponentShifted(text, 3);
+    const bool negative = text[0] == '-';
+    if (negative)
+        text.erase(0, 1);
+    const auto point = text.find(decimalSeparator);
+    const std::string whole = text.substr(0, point);
+    const std::string digits = whole + (point == std::string::npos ? "" : text.substr(point + 1));
+    const auto wholeDigits = static_cast<int>(whole.size()) - 3;
+    const std::string shifted =
+        wholeDigits > 0
+            ? digits.substr(0, wholeDigits) + decimalSeparator + digits.substr(wholeDigits)
+            : std::string("0") + decimalSeparator + std::string(-wholeDigits, '0') + digits;
+    return (negative ? "-" : "") + shifted;
+}
+
+Working MassNeededWorking(float M, float c, float V, float m, char decimalSeparator)
+{
+    const char s = decimalSeparator;
+    return Working{Calculator::MassNeeded,
+                   {"m = c" + kTimes + "V" + kTimes + "M = " + FormatSingle(c, s) + kPerCubicDm +
+                    kTimes + CubicDecimetresText(V, s) + kCubicDm + kTimes + FormatSingle(M, s) +
+                    kPerMol + " = " + FormatSingle(m, s) + " g"}};
+}
+
+Working ConcentrationWorking(float M, float m, float V, float c, char decimalSeparator)
+{
+    const char s = decimalSeparator;
+    const std::string n = quantity(static_cast<double>(m) / M, s);
+    return Working{Calculator::Concentration,
+                   {"n = m" + kDivide + "M = " + FormatSingle(m, s) + " g" + kDivide +
+                        FormatSingle(M, s) + kPerMol + " = " + n + " mol",
+                    "c = n" + kDivide + "V = " + n + " mol" + kDivide + CubicDecimetresText(V, s) +
+                        kCubicDm + " = " + FormatSingle(c, s) + kPerCubicDm}};
+}
+
+}  // namespace titrava

@@ -1,0 +1,34 @@
+#include <titrava/logic/working_history.h>
+
+namespace titrava {
+
+bool WorkingHistory::record(const CalcResult& result)
+{
+    if (result.outcome != CalcOutcome::Done)
+        return false;
+    entries_.push_back(result.working);
+    return true;
+}
+
+const Working* WorkingHistory::last() const
+{
+    return entries_.empty() ? nullptr : &entries_.back();
+}
+
+std::vector<Working> WorkingHistory::entries() const
+{
+    return {entries_.rbegin(), entries_.rend()};
+}
+
+std::string WorkingHistory::text() const
+{
+    std::string text;
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+        if (!text.empty())
+            text += "\n";
+        text += std::string(CalculatorName(it->calculator)) + "\n" + it->text() + "\n";
+    }
+    return text;
+}
+
+}  // namespace titrava

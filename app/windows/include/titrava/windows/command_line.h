@@ -1,0 +1,12 @@
+#pragma once
+// The program's modes that run without any window: --molar-mass, --version, --help.
+
+#include <optional>
+
+namespace titrava {
+
+// Runs the mode that the arguments ask for and returns its exit status; nothing when
+// the program should open its windows. Makes no QApplication, so no display is needed.
+std::optional<int> RunCommandLine(int argc, char* argv[]);
+
+}  // namespace titrava

@@ -1,0 +1,43 @@
+# Runs the program with no display, as a script or a terminal would, and checks its exit
+# status and both outputs:
+#   cmake -DPROGRAM=... -DARGS=a|b -DSTATUS=0 [-DOUT=regex] [-DERR=regex] [-DLOCALE=...]
+#         [-DALONE=folder] -P run_command.cmake
+# An empty OUT or ERR means that output must be empty. ALONE copies the program into a
+# fresh folder without its data files first.
+unset(ENV{DISPLAY})
+unset(ENV{WAYLAND_DISPLAY})
+unset(ENV{QT_QPA_PLATFORM})
+if(NOT LOCALE)
+  set(LOCALE C.UTF-8)
+endif()
+set(ENV{LC_ALL} ${LOCALE})
+
+if(ALONE)
+  file(REMOVE_RECURSE ${ALONE})
+  file(MAKE_DIRECTORY ${ALONE})
+  file(COPY ${PROGRAM} DESTINATION ${ALONE})
+  get_filename_component(name ${PROGRAM} NAME)
+  set(PROGRAM ${ALONE}/${name})
+endif()
+
+string(REPLACE "|" ";" arguments "${ARGS}")
+execute_process(COMMAND ${PROGRAM} ${arguments}
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+
+set(failures "")
+if(NOT status STREQUAL STATUS)
+  string(APPEND failures "exit status ${status}, expected ${STATUS}\n")
+endif()
+foreach(stream out err)
+  string(TOUPPER ${stream} key)
+  if("${${key}}" STREQUAL "")
+    if(NOT "${${stream}}" STREQUAL "")
+      string(APPEND failures "std${stream} should be empty\n")
+    endif()
+  elseif(NOT "${${stream}}" MATCHES "${${key}}")
+    string(APPEND failures "std${stream} does not match: ${${key}}\n")
+  endif()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "${failures}--- stdout:\n${out}--- stderr:\n${err}")
+endif()

@@ -1,0 +1,172 @@
+#include <titrava/logic/click_formula.h>
+#include <titrava/logic/formula_mass.h>
+#include <titrava/logic/molar_mass_calculator.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace titrava {
+namespace {
+
+constexpr int W = 0;  // the water button
+constexpr int H = 1, C = 6, O = 8, Na = 11, S = 16, Cl = 17, Cu = 29;
+
+Module1 tableWithMasses()
+{
+    Module1 m;
+    const struct {
+        int n;
+        const char* mass;
+    } masses[] = {{H, "1.008"}, {C, "12.011"}, {O, "15.999"}, {Na, "22.990"},
+                  {S, "32.06"}, {Cl, "35.45"}, {Cu, "63.546"}};
+    for (const auto& e : masses)
+        m.ElementTable.set(0, e.n, e.mass);
+    m.ElementTable.set(0, 80, "heavy");  // not a number: the addition is refused
+    return m;
+}
+
+void click(ClickFormula& f, const std::vector<int>& clicks)
+{
+    for (const int n : clicks)
+        n == W ? f.addWater() : f.addElement(n);
+}
+
+struct ClickCase {
+    std::vector<int> clicks;
+    std::string plain;
+    std::string printed;
+};
+
+const ClickCase kClickCases[] = {
+    {{}, "", ""},
+    {{Na, Cl}, "NaCl", "NaCl"},
+    {{H, H, O}, "H2O", "H₂O"},
+    {{C, H, H, H, C, O, O, H}, "CH3CO2H", "CH₃CO₂H"},
+    {{Cu, S, O, O, O, O, W}, "CuSO4.H2O", "CuSO₄·H₂O"},
+    {{Cu, S, O, O, O, O, W, W, W, W, W}, "CuSO4.5H2O", "CuSO₄·5H₂O"},
+    {{W}, "H2O", "H₂O"},
+    {{W, W}, "2H2O", "2H₂O"},
+    {{Na, Cl, W, Na, W}, "NaCl.H2O.Na.H2O", "NaCl·H₂O·Na·H₂O"},
+    {{Na, -5, 119, Cl}, "NaCl", "NaCl"},  // numbers beyond the table change nothing
+};
+
+TEST(ClickFormula, ClicksBuildTheFormula)
+{
+    for (const auto& c : kClickCases) {
+        ClickFormula f;
+        click(f, c.clicks);
+        EXPECT_EQ(f.plain(), c.plain);
+        EXPECT_EQ(f.printed(), c.printed);
+        EXPECT_EQ(f.empty(), c.plain.empty());
+    }
+}
+
+TEST(MolarMassCalculator, FormulaWeighsWhatTheTotalHolds)
+{
+    for (const auto& c : kClickCases) {
+        if (c.clicks.empty())
+            continue;
+        Module1 m = tableWithMasses();
+        MolarMassCalculator calc(m);
+        MassCalcView view;
+        for (const int n : c.clicks)
+            if (n == W || (n >= 1 && n <= 118))
+                view = n == W ? calc.addWater({}, '.') : calc.addElement(n, {}, '.');
+        EXPECT_EQ(view.formula, c.printed);
+        const auto weighed = ComputeFormulaMass(m, calc.formula().plain(), '.');
+        ASSERT_TRUE(weighed.ok()) << c.plain;
+        EXPECT_NEAR(weighed.value.molarMass, m.MolarMassTotal, 1e-4) << c.plain;
+    }
+}
+
+bool sameBits(float a, float b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST(MolarMassCalculator, UndoRestoresExactlyWhatWasShownBefore)
+{
+    Module1 m = tableWithMasses();
+    MolarMassCalculator calc(m);
+    struct Before {
+        MassCalcScreen screen;
+        float total;
+        std::string formula;
+    };
+    std::vector<Before> before;
+    // A re-created window shows empty labels, and the user may edit a field between clicks:
+    // undo brings back those texts, not ones it works out.
+    MassCalcScreen shown{"", "", "", ""};
+    for (const int n : {Cu, S, O, O, O, O, W, W, Na}) {
+        before.push_back({shown, m.MolarMassTotal, calc.formula().printed()});
+        const auto view = n == W ? calc.addWater(shown, '.') : calc.addElement(n, shown, '.');
+        ASSERT_TRUE(view.ok());
+        shown = view.screen;
+        shown.concentrationField += " edited";
+    }
+    EXPECT_EQ(calc.formula().plain(), "CuSO4.2H2O.Na");
+    while (!before.empty()) {
+        ASSERT_TRUE(calc.canUndo());
+        const auto view = calc.undo();
+        ASSERT_TRUE(view.has_value());
+        EXPECT_EQ(view->screen, before.back().screen);
+        EXPECT_EQ(view->formula, before.back().formula);
+        EXPECT_EQ(calc.formula().printed(), before.back().formula);
+        EXPECT_TRUE(sameBits(m.MolarMassTotal, before.back().total))
+            << m.MolarMassTotal << " " << before.back().total;
+        before.pop_back();
+    }
+    EXPECT_FALSE(calc.canUndo());
+    EXPECT_FALSE(calc.undo().has_value());
+    EXPECT_EQ(m.MolarMassTotal, 0.0f);
+}
+
+TEST(MolarMassCalculator, ShowsTheTotalEverywhere)
+{
+    Module1 m = tableWithMasses();
+    MolarMassCalculator calc(m);
+    calc.addElement(Na, {}, ',');
+    const auto view = calc.addElement(Cl, {}, ',');
+    EXPECT_EQ(view.screen, (MassCalcScreen{"35.45", "58,44", "58,44", "58,44"}));
+    EXPECT_EQ(view.formula, "NaCl");
+}
+
+TEST(MolarMassCalculator, RefusedAdditionChangesNothing)
+{
+    Module1 m = tableWithMasses();
+    MolarMassCalculator calc(m);
+    const MassCalcScreen shown{"22.990", "22.99", "22.99", "22.99"};
+    calc.addElement(Na, {}, '.');
+    const float total = m.MolarMassTotal;
+    const auto view = calc.addElement(80, shown, '.');
+    EXPECT_FALSE(view.ok());
+    EXPECT_EQ(view.screen, shown);
+    EXPECT_EQ(view.formula, "Na");
+    EXPECT_EQ(calc.formula().plain(), "Na");
+    EXPECT_EQ(m.MolarMassTotal, total);
+    ASSERT_TRUE(calc.undo().has_value());  // only the sodium
+    EXPECT_FALSE(calc.canUndo());
+}
+
+TEST(MolarMassCalculator, ClearEmptiesEverythingAndLeavesNothingToUndo)
+{
+    Module1 m = tableWithMasses();
+    MolarMassCalculator calc(m);
+    calc.addElement(Na, {}, '.');
+    calc.addWater({}, '.');
+    const auto view = calc.clear();
+    EXPECT_EQ(view.screen, (MassCalcScreen{"0", "0", "", ""}));
+    EXPECT_EQ(view.formula, "");
+    EXPECT_TRUE(calc.formula().empty());
+    EXPECT_EQ(m.MolarMassTotal, 0.0f);
+    EXPECT_FALSE(calc.canUndo());
+    EXPECT_FALSE(calc.undo().has_value());
+    EXPECT_EQ(calc.addElement(Cl, {}, '.').formula, "Cl");  // starts afresh
+}
+
+}  // namespace
+}  // namespace titrava
