@@ -20,10 +20,16 @@ std::string elementLabel(const Module1& m, int n)
 
 // The mass of element n, or the refusal naming the element and its text. The shipped data
 // file writes masses with the point whatever the region, so a text that is no regional
-// number is read once more with the point before it is refused.
+// number is read once more with the point before it is refused. An element without a mass
+// adds nothing: counting it as 0 would give a wrong total without a word.
 std::optional<double> atomicMass(const Module1& m, int n, char separator, std::string& error)
 {
     const auto text = m.ElementTable.text(0, n);
+    if (text.empty()) {
+        error = "The element data hold no atomic mass for " + elementLabel(m, n) +
+                ". The total stays as it was.";
+        return std::nullopt;
+    }
     auto mass = ReadRegionalNumber(text, separator);
     if (!mass && separator != '.')
         mass = ReadRegionalNumber(text, '.');

@@ -12,12 +12,13 @@ struct Failure {
     CalcOutcome outcome;
 };
 
-// A field read as a number and held in single precision; beyond either range overflows.
-float readField(std::string_view text)
+// A field read as a number and held in single precision. Text brings the same message as an
+// overflow: the user is asked for figures either way.
+float readField(std::string_view text, char decimalSeparator)
 {
-    const InputNumber n = ReadInputNumber(text);
+    const InputNumber n = ReadInputNumber(text, decimalSeparator);
     const auto value = static_cast<float>(n.value);
-    if (n.overflow || std::isinf(value))
+    if (n.notANumber || n.overflow || std::isinf(value))
         throw Failure{CalcOutcome::Overflow};
     return value;
 }
@@ -54,9 +55,9 @@ CalcResult ComputeMassNeeded(std::string_view molarMass, std::string_view concen
                              std::string_view volume, char decimalSeparator)
 {
     return guarded([&] {
-        const double M = readField(molarMass);
-        const double c = readField(concentration);
-        const double V = readField(volume);
+        const double M = readField(molarMass, decimalSeparator);
+        const double c = readField(concentration, decimalSeparator);
+        const double V = readField(volume, decimalSeparator);
         const float m = toSingle(c * V * M / 1000.0);
         return FormatSingle(m, decimalSeparator) + "g";
     });
@@ -66,9 +67,9 @@ CalcResult ComputeConcentration(std::string_view molarMass, std::string_view mas
                                 std::string_view volume, char decimalSeparator)
 {
     return guarded([&] {
-        const double M = readField(molarMass);
-        const double m = readField(mass);
-        const double V = readField(volume);
+        const double M = readField(molarMass, decimalSeparator);
+        const double m = readField(mass, decimalSeparator);
+        const double V = readField(volume, decimalSeparator);
         const float c = toSingle(divide(m * 1000.0, V * M));
         return FormatSingle(c, decimalSeparator);
     });
