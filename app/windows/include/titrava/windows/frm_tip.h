@@ -3,6 +3,7 @@
 // check box that keeps the window from opening at start-up.
 
 #include <titrava/windows/dialog_window.h>
+#include <titrava/windows/tips_file.h>
 
 #include <QRandomGenerator>
 #include <QStringList>
@@ -14,9 +15,6 @@ class QPushButton;
 namespace titrava {
 
 class Program;
-
-// The tips, one per line; a line ends at CR, CR LF or LF, and the last needs no end.
-QStringList TipLinesOf(const QString& text);
 
 // Shown in place of a tip when the tips file is missing.
 QString MissingTipsMessage();
