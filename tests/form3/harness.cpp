@@ -29,6 +29,10 @@ Form3Harness::Form3Harness(const QString& elementsFile, const QString& chartLibr
     program = std::make_unique<Program>(m, std::move(setup));
     program->start();
     program->form1().ui.Command6->click();  // "Periodic Table of Elements"
+    // The fixture stops at element 109 on purpose, which the load reports; the tests here
+    // count the messages of the data table window only.
+    if (elementsFile == fixtureElements() && !messages.shown.empty())
+        messages.shown.erase(messages.shown.begin());
 }
 
 Form3Harness::~Form3Harness()
