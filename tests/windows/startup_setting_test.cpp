@@ -47,9 +47,8 @@ protected:
         if (::unshare(CLONE_NEWNS) != 0 ||
             ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
             return false;
-        return QDir().mkpath(folder_) &&
-               ::mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", 0,
-                       options.c_str()) == 0;
+        return QDir().mkpath(folder_) && ::mount("tmpfs", QFile::encodeName(folder_).constData(),
+                                                 "tmpfs", 0, options.c_str()) == 0;
     }
     bool remountReadOnly()
     {

@@ -79,7 +79,9 @@ TEST_F(SysInfoSearchTest, RelativeSearchFoldersAreSkipped)
         {"dot on PATH", ".", {}, std::nullopt},
         {"empty entry on PATH", ":", {}, std::nullopt},
         {"relative entry on PATH", "rel", {}, std::nullopt},
-        {"relative before absolute on PATH", ".:rel::" + abs("abs").toLocal8Bit(), {},
+        {"relative before absolute on PATH",
+         ".:rel::" + abs("abs").toLocal8Bit(),
+         {},
          abs("abs/hardinfo")},
         {"relative given folders", "", {".", "rel", ""}, std::nullopt},
         {"absolute given folder", ".", {".", abs("abs")}, abs("abs/hardinfo")},
@@ -109,8 +111,7 @@ TEST_F(SysInfoSearchTest, RelativeKeyValuesCountAsNoValue)
          "[SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\nPATH=" + abs("abs/hardinfo").toLocal8Bit() +
              "\n",
          {abs("abs/hardinfo")}},
-        {"relative tool folder",
-         "[SOFTWARE\\Microsoft\\Shared Tools Location]\nMSINFO=rel\n", {}},
+        {"relative tool folder", "[SOFTWARE\\Microsoft\\Shared Tools Location]\nMSINFO=rel\n", {}},
         {"relative tool, then an absolute folder",
          "[SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\nPATH=kinfocenter\n"
          "[SOFTWARE\\Microsoft\\Shared Tools Location]\nMSINFO=" +

@@ -26,7 +26,10 @@ TEST(ReadTipsFile, TableOfFiles)
         {"byte-order mark only", "\xEF\xBB\xBF", std::nullopt},
         {"byte-order mark and blank lines", "\xEF\xBB\xBF\r\n \r\n", std::nullopt},
         {"one tip", "Curie\r\n", QStringList{"Curie"}},
-        {"byte-order mark skipped", "\xEF\xBB\xBF" "Curie\r\nNobel", QStringList{"Curie", "Nobel"}},
+        {"byte-order mark skipped",
+         "\xEF\xBB\xBF"
+         "Curie\r\nNobel",
+         QStringList{"Curie", "Nobel"}},
         {"blank line among tips", "Curie\r\n\r\nNobel\r\n", QStringList{"Curie", "", "Nobel"}},
         {"UTF-8", "Sk\xC5\x82odowska\n", QStringList{QString::fromUtf8("Sk\xC5\x82odowska")}},
     };
