@@ -1,4 +1,5 @@
 // kurvexreg register|unregister|info <library file>
+#include "registry_store.h"
 #include "type_printer.h"
 #include <kurvex/com/kurvex.h>
 
@@ -19,7 +20,8 @@ constexpr const char* usage =
     "       kurvexreg info <library>         print its type information\n"
     "       kurvexreg --version\n"
     "The registration store is $KURVEX_REGISTRY_DIR/registry.ini, else\n"
-    "$XDG_CONFIG_HOME/kurvex/registry.ini, else ~/.config/kurvex/registry.ini.\n";
+    "$XDG_CONFIG_HOME/kurvex/registry.ini, else $HOME/.config/kurvex/registry.ini; with none\n"
+    "of these set to an absolute folder, kurvexreg refuses to register.\n";
 
 std::string statusText(Status s)
 {
@@ -58,12 +60,19 @@ int registration(void* lib, bool doRegister, const std::string& file)
     if (fn == nullptr)
         return 1;
     const Status s = fn();
+    const std::filesystem::path store = registryPath();
     if (failed(s)) {
-        std::cerr << "kurvexreg: " << name << " failed with " << statusText(s)
-                  << " (is the registration store readable and writable?)\n";
+        // The library returns a status only: the store is looked at again for the cause.
+        const std::string problem = registryProblem(store);
+        std::cerr << "kurvexreg: " << name << " failed with " << statusText(s) << ": "
+                  << (problem.empty()
+                          ? "the registration store " + store.string() + " could not be updated"
+                          : problem)
+                  << "\n";
         return 1;
     }
-    std::cout << (doRegister ? "registered " : "unregistered ") << file << "\n";
+    std::cout << (doRegister ? "registered " : "unregistered ") << file << " in " << store.string()
+              << "\n";
     return 0;
 }
 

@@ -60,8 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const char separator = size > 0 && (data[0] & 1) ? ',' : '.';
 
-    const auto input = titrava::ReadInputNumber(bytes);
-    require(!input.overflow || input.value == 0.0);
+    const auto input = titrava::ReadInputNumber(bytes, separator);
+    require(!(input.overflow && input.notANumber));
+    require(!(input.overflow || input.notANumber) || input.value == 0.0);
     require(std::isfinite(input.value));
     const auto cell = titrava::ReadCellNumber(bytes);
     require(!cell || std::isfinite(*cell));

@@ -202,7 +202,7 @@ TEST(DataTableWindow, WithoutElementDataTheWindowStillOpensAndPlotsNothing)
     const QString empty = QDir(dir.path()).filePath(QStringLiteral("elements.dat"));
     QFile(empty).open(QIODevice::WriteOnly);
     DataTableHarness h(empty);
-    ASSERT_EQ(h.messages.shown.size(), 1u);  // the periodic table's own report of the load
+    ASSERT_EQ(h.loadReport.size(), 1u);  // the periodic table's own report of the load
     Form3& w = h.click(12);
     EXPECT_EQ(control<FlexGrid>(w, "Fg1").rows(), 1);
     EXPECT_EQ(control<QComboBox>(w, "Combo1").count(), 21);
@@ -215,7 +215,7 @@ TEST(DataTableWindow, WithoutElementDataTheWindowStillOpensAndPlotsNothing)
     EXPECT_EQ(lineStyles(period), std::vector<std::int32_t>(9, 0));
     for (const char* name : {"Kurvex1", "Kurvex2", "Kurvex3", "Kurvex4"})
         EXPECT_EQ(chart(w, name).failedCalls(), 0) << name;
-    EXPECT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_TRUE(h.messages.shown.empty());
 }
 
 TEST(DataTableWindow, QuitEndsTheProgram)

@@ -287,7 +287,9 @@ TEST_F(ElementFile, LoadStepReadsTheFileOnFirstCreationOnly)
     Recorder first;
     const auto step1 = RunTableLoadStep(path_, m, &first);
     EXPECT_TRUE(step1.loaded);
-    EXPECT_TRUE(step1.load.ok());
+    ASSERT_FALSE(step1.load.ok()) << "two elements only: the checks name the gaps";
+    EXPECT_EQ(step1.load.diagnostic->cause,
+              "no atomic mass for elements 2 to 118: the file may be incomplete");
     EXPECT_EQ(first.events.front(), "Please wait, reading data");
     EXPECT_EQ(first.events.back(), "Ready");
     EXPECT_EQ(m.DatabaseLoadCount, 1);

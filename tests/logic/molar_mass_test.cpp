@@ -50,7 +50,6 @@ TEST(MolarMass, SumsOfClicks)
         {"H2O by elements", {H, H, O}, "18.01528", "15.9994"},
         {"H2O by button", {0}, "18.01528", "18.01528"},
         {"CuSO4.5H2O", {Cu, S, O, O, O, O, 0, 0, 0, 0, 0}, "249.685", "18.01528"},
-        {"Tc has no mass", {Na, 43}, "22.98977", ""},
     };
     for (const auto& c : cases) {
         Module1 m = tableWithMasses();
@@ -132,6 +131,22 @@ TEST(MolarMass, NonNumericMassIsRefusedAndTotalKept)
     EXPECT_EQ(d.error, "The atomic mass of element 1 is not a number: \"one\". The total stays "
                        "as it was.");
     EXPECT_EQ(m.MolarMassTotal, before);
+}
+
+TEST(MolarMass, ElementWithoutMassIsRefusedAndAddsNothing)
+{
+    Module1 m = tableWithMasses();
+    AddElementMass(m, Na, '.');
+    auto d = AddElementMass(m, 43, '.');
+    EXPECT_EQ(d.error, "The element data hold no atomic mass for Technetium (element 43). The "
+                       "total stays as it was.");
+    EXPECT_EQ(m.MolarMassTotal, 22.98977f);
+
+    m.ElementTable.set(0, O, "");  // water needs oxygen
+    d = AddWaterMass(m, '.');
+    EXPECT_EQ(d.error, "The element data hold no atomic mass for Oxygen (element 8). The total "
+                       "stays as it was.");
+    EXPECT_EQ(m.MolarMassTotal, 22.98977f);
 }
 
 TEST(MolarMass, TotalBeyondSingleRangeIsRefused)

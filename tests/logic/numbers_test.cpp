@@ -8,67 +8,95 @@
 namespace titrava {
 namespace {
 
+enum class Read { Number, Overflow, Text };
+
 struct InputCase {
     std::string text;
+    char separator;  // the region's decimal separator
+    Read read;
     double value;
-    bool overflow;
 };
 
 TEST(ReadInputNumber, TableOfCases)
 {
+    constexpr auto N = Read::Number, O = Read::Overflow, T = Read::Text;
     const std::string many9(400, '9');
     const std::string tinyThenBig = "0." + std::string(399, '0') + "1e400";
     const InputCase cases[] = {
-        {"", 0, false},
-        {"abc", 0, false},
-        {"12abc", 12, false},
-        {"1,5", 1, false},
-        {"1 000", 1000, false},
-        {" \t\n-3.5", -3.5, false},
-        {"1\n2\t3 4", 1234, false},
-        {"+2", 2, false},
-        {".5", 0.5, false},
-        {"-.5", -0.5, false},
-        {"1.", 1, false},
-        {".", 0, false},
-        {"-", 0, false},
-        {"--1", 0, false},
-        {"1-2", 1, false},
-        {"1.2.3", 1.2, false},
-        {"1e3", 1000, false},
-        {"1E+3", 1000, false},
-        {"2.5e-2", 0.025, false},
-        {"1D3", 1000, false},
-        {"1d-1", 0.1, false},
-        {"1 e 3", 1000, false},
-        {"1e", 1, false},
-        {"1e+", 1, false},
-        {"1ex", 1, false},
-        {"&H1F", 31, false},
-        {"&hff", 255, false},
-        {"& H 10", 16, false},
-        {"&HFFFF", 65535, false},
-        {"&O17", 15, false},
-        {"&o78", 7, false},
-        {"&O8", 0, false},
-        {"&H", 0, false},
-        {"&HG", 0, false},
-        {"&X1", 0, false},
-        {"-&H10", 0, false},
-        {"1e39", 1e39, false},
-        {"1.7976931348623157e308", DBL_MAX, false},
-        {"1e-400", 0, false},
-        {tinyThenBig, 1, false},
-        {"2e308", 0, true},
-        {"-1e309", 0, true},
-        {"1e99999999999999999999", 0, true},
-        {many9, 0, true},
-        {"&H" + std::string(300, 'F'), 0, true},
+        // Empty and blank fields read 0; blanks, tabs and line feeds vanish anywhere.
+        {"", '.', N, 0},
+        {" \t\n", ',', N, 0},
+        {" \t\n-3.5", '.', N, -3.5},
+        {"1\n2\t3 4", '.', N, 1234},
+        {"1 000", '.', N, 1000},
+        {"1 000,5", ',', N, 1000.5},
+        {"58.44 ", '.', N, 58.44},
+        // The point in every region, and the region's own separator.
+        {"0.1", '.', N, 0.1},
+        {"0.1", ',', N, 0.1},
+        {"0,1", ',', N, 0.1},
+        {"58,44277", ',', N, 58.44277},
+        {",5", ',', N, 0.5},
+        {"-,5", ',', N, -0.5},
+        {"1,", ',', N, 1},
+        {"+2", '.', N, 2},
+        {".5", '.', N, 0.5},
+        {"1.", '.', N, 1},
+        // Anything after the number, or no number at all, is text.
+        {"abc", '.', T, 0},
+        {"12abc", '.', T, 0},
+        {"1,5", '.', T, 0},
+        {"0,1", '.', T, 0},
+        {"1.2,3", ',', T, 0},
+        {"1,2.3", ',', T, 0},
+        {"1.2.3", '.', T, 0},
+        {"1-2", '.', T, 0},
+        {".", '.', T, 0},
+        {",", ',', T, 0},
+        {"-", '.', T, 0},
+        {"--1", '.', T, 0},
+        {"1e", '.', T, 0},
+        {"1e+", '.', T, 0},
+        {"1ex", '.', T, 0},
+        {"1 kg", '.', T, 0},
+        // Exponents with E or D.
+        {"1e3", '.', N, 1000},
+        {"1E+3", ',', N, 1000},
+        {"2.5e-2", '.', N, 0.025},
+        {"2,5e-2", ',', N, 0.025},
+        {"1D3", '.', N, 1000},
+        {"1d-1", '.', N, 0.1},
+        {"1 e 3", '.', N, 1000},
+        // Hexadecimal and octal integers.
+        {"&H1F", '.', N, 31},
+        {"&hff", ',', N, 255},
+        {"& H 10", '.', N, 16},
+        {"&HFFFF", '.', N, 65535},
+        {"&O17", '.', N, 15},
+        {"&o78", '.', T, 0},
+        {"&O8", '.', T, 0},
+        {"&H", '.', T, 0},
+        {"&HG", '.', T, 0},
+        {"&X1", '.', T, 0},
+        {"-&H10", '.', T, 0},
+        // The double range.
+        {"1e39", '.', N, 1e39},
+        {"1.7976931348623157e308", '.', N, DBL_MAX},
+        {"1e-400", '.', N, 0},
+        {tinyThenBig, '.', N, 1},
+        {"2e308", '.', O, 0},
+        {"-1e309", ',', O, 0},
+        {"1e99999999999999999999", '.', O, 0},
+        {many9, '.', O, 0},
+        {"&H" + std::string(300, 'F'), '.', O, 0},
+        {"2e308x", '.', T, 0},
     };
     for (const auto& c : cases) {
-        const InputNumber n = ReadInputNumber(c.text);
-        EXPECT_EQ(n.overflow, c.overflow) << '"' << c.text << '"';
-        EXPECT_DOUBLE_EQ(n.value, c.value) << '"' << c.text << '"';
+        const InputNumber n = ReadInputNumber(c.text, c.separator);
+        const std::string where = '"' + c.text + "\" with '" + c.separator + "'";
+        EXPECT_EQ(n.overflow, c.read == O) << where;
+        EXPECT_EQ(n.notANumber, c.read == T) << where;
+        EXPECT_DOUBLE_EQ(n.value, c.value) << where;
     }
 }
 

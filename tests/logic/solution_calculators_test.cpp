@@ -1,5 +1,7 @@
 #include <titrava/logic/solution_calculators.h>
 
+#include <titrava/logic/molar_mass.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,10 +32,13 @@ TEST(MassNeeded, TableOfCases)
     const CalcCase cases[] = {
         {"sodium chloride", "58.44", "0.1", "250", '.', Done, "1.461g"},
         {"regional separator in the result", "58.44", "0.1", "250", ',', Done, "1,461g"},
-        {"total written with a comma reads up to it", "58,44", "0.1", "250", ',', Done, "1,45g"},
+        {"total written with a comma reads whole", "58,44", "0,1", "250", ',', Done, "1,461g"},
+        {"the point also reads in a comma region", "58.44", "0.1", "250", ',', Done, "1,461g"},
+        {"a comma in a point region is text", "58,44", "0.1", "250", '.', Overflow, ""},
         {"all fields empty", "", "", "", '.', Done, "0g"},
-        {"text after the number", "12abc", "1", "1000", '.', Done, "12g"},
-        {"comma stops the number", "1,5", "1", "1000", '.', Done, "1g"},
+        {"text after the number", "12abc", "1", "1000", '.', Overflow, ""},
+        {"a unit after the number", "58.44", "0.1", "250 ml", '.', Overflow, ""},
+        {"text in one field", "58.44", "x", "250", '.', Overflow, ""},
         {"blanks are skipped", "1 000", "1", "1", '.', Done, "1g"},
         {"hexadecimal", "&H10", "1", "1000", '.', Done, "16g"},
         {"negative inputs are used as read", "-58.44", "0.1", "250", '.', Done, "-1.461g"},
@@ -55,12 +60,32 @@ TEST(Concentration, TableOfCases)
         {"all fields empty: 0/0", "", "", "", '.', Overflow, ""},
         {"text in every field: 0/0", "abc", "x", "y", '.', Overflow, ""},
         {"mass but no volume", "58.44", "5", "", '.', Dropped, ""},
+        {"text beside a zero volume", "58.44", "5g", "", '.', Overflow, ""},
+        {"comma region", "58,44", "5,844", "1000", ',', Done, "0,1"},
         {"mass but no molar mass", "", "5", "1000", '.', Dropped, ""},
         {"input beyond single", "58.44", "1e39", "1000", '.', Overflow, ""},
         {"result beyond single", "1e-30", "1e30", "1e-10", '.', Overflow, ""},
     };
     for (const auto& c : cases)
         check(c, ComputeConcentration(c.molarMass, c.amount, c.volume, c.separator));
+}
+
+// Na and Cl clicked in the molar mass calculator, whose total the window writes into the
+// molar mass field, then 0.1 mol/dm3 in 250 ml: the same mass in either region.
+TEST(MassNeeded, FromTheMolarMassCalculatorInEitherRegion)
+{
+    for (const char separator : {'.', ','}) {
+        Module1 m;
+        m.ElementTable.set(0, 11, "22.990");  // as the shipped data file writes them
+        m.ElementTable.set(0, 17, "35.45");
+        ASSERT_TRUE(AddElementMass(m, 11, separator).ok());
+        const MolarMassDisplay road = AddElementMass(m, 17, separator);
+        ASSERT_TRUE(road.ok()) << road.error;
+        const std::string concentration = separator == ',' ? "0,1" : "0.1";
+        const CalcResult r = ComputeMassNeeded(road.total, concentration, "250", separator);
+        EXPECT_EQ(r.outcome, Done) << road.total;
+        EXPECT_EQ(r.text, separator == ',' ? "1,461g" : "1.461g") << road.total;
+    }
 }
 
 }  // namespace

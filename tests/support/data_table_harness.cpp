@@ -17,6 +17,7 @@ DataTableHarness::DataTableHarness(const QString& elementsFile, const QString& c
     this->chartLibrary = chartLibrary;
     control<QPushButton>(start(), QStringLiteral("Command6"))
         .click();  // "Periodic Table of Elements"
+    loadReport.swap(messages.shown);
 }
 
 Form3& DataTableHarness::click(int n)

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CalcCase{"mass_example", false, "58.44", "0.1", "250", "1.461g", false},
         CalcCase{"mass_all_empty", false, "", "", "", "0g", false},
-        CalcCase{"mass_leading_numbers", false, "12abc", "1,5", "1 000", "12g", false},
+        CalcCase{"mass_text_after_a_number", false, "12abc", "1,5", "1 000", nullptr, true},
         CalcCase{"mass_single_overflow", false, "1e39", "1", "1", nullptr, true},
         CalcCase{"concentration_example", true, "58.44", "5.844", "1000", "0.1", false},
         CalcCase{"concentration_all_empty", true, "", "", "", nullptr, true},
@@ -119,7 +119,7 @@ public:
     ~RegionalFormat() { QLocale::setDefault(QLocale::c()); }
 };
 
-TEST(Calculators, ARegionalCommaIsWrittenAndReadsBackOnlyUpToIt)
+TEST(Calculators, ARegionalCommaIsWrittenAndReadsBackWhole)
 {
     storeSetting(QStringLiteral("0"));
     const RegionalFormat german(QLocale(QLocale::German, QLocale::Germany));
@@ -135,7 +135,7 @@ TEST(Calculators, ARegionalCommaIsWrittenAndReadsBackOnlyUpToIt)
     control<QLineEdit>(main, "Text2").setText(QStringLiteral("0.5"));
     control<QLineEdit>(main, "Text3").setText(QStringLiteral("1000"));
     control<QPushButton>(main, "Command1").click();
-    EXPECT_EQ(control<QLabel>(main, "Label7").text(), QStringLiteral("0,5g"));  // M read as 1
+    EXPECT_EQ(control<QLabel>(main, "Label7").text(), QStringLiteral("0,50397g"));
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ TEST_F(PeriodicTable, MainClearBeforeTheTableExistsCreatesItHiddenAndLoads)
     ASSERT_NE(table, nullptr);
     EXPECT_FALSE(table->isVisible());
     EXPECT_EQ(h.m.DatabaseLoadCount, 1);
-    EXPECT_EQ(h.m.RecordCount, 3);
+    EXPECT_EQ(h.m.RecordCount, 4);
     EXPECT_EQ(label(*table, "Label4").text(), QStringLiteral("0"));
 }
 
@@ -204,8 +204,7 @@ TEST_F(PeriodicTable, ToolTipsNameTheElementAndButtonsBeyond109StayHidden)
     QWidget& table = openMassCalculator();
     EXPECT_EQ(elementButton(table, 1).toolTip(), QStringLiteral("Hydrogen, 1"));
     EXPECT_EQ(elementButton(table, 26).toolTip(), QStringLiteral("Iron, 26"));
-    EXPECT_EQ(elementButton(table, 27).toolTip(),
-              QStringLiteral(", 27"));  // no name in the fixture
+    EXPECT_EQ(elementButton(table, 27).toolTip(), QStringLiteral("Cobalt, 27"));
     EXPECT_EQ(elementButton(table, 26).text(), QStringLiteral("Fe"));
     EXPECT_EQ(elementButton(table, 109).text(), QStringLiteral("Mt"));
     for (int n = 110; n <= Form2::kElementButtons; ++n) {
@@ -274,20 +273,33 @@ TEST_F(PeriodicTable, ModeSwitchingRecaptionsTheSameWindow)
     EXPECT_EQ(label(*table, "Label4").text(), QStringLiteral("15.9994"));
 }
 
-TEST_F(PeriodicTable, AMassThatIsNoNumberIsRefusedWithAMessage)
+TEST_F(PeriodicTable, AMassThatIsMissingOrNoNumberIsRefusedWithAMessage)
 {
+    // Aluminium's mass is no number and beryllium has none: the load names both first.
+    h.writeFile(QStringLiteral("elements.dat"),
+                "}\r\nAtomic mass\r\n1.00794\r\n4.002602\r\n6.941\r\n\r\n10.81\r\n12.0107"
+                "\r\n14.0067\r\n15.9994\r\n18.998\r\n20.180\r\n22.98977\r\n24.305\r\nx26.98"
+                "\r\n}\r\nName\r\nHydrogen\r\n");
     h.start();
     QWidget& table = openMassCalculator();
-    click(table, 1);
-    click(table, 13);  // the fixture holds "x26.98" for aluminium
     ASSERT_EQ(h.messages.shown.size(), 1u);
-    EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("The Titrava"));
-    EXPECT_FALSE(h.messages.shown[0].text.isEmpty());
+    EXPECT_TRUE(h.messages.shown[0].text.contains(
+        QStringLiteral("no atomic mass for elements 4, 14 to 118")))
+        << h.messages.shown[0].text.toStdString();
+    EXPECT_TRUE(h.messages.shown[0].text.contains(
+        QStringLiteral("the atomic mass of element 13 is not a number")));
+    click(table, 1);
+    click(table, 13);
+    ASSERT_EQ(h.messages.shown.size(), 2u);
+    EXPECT_EQ(h.messages.shown[1].title, QStringLiteral("The Titrava"));
+    EXPECT_TRUE(h.messages.shown[1].text.contains(QStringLiteral("\"x26.98\"")));
     expectTotal(QStringLiteral("1.00794"));
     EXPECT_EQ(label(table, "Label1").text(), QStringLiteral("1.00794"));
 
-    click(table, 4);  // an empty cell adds 0 and shows nothing as selected
-    EXPECT_TRUE(label(table, "Label1").text().isEmpty());
+    click(table, 4);  // no mass: refused too, rather than adding 0
+    ASSERT_EQ(h.messages.shown.size(), 3u);
+    EXPECT_TRUE(h.messages.shown[2].text.contains(QStringLiteral("no atomic mass for element 4")));
+    EXPECT_EQ(label(table, "Label1").text(), QStringLiteral("1.00794"));
     expectTotal(QStringLiteral("1.00794"));
 }
 
@@ -324,8 +336,9 @@ TEST_P(LoadFailure, IsReportedAndTheProgramGoesOn)
 
     elementButton(*table, 1).click();  // whatever was loaded is used; nothing breaks
     EXPECT_EQ(h.m.SelectedElement, 1);
+    ASSERT_EQ(h.messages.shown.size(), 2u) << "no mass was loaded for hydrogen: it says so";
     control<QPushButton>(main, "Command3").click();
-    EXPECT_EQ(h.messages.shown.size(), 1u);  // the file is read once per run
+    EXPECT_EQ(h.messages.shown.size(), 2u);  // the file is read once per run
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -63,10 +63,10 @@ TEST_P(TipsFile, IsReadIntoTipsAndOneIsShown)
 INSTANTIATE_TEST_SUITE_P(
     Files, TipsFile,
     ::testing::Values(TipsCase{"missing", std::nullopt, {}, kMissingMessage},
-                      TipsCase{"empty", QByteArray(), {}, QString()},
+                      TipsCase{"empty", QByteArray(), {}, kMissingMessage},
                       TipsCase{"one_line_unterminated", "Only tip", {"Only tip"}, "Only tip"},
                       TipsCase{"one_line", "Only tip\r\n", {"Only tip"}, "Only tip"},
-                      TipsCase{"blank_line", "\r\n", {""}, ""}),
+                      TipsCase{"blank_lines", " \r\n\t\r\n", {}, kMissingMessage}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TipWindow, AFolderInPlaceOfTheFileCountsAsMissing)

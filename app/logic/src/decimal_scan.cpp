@@ -22,7 +22,8 @@ struct Mantissa {
     bool found = false;
 };
 
-std::size_t scanMantissa(std::string_view t, std::size_t i, char point, Mantissa& m)
+std::size_t scanMantissa(std::string_view t, std::size_t i, const DecimalSyntax& syntax,
+                         Mantissa& m)
 {
     std::int64_t fractionDigits = 0;
     bool seenPoint = false;
@@ -34,7 +35,8 @@ std::size_t scanMantissa(std::string_view t, std::size_t i, char point, Mantissa
                 m.digits.push_back(c);
             if (seenPoint)
                 ++fractionDigits;
-        } else if (c == point && !seenPoint) {
+        } else if (!seenPoint &&
+                   (c == syntax.point || (syntax.otherPoint != '\0' && c == syntax.otherPoint))) {
             seenPoint = true;
         } else {
             break;
@@ -99,7 +101,7 @@ ScannedDecimal ScanDecimal(std::string_view text, std::size_t pos, DecimalSyntax
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         negative = text[i++] == '-';
     Mantissa m;
-    i = scanMantissa(text, i, syntax.point, m);
+    i = scanMantissa(text, i, syntax, m);
     if (!m.found)
         return r;
     std::int64_t exponent = 0;

@@ -10,6 +10,7 @@ namespace titrava::detail {
 struct DecimalSyntax {
     char point = '.';
     bool exponentD = false;  // D or d may introduce the exponent, as E does
+    char otherPoint = '\0';  // a second character that may stand for the point; '\0' for none
 };
 
 struct ScannedDecimal {

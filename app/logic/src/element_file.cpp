@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 namespace titrava {
@@ -16,9 +17,56 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-// Reads the whole file; on failure returns the cause in plain words.
+std::string kindOf(std::filesystem::file_type type)
+{
+    using std::filesystem::file_type;
+    switch (type) {
+    case file_type::directory:
+        return "a folder";
+    case file_type::fifo:
+        return "a pipe";
+    case file_type::character:
+    case file_type::block:
+        return "a device";
+    case file_type::socket:
+        return "a socket";
+    default:
+        return "not a plain file";
+    }
+}
+
+std::string tooLarge(std::uintmax_t size)
+{
+    return "the file is too large to be element data (" + std::to_string(size) +
+           " bytes; at most " + std::to_string(kMaxElementFileBytes) + " are read)";
+}
+
+// Only a regular file of a sane size is opened: a pipe would block the program for good
+// and a device or a huge file would exhaust its memory.
+std::optional<std::string> refuseBeforeReading(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return "the file could not be opened: " + std::string(std::strerror(ENOENT));
+    if (ec)
+        return "the file could not be opened: " + std::string(std::strerror(ec.value()));
+    if (!std::filesystem::is_regular_file(status))
+        return "the file could not be read: it is " + kindOf(status.type());
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec)
+        return "the file could not be read: " + std::string(std::strerror(ec.value()));
+    if (size > kMaxElementFileBytes)
+        return tooLarge(size);
+    return std::nullopt;
+}
+
+// Reads the whole file, never more than the limit (it may grow after it was measured); on
+// failure returns the cause in plain words.
 std::optional<std::string> readAll(const std::filesystem::path& path, std::vector<char>& out)
 {
+    if (auto refusal = refuseBeforeReading(path))
+        return refusal;
     errno = 0;
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file)
@@ -27,12 +75,29 @@ std::optional<std::string> readAll(const std::filesystem::path& path, std::vecto
     for (;;) {
         const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
         out.insert(out.end(), buffer, buffer + n);
+        if (out.size() > kMaxElementFileBytes)
+            return tooLarge(out.size());
         if (n < sizeof buffer)
             break;
     }
     if (std::ferror(file.get()))
         return std::string("the file could not be read: ") + std::strerror(errno);
     return std::nullopt;
+}
+
+// A table that loaded at all is checked; its gaps follow any fault that stopped the load.
+void addTableGaps(LoadResult& result, const std::string& name, const Module1& m)
+{
+    if (m.RecordCount == 0)
+        return;
+    std::vector<std::string> gaps = CheckElementTable(m);
+    if (gaps.empty())
+        return;
+    if (!result.diagnostic) {
+        result.diagnostic = LoadDiagnostic{name, 0, gaps.front(), {}};
+        gaps.erase(gaps.begin());
+    }
+    result.diagnostic->further = std::move(gaps);
 }
 
 }  // namespace
@@ -54,10 +119,12 @@ LoadResult LoadElementFile(const std::filesystem::path& path, Module1& m, LoadOb
         for (auto p : {LoadPhase::ReadingFile, LoadPhase::CreatingDataArray, LoadPhase::SetTooltips,
                        LoadPhase::Ready})
             detail::ReportPhase(observer, p);
-        return LoadResult{LoadDiagnostic{name, 0, *failure}};
+        return LoadResult{LoadDiagnostic{name, 0, *failure, {}}};
     }
-    return detail::BuildTableReporting(std::string_view(bytes.data(), bytes.size()), name, m,
-                                       observer);
+    LoadResult result = detail::BuildTableReporting(std::string_view(bytes.data(), bytes.size()),
+                                                    name, m, observer);
+    addTableGaps(result, name, m);
+    return result;
 }
 
 LoadStepResult RunTableLoadStep(const std::filesystem::path& path, Module1& m,

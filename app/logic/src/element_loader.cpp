@@ -5,6 +5,7 @@ namespace titrava {
 namespace {
 
 constexpr std::string_view kSeparator = "}";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Walks the lines of the file and fills the table, stopping at the first fault.
 class TableBuilder {
@@ -18,7 +19,7 @@ public:
         m_.ElementTable.clear();
         m_.RecordCount = 0;
         hasCarriageReturn_ = bytes_.find('\r') != std::string_view::npos;
-        std::size_t pos = 0;
+        std::size_t pos = bytes_.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
         while (pos < bytes_.size()) {
             const std::size_t cr = bytes_.find('\r', pos);
             ++lineNumber_;
@@ -41,6 +42,11 @@ public:
 private:
     bool takeLine(std::string_view line)
     {
+        if (line.size() > kMaxFieldLength)
+            return fail(lineNumber_,
+                        "a line of " + std::to_string(line.size()) +
+                            " characters; a field holds at most " + std::to_string(kMaxFieldLength),
+                        line);
         if (line.find('}') != std::string_view::npos)
             return takeSeparator(line);
         if (m_.RecordCount == 0) {
@@ -83,7 +89,7 @@ private:
                          ? " (the line holds a line feed without a carriage return before it)"
                          : " (the file's lines end in line feeds alone; lines must end in a "
                            "carriage return, with or without a line feed)";
-        result_.diagnostic = LoadDiagnostic{std::string(name_), line, std::move(cause)};
+        result_.diagnostic = LoadDiagnostic{std::string(name_), line, std::move(cause), {}};
         return false;
     }
 
@@ -117,9 +123,11 @@ std::string_view PhaseText(LoadPhase phase)
 
 std::string LoadDiagnostic::message() const
 {
-    if (line > 0)
-        return file + ", line " + std::to_string(line) + ": " + cause;
-    return file + ": " + cause;
+    std::string text =
+        line > 0 ? file + ", line " + std::to_string(line) + ": " + cause : file + ": " + cause;
+    for (const std::string& gap : further)
+        text += "\n" + gap;
+    return text;
 }
 
 namespace detail {

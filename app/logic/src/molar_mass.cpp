@@ -19,10 +19,16 @@ std::string elementLabel(const Module1& m, int n)
     return name.empty() ? number : std::string(name) + " (" + number + ")";
 }
 
-// The mass of element n, or the refusal naming the element and its text.
+// The mass of element n, or the refusal naming the element and its text. An element without
+// a mass adds nothing: counting it as 0 would give a wrong total without a word.
 std::optional<double> atomicMass(const Module1& m, int n, char separator, std::string& error)
 {
     const auto text = m.ElementTable.text(0, n);
+    if (text.empty()) {
+        error = "The element data hold no atomic mass for " + elementLabel(m, n) +
+                ". The total stays as it was.";
+        return std::nullopt;
+    }
     const auto mass = detail::ReadAtomicMass(text, separator);
     if (!mass)
         error = "The atomic mass of " + elementLabel(m, n) + " is not a number: \"" +

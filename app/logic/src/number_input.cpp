@@ -24,30 +24,36 @@ int digitValue(char c, int base)
     return d < base ? d : -1;
 }
 
-// "&H1F" or "&O17": a non-negative integer; no digits read 0.
+constexpr InputNumber kNotANumber{0.0, false, true};
+
+// "&H1F" or "&O17": a non-negative integer; every character after the prefix is a digit.
 InputNumber readRadixInteger(std::string_view t, int base)
 {
+    if (t.size() == 2)
+        return kNotANumber;
     InputNumber r;
     for (std::size_t i = 2; i < t.size(); ++i) {
         const int d = digitValue(t[i], base);
         if (d < 0)
-            break;
+            return kNotANumber;
         r.value = r.value * base + d;
         if (std::isinf(r.value))
-            return InputNumber{0.0, true};
+            return InputNumber{0.0, true, false};
     }
     return r;
 }
 
 }  // namespace
 
-InputNumber ReadInputNumber(std::string_view text)
+InputNumber ReadInputNumber(std::string_view text, char decimalSeparator)
 {
     std::string t;
     t.reserve(text.size());
     for (const char c : text)
         if (!skippedInField(c))
             t.push_back(c);
+    if (t.empty())
+        return InputNumber{};
 
     if (t.size() >= 2 && t[0] == '&') {
         if (t[1] == 'H' || t[1] == 'h')
@@ -55,10 +61,13 @@ InputNumber ReadInputNumber(std::string_view text)
         if (t[1] == 'O' || t[1] == 'o')
             return readRadixInteger(t, 8);
     }
-    const auto scanned = detail::ScanDecimal(t, 0, {'.', true});
+    // The point always works, so a number copied from elsewhere reads in any region.
+    const auto scanned = detail::ScanDecimal(t, 0, {'.', true, decimalSeparator});
+    if (!scanned.found || scanned.end != t.size())
+        return kNotANumber;
     if (scanned.overflow)
-        return InputNumber{0.0, true};
-    return InputNumber{scanned.value, false};
+        return InputNumber{0.0, true, false};
+    return InputNumber{scanned.value, false, false};
 }
 
 }  // namespace titrava

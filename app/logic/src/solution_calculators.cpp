@@ -12,12 +12,13 @@ struct Failure {
     CalcOutcome outcome;
 };
 
-// A field read as a number and held in single precision; beyond either range overflows.
-float readField(std::string_view text)
+// A field read as a number and held in single precision. Text brings the same message as an
+// overflow: the user is asked for figures either way.
+float readField(std::string_view text, char decimalSeparator)
 {
-    const InputNumber n = ReadInputNumber(text);
+    const InputNumber n = ReadInputNumber(text, decimalSeparator);
     const auto value = static_cast<float>(n.value);
-    if (n.overflow || std::isinf(value))
+    if (n.notANumber || n.overflow || std::isinf(value))
         throw Failure{CalcOutcome::Overflow};
     return value;
 }
@@ -54,9 +55,9 @@ CalcResult ComputeMassNeeded(std::string_view molarMass, std::string_view concen
                              std::string_view volume, char decimalSeparator)
 {
     return guarded([&] {
-        const float M = readField(molarMass);
-        const float c = readField(concentration);
-        const float V = readField(volume);
+        const float M = readField(molarMass, decimalSeparator);
+        const float c = readField(concentration, decimalSeparator);
+        const float V = readField(volume, decimalSeparator);
         const float m = toSingle(static_cast<double>(c) * V * M / 1000.0);
         return CalcResult{CalcOutcome::Done, FormatSingle(m, decimalSeparator) + "g",
                           MassNeededWorking(M, c, V, m, decimalSeparator)};
@@ -67,9 +68,9 @@ CalcResult ComputeConcentration(std::string_view molarMass, std::string_view mas
                                 std::string_view volume, char decimalSeparator)
 {
     return guarded([&] {
-        const float M = readField(molarMass);
-        const float m = readField(mass);
-        const float V = readField(volume);
+        const float M = readField(molarMass, decimalSeparator);
+        const float m = readField(mass, decimalSeparator);
+        const float V = readField(volume, decimalSeparator);
         const float c =
             toSingle(divide(static_cast<double>(m) * 1000.0, static_cast<double>(V) * M));
         return CalcResult{CalcOutcome::Done, FormatSingle(c, decimalSeparator),

@@ -2,15 +2,13 @@
 
 #include <titrava/windows/controls.h>
 #include <titrava/windows/program_icon.h>
+#include <titrava/windows/tips_file.h>
 #include <titrava/windows/twips.h>
 
 #include <QCheckBox>
 #include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QStringDecoder>
 
 namespace titrava {
 
@@ -19,26 +17,6 @@ namespace {
 const QString kTipsFile = QStringLiteral("TIPOFDAY.TXT");
 
 }  // namespace
-
-QStringList TipLinesOf(const QString& text)
-{
-    QStringList lines;
-    QString line;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r' || c == u'\n') {
-            lines.append(line);
-            line.clear();
-            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-                ++i;
-        } else {
-            line.append(c);
-        }
-    }
-    if (!line.isEmpty())
-        lines.append(line);
-    return lines;
-}
 
 QString MissingTipsMessage()
 {
@@ -100,15 +78,10 @@ void FrmTip::setShowAtStartup(bool on)
 
 bool FrmTip::LoadTips(const QString& sFile)
 {
-    if (sFile.isEmpty() || !QFileInfo(sFile).isFile())
+    std::optional<QStringList> tips = ReadTipsFile(sFile);
+    if (!tips)
         return false;
-    QFile file(sFile);
-    // A file that exists but cannot be read is treated as missing: the window still opens.
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QStringDecoder decode(QStringConverter::System);
-    TipLines.append(TipLinesOf(decode(file.readAll())));
-    file.close();
+    TipLines.append(*tips);
     PickRandomTip();
     return true;
 }

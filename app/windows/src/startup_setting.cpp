@@ -22,13 +22,32 @@ bool StartupSetting::showTips() const
     return !whole || number != 0;
 }
 
-void StartupSetting::store(bool on)
+SettingStored StartupSetting::store(bool on)
 {
     QSettings settings(kApplication, kApplication);
     const QString text = on ? QStringLiteral("1") : QStringLiteral("0");
+    const QVariant before = settings.value(kKey);
     // Rewriting the same text would only cost a file write, at start-up among others.
-    if (settings.value(kKey).toString() != text)
-        settings.setValue(kKey, text);
+    if (before.toString() == text)
+        return SettingStored{true, on, {}, false};
+    settings.setValue(kKey, text);
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return SettingStored{true, on, {}, false};
+
+    // The file was not replaced. Qt keeps unsaved values for every later reader of the
+    // file in this run, so the old value is put back to read what is really stored.
+    if (before.isValid())
+        settings.setValue(kKey, before);
+    else
+        settings.remove(kKey);
+    SettingStored result{false, showTips(), {}, !problemReported_};
+    problemReported_ = true;
+    result.problem = QStringLiteral("The setting \"Show Chemists at Startup\" could not be saved "
+                                    "in %1, so it stays %2.")
+                         .arg(settings.fileName(),
+                              result.showTips ? QStringLiteral("on") : QStringLiteral("off"));
+    return result;
 }
 
 }  // namespace titrava

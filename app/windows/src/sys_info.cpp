@@ -15,10 +15,28 @@ const QString kToolKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSIN
 const QString kToolDirKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
 const QString kToolFile = QStringLiteral("MSINFO32.EXE");
 
+// Only absolute folders: a relative entry (".", or an empty one) would run whatever program
+// of that name lies in the current folder.
+QStringList absoluteFolders(const SysInfoSearch& search)
+{
+    const QStringList given = search.searchPaths.isEmpty()
+                                  ? QString::fromLocal8Bit(qgetenv("PATH")).split(u':')
+                                  : search.searchPaths;
+    QStringList absolute;
+    for (const QString& folder : given)
+        if (QDir::isAbsolutePath(folder))
+            absolute.append(folder);
+    return absolute;
+}
+
 bool startFromSearchPath(ProgramLauncher& launcher, const SysInfoSearch& search)
 {
+    const QStringList folders = absoluteFolders(search);
+    // With no folder findExecutable would search PATH itself, relative entries included.
+    if (folders.isEmpty())
+        return false;
     for (const QString& name : search.candidates) {
-        const QString found = QStandardPaths::findExecutable(name, search.searchPaths);
+        const QString found = QStandardPaths::findExecutable(name, folders);
         if (!found.isEmpty())
             return launcher.start(found, {});
     }
@@ -30,10 +48,13 @@ bool startFromSearchPath(ProgramLauncher& launcher, const SysInfoSearch& search)
 bool StartSysInfoTool(const KeyStore& keys, ProgramLauncher& launcher, const SysInfoSearch& search)
 {
     QString value;
-    // A named tool is started as named, without checking that it exists.
-    if (GetKeyValue(keys, kKeyRootLocalMachine, kToolKey, QStringLiteral("PATH"), value))
+    // A named tool is started as named, without checking that it exists; a relative name
+    // would depend on the current folder, so it counts as no name.
+    if (GetKeyValue(keys, kKeyRootLocalMachine, kToolKey, QStringLiteral("PATH"), value) &&
+        QDir::isAbsolutePath(value))
         return launcher.start(value, {});
-    if (GetKeyValue(keys, kKeyRootLocalMachine, kToolDirKey, QStringLiteral("MSINFO"), value)) {
+    if (GetKeyValue(keys, kKeyRootLocalMachine, kToolDirKey, QStringLiteral("MSINFO"), value) &&
+        QDir::isAbsolutePath(value)) {
         const QString tool = QDir(value).filePath(kToolFile);
         return QFileInfo::exists(tool) && launcher.start(tool, {});
     }

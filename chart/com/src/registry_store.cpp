@@ -1,12 +1,14 @@
 #include "registry_store.h"
 
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,6 +77,179 @@ std::string fail(std::size_t line, const char* what)
     return "line " + std::to_string(line) + ": " + what;
 }
 
+const char* const kNoPlace =
+    "there is no place for the registration store: neither HOME nor XDG_CONFIG_HOME names an "
+    "absolute folder (KURVEX_REGISTRY_DIR may name one)";
+
+std::string because(const std::filesystem::path& file, const std::string& what, int code)
+{
+    return file.string() + ": " + what + ": " + std::strerror(code);
+}
+
+std::string linkToNothing(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    return file.string() + ": the registration store is a symbolic link to " +
+           std::filesystem::read_symlink(file, ec).string() + ", which does not exist";
+}
+
+std::optional<RegistryStore> readStore(const std::filesystem::path& file, std::string& why)
+{
+    if (file.empty()) {
+        why = kNoPlace;
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) {
+        const int code = errno;
+        std::error_code ec;
+        if (code == ENOENT && std::filesystem::is_symlink(file, ec))
+            why = linkToNothing(file);
+        else if (code == ENOENT)
+            return RegistryStore{};
+        else
+            why = because(file, "cannot read the registration store", code);
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = file.string() + ": the registration store is not a plain file";
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (!in || !(text << in.rdbuf())) {
+        why = because(file, "cannot read the registration store", errno);
+        return std::nullopt;
+    }
+    std::string parseError;
+    auto store = RegistryStore::parse(text.str(), &parseError);
+    if (!store)
+        why = file.string() + ": " + parseError;
+    return store;
+}
+
+// The file that saving replaces: the store itself, or the target of its symbolic link. A
+// store that exists must be a writable plain file: one made read-only stays as it is.
+bool writableTarget(const std::filesystem::path& file, std::filesystem::path& target,
+                    std::string& why)
+{
+    if (file.empty()) {
+        why = kNoPlace;
+        return false;
+    }
+    std::error_code ec;
+    target = file;
+    if (std::filesystem::is_symlink(file, ec)) {
+        target = std::filesystem::canonical(file, ec);
+        if (ec) {
+            why = linkToNothing(file);
+            return false;
+        }
+    }
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0)
+        return true;  // a new store
+    if (!S_ISREG(st.st_mode)) {
+        why = target.string() + ": the registration store is not a plain file";
+        return false;
+    }
+    // Mode bits as well as access(): the superuser may write anything, but a store made
+    // read-only was meant to stay as it is.
+    if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0) {
+        why = target.string() + ": the registration store is read-only; it was left as it is";
+        return false;
+    }
+    return true;
+}
+
+// Temporaries are named "<store>.tmp-<pid>"; one whose writer no longer runs is stale.
+std::string temporaryName(const std::filesystem::path& target, long pid)
+{
+    return target.string() + ".tmp-" + std::to_string(pid);
+}
+
+void removeStaleTemporaries(const std::filesystem::path& target)
+{
+    const std::string prefix = target.filename().string() + ".tmp-";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const char* digits = name.c_str() + prefix.size();
+        char* end = nullptr;
+        const long pid = std::strtol(digits, &end, 10);
+        if (end != digits && *end == '\0' && pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 &&
+            errno == ESRCH)
+            std::filesystem::remove(entry.path(), ec);
+    }
+}
+
+bool writeAll(int fd, const std::string& text)
+{
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n <= 0)
+            return false;
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A file without a name in the target's folder where the system offers one, else a named one.
+int openTemporary(const std::filesystem::path& target, const std::string& named, bool& unnamed)
+{
+    const int fd = ::open(target.parent_path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    unnamed = fd >= 0;
+    if (unnamed)
+        return fd;
+    return ::open(named.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+}
+
+// Gives the written file its name at the last instant, then renames it over the target.
+bool publish(int fd, bool unnamed, const std::string& named, const std::filesystem::path& target)
+{
+    if (unnamed) {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        ::unlink(named.c_str());
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) != 0)
+            return false;
+    }
+    return ::rename(named.c_str(), target.c_str()) == 0;
+}
+
+bool writeStore(const RegistryStore& store, const std::filesystem::path& file, std::string& why)
+{
+    std::filesystem::path target;
+    if (!writableTarget(file, target, why))
+        return false;
+    std::error_code ec;
+    std::filesystem::create_directories(target.parent_path(), ec);
+    if (ec) {
+        why = because(target.parent_path(), "cannot create the store's folder", ec.value());
+        return false;
+    }
+    removeStaleTemporaries(target);
+    struct stat old {};
+    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    const std::string named = temporaryName(target, ::getpid());
+    bool unnamed = false;
+    const int fd = openTemporary(target, named, unnamed);
+    if (fd < 0) {
+        why = because(target.parent_path(), "cannot write into the store's folder", errno);
+        return false;
+    }
+    const bool written = writeAll(fd, store.serialize()) && ::fsync(fd) == 0 &&
+                         ::fchmod(fd, mode) == 0 && publish(fd, unnamed, named, target);
+    const int code = errno;
+    ::close(fd);
+    if (!written) {
+        ::unlink(named.c_str());
+        why = because(target, "cannot write the registration store", code);
+    }
+    return written;
+}
 }  // namespace
 
 bool RegistryStore::setKey(const std::string& key)
@@ -182,63 +357,38 @@ std::filesystem::path registryPath()
     if (config != nullptr && config[0] == '/')
         return std::filesystem::path(config) / "kurvex" / "registry.ini";
     const char* home = std::getenv("HOME");
-    return std::filesystem::path(home != nullptr ? home : ".") / ".config" / "kurvex" /
-           "registry.ini";
+    if (home != nullptr && home[0] == '/')
+        return std::filesystem::path(home) / ".config" / "kurvex" / "registry.ini";
+    return {};
 }
 
 std::optional<RegistryStore> loadRegistry(const std::filesystem::path& file, std::string* error)
 {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec) && !ec)
-        return RegistryStore{};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error != nullptr)
-            *error = "cannot read " + file.string();
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string why;
-    auto store = RegistryStore::parse(text.str(), &why);
+    auto store = readStore(file, why);
     if (!store && error != nullptr)
-        *error = file.string() + ": " + why;
+        *error = why;
     return store;
 }
 
 bool saveRegistry(const RegistryStore& store, const std::filesystem::path& file, std::string* error)
 {
-    auto report = [&](const std::string& what) {
-        if (error != nullptr)
-            *error = what + ": " + file.string();
-        return false;
-    };
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    if (ec)
-        return report("cannot create the folder of");
-    std::string temp = file.string() + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0)
-        return report("cannot create a temporary file beside");
-    const std::string text = store.serialize();
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n <= 0)
-            break;
-        written += static_cast<std::size_t>(n);
-    }
-    const bool ok = written == text.size() && ::fsync(fd) == 0 && ::fchmod(fd, 0644) == 0;
-    if (::close(fd) != 0 || !ok) {
-        std::remove(temp.c_str());
-        return report("cannot write");
-    }
-    if (std::rename(temp.c_str(), file.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return report("cannot replace");
-    }
-    return true;
+    std::string why;
+    const bool saved = writeStore(store, file, why);
+    if (!saved && error != nullptr)
+        *error = why;
+    return saved;
+}
+
+std::string registryProblem(const std::filesystem::path& file)
+{
+    std::string why;
+    if (!readStore(file, why))
+        return why;
+    std::filesystem::path target;
+    if (!writableTarget(file, target, why))
+        return why;
+    return {};
 }
 
 }  // namespace kurvex::com

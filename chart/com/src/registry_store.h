@@ -38,14 +38,23 @@ private:
 };
 
 // The store's file: $KURVEX_REGISTRY_DIR, else $XDG_CONFIG_HOME/kurvex, else
-// $HOME/.config/kurvex; the file in it is registry.ini.
+// $HOME/.config/kurvex (XDG_CONFIG_HOME and HOME only when absolute); the file in it is
+// registry.ini. Empty when there is none of these: never a folder relative to the current one.
 std::filesystem::path registryPath();
 
-// A missing file is an empty store; an unreadable or malformed one is an error.
+// A missing file is an empty store; an unreadable, malformed or non-plain one is an error.
+// The error names the file and the cause, and for malformed text the line.
 std::optional<RegistryStore> loadRegistry(const std::filesystem::path& file,
                                           std::string* error = nullptr);
-// Writes a sibling temporary file, flushes it and renames it over `file`.
+// Replaces the store atomically: the new text is written to a file without a name beside the
+// target, flushed, and only then named and renamed over it, so a killed writer leaves no
+// temporary behind (one named in the last instant is removed by the next save). A symbolic
+// link is written through to its target; a read-only store is refused and left as it is.
 bool saveRegistry(const RegistryStore& store, const std::filesystem::path& file,
                   std::string* error = nullptr);
+
+// Why loading or saving the store at `file` fails, in plain words; empty when nothing is
+// found. For callers that only see a failure status.
+std::string registryProblem(const std::filesystem::path& file);
 
 }  // namespace kurvex::com

@@ -73,6 +73,14 @@ TEST(RegistryLocation, OverrideThenXdgThenHome)
     ::setenv("XDG_CONFIG_HOME", "relative", 1);  // ignored, as XDG says
     ::setenv("HOME", "/tmp/home", 1);
     EXPECT_EQ(registryPath(), "/tmp/home/.config/kurvex/registry.ini");
+    ::setenv("HOME", ".", 1);
+    EXPECT_EQ(registryPath(), "") << "never a folder relative to the current one";
+    ::unsetenv("HOME");
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(registryPath(), "");
+    std::string error;
+    EXPECT_FALSE(saveRegistry(RegistryStore{}, registryPath(), &error));
+    EXPECT_NE(error.find("no place for the registration store"), std::string::npos) << error;
 }
 
 TEST(RegistryFile, MissingIsEmptySavedIsReadBack)

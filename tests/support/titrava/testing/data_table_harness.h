@@ -6,6 +6,7 @@
 #include <titrava/windows/form3.h>
 
 #include <string>
+#include <vector>
 
 namespace titrava::testing {
 
@@ -13,8 +14,12 @@ class DataTableHarness : public ProgramHarness {
 public:
     // A program whose folder holds a copy of `elementsFile` as elements.dat, started with the
     // tip window off and the periodic table open in properties mode. The chart library is
-    // the one built beside the test unless `chartLibrary` names another.
+    // the one built beside the test unless `chartLibrary` names another. What the load of
+    // the element file reported is moved from `messages` to `loadReport`, so that `messages`
+    // holds the data table window's own.
     explicit DataTableHarness(const QString& elementsFile, const QString& chartLibrary = {});
+
+    std::vector<Shown> loadReport;
 
     // Clicks element n on the periodic table; the data table window.
     Form3& click(int n);

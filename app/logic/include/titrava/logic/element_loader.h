@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace titrava {
 
@@ -29,11 +30,17 @@ public:
     virtual void busy(bool on) = 0;
 };
 
+// A real element file is some 16 KB; a file beyond this is refused before it is read.
+constexpr std::uintmax_t kMaxElementFileBytes = 4u << 20;
+// A field line beyond this many characters is refused: no element property comes near it.
+constexpr std::size_t kMaxFieldLength = 1000;
+
 struct LoadDiagnostic {
     std::string file;      // the name given to the loader
     std::size_t line = 0;  // 1-based line of the fault, 0 when it concerns the whole file
-    std::string cause;     // plain words
-    // "<file>, line <n>: <cause>" or "<file>: <cause>".
+    std::string cause;     // plain words; the status bar shows it
+    std::vector<std::string> further;  // what the loaded table lacks besides, one each
+    // "<file>, line <n>: <cause>" or "<file>: <cause>", then each further one on its own line.
     std::string message() const;
 };
 
@@ -43,13 +50,22 @@ struct LoadResult {
 };
 
 // Fills m.ElementTable and m.RecordCount from the file's bytes (cleared first), stored as
-// read in the system's code page. Lines end at CR or CR LF; a lone LF stays in the text.
+// read in the system's code page; a UTF-8 byte-order mark at the start is skipped. Lines
+// end at CR or CR LF; a lone LF stays in the text.
 // Reports every phase, "Ready" last. The observer may be null.
 LoadResult LoadElementTable(std::string_view bytes, std::string_view name, Module1& m,
                             LoadObserver* observer);
 
-// Reads the file at path, then loads its bytes as above; a missing or unreadable file
-// gives a diagnostic and an empty table.
+// What the program relies on in a loaded table, one sentence per gap: every element 1 to
+// 118 has a number in record 0 (atomic mass), a name in record 1 and a symbol in record 2,
+// and the last record is headed "Group" and gives each a whole group number 1 to 18.
+// Empty when nothing is missing.
+std::vector<std::string> CheckElementTable(const Module1& m);
+
+// Reads the file at path, then loads its bytes as above and checks the table. Only a
+// regular file of at most kMaxElementFileBytes is read; anything else, a missing file or
+// an unreadable one gives a diagnostic and an empty table. A table that fails a check stays
+// loaded, and the diagnostic names the gaps.
 LoadResult LoadElementFile(const std::filesystem::path& path, Module1& m, LoadObserver* observer);
 
 // The periodic table window's load step: loads the file on the first creation only

@@ -17,7 +17,8 @@ struct MolarMassDisplay {
 };
 
 // Adds the atomic mass of element n (record 0, field n). "Selected:" shows the cell text
-// as stored. A cell that is not a number refuses the addition, naming element and text.
+// as stored. An empty cell, or one that is not a number, refuses the addition, naming the
+// element (and the text).
 MolarMassDisplay AddElementMass(Module1& m, int n, char decimalSeparator);
 
 // Adds one water molecule (oxygen plus twice hydrogen); "Selected:" shows its mass.

@@ -11,14 +11,15 @@ namespace titrava {
 // A number typed into an input field.
 struct InputNumber {
     double value = 0.0;
-    bool overflow = false;  // beyond the double range; value is then 0
+    bool overflow = false;    // beyond the double range; value is then 0
+    bool notANumber = false;  // text, or a number with anything after it; value is then 0
 };
 
-// Reads an input field: blanks, tabs and line feeds anywhere are skipped, then the longest
-// leading number is read: sign, digits, "." as the decimal point whatever the region, an
-// exponent with E or D; or "&H" / "&O" followed by a hexadecimal / octal integer. A text
-// with no leading number reads 0. The point is fixed, so there is no separator parameter.
-InputNumber ReadInputNumber(std::string_view text);
+// Reads an input field: blanks, tabs and line feeds anywhere are skipped, then the rest must
+// be one number: sign, digits, the point or the regional decimal separator (one of them,
+// once), an exponent with E or D; or "&H" / "&O" followed by a hexadecimal / octal integer.
+// A field of blanks only reads 0. Anything else is not a number: "12abc" is never read as 12.
+InputNumber ReadInputNumber(std::string_view text, char decimalSeparator);
 
 // Reads a table cell for plotting: leading blanks, sign, digits with at most one ".",
 // exponent. Nothing when the text does not begin with a number or the number does not fit

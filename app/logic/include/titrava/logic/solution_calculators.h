@@ -1,6 +1,7 @@
 #pragma once
-// The two solution calculators of the main window. They read the field texts and return
-// the result label text; they do not touch the molar mass total.
+// The two solution calculators of the main window. They read the field texts with the
+// region's decimal separator (the point is read as well) and return the result label text
+// in the same region; they do not touch the molar mass total.
 
 #include <titrava/logic/working.h>
 
@@ -14,7 +15,8 @@ inline constexpr std::string_view kOopsTitle = "Oops!";
 
 enum class CalcOutcome {
     Done,      // show text in the result label
-    Overflow,  // show the "Oops!" message, then empty the calculator's three fields
+    Overflow,  // an overflow, or a field that is not a number: show the "Oops!" message,
+               // then empty the calculator's three fields
     Dropped,   // any other failure: change nothing, say nothing
 };
 

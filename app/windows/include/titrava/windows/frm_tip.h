@@ -3,6 +3,7 @@
 // check box that keeps the window from opening at start-up.
 
 #include <titrava/windows/dialog_window.h>
+#include <titrava/windows/tips_file.h>
 #include <titrava/windows/window_services.h>
 
 #include <QRandomGenerator>
@@ -13,9 +14,6 @@ class QLabel;
 class QPushButton;
 
 namespace titrava {
-
-// The tips, one per line; a line ends at CR, CR LF or LF, and the last needs no end.
-QStringList TipLinesOf(const QString& text);
 
 // Shown in place of a tip when the tips file is missing.
 QString MissingTipsMessage();

@@ -10,13 +10,13 @@ class KeyStore;
 class ProgramLauncher;
 
 struct SysInfoSearch {
-    // Tried in order on the search path when the key store names no tool.
+    // Tried in order on the search path when the key store names no tool by absolute path.
     QStringList candidates = {QStringLiteral("kinfocenter"), QStringLiteral("hardinfo"),
                               QStringLiteral("gnome-system-monitor")};
-    QStringList searchPaths;  // empty: the PATH of the environment
+    QStringList searchPaths;  // empty: the PATH of the environment; relative folders are skipped
 };
 
-// Starts the tool; false when none could be found or started.
+// Starts the tool, only ever by an absolute path; false when none could be found or started.
 bool StartSysInfoTool(const KeyStore& keys, ProgramLauncher& launcher, const SysInfoSearch& search);
 
 }  // namespace titrava
