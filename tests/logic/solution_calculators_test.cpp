@@ -1,6 +1,7 @@
 #include <titrava/logic/solution_calculators.h>
 
 #include <titrava/logic/molar_mass.h>
+#include <titrava/logic/numbers.h>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,10 @@ void check(const CalcCase& c, const CalcResult& r)
 {
     EXPECT_EQ(r.outcome, c.outcome) << c.what;
     EXPECT_EQ(r.text, c.text) << c.what;
+    // The window rewrites the text from value and unit when it is too wide for its label.
+    if (r.outcome == Done) {
+        EXPECT_EQ(FormatSingle(r.value, c.separator) + r.unit, r.text) << c.what;
+    }
 }
 
 TEST(MassNeeded, TableOfCases)

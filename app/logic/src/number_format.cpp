@@ -57,7 +57,7 @@ std::string fixedForm(const Digits& d, char separator)
 }
 
 template <typename T>
-std::string format(T value, int precision, char separator)
+std::string format(T value, int precision, char separator, bool alwaysExponent = false)
 {
     if (std::isnan(value))
         return "NaN";
@@ -66,7 +66,7 @@ std::string format(T value, int precision, char separator)
     if (value == 0)
         return "0";
     const Digits d = roundedDigits(std::fabs(value), precision);
-    const bool exponent = d.exponent < -4 || d.exponent >= precision;
+    const bool exponent = alwaysExponent || d.exponent < -4 || d.exponent >= precision;
     const std::string body = exponent ? exponentForm(d, separator) : fixedForm(d, separator);
     return value < 0 ? "-" + body : body;
 }
@@ -76,6 +76,11 @@ std::string format(T value, int precision, char separator)
 std::string FormatSingle(float value, char decimalSeparator)
 {
     return format(value, 7, decimalSeparator);
+}
+
+std::string FormatSingleDigits(float value, int digits, char decimalSeparator, bool exponent)
+{
+    return format(value, std::clamp(digits, 1, 7), decimalSeparator, exponent);
 }
 
 std::string FormatDouble(double value, char decimalSeparator)

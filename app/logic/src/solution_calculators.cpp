@@ -45,7 +45,7 @@ CalcResult guarded(Compute compute)
     try {
         return compute();
     } catch (const Failure& f) {
-        return CalcResult{f.outcome, {}, {}};
+        return CalcResult{f.outcome, {}, {}, 0.0f, {}};
     }
 }
 
@@ -60,7 +60,7 @@ CalcResult ComputeMassNeeded(std::string_view molarMass, std::string_view concen
         const float V = readField(volume, decimalSeparator);
         const float m = toSingle(static_cast<double>(c) * V * M / 1000.0);
         return CalcResult{CalcOutcome::Done, FormatSingle(m, decimalSeparator) + "g",
-                          MassNeededWorking(M, c, V, m, decimalSeparator)};
+                          MassNeededWorking(M, c, V, m, decimalSeparator), m, "g"};
     });
 }
 
@@ -73,8 +73,11 @@ CalcResult ComputeConcentration(std::string_view molarMass, std::string_view mas
         const float V = readField(volume, decimalSeparator);
         const float c =
             toSingle(divide(static_cast<double>(m) * 1000.0, static_cast<double>(V) * M));
-        return CalcResult{CalcOutcome::Done, FormatSingle(c, decimalSeparator),
-                          ConcentrationWorking(M, m, V, c, decimalSeparator)};
+        return CalcResult{CalcOutcome::Done,
+                          FormatSingle(c, decimalSeparator),
+                          ConcentrationWorking(M, m, V, c, decimalSeparator),
+                          c,
+                          {}};
     });
 }
 

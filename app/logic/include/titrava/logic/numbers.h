@@ -37,6 +37,9 @@ std::optional<double> ReadRegionalNumber(std::string_view text, char decimalSepa
 // count.
 std::string FormatSingle(float value, char decimalSeparator = '.');
 std::string FormatDouble(double value, char decimalSeparator = '.');
+// The same with at most `digits` (1 to 7) significant digits, in exponent form when the rule
+// above asks for it at that digit count or when `exponent` is set.
+std::string FormatSingleDigits(float value, int digits, char decimalSeparator, bool exponent);
 
 // A fixed number of decimals, rounded to nearest: FormatFixed(58.4428, 2) is "58.44".
 std::string FormatFixed(double value, int decimals, char decimalSeparator = '.');

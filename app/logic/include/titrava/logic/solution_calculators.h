@@ -22,8 +22,10 @@ enum class CalcOutcome {
 
 struct CalcResult {
     CalcOutcome outcome = CalcOutcome::Dropped;
-    std::string text;  // the result label's new text when Done
+    std::string text;  // the result label's new text when Done: value, then unit
     Working working;   // how the result was reached, when Done
+    float value = 0.0f;
+    std::string unit;  // written directly after the value: "g", or nothing
 };
 
 // Mass to weigh out: c x V x M / 1000 grams, shown with a trailing "g" ("1.461g").
