@@ -54,11 +54,10 @@ TEST(FittingSingleText, TableOfCases)
 TEST(FittingSingleText, AsksThePredicateMostDigitsFirstAndStopsAtTheFirstThatFits)
 {
     std::vector<std::string> asked;
-    const std::string text =
-        FittingSingleText(2.0f / 3.0f, "g", '.', [&asked](std::string_view t) {
-            asked.emplace_back(t);
-            return t.find('E') != std::string_view::npos;  // a width only exponents pass
-        });
+    const std::string text = FittingSingleText(2.0f / 3.0f, "g", '.', [&asked](std::string_view t) {
+        asked.emplace_back(t);
+        return t.find('E') != std::string_view::npos;  // a width only exponents pass
+    });
     EXPECT_EQ(text, "6.666667E-01g");
     EXPECT_EQ(asked, (std::vector<std::string>{"0.6666667g", "6.666667E-01g"}));
 }

@@ -21,7 +21,7 @@ struct CalcCase {
     const char* molarMass;
     const char* second;  // concentration, or mass of compound
     const char* volume;
-    const char* label;  // the result label afterwards
+    const char* label;  // the result label afterwards; a previous answer stood there before
     bool oops;          // the message was shown and the three fields emptied
 };
 
@@ -49,13 +49,19 @@ TEST_P(Calculators, ShowTheResultOrTheMessage)
         label = &control<QLabel>(main, "Label13");
         button = &control<QPushButton>(main, "Command2");
     }
-    const QString before = label->text();
+    // A previous answer, for other inputs.
+    fields[0]->setText(QStringLiteral("58.44"));
+    fields[1]->setText(QStringLiteral("1"));
+    fields[2]->setText(QStringLiteral("2"));
+    button->click();
+    ASSERT_FALSE(label->text().isEmpty());
+
     fields[0]->setText(QString::fromUtf8(c.molarMass));
     fields[1]->setText(QString::fromUtf8(c.second));
     fields[2]->setText(QString::fromUtf8(c.volume));
     button->click();
 
-    EXPECT_EQ(label->text(), c.label ? QString::fromUtf8(c.label) : before);
+    EXPECT_EQ(label->text(), QString::fromUtf8(c.label));
     if (c.oops) {
         ASSERT_EQ(h.messages.shown.size(), 1u);
         EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Oops!"));
@@ -74,13 +80,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CalcCase{"mass_example", false, "58.44", "0.1", "250", "1.461g", false},
         CalcCase{"mass_all_empty", false, "", "", "", "0g", false},
-        CalcCase{"mass_text_after_a_number", false, "12abc", "1,5", "1 000", nullptr, true},
-        CalcCase{"mass_single_overflow", false, "1e39", "1", "1", nullptr, true},
+        CalcCase{"mass_text_after_a_number", false, "12abc", "1,5", "1 000", "", true},
+        CalcCase{"mass_single_overflow", false, "1e39", "1", "1", "", true},
+        CalcCase{"mass_product_overflow", false, "1e20", "1e20", "1e20", "", true},
+        CalcCase{"mass_tiny", false, "1e-30", "1", "1", "1E-33g", false},
         CalcCase{"concentration_example", true, "58.44", "5.844", "1000", "0.1", false},
-        CalcCase{"concentration_all_empty", true, "", "", "", nullptr, true},
-        CalcCase{"concentration_all_text", true, "abc", "def", "ghi", nullptr, true},
-        CalcCase{"concentration_no_volume", true, "58.44", "5.844", "", nullptr, false},
-        CalcCase{"concentration_no_mass", true, "58.44", "", "100", "0", false}),
+        CalcCase{"concentration_all_empty", true, "", "", "", "", true},
+        CalcCase{"concentration_all_text", true, "abc", "def", "ghi", "", true},
+        CalcCase{"concentration_no_volume", true, "58.44", "5.844", "", "", false},
+        CalcCase{"concentration_no_molar_mass", true, "0", "5.844", "100", "", false},
+        CalcCase{"concentration_not_a_molar_mass", true, "58.44x", "5.844", "100", "", true},
+        CalcCase{"concentration_no_mass", true, "58.44", "", "100", "0", false},
+        CalcCase{"concentration_huge", true, "1e-30", "1", "1", "1E+33", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MessageBox, HasTheTitleTheTextOneOkButtonAndNoIcon)

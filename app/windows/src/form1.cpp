@@ -2,6 +2,7 @@
 
 #include <titrava/logic/solution_calculators.h>
 #include <titrava/windows/program_title.h>
+#include <titrava/windows/result_text.h>
 #include <titrava/windows/tab_strip.h>
 #include <titrava/windows/text_bridge.h>
 #include <titrava/windows/twips.h>
@@ -26,8 +27,7 @@ Form1::Form1(const WindowServices& services) : services_(services)
 
 void Form1::connectHandlers()
 {
-    connect(ui.chkLoadTipsAtStartup, &QCheckBox::toggled, this,
-            [this](bool on) { services_.setting.store(on); });
+    connect(ui.chkLoadTipsAtStartup, &QCheckBox::toggled, this, &Form1::tipsAtStartupChanged);
     connect(ui.Command3, &QPushButton::clicked, this, &Form1::openMassCalculator);
     connect(ui.Command6, &QPushButton::clicked, this, &Form1::openPropertiesViewer);
     connect(ui.Command5, &QPushButton::clicked, this, &Form1::molarMassClearRequested);
@@ -61,6 +61,11 @@ void Form1::setStatusText(const QString& text)
     // The element table load blocks the event loop; show each phase as it starts.
     if (ui.StatusBar1->isVisible())
         ui.StatusBar1->repaint();
+}
+
+void Form1::showTipsAtStartup(bool on)
+{
+    ui.chkLoadTipsAtStartup->setChecked(on);
 }
 
 void Form1::setBusy(bool busy)
@@ -110,19 +115,24 @@ void Form1::openPropertiesViewer()
 
 namespace {
 
+// A calculation without a result empties the label: an old answer beside new inputs would
+// read as theirs.
 void showCalcResult(MessageBoxes& messages, QWidget* window, const CalcResult& result,
                     QLabel* label, std::initializer_list<QLineEdit*> fields)
 {
     switch (result.outcome) {
     case CalcOutcome::Done:
-        label->setText(qtText(result.text));
+        label->setText(
+            FittingResultText(*label, result.value, result.unit, regionalDecimalSeparator()));
         break;
     case CalcOutcome::Overflow:
+        label->clear();
         messages.show(window, qtText(kOopsTitle), qtText(kOopsMessage));
         for (QLineEdit* field : fields)
             field->clear();
         break;
     case CalcOutcome::Dropped:
+        label->clear();
         break;
     }
 }

@@ -32,8 +32,7 @@ FrmTip::FrmTip(const WindowServices& services, QWidget* owner)
     buildLayout();
     move(px(60), px(450));
     connect(ui.cmdNextTip, &QPushButton::clicked, this, &FrmTip::PickRandomTip);
-    connect(ui.chkLoadTipsAtStartup, &QCheckBox::toggled, this,
-            [this](bool on) { services_.setting.store(on); });
+    connect(ui.chkLoadTipsAtStartup, &QCheckBox::toggled, this, &FrmTip::showAtStartupChanged);
 }
 
 void FrmTip::buildLayout()

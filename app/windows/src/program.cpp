@@ -6,6 +6,7 @@
 #include <titrava/windows/form3.h>
 #include <titrava/windows/frm_about.h>
 #include <titrava/windows/frm_tip.h>
+#include <titrava/windows/program_title.h>
 
 #include <QApplication>
 
@@ -59,9 +60,13 @@ void Program::connectWindows(Form1& main)
     QObject::connect(&main, &Form1::molarMassClearRequested, &main,
                      [periodicTable] { periodicTable().clearCalculator(); });
     QObject::connect(&main, &Form1::quitRequested, &main, [this] { quit(); });
+    QObject::connect(&main, &Form1::tipsAtStartupChanged, &main,
+                     [this, &main](bool on) { main.showTipsAtStartup(storeSetting(on, main)); });
 
-    tip_.setWiring([&main](FrmTip& tip) {
+    tip_.setWiring([this, &main](FrmTip& tip) {
         QObject::connect(&main, &Form1::tipsAtStartupConfirmed, &tip, &FrmTip::setShowAtStartup);
+        QObject::connect(&tip, &FrmTip::showAtStartupChanged, &tip,
+                         [this, &tip](bool on) { tip.setShowAtStartup(storeSetting(on, tip)); });
     });
     form2_.setWiring([this, &main](Form2& table) {
         QObject::connect(&table, &Form2::loadPhaseStarted, &main, &Form1::setStatusText);
@@ -75,6 +80,16 @@ void Program::connectWindows(Form1& main)
     form3_.setWiring([this](Form3& data) {
         QObject::connect(&data, &Form3::quitRequested, &data, [this] { quit(); });
     });
+}
+
+// A setting that could not be saved is told once per run; the box that changed it then shows
+// what is really stored.
+bool Program::storeSetting(bool on, QWidget& window)
+{
+    const SettingStored stored = setting_.store(on);
+    if (stored.firstProblem)
+        services_.messages.show(&window, kProgramTitle, stored.problem);
+    return stored.showTips;
 }
 
 void Program::showElementProperties(std::int16_t n)

@@ -28,6 +28,8 @@ public:
 public slots:
     void setStatusText(const QString& text);
     void setBusy(bool busy);
+    // Ticks or clears the "show at start-up" box, as the setting really stands.
+    void showTipsAtStartup(bool on);
     // Writes the molar mass total into both calculators' molar mass fields.
     void showMolarMass(const QString& total);
     void clearInputFields();
@@ -41,6 +43,8 @@ signals:
     void tipWindowRequested();
     // ... and then its own check box set to this state.
     void tipsAtStartupConfirmed(bool on);
+    // The user (or the start-up sequence) changed the "show at start-up" box.
+    void tipsAtStartupChanged(bool on);
     void massCalculatorRequested();    // TableMode is already "masscalc"
     void propertiesViewerRequested();  // TableMode is already "PT"
     void molarMassClearRequested();    // "Clear"

@@ -34,9 +34,12 @@ public:
     int tipIndex() const { return TipIndex; }
 
 public slots:
-    // Ticks or clears the "show at start-up" check box, which stores the setting when its
-    // state changes.
+    // Ticks or clears the "show at start-up" check box; a change is announced as the user's.
     void setShowAtStartup(bool on);
+
+signals:
+    // The "show at start-up" box changed: the setting is to be stored.
+    void showAtStartupChanged(bool on);
 
 private:
     // The controls, each also named as designed (objectName).

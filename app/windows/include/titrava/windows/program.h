@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 namespace titrava {
 
 class Form1;
@@ -51,6 +53,8 @@ public:
 private:
     void connectWindows(Form1& main);
     void showElementProperties(std::int16_t n);
+    // Stores the start-up setting as changed in `window`; what the store really holds.
+    bool storeSetting(bool on, QWidget& window);
 
     ProgramSetup setup_;
     StartupSetting setting_;
