@@ -50,8 +50,10 @@ Status Chart::put_Points(std::int16_t value)
         return {};
     try {
         std::vector<float> values(static_cast<std::size_t>(value), 0.0f);
+        std::vector<float> ratios(static_cast<std::size_t>(value), 0.0f);
         std::vector<float> sizes(static_cast<std::size_t>(value), 0.0f);
         pointValues_.swap(values);
+        pointRatios_.swap(ratios);
         pointSizes_.swap(sizes);
     } catch (const std::bad_alloc&) {
         return Error::OutOfMemory;  // nothing changed yet

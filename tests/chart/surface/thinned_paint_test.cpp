@@ -45,7 +45,8 @@ void fill(Chart& chart, Data data, int points)
 {
     ASSERT_TRUE(chart.put_Points(static_cast<std::int16_t>(points)).ok());
     for (int i = 1; i <= points; ++i)
-        ASSERT_TRUE(chart.SetPointValue(static_cast<std::int16_t>(i), valueAt(data, i, points)).ok());
+        ASSERT_TRUE(
+            chart.SetPointValue(static_cast<std::int16_t>(i), valueAt(data, i, points)).ok());
 }
 
 QImage paint(const Chart& chart, SurfacePainter::Detail detail)
@@ -94,8 +95,9 @@ int solidColourMismatches(const QImage& a, const QImage& b)
             const QRgb q = b.pixel(x, y);
             if (qAlpha(p) != 255 || qAlpha(q) != 255)
                 continue;
-            const int channel = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                          std::abs(qBlue(p) - qBlue(q))});
+            const int channel =
+                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q))});
             count += channel > 1 ? 1 : 0;
         }
     return count;
@@ -128,10 +130,10 @@ std::string nameOf(const testing::TestParamInfo<Case>& info)
            std::to_string(info.param.points);
 }
 
-const auto kCases = testing::Values(Case{Data::Smooth, 2}, Case{Data::Jagged, 3},
-                                    Case{Data::Smooth, 1000}, Case{Data::Jagged, 1000},
-                                    Case{Data::Smooth, 4000}, Case{Data::Jagged, 4000},
-                                    Case{Data::Smooth, 32767}, Case{Data::Jagged, 32767});
+const auto kCases =
+    testing::Values(Case{Data::Smooth, 2}, Case{Data::Jagged, 3}, Case{Data::Smooth, 1000},
+                    Case{Data::Jagged, 1000}, Case{Data::Smooth, 4000}, Case{Data::Jagged, 4000},
+                    Case{Data::Smooth, 32767}, Case{Data::Jagged, 32767});
 
 class ThinnedLines : public testing::TestWithParam<Case> {};
 
@@ -146,8 +148,7 @@ TEST_P(ThinnedLines, EveryStyleAndWidthLooksAsDrawnSegmentBySegment)
             ASSERT_TRUE(chart.AllLineWidth(width).ok());
             const bool patterned = style >= 2 && style <= 5;
             expectSamePicture(chart, patterned || GetParam().points <= kMostKeptWhole,
-                              "style " + std::to_string(style) + " width " +
-                                  std::to_string(width));
+                              "style " + std::to_string(style) + " width " + std::to_string(width));
         }
 }
 

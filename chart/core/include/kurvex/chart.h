@@ -94,6 +94,7 @@ private:
     Status AddLines(int n);
     void RemoveLines(int n);
     Status PlacePoint(int point);
+    float pointY(int point, float y, float height) const;
 
     bool inArrays(int point) const
     {
@@ -111,6 +112,7 @@ private:
     std::int32_t lastHeight_ = 0;
     std::vector<float> pointSizes_;   // PointSizes(i) at [i - 1]; empty until the first put
     std::vector<float> pointValues_;  // PointValues(i) at [i - 1]
+    std::vector<float> pointRatios_;  // where each value lies: 0 the bottom edge, 1 the top
     OleColor defPointFillColor_ = 0;
     std::int32_t defPointFillStyle_ = 0;
     std::int32_t defPointShape_ = 0;
