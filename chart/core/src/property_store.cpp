@@ -87,6 +87,11 @@ Status toDouble(const PropertyValue& value, double& out)
             out = v;
             return {};
         }
+        Status operator()(std::uint32_t v) const
+        {
+            out = v;
+            return {};
+        }
         Status operator()(float v) const
         {
             out = v;

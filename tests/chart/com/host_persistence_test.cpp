@@ -68,6 +68,37 @@ TEST(Persistence, FailingReadEndsLoadAndReachesTheHost)
     EXPECT_EQ(persistOf(d)->load(nullptr, nullptr), status::nullPointer);
 }
 
+TEST(Persistence, UnsignedEntriesAreCheckedBeforeNarrowing)
+{
+    const struct {
+        const char* key;
+        std::uint32_t stored;
+        bool loads;
+    } cases[] = {
+        {"Points", 7, true},
+        {"Points", 0x80000001u, false},
+        {"Points", 40000, false},
+        {"DefPointShape", 2, true},
+        {"DefPointShape", 0xFFFFFFFFu, false},
+        {"DefPointFillColor", 0x0000FF00u, true},
+        {"DefPointFillColor", 0x80000018u, false},
+    };
+    for (const auto& c : cases) {
+        Chart chart;
+        MemoryBag bag;
+        bag.entries = {{c.key, Variant::ofUI4(c.stored)}};
+        const Status s = persistOf(chart)->load(&bag, nullptr);
+        if (c.loads) {
+            EXPECT_EQ(s, status::ok) << c.key << " " << c.stored;
+            continue;
+        }
+        EXPECT_EQ(s, status::fromErrorNumber(6)) << c.key << " " << c.stored;
+        const bool points = std::string(c.key) == "Points";
+        EXPECT_EQ(get(chart.kurvex.get(), kd::Points).result.i2, points ? 0 : 3);
+        EXPECT_EQ(get(chart.kurvex.get(), kd::DefPointShape).result.i4, 0) << "nothing wrapped";
+    }
+}
+
 TEST(Persistence, SaveWritesExactlyTheFourSettingsAndRestoresThemElsewhere)
 {
     Chart c;
