@@ -79,7 +79,7 @@ Status Chart::put_Points(std::int16_t value)
 Status Chart::AddLines(int n)
 {
     LineCollection& lines = primitives_.lnLine;
-    const Line& first = *lines.find(1);
+    const Line first = *lines.find(1);  // a copy: creating lines moves them
     const OleColor color = first.color;
     const std::int16_t style = first.style;
     const std::int16_t width = first.width;

@@ -29,13 +29,15 @@ Status Chart::InitProperties()
 {
     if (Status status = put_Points(3); !status.ok())
         return status;
-    const FilledShape& first = *primitives_.sPoint.find(1);
+    const FilledShape first = markerOne();
     defPointFillColor_ = first.fillColor;
     defPointFillStyle_ = first.fillStyle;
     defPointShape_ = first.shape;
     return {};
 }
 
+// Marker 1 supplies the defaults, as it is at the moment of each read: a copy, since the
+// store is the host's and may change the markers before it returns.
 Status Chart::ReadProperties(PropertyStore& store)
 {
     std::int16_t points = 0;
@@ -44,18 +46,17 @@ Status Chart::ReadProperties(PropertyStore& store)
     if (Status status = put_Points(points); !status.ok())
         return status;
 
-    // Marker 1 supplies the defaults: what it has now is still its creation value.
-    const FilledShape& first = *primitives_.sPoint.find(1);
     std::int32_t value = 0;
     if (Status status = readInt32(store, "DefPointFillColor",
-                                  static_cast<std::int32_t>(first.fillColor), value);
+                                  static_cast<std::int32_t>(markerOne().fillColor), value);
         !status.ok())
         return status;
     defPointFillColor_ = static_cast<OleColor>(value);
-    if (Status status = readInt32(store, "DefPointFillStyle", first.fillStyle, value); !status.ok())
+    if (Status status = readInt32(store, "DefPointFillStyle", markerOne().fillStyle, value);
+        !status.ok())
         return status;
     defPointFillStyle_ = value;
-    if (Status status = readInt32(store, "DefPointShape", first.shape, value); !status.ok())
+    if (Status status = readInt32(store, "DefPointShape", markerOne().shape, value); !status.ok())
         return status;
     defPointShape_ = value;
 

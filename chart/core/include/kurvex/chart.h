@@ -104,6 +104,8 @@ private:
     float sizeAt(int point) const { return pointSizes_[static_cast<std::size_t>(point - 1)]; }
     void notify(std::string_view name);
     void collapsePointOne();
+    // Marker 1 exists from creation on and is never removed.
+    FilledShape markerOne() const { return *primitives_.sPoint.find(1); }
 
     Primitives primitives_;
     PropertyChangedSink* sink_ = nullptr;
