@@ -159,7 +159,9 @@ Status KurvexControl::get_hWnd(std::int32_t* value) noexcept
 {
     if (value == nullptr)
         return status::nullPointer;
-    *value = surface_ ? surface_->nativeHandle() : 0;
+    // The control has no native window of its own: a native child window would hide what
+    // lies beneath it and catch its clicks, and the host's window is not the control's.
+    *value = 0;
     return status::ok;
 }
 
