@@ -66,8 +66,7 @@ Variant toVariant(const PropertyValue& value)
 }
 }  // namespace
 
-kurvex::Status BagStore::read(std::string_view key, const PropertyValue& fallback,
-                              PropertyValue& value)
+Outcome BagStore::read(std::string_view key, const PropertyValue& fallback, PropertyValue& value)
 {
     const std::string name(key);
     Variant stored;
@@ -85,7 +84,7 @@ kurvex::Status BagStore::read(std::string_view key, const PropertyValue& fallbac
     return {};
 }
 
-kurvex::Status BagStore::write(std::string_view key, const PropertyValue& value)
+Outcome BagStore::write(std::string_view key, const PropertyValue& value)
 {
     const std::string name(key);
     const Variant v = toVariant(value);

@@ -10,9 +10,9 @@ class BagStore final : public kurvex::PropertyStore {
 public:
     BagStore(PropertyBag& bag, ExceptionInfo* error) : bag_(bag), error_(error) {}
 
-    kurvex::Status read(std::string_view key, const PropertyValue& fallback,
-                        PropertyValue& value) override;
-    kurvex::Status write(std::string_view key, const PropertyValue& value) override;
+    Outcome read(std::string_view key, const PropertyValue& fallback,
+                 PropertyValue& value) override;
+    Outcome write(std::string_view key, const PropertyValue& value) override;
 
     // The bag's own failure, when it ended the operation.
     Status bagFailure() const { return bagFailure_; }

@@ -10,8 +10,6 @@
 namespace kurvex::com {
 namespace {
 
-using kurvex::Chart;
-
 template <typename F>
 Status guarded(KurvexControl& control, F&& body) noexcept
 {
@@ -24,21 +22,12 @@ Status guarded(KurvexControl& control, F&& body) noexcept
     }
 }
 
-template <typename T>
-Status read(KurvexControl& c, T* out, kurvex::Status (Chart::*member)(T&) const) noexcept
+template <typename T, typename F>
+Status guardedGet(KurvexControl& control, T* out, F&& body) noexcept
 {
     if (out == nullptr)
         return status::nullPointer;
-    return c.done((c.chart().*member)(*out));
-}
-
-template <typename T>
-Status read(KurvexControl& c, std::int16_t index, T* out,
-            kurvex::Status (Chart::*member)(std::int16_t, T&) const) noexcept
-{
-    if (out == nullptr)
-        return status::nullPointer;
-    return c.done((c.chart().*member)(index, *out));
+    return guarded(control, body);
 }
 
 }  // namespace
@@ -55,7 +44,7 @@ KurvexControl::KurvexControl()
 
 KurvexControl::~KurvexControl()
 {
-    surface_.reset();
+    chart_.detach();
     if (site_ != nullptr)
         site_->release();
 }
@@ -96,41 +85,9 @@ std::uint32_t KurvexControl::release() noexcept
     return left;
 }
 
-// ---- late binding ----
-
-Status KurvexControl::typeInfo(const InterfaceInfo** out) noexcept
-{
-    if (out == nullptr)
-        return status::nullPointer;
-    *out = &kurvexInterfaceInfo();
-    return status::ok;
-}
-
-Status KurvexControl::typeLibrary(const TypeLibraryInfo** out) noexcept
-{
-    if (out == nullptr)
-        return status::nullPointer;
-    *out = &kurvexTypeLibrary();
-    return status::ok;
-}
-
-Status KurvexControl::idsOfNames(const char* const* names, std::uint32_t count,
-                                 DispId* ids) noexcept
-{
-    return com::idsOfNames(kurvexInterfaceInfo(), names, count, ids);
-}
-
-Status KurvexControl::invoke(DispId id, std::uint16_t flags, const Variant* args,
-                             std::uint32_t argCount, Variant* result, ExceptionInfo* exception,
-                             std::uint32_t* argError) noexcept
-{
-    return invokeMember<KurvexInterface>(*this, kurvexBindings(), kurvexInterfaceInfo(), id, flags,
-                                         args, argCount, result, exception, argError);
-}
-
 // ---- errors ----
 
-Status KurvexControl::done(kurvex::Status result) noexcept
+Status KurvexControl::done(Outcome result) noexcept
 {
     if (result.ok())
         return status::ok;
@@ -155,160 +112,25 @@ Status KurvexControl::takeLastError(ExceptionInfo* out) noexcept
 
 // ---- `_Kurvex` ----
 
-Status KurvexControl::get_hWnd(std::int32_t* value) noexcept
-{
-    if (value == nullptr)
-        return status::nullPointer;
-    // The control has no native window of its own: a native child window would hide what
-    // lies beneath it and catch its clicks, and the host's window is not the control's.
-    *value = 0;
-    return status::ok;
-}
-
-Status KurvexControl::get_Points(std::int16_t* v) noexcept
-{
-    return read(*this, v, &Chart::get_Points);
-}
-Status KurvexControl::put_Points(std::int16_t v) noexcept
-{
-    return guarded(*this, [&] { return chart_.put_Points(v); });
-}
-Status KurvexControl::AllPointValue(float New_Val, float Upper, float Lower) noexcept
-{
-    return guarded(*this, [&] { return chart_.AllPointValue(New_Val, Upper, Lower); });
-}
-Status KurvexControl::get_PointValue(std::int16_t p, float* v) noexcept
-{
-    return read(*this, p, v, &Chart::get_PointValue);
-}
-Status KurvexControl::SetPointValue(std::int16_t Point, float New_Val, float Upper,
-                                    float Lower) noexcept
-{
-    return guarded(*this, [&] { return chart_.SetPointValue(Point, New_Val, Upper, Lower); });
-}
-Status KurvexControl::AllPointSize(float New_Val) noexcept
-{
-    return guarded(*this, [&] { return chart_.AllPointSize(New_Val); });
-}
-Status KurvexControl::get_PointSize(std::int16_t p, float* v) noexcept
-{
-    return read(*this, p, v, &Chart::get_PointSize);
-}
-Status KurvexControl::put_PointSize(std::int16_t p, float v) noexcept
-{
-    return guarded(*this, [&] { return chart_.put_PointSize(p, v); });
-}
-Status KurvexControl::AllLineColor(OleColor c) noexcept
-{
-    return done(chart_.AllLineColor(c));
-}
-Status KurvexControl::get_LineColor(std::int16_t l, OleColor* v) noexcept
-{
-    return read(*this, l, v, &Chart::get_LineColor);
-}
-Status KurvexControl::put_LineColor(std::int16_t l, OleColor v) noexcept
-{
-    return done(chart_.put_LineColor(l, v));
-}
-Status KurvexControl::AllLineStyle(std::int32_t s) noexcept
-{
-    return done(chart_.AllLineStyle(s));
-}
-Status KurvexControl::get_LineStyle(std::int16_t l, std::int32_t* v) noexcept
-{
-    return read(*this, l, v, &Chart::get_LineStyle);
-}
-Status KurvexControl::put_LineStyle(std::int16_t l, std::int32_t v) noexcept
-{
-    return done(chart_.put_LineStyle(l, v));
-}
-Status KurvexControl::AllLineWidth(std::int16_t w) noexcept
-{
-    return done(chart_.AllLineWidth(w));
-}
-Status KurvexControl::get_LineWidth(std::int16_t l, std::int16_t* v) noexcept
-{
-    return read(*this, l, v, &Chart::get_LineWidth);
-}
-Status KurvexControl::put_LineWidth(std::int16_t l, std::int16_t v) noexcept
-{
-    return done(chart_.put_LineWidth(l, v));
-}
-Status KurvexControl::AllPointFillColor(OleColor c) noexcept
-{
-    return done(chart_.AllPointFillColor(c));
-}
-Status KurvexControl::get_DefPointFillColor(OleColor* v) noexcept
-{
-    return read(*this, v, &Chart::get_DefPointFillColor);
-}
-Status KurvexControl::put_DefPointFillColor(OleColor v) noexcept
-{
-    return done(chart_.put_DefPointFillColor(v));
-}
-Status KurvexControl::get_PointFillColor(std::int16_t p, OleColor* v) noexcept
-{
-    return read(*this, p, v, &Chart::get_PointFillColor);
-}
-Status KurvexControl::put_PointFillColor(std::int16_t p, OleColor v) noexcept
-{
-    return done(chart_.put_PointFillColor(p, v));
-}
-Status KurvexControl::AllPointFillStyle(std::int32_t s) noexcept
-{
-    return done(chart_.AllPointFillStyle(s));
-}
-Status KurvexControl::get_DefPointFillStyle(std::int32_t* v) noexcept
-{
-    return read(*this, v, &Chart::get_DefPointFillStyle);
-}
-Status KurvexControl::put_DefPointFillStyle(std::int32_t v) noexcept
-{
-    return done(chart_.put_DefPointFillStyle(v));
-}
-Status KurvexControl::get_PointFillStyle(std::int16_t p, std::int32_t* v) noexcept
-{
-    return read(*this, p, v, &Chart::get_PointFillStyle);
-}
-Status KurvexControl::put_PointFillStyle(std::int16_t p, std::int32_t v) noexcept
-{
-    return done(chart_.put_PointFillStyle(p, v));
-}
-Status KurvexControl::AllPointShape(std::int32_t s) noexcept
-{
-    return done(chart_.AllPointShape(s));
-}
-Status KurvexControl::get_DefPointShape(std::int32_t* v) noexcept
-{
-    return read(*this, v, &Chart::get_DefPointShape);
-}
-Status KurvexControl::put_DefPointShape(std::int32_t v) noexcept
-{
-    return done(chart_.put_DefPointShape(v));
-}
-Status KurvexControl::get_PointShape(std::int16_t p, std::int32_t* v) noexcept
-{
-    return read(*this, p, v, &Chart::get_PointShape);
-}
-Status KurvexControl::put_PointShape(std::int16_t p, std::int32_t v) noexcept
-{
-    return done(chart_.put_PointShape(p, v));
-}
-
-Status KurvexControl::putDefaultQuietly(DispId which, std::int32_t value) noexcept
-{
-    using kurvex::Notify;
-    switch (which) {
-    case dispid::DefPointFillColor:
-        return done(chart_.put_DefPointFillColor(static_cast<OleColor>(value), Notify::Quiet));
-    case dispid::DefPointFillStyle:
-        return done(chart_.put_DefPointFillStyle(value, Notify::Quiet));
-    case dispid::DefPointShape:
-        return done(chart_.put_DefPointShape(value, Notify::Quiet));
-    default:
-        return status::memberNotFound;
+// Each member is the chart's member of the same name; a get's value comes back through a pointer.
+// clang-format off
+#define KURVEX_PERFORM_ON_CHART(kind, id, name, args, type, help)                                  \
+    Status KurvexControl::KURVEX_FUNCTION(kind, name)(KURVEX_PARAMETERS(kind, args, type)) noexcept \
+    {                                                                                              \
+        return KURVEX_PERFORM_##kind(chart_.KURVEX_FUNCTION(kind, name), args);                    \
     }
-}
+#define KURVEX_PERFORM_Get(function, args) \
+    guardedGet(*this, value, [&] { return function(KURVEX_DROP_FIRST(KURVEX_ARGUMENT_NAMES(args), *value)); })
+#define KURVEX_PERFORM_Put(function, args) \
+    guarded(*this, [&] { return function(KURVEX_DROP_FIRST(KURVEX_ARGUMENT_NAMES(args), value)); })
+#define KURVEX_PERFORM_Method(function, args) \
+    guarded(*this, [&] { return function(KURVEX_DROP_FIRST(KURVEX_ARGUMENT_NAMES(args))); })
+// clang-format on
+KURVEX_MEMBERS(KURVEX_PERFORM_ON_CHART)
+#undef KURVEX_PERFORM_ON_CHART
+#undef KURVEX_PERFORM_Get
+#undef KURVEX_PERFORM_Put
+#undef KURVEX_PERFORM_Method
 
 // ---- host side ----
 
@@ -329,7 +151,7 @@ Status KurvexControl::setSite(Site* site) noexcept
 {
     if (site != nullptr)
         site->addRef();
-    surface_.reset();
+    chart_.detach();
     if (site_ != nullptr)
         site_->release();
     site_ = site;
@@ -340,16 +162,15 @@ Status KurvexControl::setSite(Site* site) noexcept
         return status::ok;
     if (site_ != site)
         return status::ok;  // the site was replaced from inside the call
-    surface_.reset();       // one that a nested call attached
     try {
-        surface_ = attachSurface(container, chart_);
+        chart_.attach(container);
     } catch (...) {
         return status::fail;
     }
     const kurvex::Extent size = chart_.extent();
-    if (surface_)
-        surface_->resize(static_cast<std::int32_t>(size.width),
-                         static_cast<std::int32_t>(size.height));
+    if (SurfaceLink* surface = chart_.surface())
+        surface->resize(static_cast<std::int32_t>(size.width),
+                        static_cast<std::int32_t>(size.height));
     return status::ok;
 }
 
@@ -358,8 +179,8 @@ Status KurvexControl::setExtent(std::int32_t widthTwips, std::int32_t heightTwip
     if (widthTwips < 0 || heightTwips < 0)
         return status::invalidArgument;
     chart_.Resize({static_cast<float>(widthTwips), static_cast<float>(heightTwips)});
-    if (surface_)
-        surface_->resize(widthTwips, heightTwips);
+    if (SurfaceLink* surface = chart_.surface())
+        surface->resize(widthTwips, heightTwips);
     return status::ok;
 }
 
@@ -377,7 +198,7 @@ Status KurvexControl::surface(void** widget) noexcept
 {
     if (widget == nullptr)
         return status::nullPointer;
-    *widget = surface_ ? surface_->widget() : nullptr;
+    *widget = chart_.surface() != nullptr ? chart_.surface()->widget() : nullptr;
     return status::ok;
 }
 

@@ -5,6 +5,7 @@
 
 #include "module.h"
 #include "surface_link.h"
+#include "table_dispatch.h"
 #include <kurvex/chart.h>
 #include <kurvex/com/kurvex.h>
 
@@ -14,63 +15,71 @@ namespace kurvex::com {
 
 class KurvexControl;
 
-// `_dUzuvUruv` of a control: performs the `_Kurvex` member of the same name, except that the
-// three default puts store quietly. Identity and lifetime are the control's.
-class DuzuvFace final : public DuzuvInterface {
+// The chart with the surface that draws it. Its members are the `_Kurvex` members: the chart's
+// own, and hWnd.
+class ChartWithSurface final : public Chart {
 public:
-    explicit DuzuvFace(KurvexControl& owner) : owner_(owner) {}
+    // Draws the chart in `container` instead of any surface it had; without one when null.
+    void attach(void* container)
+    {
+        detach();
+        surface_ = attachSurface(container, *this);
+    }
+    void detach() { surface_.reset(); }
+    SurfaceLink* surface() const { return surface_.get(); }
+
+    // The control has no native window of its own: a native child window would hide what
+    // lies beneath it and catch its clicks, and the host's window is not the control's.
+    Outcome get_hWnd(std::int32_t& value) const
+    {
+        value = 0;
+        return {};
+    }
+
+private:
+    std::unique_ptr<SurfaceLink> surface_;
+};
+
+// `_dUzuvUruv` members, each performing the `_Kurvex` member of the same name with the same
+// arguments and giving back its result.
+class DuzuvForwarder : public TableDispatch<DuzuvInterface> {
+public:
+    explicit DuzuvForwarder(KurvexInterface& kurvex) : kurvex_(kurvex) {}
+
+#define KURVEX_FORWARD_TO_KURVEX(kind, id, name, args, type, help)                                 \
+    Status KURVEX_FUNCTION(kind, name)(KURVEX_PARAMETERS(kind, args, type)) noexcept override      \
+    {                                                                                              \
+        return kurvex_.KURVEX_FUNCTION(kind, name)(KURVEX_ARGUMENTS(kind, args));                  \
+    }
+    KURVEX_DUZUV_MEMBERS(KURVEX_FORWARD_TO_KURVEX)
+#undef KURVEX_FORWARD_TO_KURVEX
+
+protected:
+    ~DuzuvForwarder() = default;
+
+private:
+    KurvexInterface& kurvex_;
+};
+
+// `_dUzuvUruv` of a control: the `_Kurvex` members, except that the three default puts store
+// quietly. Identity and lifetime are the control's.
+class DuzuvFace final : public DuzuvForwarder {
+public:
+    explicit DuzuvFace(KurvexControl& owner);
 
     Status queryInterface(const Guid& iid, void** out) noexcept override;
     std::uint32_t addRef() noexcept override;
     std::uint32_t release() noexcept override;
 
-    Status typeInfo(const InterfaceInfo** out) noexcept override;
-    Status typeLibrary(const TypeLibraryInfo** out) noexcept override;
-    Status idsOfNames(const char* const* names, std::uint32_t count, DispId* ids) noexcept override;
-    Status invoke(DispId id, std::uint16_t flags, const Variant* args, std::uint32_t argCount,
-                  Variant* result, ExceptionInfo* exception,
-                  std::uint32_t* argError) noexcept override;
-
-    Status get_hWnd(std::int32_t* value) noexcept override;
-    Status get_Points(std::int16_t* value) noexcept override;
-    Status put_Points(std::int16_t value) noexcept override;
-    Status AllPointValue(float New_Val, float Upper, float Lower) noexcept override;
-    Status SetPointValue(std::int16_t Point, float New_Val, float Upper,
-                         float Lower) noexcept override;
-    Status get_PointValue(std::int16_t Point, float* value) noexcept override;
-    Status AllPointSize(float New_Val) noexcept override;
-    Status get_PointSize(std::int16_t Point, float* value) noexcept override;
-    Status put_PointSize(std::int16_t Point, float value) noexcept override;
-    Status AllLineColor(OleColor New_Color) noexcept override;
-    Status get_LineColor(std::int16_t vLine, OleColor* value) noexcept override;
-    Status put_LineColor(std::int16_t vLine, OleColor value) noexcept override;
-    Status AllLineStyle(std::int32_t New_Style) noexcept override;
-    Status get_LineStyle(std::int16_t vLine, std::int32_t* value) noexcept override;
-    Status put_LineStyle(std::int16_t vLine, std::int32_t value) noexcept override;
-    Status AllLineWidth(std::int16_t New_Width) noexcept override;
-    Status get_LineWidth(std::int16_t vLine, std::int16_t* value) noexcept override;
-    Status put_LineWidth(std::int16_t vLine, std::int16_t value) noexcept override;
-    Status AllPointFillColor(OleColor New_Color) noexcept override;
-    Status get_PointFillColor(std::int16_t Point, OleColor* value) noexcept override;
-    Status put_PointFillColor(std::int16_t Point, OleColor value) noexcept override;
-    Status AllPointFillStyle(std::int32_t New_Style) noexcept override;
-    Status get_PointFillStyle(std::int16_t Point, std::int32_t* value) noexcept override;
-    Status put_PointFillStyle(std::int16_t Point, std::int32_t value) noexcept override;
-    Status AllPointShape(std::int32_t New_Shape) noexcept override;
-    Status get_PointShape(std::int16_t Point, std::int32_t* value) noexcept override;
-    Status put_PointShape(std::int16_t Point, std::int32_t value) noexcept override;
-    Status get_DefPointFillColor(OleColor* value) noexcept override;
     Status put_DefPointFillColor(OleColor value) noexcept override;
-    Status get_DefPointFillStyle(std::int32_t* value) noexcept override;
     Status put_DefPointFillStyle(std::int32_t value) noexcept override;
-    Status get_DefPointShape(std::int32_t* value) noexcept override;
     Status put_DefPointShape(std::int32_t value) noexcept override;
 
 private:
     KurvexControl& owner_;
 };
 
-class KurvexControl final : public KurvexInterface,
+class KurvexControl final : public TableDispatch<KurvexInterface>,
                             public Control,
                             public PersistPropertyBag,
                             public ErrorInfoSource,
@@ -83,48 +92,7 @@ public:
     std::uint32_t addRef() noexcept override;
     std::uint32_t release() noexcept override;
 
-    // Dispatch, over the `_Kurvex` table.
-    Status typeInfo(const InterfaceInfo** out) noexcept override;
-    Status typeLibrary(const TypeLibraryInfo** out) noexcept override;
-    Status idsOfNames(const char* const* names, std::uint32_t count, DispId* ids) noexcept override;
-    Status invoke(DispId id, std::uint16_t flags, const Variant* args, std::uint32_t argCount,
-                  Variant* result, ExceptionInfo* exception,
-                  std::uint32_t* argError) noexcept override;
-
-    Status get_hWnd(std::int32_t* value) noexcept override;
-    Status get_Points(std::int16_t* value) noexcept override;
-    Status put_Points(std::int16_t value) noexcept override;
-    Status AllPointValue(float New_Val, float Upper, float Lower) noexcept override;
-    Status get_PointValue(std::int16_t Point, float* value) noexcept override;
-    Status SetPointValue(std::int16_t Point, float New_Val, float Upper,
-                         float Lower) noexcept override;
-    Status AllPointSize(float New_Val) noexcept override;
-    Status get_PointSize(std::int16_t Point, float* value) noexcept override;
-    Status put_PointSize(std::int16_t Point, float value) noexcept override;
-    Status AllLineColor(OleColor New_Color) noexcept override;
-    Status get_LineColor(std::int16_t vLine, OleColor* value) noexcept override;
-    Status put_LineColor(std::int16_t vLine, OleColor value) noexcept override;
-    Status AllLineStyle(std::int32_t New_Style) noexcept override;
-    Status get_LineStyle(std::int16_t vLine, std::int32_t* value) noexcept override;
-    Status put_LineStyle(std::int16_t vLine, std::int32_t value) noexcept override;
-    Status AllLineWidth(std::int16_t New_Width) noexcept override;
-    Status get_LineWidth(std::int16_t vLine, std::int16_t* value) noexcept override;
-    Status put_LineWidth(std::int16_t vLine, std::int16_t value) noexcept override;
-    Status AllPointFillColor(OleColor New_Color) noexcept override;
-    Status get_DefPointFillColor(OleColor* value) noexcept override;
-    Status put_DefPointFillColor(OleColor value) noexcept override;
-    Status get_PointFillColor(std::int16_t Point, OleColor* value) noexcept override;
-    Status put_PointFillColor(std::int16_t Point, OleColor value) noexcept override;
-    Status AllPointFillStyle(std::int32_t New_Style) noexcept override;
-    Status get_DefPointFillStyle(std::int32_t* value) noexcept override;
-    Status put_DefPointFillStyle(std::int32_t value) noexcept override;
-    Status get_PointFillStyle(std::int16_t Point, std::int32_t* value) noexcept override;
-    Status put_PointFillStyle(std::int16_t Point, std::int32_t value) noexcept override;
-    Status AllPointShape(std::int32_t New_Shape) noexcept override;
-    Status get_DefPointShape(std::int32_t* value) noexcept override;
-    Status put_DefPointShape(std::int32_t value) noexcept override;
-    Status get_PointShape(std::int16_t Point, std::int32_t* value) noexcept override;
-    Status put_PointShape(std::int16_t Point, std::int32_t value) noexcept override;
+    KURVEX_MEMBERS(KURVEX_DECLARE_OVERRIDE)
 
     // Control.
     Status setSite(Site* site) noexcept override;
@@ -139,21 +107,18 @@ public:
 
     Status takeLastError(ExceptionInfo* out) noexcept override;
 
-    // Used by the `_dUzuvUruv` face.
-    Status putDefaultQuietly(DispId which, std::int32_t value) noexcept;
-    Status done(kurvex::Status result) noexcept;
-    kurvex::Chart& chart() { return chart_; }
+    // Hands back a member's outcome as a status, keeping a failure for takeLastError.
+    Status done(Outcome result) noexcept;
+    Chart& chart() { return chart_; }
 
 private:
     void propertyChanged(std::string_view name) override;
-    void forgetSurface();
 
     ModuleObject counted_;
     RefCount refs_;
     DuzuvFace duzuv_{*this};
-    kurvex::Chart chart_;
+    ChartWithSurface chart_;
     Site* site_ = nullptr;
-    std::unique_ptr<SurfaceLink> surface_;
     ExceptionInfo lastError_{};
     bool hasError_ = false;
 };

@@ -1,6 +1,7 @@
 #include "invoker.h"
 
-#include <kurvex/status.h>
+#include <kurvex/outcome.h>
+#include <kurvex/text.h>
 
 #include <cstdio>
 #include <cstring>
@@ -35,19 +36,6 @@ void describeFailure(Status memberStatus, const char* source, ExceptionInfo* out
     const char* text = out->number != 0 ? kurvex::describe(static_cast<kurvex::Error>(out->number))
                                         : "Member failed";
     std::snprintf(out->description, sizeof out->description, "%s", text);
-}
-
-bool namesEqual(const char* a, const char* b)
-{
-    for (;; ++a, ++b) {
-        const auto ca = static_cast<unsigned char>(*a), cb = static_cast<unsigned char>(*b);
-        const auto la = (ca >= 'A' && ca <= 'Z') ? ca + 32 : ca;
-        const auto lb = (cb >= 'A' && cb <= 'Z') ? cb + 32 : cb;
-        if (la != lb)
-            return false;
-        if (ca == 0)
-            return true;
-    }
 }
 
 Status prepareArguments(const MemberInfo& member, const Variant* args, std::uint32_t argCount,
@@ -91,7 +79,7 @@ namespace {
 DispId memberId(const InterfaceInfo& info, const char* name)
 {
     for (std::uint32_t i = 0; i < info.memberCount; ++i)
-        if (namesEqual(name, info.members[i].name))
+        if (equalIgnoringCase(name, info.members[i].name))
             return info.members[i].dispId;
     return unknownDispId;
 }
@@ -104,7 +92,7 @@ DispId argumentId(const InterfaceInfo& info, DispId member, const char* name)
         if (m.dispId != member)
             continue;
         for (std::uint32_t p = 0; p < m.paramCount; ++p)
-            if (namesEqual(name, m.params[p].name))
+            if (equalIgnoringCase(name, m.params[p].name))
                 return static_cast<DispId>(p);
     }
     return unknownDispId;

@@ -38,7 +38,6 @@ Status coerceArgument(const Variant& in, ParamType type, Variant& out);
 void placeZero(Variant& out, ParamType type);
 // Fills the caller's error information for a member's own failure.
 void describeFailure(Status memberStatus, const char* source, ExceptionInfo* out);
-bool namesEqual(const char* a, const char* b);
 
 constexpr bool kindAnswers(MemberKind kind, std::uint16_t flags)
 {

@@ -13,11 +13,6 @@
 namespace kurvex::com {
 namespace {
 
-char lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-}
-
 bool validName(const std::string& text, bool isValueName)
 {
     for (char c : text)
@@ -71,12 +66,8 @@ bool unescape(std::string_view text, std::string& out)
 
 bool isBelow(const std::string& key, const std::string& root)
 {
-    if (key.size() <= root.size() || key[root.size()] != '\\')
-        return false;
-    for (std::size_t i = 0; i < root.size(); ++i)
-        if (lower(key[i]) != lower(root[i]))
-            return false;
-    return true;
+    return key.size() > root.size() && key[root.size()] == '\\' &&
+           equalIgnoringCase(std::string_view(key).substr(0, root.size()), root);
 }
 
 std::string fail(std::size_t line, const char* what)
@@ -85,17 +76,6 @@ std::string fail(std::size_t line, const char* what)
 }
 
 }  // namespace
-
-bool CaseInsensitiveLess::operator()(const std::string& a, const std::string& b) const
-{
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const char la = lower(a[i]), lb = lower(b[i]);
-        if (la != lb)
-            return static_cast<unsigned char>(la) < static_cast<unsigned char>(lb);
-    }
-    return a.size() < b.size();
-}
 
 bool RegistryStore::setKey(const std::string& key)
 {

@@ -3,6 +3,8 @@
 // to case), each with named text values; the name "" is the key's default value. Kept as a
 // plain text file that is replaced atomically, so a failed write leaves the old one intact.
 
+#include <kurvex/text.h>
+
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -11,14 +13,10 @@
 
 namespace kurvex::com {
 
-struct CaseInsensitiveLess {
-    bool operator()(const std::string& a, const std::string& b) const;
-};
-
 class RegistryStore {
 public:
-    using Values = std::map<std::string, std::string, CaseInsensitiveLess>;
-    using Keys = std::map<std::string, Values, CaseInsensitiveLess>;
+    using Values = std::map<std::string, std::string, kurvex::LessIgnoringCase>;
+    using Keys = std::map<std::string, Values, kurvex::LessIgnoringCase>;
 
     // Keys and names may not hold line breaks, '[' or ']' (names: not '=' either).
     bool setKey(const std::string& key);

@@ -38,13 +38,13 @@ void Chart::Resize(Extent extent)
     Layout();
 }
 
-Status Chart::get_Points(std::int16_t& value) const
+Outcome Chart::get_Points(std::int16_t& value) const
 {
     value = pointCount_;
     return {};
 }
 
-Status Chart::put_Points(std::int16_t value)
+Outcome Chart::put_Points(std::int16_t value)
 {
     if (value < 2)
         return {};
@@ -64,19 +64,19 @@ Status Chart::put_Points(std::int16_t value)
     const int difference = (value - 1) - primitives_.lnLine.count();
     if (difference < 0) {
         RemoveLines(-difference);
-    } else if (Status status = AddLines(difference); !status.ok()) {
-        return status;
+    } else if (Outcome outcome = AddLines(difference); !outcome.ok()) {
+        return outcome;
     }
     pointCount_ = static_cast<std::int16_t>(primitives_.lnLine.count() + 1);
 
-    if (Status status = AllPointValue(50); !status.ok())
-        return status;
+    if (Outcome outcome = AllPointValue(50); !outcome.ok())
+        return outcome;
     Layout();
     notify("Points");
     return {};
 }
 
-Status Chart::AddLines(int n)
+Outcome Chart::AddLines(int n)
 {
     LineCollection& lines = primitives_.lnLine;
     const Line first = *lines.find(1);  // a copy: creating lines moves them
@@ -85,8 +85,8 @@ Status Chart::AddLines(int n)
     const std::int16_t width = first.width;
     const int start = lines.count();
     for (int index = start + 1; index <= start + n; ++index) {
-        if (Status status = lines.create(index); !status.ok())
-            return status;
+        if (Outcome outcome = lines.create(index); !outcome.ok())
+            return outcome;
         skipFailure(lines.setColor(index, color));
         skipFailure(lines.setStyle(index, style));
         skipFailure(lines.setWidth(index, width));

@@ -26,14 +26,14 @@ float rescaled(float y, std::int32_t oldHeight, float newHeight)
 
 }  // namespace
 
-Status Chart::SetPointValue(std::int16_t Point, float New_Val, float Upper, float Lower)
+Outcome Chart::SetPointValue(std::int16_t Point, float New_Val, float Upper, float Lower)
 {
     float ratio = 0;
     float y = 0;
-    if (Status status = valueToRatio(New_Val, Upper, Lower, ratio); !status.ok())
-        return status;
-    if (Status status = ratioToY(ratio, static_cast<float>(lastHeight_), y); !status.ok())
-        return status;
+    if (Outcome outcome = valueToRatio(New_Val, Upper, Lower, ratio); !outcome.ok())
+        return outcome;
+    if (Outcome outcome = ratioToY(ratio, static_cast<float>(lastHeight_), y); !outcome.ok())
+        return outcome;
     LineCollection& lines = primitives_.lnLine;
     skipFailure(lines.setY1(Point, y));
     skipFailure(lines.setY2(Point - 1, y));
@@ -47,17 +47,18 @@ Status Chart::SetPointValue(std::int16_t Point, float New_Val, float Upper, floa
     return {};
 }
 
-Status Chart::AllPointValue(float New_Val, float Upper, float Lower)
+Outcome Chart::AllPointValue(float New_Val, float Upper, float Lower)
 {
     for (int point = 1; point <= pointCount_; ++point) {
-        if (Status status = SetPointValue(static_cast<std::int16_t>(point), New_Val, Upper, Lower);
-            !status.ok())
-            return status;
+        if (Outcome outcome =
+                SetPointValue(static_cast<std::int16_t>(point), New_Val, Upper, Lower);
+            !outcome.ok())
+            return outcome;
     }
     return {};
 }
 
-Status Chart::get_PointValue(std::int16_t Point, float& value) const
+Outcome Chart::get_PointValue(std::int16_t Point, float& value) const
 {
     value = inArrays(Point) ? pointValues_[static_cast<std::size_t>(Point - 1)] : 0.0f;
     return {};
@@ -101,7 +102,7 @@ float Chart::pointY(int point, float y, float height) const
     return ratioToY(ratio, height, mapped).ok() ? mapped : farOff(ratio > 0);
 }
 
-Status Chart::PlacePoint(int point)
+Outcome Chart::PlacePoint(int point)
 {
     const LineCollection& lines = primitives_.lnLine;
     float x = 0;
@@ -119,9 +120,9 @@ Status Chart::PlacePoint(int point)
     const FilledShape* shape = shapes.find(point);
     if (shape == nullptr)
         return Error::ElementDoesNotExist;
-    if (Status status = shapes.move(point, x - shape->width / 2, y - shape->height / 2);
-        !status.ok())
-        return status;
+    if (Outcome outcome = shapes.move(point, x - shape->width / 2, y - shape->height / 2);
+        !outcome.ok())
+        return outcome;
     return shapes.setVisible(point, true);
 }
 

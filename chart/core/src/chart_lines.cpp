@@ -5,7 +5,7 @@
 
 namespace kurvex {
 
-Status Chart::get_LineColor(std::int16_t vLine, OleColor& value) const
+Outcome Chart::get_LineColor(std::int16_t vLine, OleColor& value) const
 {
     const Line* line = primitives_.lnLine.find(vLine);
     if (line == nullptr)
@@ -14,14 +14,14 @@ Status Chart::get_LineColor(std::int16_t vLine, OleColor& value) const
     return {};
 }
 
-Status Chart::put_LineColor(std::int16_t vLine, OleColor New_Color)
+Outcome Chart::put_LineColor(std::int16_t vLine, OleColor New_Color)
 {
     skipFailure(primitives_.lnLine.setColor(vLine, New_Color));
     notify("LineColor");
     return {};
 }
 
-Status Chart::get_LineStyle(std::int16_t vLine, std::int32_t& value) const
+Outcome Chart::get_LineStyle(std::int16_t vLine, std::int32_t& value) const
 {
     const Line* line = primitives_.lnLine.find(vLine);
     if (line == nullptr)
@@ -30,7 +30,7 @@ Status Chart::get_LineStyle(std::int16_t vLine, std::int32_t& value) const
     return {};
 }
 
-Status Chart::put_LineStyle(std::int16_t vLine, std::int32_t New_Style)
+Outcome Chart::put_LineStyle(std::int16_t vLine, std::int32_t New_Style)
 {
     if (std::int16_t code = 0; narrowCode(New_Style, code))
         skipFailure(primitives_.lnLine.setStyle(vLine, code));
@@ -38,7 +38,7 @@ Status Chart::put_LineStyle(std::int16_t vLine, std::int32_t New_Style)
     return {};
 }
 
-Status Chart::get_LineWidth(std::int16_t vLine, std::int16_t& value) const
+Outcome Chart::get_LineWidth(std::int16_t vLine, std::int16_t& value) const
 {
     const Line* line = primitives_.lnLine.find(vLine);
     if (line == nullptr)
@@ -47,33 +47,34 @@ Status Chart::get_LineWidth(std::int16_t vLine, std::int16_t& value) const
     return {};
 }
 
-Status Chart::put_LineWidth(std::int16_t vLine, std::int16_t New_Width)
+Outcome Chart::put_LineWidth(std::int16_t vLine, std::int16_t New_Width)
 {
-    if (Status status = primitives_.lnLine.setWidth(vLine, New_Width); !status.ok())
-        return status;
+    if (Outcome outcome = primitives_.lnLine.setWidth(vLine, New_Width); !outcome.ok())
+        return outcome;
     notify("LineWidth");
     return {};
 }
 
-Status Chart::AllLineColor(OleColor New_Color)
+Outcome Chart::AllLineColor(OleColor New_Color)
 {
     for (int line = 1; line <= primitives_.lnLine.count(); ++line)
         skipFailure(put_LineColor(static_cast<std::int16_t>(line), New_Color));
     return {};
 }
 
-Status Chart::AllLineStyle(std::int32_t New_Style)
+Outcome Chart::AllLineStyle(std::int32_t New_Style)
 {
     for (int line = 1; line <= primitives_.lnLine.count(); ++line)
         skipFailure(put_LineStyle(static_cast<std::int16_t>(line), New_Style));
     return {};
 }
 
-Status Chart::AllLineWidth(std::int16_t New_Width)
+Outcome Chart::AllLineWidth(std::int16_t New_Width)
 {
     for (int line = 1; line <= primitives_.lnLine.count(); ++line) {
-        if (Status status = put_LineWidth(static_cast<std::int16_t>(line), New_Width); !status.ok())
-            return status;
+        if (Outcome outcome = put_LineWidth(static_cast<std::int16_t>(line), New_Width);
+            !outcome.ok())
+            return outcome;
     }
     return {};
 }

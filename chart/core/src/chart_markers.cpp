@@ -22,7 +22,7 @@ void Chart::collapsePointOne()
 }
 
 // Every step that fails is skipped; the member itself never fails.
-Status Chart::put_PointSize(std::int16_t Point, float New_Val)
+Outcome Chart::put_PointSize(std::int16_t Point, float New_Val)
 {
     ShapeCollection& shapes = primitives_.sPoint;
     if (std::isnan(New_Val))
@@ -57,13 +57,13 @@ Status Chart::put_PointSize(std::int16_t Point, float New_Val)
     return {};
 }
 
-Status Chart::get_PointSize(std::int16_t Point, float& value) const
+Outcome Chart::get_PointSize(std::int16_t Point, float& value) const
 {
     value = inArrays(Point) ? sizeAt(Point) : 0.0f;
     return {};
 }
 
-Status Chart::AllPointSize(float New_Val)
+Outcome Chart::AllPointSize(float New_Val)
 {
     for (int point = 1; point <= pointCount_; ++point)
         skipFailure(put_PointSize(static_cast<std::int16_t>(point), New_Val));
@@ -72,7 +72,7 @@ Status Chart::AllPointSize(float New_Val)
 
 // ---- per-point styles: only points that have a marker take them ----
 
-Status Chart::get_PointFillColor(std::int16_t Point, OleColor& value) const
+Outcome Chart::get_PointFillColor(std::int16_t Point, OleColor& value) const
 {
     if (!inArrays(Point))
         return Error::SubscriptOutOfRange;
@@ -86,21 +86,21 @@ Status Chart::get_PointFillColor(std::int16_t Point, OleColor& value) const
     return {};
 }
 
-Status Chart::put_PointFillColor(std::int16_t Point, OleColor New_Color)
+Outcome Chart::put_PointFillColor(std::int16_t Point, OleColor New_Color)
 {
     if (!inArrays(Point))
         return Error::SubscriptOutOfRange;
     if (sizeAt(Point) == 0)
         return {};
-    if (Status status = primitives_.sPoint.setFillColor(Point, New_Color); !status.ok())
-        return status;
+    if (Outcome outcome = primitives_.sPoint.setFillColor(Point, New_Color); !outcome.ok())
+        return outcome;
     notify("PointFillColor");
     return {};
 }
 
 namespace {
 
-Status readCode(const FilledShape* shape, std::int16_t FilledShape::*member, std::int32_t& value)
+Outcome readCode(const FilledShape* shape, std::int16_t FilledShape::*member, std::int32_t& value)
 {
     if (shape == nullptr)
         return Error::ElementDoesNotExist;
@@ -110,7 +110,7 @@ Status readCode(const FilledShape* shape, std::int16_t FilledShape::*member, std
 
 }  // namespace
 
-Status Chart::get_PointFillStyle(std::int16_t Point, std::int32_t& value) const
+Outcome Chart::get_PointFillStyle(std::int16_t Point, std::int32_t& value) const
 {
     if (!inArrays(Point))
         return Error::SubscriptOutOfRange;
@@ -120,7 +120,7 @@ Status Chart::get_PointFillStyle(std::int16_t Point, std::int32_t& value) const
     return readCode(primitives_.sPoint.find(Point), &FilledShape::fillStyle, value);
 }
 
-Status Chart::put_PointFillStyle(std::int16_t Point, std::int32_t New_Style)
+Outcome Chart::put_PointFillStyle(std::int16_t Point, std::int32_t New_Style)
 {
     if (!inArrays(Point))
         return Error::SubscriptOutOfRange;
@@ -129,13 +129,13 @@ Status Chart::put_PointFillStyle(std::int16_t Point, std::int32_t New_Style)
     std::int16_t code = 0;
     if (!narrowCode(New_Style, code))
         return Error::Overflow;
-    if (Status status = primitives_.sPoint.setFillStyle(Point, code); !status.ok())
-        return status;
+    if (Outcome outcome = primitives_.sPoint.setFillStyle(Point, code); !outcome.ok())
+        return outcome;
     notify("PointFillStyle");
     return {};
 }
 
-Status Chart::get_PointShape(std::int16_t Point, std::int32_t& value) const
+Outcome Chart::get_PointShape(std::int16_t Point, std::int32_t& value) const
 {
     if (!inArrays(Point))
         return Error::SubscriptOutOfRange;
@@ -145,7 +145,7 @@ Status Chart::get_PointShape(std::int16_t Point, std::int32_t& value) const
     return readCode(primitives_.sPoint.find(Point), &FilledShape::shape, value);
 }
 
-Status Chart::put_PointShape(std::int16_t Point, std::int32_t New_Shape)
+Outcome Chart::put_PointShape(std::int16_t Point, std::int32_t New_Shape)
 {
     if (!inArrays(Point))
         return Error::SubscriptOutOfRange;
@@ -154,51 +154,51 @@ Status Chart::put_PointShape(std::int16_t Point, std::int32_t New_Shape)
     std::int16_t code = 0;
     if (!narrowCode(New_Shape, code))
         return Error::Overflow;
-    if (Status status = primitives_.sPoint.setShape(Point, code); !status.ok())
-        return status;
+    if (Outcome outcome = primitives_.sPoint.setShape(Point, code); !outcome.ok())
+        return outcome;
     notify("PointShape");
     return {};
 }
 
-Status Chart::AllPointFillColor(OleColor New_Color)
+Outcome Chart::AllPointFillColor(OleColor New_Color)
 {
     for (int point = 1; point <= pointCount_; ++point) {
-        if (Status status = put_PointFillColor(static_cast<std::int16_t>(point), New_Color);
-            !status.ok())
-            return status;
+        if (Outcome outcome = put_PointFillColor(static_cast<std::int16_t>(point), New_Color);
+            !outcome.ok())
+            return outcome;
     }
     return {};
 }
 
-Status Chart::AllPointFillStyle(std::int32_t New_Style)
+Outcome Chart::AllPointFillStyle(std::int32_t New_Style)
 {
     for (int point = 1; point <= pointCount_; ++point) {
-        if (Status status = put_PointFillStyle(static_cast<std::int16_t>(point), New_Style);
-            !status.ok())
-            return status;
+        if (Outcome outcome = put_PointFillStyle(static_cast<std::int16_t>(point), New_Style);
+            !outcome.ok())
+            return outcome;
     }
     return {};
 }
 
-Status Chart::AllPointShape(std::int32_t New_Shape)
+Outcome Chart::AllPointShape(std::int32_t New_Shape)
 {
     for (int point = 1; point <= pointCount_; ++point) {
-        if (Status status = put_PointShape(static_cast<std::int16_t>(point), New_Shape);
-            !status.ok())
-            return status;
+        if (Outcome outcome = put_PointShape(static_cast<std::int16_t>(point), New_Shape);
+            !outcome.ok())
+            return outcome;
     }
     return {};
 }
 
 // ---- defaults: stored whole, never checked ----
 
-Status Chart::get_DefPointFillColor(OleColor& value) const
+Outcome Chart::get_DefPointFillColor(OleColor& value) const
 {
     value = defPointFillColor_;
     return {};
 }
 
-Status Chart::put_DefPointFillColor(OleColor New_Color, Notify notify_)
+Outcome Chart::put_DefPointFillColor(OleColor New_Color, Notify notify_)
 {
     defPointFillColor_ = New_Color;
     if (notify_ == Notify::Send)
@@ -206,13 +206,13 @@ Status Chart::put_DefPointFillColor(OleColor New_Color, Notify notify_)
     return {};
 }
 
-Status Chart::get_DefPointFillStyle(std::int32_t& value) const
+Outcome Chart::get_DefPointFillStyle(std::int32_t& value) const
 {
     value = defPointFillStyle_;
     return {};
 }
 
-Status Chart::put_DefPointFillStyle(std::int32_t New_Style, Notify notify_)
+Outcome Chart::put_DefPointFillStyle(std::int32_t New_Style, Notify notify_)
 {
     defPointFillStyle_ = New_Style;
     if (notify_ == Notify::Send)
@@ -220,13 +220,13 @@ Status Chart::put_DefPointFillStyle(std::int32_t New_Style, Notify notify_)
     return {};
 }
 
-Status Chart::get_DefPointShape(std::int32_t& value) const
+Outcome Chart::get_DefPointShape(std::int32_t& value) const
 {
     value = defPointShape_;
     return {};
 }
 
-Status Chart::put_DefPointShape(std::int32_t New_Shape, Notify notify_)
+Outcome Chart::put_DefPointShape(std::int32_t New_Shape, Notify notify_)
 {
     defPointShape_ = New_Shape;
     if (notify_ == Notify::Send)

@@ -45,7 +45,7 @@ LineCollection::LineCollection(ChangeGate& gate, const Line& first, int capacity
     : gate_(gate), items_{first}, capacity_(capacity < 1 ? 1 : capacity)
 {}
 
-Status LineCollection::create(int index)
+Outcome LineCollection::create(int index)
 {
     if (exists(index))
         return Error::ElementExists;
@@ -62,7 +62,7 @@ Status LineCollection::create(int index)
     return {};
 }
 
-Status LineCollection::remove(int index)
+Outcome LineCollection::remove(int index)
 {
     if (!exists(index))
         return Error::ElementDoesNotExist;
@@ -75,7 +75,7 @@ Status LineCollection::remove(int index)
     return {};
 }
 
-Status LineCollection::setCoordinate(int index, float Line::*member, float value)
+Outcome LineCollection::setCoordinate(int index, float Line::*member, float value)
 {
     if (!exists(index))
         return Error::ElementDoesNotExist;
@@ -90,24 +90,24 @@ Status LineCollection::setCoordinate(int index, float Line::*member, float value
     return {};
 }
 
-Status LineCollection::setX1(int index, float value)
+Outcome LineCollection::setX1(int index, float value)
 {
     return setCoordinate(index, &Line::x1, value);
 }
-Status LineCollection::setY1(int index, float value)
+Outcome LineCollection::setY1(int index, float value)
 {
     return setCoordinate(index, &Line::y1, value);
 }
-Status LineCollection::setX2(int index, float value)
+Outcome LineCollection::setX2(int index, float value)
 {
     return setCoordinate(index, &Line::x2, value);
 }
-Status LineCollection::setY2(int index, float value)
+Outcome LineCollection::setY2(int index, float value)
 {
     return setCoordinate(index, &Line::y2, value);
 }
 
-Status LineCollection::setColor(int index, OleColor value)
+Outcome LineCollection::setColor(int index, OleColor value)
 {
     if (!exists(index))
         return Error::ElementDoesNotExist;
@@ -118,7 +118,7 @@ Status LineCollection::setColor(int index, OleColor value)
     return {};
 }
 
-Status LineCollection::setStyle(int index, std::int16_t code)
+Outcome LineCollection::setStyle(int index, std::int16_t code)
 {
     if (!exists(index))
         return Error::ElementDoesNotExist;
@@ -131,7 +131,7 @@ Status LineCollection::setStyle(int index, std::int16_t code)
     return {};
 }
 
-Status LineCollection::setWidth(int index, std::int16_t pixels)
+Outcome LineCollection::setWidth(int index, std::int16_t pixels)
 {
     if (!exists(index))
         return Error::ElementDoesNotExist;
@@ -144,7 +144,7 @@ Status LineCollection::setWidth(int index, std::int16_t pixels)
     return {};
 }
 
-Status LineCollection::setVisible(int index, bool value)
+Outcome LineCollection::setVisible(int index, bool value)
 {
     if (!exists(index))
         return Error::ElementDoesNotExist;
@@ -179,7 +179,7 @@ FilledShape* ShapeCollection::edit(int index)
     return exists(index) ? &items_[static_cast<std::size_t>(index - 1)] : nullptr;
 }
 
-Status ShapeCollection::create(int index)
+Outcome ShapeCollection::create(int index)
 {
     if (exists(index))
         return Error::ElementExists;
@@ -199,7 +199,7 @@ Status ShapeCollection::create(int index)
     return {};  // hidden: nothing to show yet
 }
 
-Status ShapeCollection::remove(int index)
+Outcome ShapeCollection::remove(int index)
 {
     if (!exists(index))
         return Error::ElementDoesNotExist;
@@ -219,7 +219,7 @@ Status ShapeCollection::remove(int index)
     return {};
 }
 
-Status ShapeCollection::move(int index, float left, float top)
+Outcome ShapeCollection::move(int index, float left, float top)
 {
     FilledShape* shape = edit(index);
     if (shape == nullptr)
@@ -235,7 +235,7 @@ Status ShapeCollection::move(int index, float left, float top)
     return {};
 }
 
-Status ShapeCollection::setWidth(int index, float value)
+Outcome ShapeCollection::setWidth(int index, float value)
 {
     FilledShape* shape = edit(index);
     if (shape == nullptr)
@@ -248,7 +248,7 @@ Status ShapeCollection::setWidth(int index, float value)
     return {};
 }
 
-Status ShapeCollection::setHeight(int index, float value)
+Outcome ShapeCollection::setHeight(int index, float value)
 {
     FilledShape* shape = edit(index);
     if (shape == nullptr)
@@ -261,7 +261,7 @@ Status ShapeCollection::setHeight(int index, float value)
     return {};
 }
 
-Status ShapeCollection::setFillColor(int index, OleColor value)
+Outcome ShapeCollection::setFillColor(int index, OleColor value)
 {
     FilledShape* shape = edit(index);
     if (shape == nullptr)
@@ -272,7 +272,7 @@ Status ShapeCollection::setFillColor(int index, OleColor value)
     return {};
 }
 
-Status ShapeCollection::setFillStyle(int index, std::int16_t code)
+Outcome ShapeCollection::setFillStyle(int index, std::int16_t code)
 {
     FilledShape* shape = edit(index);
     if (shape == nullptr)
@@ -285,7 +285,7 @@ Status ShapeCollection::setFillStyle(int index, std::int16_t code)
     return {};
 }
 
-Status ShapeCollection::setShape(int index, std::int16_t code)
+Outcome ShapeCollection::setShape(int index, std::int16_t code)
 {
     FilledShape* shape = edit(index);
     if (shape == nullptr)
@@ -298,7 +298,7 @@ Status ShapeCollection::setShape(int index, std::int16_t code)
     return {};
 }
 
-Status ShapeCollection::setVisible(int index, bool value)
+Outcome ShapeCollection::setVisible(int index, bool value)
 {
     FilledShape* shape = edit(index);
     if (shape == nullptr)

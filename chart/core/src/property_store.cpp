@@ -1,42 +1,29 @@
 #include <kurvex/property_store.h>
+#include <kurvex/text.h>
 
-#include <cctype>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace kurvex {
 
-bool keysEqual(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
 MemoryPropertyStore::Entry* MemoryPropertyStore::find(std::string_view key)
 {
     for (Entry& entry : entries_) {
-        if (keysEqual(entry.first, key))
+        if (equalIgnoringCase(entry.first, key))
             return &entry;
     }
     return nullptr;
 }
 
-Status MemoryPropertyStore::read(std::string_view key, const PropertyValue& fallback,
-                                 PropertyValue& value)
+Outcome MemoryPropertyStore::read(std::string_view key, const PropertyValue& fallback,
+                                  PropertyValue& value)
 {
     const Entry* entry = find(key);
     value = entry != nullptr ? entry->second : fallback;
     return {};
 }
 
-Status MemoryPropertyStore::write(std::string_view key, const PropertyValue& value)
+Outcome MemoryPropertyStore::write(std::string_view key, const PropertyValue& value)
 {
     if (Entry* entry = find(key)) {
         entry->second = value;
@@ -48,74 +35,67 @@ Status MemoryPropertyStore::write(std::string_view key, const PropertyValue& val
 
 namespace {
 
-// Text as a number: optional blanks around a decimal number with the point as separator.
-bool parseNumber(std::string_view text, double& out)
-{
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    if (text.empty())
-        return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-Status toDouble(const PropertyValue& value, double& out)
+Outcome toDouble(const PropertyValue& value, double& out)
 {
     struct Visitor {
         double& out;
-        Status operator()(std::monostate) const
+        Outcome operator()(std::monostate) const
         {
             out = 0;
             return {};
         }
-        Status operator()(bool v) const
+        Outcome operator()(bool v) const
         {
             out = v ? -1 : 0;
             return {};
         }
-        Status operator()(std::int16_t v) const
+        Outcome operator()(std::int16_t v) const
         {
             out = v;
             return {};
         }
-        Status operator()(std::int32_t v) const
+        Outcome operator()(std::int32_t v) const
         {
             out = v;
             return {};
         }
-        Status operator()(std::uint32_t v) const
+        Outcome operator()(std::uint32_t v) const
         {
             out = v;
             return {};
         }
-        Status operator()(float v) const
+        Outcome operator()(float v) const
         {
             out = v;
             return {};
         }
-        Status operator()(double v) const
+        Outcome operator()(double v) const
         {
             out = v;
             return {};
         }
-        Status operator()(const std::string& v) const
+        Outcome operator()(const std::string& v) const
         {
-            return parseNumber(v, out) ? Status{} : Status{Error::TypeMismatch};
+            switch (readNumber(v, out)) {
+            case TextNumber::Number:
+                return {};
+            case TextNumber::OutOfRange:
+                return Error::Overflow;
+            case TextNumber::NotANumber:
+                break;
+            }
+            return Error::TypeMismatch;
         }
     };
     return std::visit(Visitor{out}, value);
 }
 
 template <typename Int>
-Status toInteger(const PropertyValue& value, Int& out)
+Outcome toInteger(const PropertyValue& value, Int& out)
 {
     double number = 0;
-    if (Status status = toDouble(value, number); !status.ok())
-        return status;
+    if (Outcome outcome = toDouble(value, number); !outcome.ok())
+        return outcome;
     const double rounded = std::nearbyint(number);  // halves to even
     if (!(rounded >= std::numeric_limits<Int>::min() && rounded <= std::numeric_limits<Int>::max()))
         return Error::Overflow;  // also NaN
@@ -125,11 +105,11 @@ Status toInteger(const PropertyValue& value, Int& out)
 
 }  // namespace
 
-Status toInt16(const PropertyValue& value, std::int16_t& out)
+Outcome toInt16(const PropertyValue& value, std::int16_t& out)
 {
     return toInteger(value, out);
 }
-Status toInt32(const PropertyValue& value, std::int32_t& out)
+Outcome toInt32(const PropertyValue& value, std::int32_t& out)
 {
     return toInteger(value, out);
 }

@@ -29,7 +29,7 @@ bool ratio(float v, float upper, float lower, float& r)
 
 }  // namespace
 
-Status valueToRatio(float value, float upper, float lower, float& r)
+Outcome valueToRatio(float value, float upper, float lower, float& r)
 {
     float result = 0;
     if (!ratio(value, upper, lower, result))
@@ -38,7 +38,7 @@ Status valueToRatio(float value, float upper, float lower, float& r)
     return {};
 }
 
-Status ratioToY(float r, float h, float& y)
+Outcome ratioToY(float r, float h, float& y)
 {
     const float product = r * h;
     if (!std::isfinite(product))

@@ -4,14 +4,14 @@
 
 #include <cstdint>
 
-#include <kurvex/status.h>
+#include <kurvex/outcome.h>
 
 namespace kurvex {
 
 // Upper = Lower = 0 is percentage mode. A division by zero, overflow or invalid operation
 // in any step is Overflow, and the result is left alone.
-Status valueToRatio(float value, float upper, float lower, float& ratio);
-Status ratioToY(float ratio, float height, float& y);
+Outcome valueToRatio(float value, float upper, float lower, float& ratio);
+Outcome ratioToY(float ratio, float height, float& y);
 
 // Narrows a 32-bit code to the 16 bits a primitive holds; false when it does not fit.
 bool narrowCode(std::int32_t code, std::int16_t& out);

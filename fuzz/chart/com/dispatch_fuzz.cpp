@@ -4,7 +4,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <strings.h>
+#include <kurvex/text.h>
 
 #include <vector>
 
@@ -75,7 +75,7 @@ public:
         if (++reads == failing)
             return status::fail;
         for (const auto& [key, v] : entries)
-            if (strcasecmp(key, name) == 0) {
+            if (kurvex::equalIgnoringCase(key, name)) {
                 *value = v;
                 return status::ok;
             }

@@ -21,9 +21,9 @@ using namespace kurvex;
     std::abort();
 }
 
-void expectKnown(Status status)
+void expectKnown(Outcome outcome)
 {
-    switch (status.error()) {
+    switch (outcome.error()) {
     case Error::None:
     case Error::Overflow:
     case Error::SubscriptOutOfRange:
@@ -32,7 +32,7 @@ void expectKnown(Status status)
     case Error::InvalidValue:
         return;
     default:
-        fail("unexpected error number", std::to_string(status.number()));
+        fail("unexpected error number", std::to_string(outcome.number()));
     }
 }
 
@@ -90,9 +90,9 @@ void checkFinite(const Chart& chart)
 
 void putPoints(Chart& chart, std::int16_t count)
 {
-    const Status status = chart.put_Points(count);
-    expectKnown(status);
-    if (count >= 2 && status.ok()) {
+    const Outcome outcome = chart.put_Points(count);
+    expectKnown(outcome);
+    if (count >= 2 && outcome.ok()) {
         if (std::string broken = brokenInvariant(chart); !broken.empty())
             fail("invariant", broken);
     }

@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-#include <cstring>
+#include <kurvex/text.h>
 
 namespace host {
 
@@ -47,10 +47,10 @@ Status MemoryBag::queryInterface(const Guid& iid, void** out) noexcept
 
 Status MemoryBag::read(const char* name, Variant* value, ExceptionInfo*) noexcept
 {
-    if (!failOn.empty() && strcasecmp(name, failOn.c_str()) == 0)
+    if (!failOn.empty() && kurvex::equalIgnoringCase(name, failOn))
         return status::accessDenied;
     for (const auto& [key, stored] : entries)
-        if (strcasecmp(key.c_str(), name) == 0) {
+        if (kurvex::equalIgnoringCase(key, name)) {
             *value = stored;
             return status::ok;
         }
@@ -62,7 +62,7 @@ Status MemoryBag::write(const char* name, const Variant* value) noexcept
     if (value->type == VarType::Text)
         return status::typeMismatch;  // keeps no borrowed text
     for (auto& [key, stored] : entries)
-        if (strcasecmp(key.c_str(), name) == 0) {
+        if (kurvex::equalIgnoringCase(key, name)) {
             stored = *value;
             return status::ok;
         }

@@ -1,4 +1,7 @@
-// The one coercion routine, as a table of cases, and the identifier's text form.
+// The one coercion routine, as a table of cases, the one reading of text as a number, and the
+// identifier's text form.
+#include "bag_store.h"
+#include <kurvex/chart.h>
 #include <kurvex/com/kurvex.h>
 
 #include <gtest/gtest.h>
@@ -85,6 +88,108 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TrueIsMinusOne", Variant::ofBool(true), VarType::I4, status::ok, -1},
         Case{"NumberToBool", Variant::ofR4(0.25f), VarType::Bool, status::ok, -1},
         Case{"NoTextTarget", Variant::ofI2(1), VarType::Text, status::typeMismatch, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Text reads as a number by one rule, whether it arrives as a call's argument or as a setting
+// stored in the host's property bag.
+struct TextCase {
+    const char* name;
+    const char* text;
+    kurvex::TextNumber kind;
+    double value;  // when kind is Number
+};
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TextAsNumber : public testing::TestWithParam<TextCase> {};
+
+// Holds one setting, "DefPointShape", as text.
+class TextBag final : public PropertyBag {
+public:
+    explicit TextBag(const char* text) : text_(text) {}
+    Status queryInterface(const Guid&, void** out) noexcept override
+    {
+        *out = nullptr;
+        return status::noInterface;
+    }
+    std::uint32_t addRef() noexcept override { return 2; }
+    std::uint32_t release() noexcept override { return 1; }
+    Status read(const char* name, Variant* value, ExceptionInfo*) noexcept override
+    {
+        if (!kurvex::equalIgnoringCase(name, "DefPointShape"))
+            return status::invalidArgument;
+        *value = Variant::ofText(text_);
+        return status::ok;
+    }
+    Status write(const char*, const Variant*) noexcept override { return status::ok; }
+
+private:
+    const char* text_;
+};
+
+TEST_P(TextAsNumber, ReadsAlikeAsAnArgumentAndAsAStoredSetting)
+{
+    const TextCase& c = GetParam();
+    using kurvex::TextNumber;
+
+    double number = -7;
+    EXPECT_EQ(kurvex::readNumber(c.text, number), c.kind);
+    if (c.kind == TextNumber::Number) {
+        EXPECT_DOUBLE_EQ(number, c.value);
+    }
+
+    Variant argument;
+    const Status coerced = coerce(Variant::ofText(c.text), VarType::R8, argument);
+    EXPECT_EQ(coerced, c.kind == TextNumber::Number       ? status::ok
+                       : c.kind == TextNumber::OutOfRange ? status::overflow
+                                                          : status::typeMismatch);
+    if (c.kind == TextNumber::Number) {
+        EXPECT_DOUBLE_EQ(argument.r8, c.value);
+    }
+
+    TextBag bag(c.text);
+    BagStore store(bag, nullptr);
+    kurvex::Chart chart;
+    const kurvex::Outcome read = chart.ReadProperties(store);
+    EXPECT_EQ(read.error(), c.kind == TextNumber::Number       ? kurvex::Error::None
+                            : c.kind == TextNumber::OutOfRange ? kurvex::Error::Overflow
+                                                               : kurvex::Error::TypeMismatch);
+    std::int32_t shape = -7;
+    EXPECT_TRUE(chart.get_DefPointShape(shape).ok());
+    if (c.kind == TextNumber::Number) {
+        EXPECT_EQ(shape, static_cast<std::int32_t>(std::nearbyint(c.value)));
+    }
+}
+
+constexpr auto number = kurvex::TextNumber::Number;
+constexpr auto notANumber = kurvex::TextNumber::NotANumber;
+constexpr auto outOfRange = kurvex::TextNumber::OutOfRange;
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, TextAsNumber,
+    testing::Values(
+        TextCase{"Integer", "5", number, 5}, TextCase{"TrailingLineFeed", "5\n", number, 5},
+        TextCase{"LineBreaksAndSpacesAround", "\r\n 42 \r\n", number, 42},
+        TextCase{"TabsAround", "\t-5\t", number, -5}, TextCase{"PlusSign", "+5", number, 5},
+        TextCase{"MinusSignAndFraction", "-12.5", number, -12.5},
+        TextCase{"TwoSigns", "+-5", notANumber, 0}, TextCase{"SignAlone", "-", notANumber, 0},
+        TextCase{"BlankAfterSign", "- 5", notANumber, 0},
+        TextCase{"Exponent", "1.5e3", number, 1500},
+        TextCase{"CapitalNegativeExponent", "25E-1", number, 2.5},
+        TextCase{"ExponentWithoutDigits", "1e", notANumber, 0},
+        TextCase{"PointFirst", ".5", number, 0.5}, TextCase{"PointLast", "5.", number, 5},
+        TextCase{"PointAlone", ".", notANumber, 0},
+        TextCase{"JunkAfterTheNumber", "12abc", notANumber, 0},
+        TextCase{"SecondNumberAfterABlank", "1 2", notANumber, 0},
+        TextCase{"CommaAsSeparator", "1,5", notANumber, 0},
+        TextCase{"Hexadecimal", "0x10", notANumber, 0}, TextCase{"Infinity", "inf", notANumber, 0},
+        TextCase{"NotANumberWord", "nan", notANumber, 0}, TextCase{"Empty", "", notANumber, 0},
+        TextCase{"BlanksOnly", " \t\r\n", notANumber, 0},
+        TextCase{"BeyondDouble", "-1e400", outOfRange, 0},
+        TextCase{"BeyondDoubleByDigitsBeforeTheExponent", "1000e306", outOfRange, 0},
+        TextCase{"BelowDoubleReadsAsZero", "0.001e-400", number, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Guid, ReadsAndWritesTheBracedForm)

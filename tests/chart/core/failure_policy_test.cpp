@@ -13,7 +13,7 @@ namespace {
 
 struct Policy {
     const char* name;
-    std::function<Status(Chart&)> call;
+    std::function<Outcome(Chart&)> call;
     Error error;                      // None: the member succeeds
     std::optional<const char*> sent;  // the notification expected, if any
     bool changesNothing;
@@ -40,9 +40,9 @@ TEST_P(FailurePolicy, ReportsAndTellsAsItsPolicySays)
     const Policy& policy = GetParam();
     const Snapshot before = snapshot(chart);
 
-    const Status status = policy.call(chart);
+    const Outcome outcome = policy.call(chart);
 
-    EXPECT_EQ(status.error(), policy.error);
+    EXPECT_EQ(outcome.error(), policy.error);
     if (policy.sent) {
         EXPECT_EQ(sink.names.size(), policy.times);
         EXPECT_EQ(sink.count(*policy.sent), static_cast<long>(sink.names.size()));

@@ -157,11 +157,11 @@ TEST(ReadSettings, AFailureKeepsTheStepsAlreadyDone)
 }
 
 struct FailingStore final : PropertyStore {
-    Status read(std::string_view, const PropertyValue&, PropertyValue&) override
+    Outcome read(std::string_view, const PropertyValue&, PropertyValue&) override
     {
         return Error::OutOfMemory;
     }
-    Status write(std::string_view, const PropertyValue&) override { return Error::OutOfMemory; }
+    Outcome write(std::string_view, const PropertyValue&) override { return Error::OutOfMemory; }
 };
 
 TEST(Settings, AStoreFailureReachesTheHost)

@@ -47,7 +47,7 @@ TEST(LineCollection, StopsAtItsCapacity)
 
 struct Rejection {
     const char* name;
-    std::function<Status(Primitives&)> assign;
+    std::function<Outcome(Primitives&)> assign;
     bool accepted;
 };
 
@@ -60,12 +60,12 @@ TEST_P(Validation, RejectsWhatCannotBeDrawnAndKeepsTheOldValue)
     const Line lineBefore = *primitives.lnLine.find(1);
     const FilledShape shapeBefore = *primitives.sPoint.find(2);
 
-    const Status status = GetParam().assign(primitives);
+    const Outcome outcome = GetParam().assign(primitives);
 
     if (GetParam().accepted) {
-        EXPECT_TRUE(status.ok());
+        EXPECT_TRUE(outcome.ok());
     } else {
-        EXPECT_EQ(status.error(), Error::InvalidValue);
+        EXPECT_EQ(outcome.error(), Error::InvalidValue);
         EXPECT_EQ(*primitives.lnLine.find(1), lineBefore);
         EXPECT_EQ(*primitives.sPoint.find(2), shapeBefore);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The segmented-line chart control: N points joined left to right by N - 1 segments,
 // with a value, marker size and marker style per point and a colour, style and width per
-// segment. Every published member returns a Status carrying the error number its caller
+// segment. Every published member returns an Outcome carrying the error number its caller
 // reports; a property get delivers its value through the trailing reference.
 //
 // Host calls, in order: construction (with the surface's size), then InitProperties() or
@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include <kurvex/outcome.h>
 #include <kurvex/primitives.h>
 #include <kurvex/property_store.h>
-#include <kurvex/status.h>
 
 namespace kurvex {
 
@@ -46,54 +46,54 @@ public:
     // Layout pass: spreads the points over the width and rescales every y to the height.
     void Layout();
 
-    Status InitProperties();
-    Status ReadProperties(PropertyStore& store);
-    Status WriteProperties(PropertyStore& store) const;
+    Outcome InitProperties();
+    Outcome ReadProperties(PropertyStore& store);
+    Outcome WriteProperties(PropertyStore& store) const;
 
     // Point count and values.
-    Status get_Points(std::int16_t& value) const;
-    Status put_Points(std::int16_t value);
-    Status AllPointValue(float New_Val, float Upper = 0, float Lower = 0);
-    Status get_PointValue(std::int16_t Point, float& value) const;
-    Status SetPointValue(std::int16_t Point, float New_Val, float Upper = 0, float Lower = 0);
+    Outcome get_Points(std::int16_t& value) const;
+    Outcome put_Points(std::int16_t value);
+    Outcome AllPointValue(float New_Val, float Upper = 0, float Lower = 0);
+    Outcome get_PointValue(std::int16_t Point, float& value) const;
+    Outcome SetPointValue(std::int16_t Point, float New_Val, float Upper = 0, float Lower = 0);
 
     // Markers.
-    Status AllPointSize(float New_Val);
-    Status get_PointSize(std::int16_t Point, float& value) const;
-    Status put_PointSize(std::int16_t Point, float New_Val);
-    Status AllPointFillColor(OleColor New_Color);
-    Status get_PointFillColor(std::int16_t Point, OleColor& value) const;
-    Status put_PointFillColor(std::int16_t Point, OleColor New_Color);
-    Status AllPointFillStyle(std::int32_t New_Style);
-    Status get_PointFillStyle(std::int16_t Point, std::int32_t& value) const;
-    Status put_PointFillStyle(std::int16_t Point, std::int32_t New_Style);
-    Status AllPointShape(std::int32_t New_Shape);
-    Status get_PointShape(std::int16_t Point, std::int32_t& value) const;
-    Status put_PointShape(std::int16_t Point, std::int32_t New_Shape);
+    Outcome AllPointSize(float New_Val);
+    Outcome get_PointSize(std::int16_t Point, float& value) const;
+    Outcome put_PointSize(std::int16_t Point, float New_Val);
+    Outcome AllPointFillColor(OleColor New_Color);
+    Outcome get_PointFillColor(std::int16_t Point, OleColor& value) const;
+    Outcome put_PointFillColor(std::int16_t Point, OleColor New_Color);
+    Outcome AllPointFillStyle(std::int32_t New_Style);
+    Outcome get_PointFillStyle(std::int16_t Point, std::int32_t& value) const;
+    Outcome put_PointFillStyle(std::int16_t Point, std::int32_t New_Style);
+    Outcome AllPointShape(std::int32_t New_Shape);
+    Outcome get_PointShape(std::int16_t Point, std::int32_t& value) const;
+    Outcome put_PointShape(std::int16_t Point, std::int32_t New_Shape);
 
     // Defaults a marker takes each time it is given a size.
-    Status get_DefPointFillColor(OleColor& value) const;
-    Status put_DefPointFillColor(OleColor New_Color, Notify notify = Notify::Send);
-    Status get_DefPointFillStyle(std::int32_t& value) const;
-    Status put_DefPointFillStyle(std::int32_t New_Style, Notify notify = Notify::Send);
-    Status get_DefPointShape(std::int32_t& value) const;
-    Status put_DefPointShape(std::int32_t New_Shape, Notify notify = Notify::Send);
+    Outcome get_DefPointFillColor(OleColor& value) const;
+    Outcome put_DefPointFillColor(OleColor New_Color, Notify notify = Notify::Send);
+    Outcome get_DefPointFillStyle(std::int32_t& value) const;
+    Outcome put_DefPointFillStyle(std::int32_t New_Style, Notify notify = Notify::Send);
+    Outcome get_DefPointShape(std::int32_t& value) const;
+    Outcome put_DefPointShape(std::int32_t New_Shape, Notify notify = Notify::Send);
 
     // Segments.
-    Status AllLineColor(OleColor New_Color);
-    Status get_LineColor(std::int16_t vLine, OleColor& value) const;
-    Status put_LineColor(std::int16_t vLine, OleColor New_Color);
-    Status AllLineStyle(std::int32_t New_Style);
-    Status get_LineStyle(std::int16_t vLine, std::int32_t& value) const;
-    Status put_LineStyle(std::int16_t vLine, std::int32_t New_Style);
-    Status AllLineWidth(std::int16_t New_Width);
-    Status get_LineWidth(std::int16_t vLine, std::int16_t& value) const;
-    Status put_LineWidth(std::int16_t vLine, std::int16_t New_Width);
+    Outcome AllLineColor(OleColor New_Color);
+    Outcome get_LineColor(std::int16_t vLine, OleColor& value) const;
+    Outcome put_LineColor(std::int16_t vLine, OleColor New_Color);
+    Outcome AllLineStyle(std::int32_t New_Style);
+    Outcome get_LineStyle(std::int16_t vLine, std::int32_t& value) const;
+    Outcome put_LineStyle(std::int16_t vLine, std::int32_t New_Style);
+    Outcome AllLineWidth(std::int16_t New_Width);
+    Outcome get_LineWidth(std::int16_t vLine, std::int16_t& value) const;
+    Outcome put_LineWidth(std::int16_t vLine, std::int16_t New_Width);
 
 private:
-    Status AddLines(int n);
+    Outcome AddLines(int n);
     void RemoveLines(int n);
-    Status PlacePoint(int point);
+    Outcome PlacePoint(int point);
     float pointY(int point, float y, float height) const;
 
     bool inArrays(int point) const

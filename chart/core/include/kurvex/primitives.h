@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include <kurvex/status.h>
+#include <kurvex/outcome.h>
 
 namespace kurvex {
 
@@ -114,20 +114,20 @@ public:
     const Line* find(int index) const { return exists(index) ? &items_[index - 1] : nullptr; }
     const std::vector<Line>& items() const { return items_; }  // element i at [i - 1]
 
-    Status create(int index);  // starts hidden, with the attributes of a default Line
-    Status remove(int index);
+    Outcome create(int index);  // starts hidden, with the attributes of a default Line
+    Outcome remove(int index);
 
-    Status setX1(int index, float value);
-    Status setY1(int index, float value);
-    Status setX2(int index, float value);
-    Status setY2(int index, float value);
-    Status setColor(int index, OleColor value);
-    Status setStyle(int index, std::int16_t code);    // 0..6
-    Status setWidth(int index, std::int16_t pixels);  // kMinLineWidth..kMaxLineWidth
-    Status setVisible(int index, bool value);
+    Outcome setX1(int index, float value);
+    Outcome setY1(int index, float value);
+    Outcome setX2(int index, float value);
+    Outcome setY2(int index, float value);
+    Outcome setColor(int index, OleColor value);
+    Outcome setStyle(int index, std::int16_t code);    // 0..6
+    Outcome setWidth(int index, std::int16_t pixels);  // kMinLineWidth..kMaxLineWidth
+    Outcome setVisible(int index, bool value);
 
 private:
-    Status setCoordinate(int index, float Line::*member, float value);
+    Outcome setCoordinate(int index, float Line::*member, float value);
 
     ChangeGate& gate_;
     std::vector<Line> items_;
@@ -151,16 +151,16 @@ public:
     // Element i at [i - 1]; entries that do not exist are hidden and of zero size.
     const std::vector<FilledShape>& items() const { return items_; }
 
-    Status create(int index);  // starts hidden, zero size, with element 1's creation style
-    Status remove(int index);
+    Outcome create(int index);  // starts hidden, zero size, with element 1's creation style
+    Outcome remove(int index);
 
-    Status move(int index, float left, float top);
-    Status setWidth(int index, float value);   // 0..kMaxShapeExtent
-    Status setHeight(int index, float value);  // 0..kMaxShapeExtent
-    Status setFillColor(int index, OleColor value);
-    Status setFillStyle(int index, std::int16_t code);  // 0..7
-    Status setShape(int index, std::int16_t code);      // 0..5
-    Status setVisible(int index, bool value);
+    Outcome move(int index, float left, float top);
+    Outcome setWidth(int index, float value);   // 0..kMaxShapeExtent
+    Outcome setHeight(int index, float value);  // 0..kMaxShapeExtent
+    Outcome setFillColor(int index, OleColor value);
+    Outcome setFillStyle(int index, std::int16_t code);  // 0..7
+    Outcome setShape(int index, std::int16_t code);      // 0..5
+    Outcome setVisible(int index, bool value);
 
 private:
     FilledShape* edit(int index);

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include <kurvex/status.h>
+#include <kurvex/outcome.h>
 
 namespace kurvex {
 
@@ -21,9 +21,9 @@ using PropertyValue = std::variant<std::monostate, bool, std::int16_t, std::int3
 class PropertyStore {
 public:
     // Reads `key` into `value`, or gives `fallback` when the key is absent.
-    virtual Status read(std::string_view key, const PropertyValue& fallback,
-                        PropertyValue& value) = 0;
-    virtual Status write(std::string_view key, const PropertyValue& value) = 0;
+    virtual Outcome read(std::string_view key, const PropertyValue& fallback,
+                         PropertyValue& value) = 0;
+    virtual Outcome write(std::string_view key, const PropertyValue& value) = 0;
 
 protected:
     ~PropertyStore() = default;
@@ -46,8 +46,9 @@ public:
     MemoryPropertyStore() = default;
     explicit MemoryPropertyStore(std::vector<Entry> entries) : entries_(std::move(entries)) {}
 
-    Status read(std::string_view key, const PropertyValue& fallback, PropertyValue& value) override;
-    Status write(std::string_view key, const PropertyValue& value) override;
+    Outcome read(std::string_view key, const PropertyValue& fallback,
+                 PropertyValue& value) override;
+    Outcome write(std::string_view key, const PropertyValue& value) override;
 
     const std::vector<Entry>& entries() const { return entries_; }
 
@@ -57,12 +58,10 @@ private:
     std::vector<Entry> entries_;
 };
 
-bool keysEqual(std::string_view a, std::string_view b);  // ASCII, without regard to case
-
 // Conversions of a stored value, whatever its type, to the integer a setting needs:
 // numbers round half to even, true is -1, text is read as a number. A value outside the
 // range is Overflow; text that is no number is TypeMismatch.
-Status toInt16(const PropertyValue& value, std::int16_t& out);
-Status toInt32(const PropertyValue& value, std::int32_t& out);
+Outcome toInt16(const PropertyValue& value, std::int16_t& out);
+Outcome toInt32(const PropertyValue& value, std::int32_t& out);
 
 }  // namespace kurvex

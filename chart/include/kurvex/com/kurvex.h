@@ -1,18 +1,18 @@
 #pragma once
-// The Kurvex control as a host sees it: identifiers, dispatch ids and the two dual interfaces
-// `_Kurvex` and `_dUzuvUruv` in their function-table order. A host includes this header (and
-// those it pulls in) and nothing else of the chart library.
+// The Kurvex control as a host sees it: identifiers, and the two dual interfaces `_Kurvex` and
+// `_dUzuvUruv`, each written once as a list of its members (name, dispatch id, arguments) in
+// function-table order, from which its dispatch ids and early-bound functions are declared.
+// A host includes this header (and those it pulls in) and nothing else of the chart library.
 
 #include <kurvex/com/dispatch.h>
 #include <kurvex/com/factory.h>
+#include <kurvex/com/member_list.h>
 #include <kurvex/com/persist.h>
 #include <kurvex/com/site.h>
 
 #include <cstdint>
 
 namespace kurvex::com {
-
-using OleColor = std::uint32_t;  // 0x00BBGGRR; the top bit set names a system colour
 
 // Fixed once, the same in every build: hosts bind to them.
 inline constexpr Guid libraryId = guidOf("7E738DCF-0586-497C-BA0A-991750857557");
@@ -26,57 +26,93 @@ inline constexpr Guid shapeEnumId = guidOf("D43EC430-2DD8-4234-9A85-EA824D75CC19
 inline constexpr const char* kurvexProgId = "prjKurvex.Kurvex";
 inline constexpr const char* libraryFileName = "libKurvex.so";
 
-// Dispatch ids of `_Kurvex`.
+// clang-format off
+
+// The members of `_Kurvex`, one row each in function-table order; member_list.h says how a row
+// reads. dispid::<name> holds each name's dispatch id.
+#define KURVEX_MEMBERS(X) \
+    X(Get,    0x6803000C, hWnd,              (),                                                   I4,        "Get hWnd of usercontrol for API operations.") \
+    X(Get,    0x6803000B, Points,            (),                                                   I2,        "Get/Set number of line points") \
+    X(Put,    0x6803000B, Points,            (),                                                   I2,        "Get/Set number of line points") \
+    X(Method, 0x6003002A, AllPointValue,     ((R4, New_Val), (R4, Upper, optional), (R4, Lower, optional)), None, "Set all points to the same value") \
+    X(Get,    0x6803000A, PointValue,        ((I2, Point)),                                        R4,        "Get specified point value") \
+    X(Method, 0x6003002B, SetPointValue,     ((I2, Point), (R4, New_Val), (R4, Upper, optional), (R4, Lower, optional)), None, \
+      "Set specified point value. Use optional Upper and Lower values to define the respective boundaries of the " \
+      "point value window. If left out, point values are assumed to be in percentages (of control height)") \
+    X(Method, 0x6003002C, AllPointSize,      ((R4, New_Val)),                                      None,      "Set all points to the same size") \
+    X(Get,    0x68030009, PointSize,         ((I2, Point)),                                        R4,        "Get/Set specified point size") \
+    X(Put,    0x68030009, PointSize,         ((I2, Point)),                                        R4,        "Get/Set specified point size") \
+    X(Method, 0x6003002E, AllLineColor,      ((Color, New_Color)),                                 None,      "Set all lines to the same color") \
+    X(Get,    0x68030008, LineColor,         ((I2, vLine)),                                        Color,     "Get/Set specified line color") \
+    X(Put,    0x68030008, LineColor,         ((I2, vLine)),                                        Color,     "Get/Set specified line color") \
+    X(Method, 0x6003002F, AllLineStyle,      ((LineStyle, New_Style)),                             None,      "Set all lines to the same style") \
+    X(Get,    0x68030007, LineStyle,         ((I2, vLine)),                                        LineStyle, "Get/Set specified line style") \
+    X(Put,    0x68030007, LineStyle,         ((I2, vLine)),                                        LineStyle, "Get/Set specified line style") \
+    X(Method, 0x60030030, AllLineWidth,      ((I2, New_Width)),                                    None,      "Set all lines to the same width") \
+    X(Get,    0x68030006, LineWidth,         ((I2, vLine)),                                        I2,        "Get/Set specified line width") \
+    X(Put,    0x68030006, LineWidth,         ((I2, vLine)),                                        I2,        "Get/Set specified line width") \
+    X(Method, 0x60030031, AllPointFillColor, ((Color, New_Color)),                                 None,      "Set all points to the same fill color") \
+    X(Get,    0x68030005, DefPointFillColor, (),                                                   Color,     "Default point fill color") \
+    X(Put,    0x68030005, DefPointFillColor, (),                                                   Color,     "Default point fill color") \
+    X(Get,    0x68030004, PointFillColor,    ((I2, Point)),                                        Color,     "Get/Set specified point fill color") \
+    X(Put,    0x68030004, PointFillColor,    ((I2, Point)),                                        Color,     "Get/Set specified point fill color") \
+    X(Method, 0x60030032, AllPointFillStyle, ((FillStyle, New_Style)),                             None,      "Set all points to the same fill style") \
+    X(Get,    0x68030003, DefPointFillStyle, (),                                                   FillStyle, "Default point fill style") \
+    X(Put,    0x68030003, DefPointFillStyle, (),                                                   FillStyle, "Default point fill style") \
+    X(Get,    0x68030002, PointFillStyle,    ((I2, Point)),                                        FillStyle, "Get/Set specified point fill style") \
+    X(Put,    0x68030002, PointFillStyle,    ((I2, Point)),                                        FillStyle, "Get/Set specified point fill style") \
+    X(Method, 0x60030033, AllPointShape,     ((Shape, New_Shape)),                                 None,      "Set all points to the same shape") \
+    X(Get,    0x68030001, DefPointShape,     (),                                                   Shape,     "Default point shape") \
+    X(Put,    0x68030001, DefPointShape,     (),                                                   Shape,     "Default point shape") \
+    X(Get,    0x68030000, PointShape,        ((I2, Point)),                                        Shape,     "Get/Set specified point shape") \
+    X(Put,    0x68030000, PointShape,        ((I2, Point)),                                        Shape,     "Get/Set specified point shape")
+
+// The members of `_dUzuvUruv`: the same names and arguments in an order of their own, several
+// with other dispatch ids, no help strings. duzuv_dispid::<name> holds each name's dispatch id.
+#define KURVEX_DUZUV_MEMBERS(X) \
+    X(Get,    0x6803000C, hWnd,              (),                                                   I4,        "") \
+    X(Get,    0x6803000B, Points,            (),                                                   I2,        "") \
+    X(Put,    0x6803000B, Points,            (),                                                   I2,        "") \
+    X(Method, 0x6003000D, AllPointValue,     ((R4, New_Val), (R4, Upper, optional), (R4, Lower, optional)), None, "") \
+    X(Method, 0x6003000E, SetPointValue,     ((I2, Point), (R4, New_Val), (R4, Upper, optional), (R4, Lower, optional)), None, "") \
+    X(Get,    0x6803000A, PointValue,        ((I2, Point)),                                        R4,        "") \
+    X(Method, 0x6003000F, AllPointSize,      ((R4, New_Val)),                                      None,      "") \
+    X(Get,    0x68030009, PointSize,         ((I2, Point)),                                        R4,        "") \
+    X(Put,    0x68030009, PointSize,         ((I2, Point)),                                        R4,        "") \
+    X(Method, 0x60030010, AllLineColor,      ((Color, New_Color)),                                 None,      "") \
+    X(Get,    0x68030008, LineColor,         ((I2, vLine)),                                        Color,     "") \
+    X(Put,    0x68030008, LineColor,         ((I2, vLine)),                                        Color,     "") \
+    X(Method, 0x60030011, AllLineStyle,      ((LineStyle, New_Style)),                             None,      "") \
+    X(Get,    0x68030007, LineStyle,         ((I2, vLine)),                                        LineStyle, "") \
+    X(Put,    0x68030007, LineStyle,         ((I2, vLine)),                                        LineStyle, "") \
+    X(Method, 0x60030012, AllLineWidth,      ((I2, New_Width)),                                    None,      "") \
+    X(Get,    0x68030006, LineWidth,         ((I2, vLine)),                                        I2,        "") \
+    X(Put,    0x68030006, LineWidth,         ((I2, vLine)),                                        I2,        "") \
+    X(Method, 0x60030013, AllPointFillColor, ((Color, New_Color)),                                 None,      "") \
+    X(Get,    0x68030005, PointFillColor,    ((I2, Point)),                                        Color,     "") \
+    X(Put,    0x68030005, PointFillColor,    ((I2, Point)),                                        Color,     "") \
+    X(Method, 0x60030014, AllPointFillStyle, ((FillStyle, New_Style)),                             None,      "") \
+    X(Get,    0x68030004, PointFillStyle,    ((I2, Point)),                                        FillStyle, "") \
+    X(Put,    0x68030004, PointFillStyle,    ((I2, Point)),                                        FillStyle, "") \
+    X(Method, 0x60030015, AllPointShape,     ((Shape, New_Shape)),                                 None,      "") \
+    X(Get,    0x68030003, PointShape,        ((I2, Point)),                                        Shape,     "") \
+    X(Put,    0x68030003, PointShape,        ((I2, Point)),                                        Shape,     "") \
+    X(Get,    0x68030002, DefPointFillColor, (),                                                   Color,     "") \
+    X(Put,    0x68030002, DefPointFillColor, (),                                                   Color,     "") \
+    X(Get,    0x68030001, DefPointFillStyle, (),                                                   FillStyle, "") \
+    X(Put,    0x68030001, DefPointFillStyle, (),                                                   FillStyle, "") \
+    X(Get,    0x68030000, DefPointShape,     (),                                                   Shape,     "") \
+    X(Put,    0x68030000, DefPointShape,     (),                                                   Shape,     "")
+
+// clang-format on
+
 namespace dispid {
-inline constexpr DispId hWnd = 0x6803000C;
-inline constexpr DispId Points = 0x6803000B;
-inline constexpr DispId AllPointValue = 0x6003002A;
-inline constexpr DispId PointValue = 0x6803000A;
-inline constexpr DispId SetPointValue = 0x6003002B;
-inline constexpr DispId AllPointSize = 0x6003002C;
-inline constexpr DispId PointSize = 0x68030009;
-inline constexpr DispId AllLineColor = 0x6003002E;
-inline constexpr DispId LineColor = 0x68030008;
-inline constexpr DispId AllLineStyle = 0x6003002F;
-inline constexpr DispId LineStyle = 0x68030007;
-inline constexpr DispId AllLineWidth = 0x60030030;
-inline constexpr DispId LineWidth = 0x68030006;
-inline constexpr DispId AllPointFillColor = 0x60030031;
-inline constexpr DispId DefPointFillColor = 0x68030005;
-inline constexpr DispId PointFillColor = 0x68030004;
-inline constexpr DispId AllPointFillStyle = 0x60030032;
-inline constexpr DispId DefPointFillStyle = 0x68030003;
-inline constexpr DispId PointFillStyle = 0x68030002;
-inline constexpr DispId AllPointShape = 0x60030033;
-inline constexpr DispId DefPointShape = 0x68030001;
-inline constexpr DispId PointShape = 0x68030000;
+KURVEX_MEMBERS(KURVEX_DISPID)
 }  // namespace dispid
 
-// Dispatch ids of `_dUzuvUruv`: several differ from `_Kurvex`, so a host must use the ids of
-// the interface it holds.
+// Several ids differ from `_Kurvex`, so a host must use the ids of the interface it holds.
 namespace duzuv_dispid {
-inline constexpr DispId hWnd = 0x6803000C;
-inline constexpr DispId Points = 0x6803000B;
-inline constexpr DispId AllPointValue = 0x6003000D;
-inline constexpr DispId SetPointValue = 0x6003000E;
-inline constexpr DispId PointValue = 0x6803000A;
-inline constexpr DispId AllPointSize = 0x6003000F;
-inline constexpr DispId PointSize = 0x68030009;
-inline constexpr DispId AllLineColor = 0x60030010;
-inline constexpr DispId LineColor = 0x68030008;
-inline constexpr DispId AllLineStyle = 0x60030011;
-inline constexpr DispId LineStyle = 0x68030007;
-inline constexpr DispId AllLineWidth = 0x60030012;
-inline constexpr DispId LineWidth = 0x68030006;
-inline constexpr DispId AllPointFillColor = 0x60030013;
-inline constexpr DispId PointFillColor = 0x68030005;
-inline constexpr DispId AllPointFillStyle = 0x60030014;
-inline constexpr DispId PointFillStyle = 0x68030004;
-inline constexpr DispId AllPointShape = 0x60030015;
-inline constexpr DispId PointShape = 0x68030003;
-inline constexpr DispId DefPointFillColor = 0x68030002;
-inline constexpr DispId DefPointFillStyle = 0x68030001;
-inline constexpr DispId DefPointShape = 0x68030000;
+KURVEX_DUZUV_MEMBERS(KURVEX_DISPID)
 }  // namespace duzuv_dispid
 
 // `_Kurvex`, early bound. A get delivers its value through the trailing pointer. An omitted
@@ -84,41 +120,7 @@ inline constexpr DispId DefPointShape = 0x68030000;
 // leaves the error for ErrorInfoSource.
 struct KurvexInterface : Dispatch {
     static constexpr Guid iid = guidOf("61BFD7E0-A5AE-4902-8709-2EF81B961912");
-
-    virtual Status get_hWnd(std::int32_t* value) noexcept = 0;
-    virtual Status get_Points(std::int16_t* value) noexcept = 0;
-    virtual Status put_Points(std::int16_t value) noexcept = 0;
-    virtual Status AllPointValue(float New_Val, float Upper, float Lower) noexcept = 0;
-    virtual Status get_PointValue(std::int16_t Point, float* value) noexcept = 0;
-    virtual Status SetPointValue(std::int16_t Point, float New_Val, float Upper,
-                                 float Lower) noexcept = 0;
-    virtual Status AllPointSize(float New_Val) noexcept = 0;
-    virtual Status get_PointSize(std::int16_t Point, float* value) noexcept = 0;
-    virtual Status put_PointSize(std::int16_t Point, float value) noexcept = 0;
-    virtual Status AllLineColor(OleColor New_Color) noexcept = 0;
-    virtual Status get_LineColor(std::int16_t vLine, OleColor* value) noexcept = 0;
-    virtual Status put_LineColor(std::int16_t vLine, OleColor value) noexcept = 0;
-    virtual Status AllLineStyle(std::int32_t New_Style) noexcept = 0;
-    virtual Status get_LineStyle(std::int16_t vLine, std::int32_t* value) noexcept = 0;
-    virtual Status put_LineStyle(std::int16_t vLine, std::int32_t value) noexcept = 0;
-    virtual Status AllLineWidth(std::int16_t New_Width) noexcept = 0;
-    virtual Status get_LineWidth(std::int16_t vLine, std::int16_t* value) noexcept = 0;
-    virtual Status put_LineWidth(std::int16_t vLine, std::int16_t value) noexcept = 0;
-    virtual Status AllPointFillColor(OleColor New_Color) noexcept = 0;
-    virtual Status get_DefPointFillColor(OleColor* value) noexcept = 0;
-    virtual Status put_DefPointFillColor(OleColor value) noexcept = 0;
-    virtual Status get_PointFillColor(std::int16_t Point, OleColor* value) noexcept = 0;
-    virtual Status put_PointFillColor(std::int16_t Point, OleColor value) noexcept = 0;
-    virtual Status AllPointFillStyle(std::int32_t New_Style) noexcept = 0;
-    virtual Status get_DefPointFillStyle(std::int32_t* value) noexcept = 0;
-    virtual Status put_DefPointFillStyle(std::int32_t value) noexcept = 0;
-    virtual Status get_PointFillStyle(std::int16_t Point, std::int32_t* value) noexcept = 0;
-    virtual Status put_PointFillStyle(std::int16_t Point, std::int32_t value) noexcept = 0;
-    virtual Status AllPointShape(std::int32_t New_Shape) noexcept = 0;
-    virtual Status get_DefPointShape(std::int32_t* value) noexcept = 0;
-    virtual Status put_DefPointShape(std::int32_t value) noexcept = 0;
-    virtual Status get_PointShape(std::int16_t Point, std::int32_t* value) noexcept = 0;
-    virtual Status put_PointShape(std::int16_t Point, std::int32_t value) noexcept = 0;
+    KURVEX_MEMBERS(KURVEX_DECLARE_PURE)
 
 protected:
     ~KurvexInterface() = default;
@@ -127,41 +129,7 @@ protected:
 // `_dUzuvUruv`, early bound: the same members in its own order.
 struct DuzuvInterface : Dispatch {
     static constexpr Guid iid = guidOf("FFD86DFE-18B8-4D51-9A19-A2FB25EB9309");
-
-    virtual Status get_hWnd(std::int32_t* value) noexcept = 0;
-    virtual Status get_Points(std::int16_t* value) noexcept = 0;
-    virtual Status put_Points(std::int16_t value) noexcept = 0;
-    virtual Status AllPointValue(float New_Val, float Upper, float Lower) noexcept = 0;
-    virtual Status SetPointValue(std::int16_t Point, float New_Val, float Upper,
-                                 float Lower) noexcept = 0;
-    virtual Status get_PointValue(std::int16_t Point, float* value) noexcept = 0;
-    virtual Status AllPointSize(float New_Val) noexcept = 0;
-    virtual Status get_PointSize(std::int16_t Point, float* value) noexcept = 0;
-    virtual Status put_PointSize(std::int16_t Point, float value) noexcept = 0;
-    virtual Status AllLineColor(OleColor New_Color) noexcept = 0;
-    virtual Status get_LineColor(std::int16_t vLine, OleColor* value) noexcept = 0;
-    virtual Status put_LineColor(std::int16_t vLine, OleColor value) noexcept = 0;
-    virtual Status AllLineStyle(std::int32_t New_Style) noexcept = 0;
-    virtual Status get_LineStyle(std::int16_t vLine, std::int32_t* value) noexcept = 0;
-    virtual Status put_LineStyle(std::int16_t vLine, std::int32_t value) noexcept = 0;
-    virtual Status AllLineWidth(std::int16_t New_Width) noexcept = 0;
-    virtual Status get_LineWidth(std::int16_t vLine, std::int16_t* value) noexcept = 0;
-    virtual Status put_LineWidth(std::int16_t vLine, std::int16_t value) noexcept = 0;
-    virtual Status AllPointFillColor(OleColor New_Color) noexcept = 0;
-    virtual Status get_PointFillColor(std::int16_t Point, OleColor* value) noexcept = 0;
-    virtual Status put_PointFillColor(std::int16_t Point, OleColor value) noexcept = 0;
-    virtual Status AllPointFillStyle(std::int32_t New_Style) noexcept = 0;
-    virtual Status get_PointFillStyle(std::int16_t Point, std::int32_t* value) noexcept = 0;
-    virtual Status put_PointFillStyle(std::int16_t Point, std::int32_t value) noexcept = 0;
-    virtual Status AllPointShape(std::int32_t New_Shape) noexcept = 0;
-    virtual Status get_PointShape(std::int16_t Point, std::int32_t* value) noexcept = 0;
-    virtual Status put_PointShape(std::int16_t Point, std::int32_t value) noexcept = 0;
-    virtual Status get_DefPointFillColor(OleColor* value) noexcept = 0;
-    virtual Status put_DefPointFillColor(OleColor value) noexcept = 0;
-    virtual Status get_DefPointFillStyle(std::int32_t* value) noexcept = 0;
-    virtual Status put_DefPointFillStyle(std::int32_t value) noexcept = 0;
-    virtual Status get_DefPointShape(std::int32_t* value) noexcept = 0;
-    virtual Status put_DefPointShape(std::int32_t value) noexcept = 0;
+    KURVEX_DUZUV_MEMBERS(KURVEX_DECLARE_PURE)
 
 protected:
     ~DuzuvInterface() = default;

@@ -17,7 +17,6 @@ constexpr Status make(std::uint32_t bits)
 
 inline constexpr Status ok = 0;
 inline constexpr Status falseResult = 1;
-inline constexpr Status notImplemented = make(0x80004001u);
 inline constexpr Status noInterface = make(0x80004002u);
 inline constexpr Status nullPointer = make(0x80004003u);
 inline constexpr Status unexpected = make(0x8000FFFFu);
@@ -33,13 +32,11 @@ inline constexpr Status unknownName = make(0x80020006u);
 inline constexpr Status badVarType = make(0x80020008u);
 inline constexpr Status exception = make(0x80020009u);
 inline constexpr Status overflow = make(0x8002000Au);
-inline constexpr Status unknownInterface = make(0x80020001u);
 inline constexpr Status badParamCount = make(0x8002000Eu);
 inline constexpr Status paramNotOptional = make(0x8002000Fu);
 
 inline constexpr Status noAggregation = make(0x80040110u);
 inline constexpr Status classNotAvailable = make(0x80040111u);
-inline constexpr Status registerTypeLibrary = make(0x80040200u);
 inline constexpr Status registerClass = make(0x80040201u);
 
 // A control's own error number n travels early-bound as 0x800A0000 | n.
@@ -69,11 +66,5 @@ constexpr bool failed(Status s)
 {
     return s < 0;
 }
-
-// The control's own error numbers.
-namespace error {
-inline constexpr std::int32_t overflow = 6;
-inline constexpr std::int32_t subscriptOutOfRange = 9;
-}  // namespace error
 
 }  // namespace kurvex::com

@@ -5,13 +5,11 @@
 // creator owns for the duration of the call; nothing in Kurvex ever returns text in a variant.
 
 #include <kurvex/com/status.h>
+#include <kurvex/text.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
-#include <string_view>
 
 namespace kurvex::com {
 
@@ -116,22 +114,20 @@ static_assert(sizeof(Variant) == 16, "a variant is 16 bytes, as hosts lay it out
 
 namespace detail {
 
-// Reads a whole text as a number: surrounding blanks allowed, '.' as decimal separator.
-inline bool parseNumber(const char* text, double& out)
+// Text as a number, by the library's one reading of text; a null text is no number.
+inline Status textAsDouble(const char* text, double& out)
 {
     if (text == nullptr)
-        return false;
-    std::string_view s(text);
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    if (!s.empty() && s.front() == '+')
-        s.remove_prefix(1);
-    if (s.empty())
-        return false;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+        return status::typeMismatch;
+    switch (readNumber(text, out)) {
+    case TextNumber::Number:
+        return status::ok;
+    case TextNumber::OutOfRange:
+        return status::overflow;
+    case TextNumber::NotANumber:
+        break;
+    }
+    return status::typeMismatch;
 }
 
 // The value of a numeric, boolean or empty variant as a double; text is parsed.
@@ -160,7 +156,7 @@ inline Status asDouble(const Variant& in, double& out)
         out = in.boolean != 0 ? -1.0 : 0.0;
         return status::ok;
     case VarType::Text:
-        return parseNumber(in.text, out) ? status::ok : status::typeMismatch;
+        return textAsDouble(in.text, out);
     case VarType::Null:
     case VarType::Error:
         return status::typeMismatch;

@@ -27,10 +27,10 @@ inline void pointCounts(benchmark::internal::Benchmark* b)
         b->Arg(n);
 }
 
-inline void require(Status status, const char* what)
+inline void require(Outcome outcome, const char* what)
 {
-    if (!status.ok()) {
-        std::fprintf(stderr, "%s failed with %d\n", what, status.number());
+    if (!outcome.ok()) {
+        std::fprintf(stderr, "%s failed with %d\n", what, outcome.number());
         std::abort();
     }
 }

@@ -1,4 +1,4 @@
-#include <kurvex/status.h>
+#include <kurvex/outcome.h>
 
 namespace kurvex {
 

@@ -17,22 +17,22 @@ enum class Error : std::int32_t {
     InvalidValue = 380,         // a primitive rejects a value it cannot draw
 };
 
-class [[nodiscard]] Status {
+class [[nodiscard]] Outcome {
 public:
-    constexpr Status() = default;
-    constexpr Status(Error error) : error_(error) {}  // NOLINT: implicit on purpose
+    constexpr Outcome() = default;
+    constexpr Outcome(Error error) : error_(error) {}  // NOLINT: implicit on purpose
 
     constexpr bool ok() const { return error_ == Error::None; }
     constexpr Error error() const { return error_; }
     constexpr std::int32_t number() const { return static_cast<std::int32_t>(error_); }
-    constexpr bool operator==(const Status&) const = default;
+    constexpr bool operator==(const Outcome&) const = default;
 
 private:
     Error error_ = Error::None;
 };
 
 // A step whose failure its member skips on purpose.
-constexpr void skipFailure(Status) {}
+constexpr void skipFailure(Outcome) {}
 
 // Short English description of an error, for the caller's error information.
 const char* describe(Error error);
