@@ -84,12 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         WideCase{"mass_negative_tiny", false, {"-1.234568", "1e-8", "1"}, -1.234568e-11, "g", 0},
         WideCase{"mass_large_font", false, {"1234568", "100", "1000"}, 1.234568e8, "g", 24},
         WideCase{"mass_fits", false, {"58.44", "0.1", "250"}, 1.461, "g", 0},
-        WideCase{"concentration_negative_tiny",
-                 true,
-                 {"1e14", "-1.234568", "1"},
-                 -1.234568e-11,
-                 "",
-                 0},
+        WideCase{
+            "concentration_negative_tiny", true, {"1e14", "-1.234568", "1"}, -1.234568e-11, "", 0},
         WideCase{"concentration_large_font", true, {"7", "1", "1000"}, 1.0 / 7.0, "", 28}),
     [](const auto& info) { return std::string(info.param.name); });
 
