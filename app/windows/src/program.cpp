@@ -6,6 +6,7 @@
 #include <titrava/windows/form3.h>
 #include <titrava/windows/frm_about.h>
 #include <titrava/windows/frm_tip.h>
+#include <titrava/windows/window_front.h>
 
 #include <QApplication>
 
@@ -46,11 +47,11 @@ void Program::connectWindows(Form1& main)
     const auto periodicTable = [this]() -> Form2& { return *form2_.get(); };
     QObject::connect(&main, &Form1::tipWindowRequested, &main, [this] {
         if (FrmTip* tip = tip_.get())
-            tip->show();
+            bringToFront(tip);
     });
     QObject::connect(&main, &Form1::aboutBoxRequested, &main, [this] {
         if (FrmAbout* about = about_.get())
-            about->show();
+            bringToFront(about);
     });
     QObject::connect(&main, &Form1::massCalculatorRequested, &main,
                      [periodicTable] { periodicTable().showAsMassCalculator(); });
