@@ -89,7 +89,9 @@ QFont fittingFont(const QFont& design, double smallestPoints,
     if (fits(design))
         return design;
     QFont font = design;
-    font.setStretch(QFont::Condensed);
+    // The width of the condensed faces installed (DejaVu Sans Condensed): a narrower stretch
+    // would be drawn squeezed.
+    font.setStretch(QFont::SemiCondensed);
     for (double points = design.pointSizeF(); points > smallestPoints; points -= 0.25) {
         font.setPointSizeF(points);
         if (fits(font))
