@@ -45,8 +45,8 @@ void wheelToTheEnd(QWidget& window, const QWidget& chart)
     ASSERT_NE(under, nullptr);
     for (int turn = 0; turn < 200; ++turn) {
         const QPointF local = under->mapFrom(&window, at);
-        QWheelEvent wheel(local, under->mapToGlobal(local), QPoint(), QPoint(0, -120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(local, under->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(under, &wheel);
     }
 }
@@ -76,7 +76,8 @@ TEST_P(ListScrolling, MercurysListStartsAtItsTitleAndItsLastLineCanBeBroughtInto
         << "a period-6 list is longer than its box";
     wheelToTheEnd(w, chart);
     EXPECT_LE(lastLineBottom(picture, list), captionTop(picture, caption));
-    EXPECT_GT(lastLineBottom(picture, list), captionTop(picture, caption) - list.fontMetrics().lineSpacing() * 2)
+    EXPECT_GT(lastLineBottom(picture, list),
+              captionTop(picture, caption) - list.fontMetrics().lineSpacing() * 2)
         << "scrolled no further than the end";
     EXPECT_EQ(chart.geometry(), chartPlace);
     // What shows of the list never reaches under the caption.

@@ -109,9 +109,9 @@ void expectCaptionsFit(const QWidget& window, const std::string& where)
             continue;
         ++checked;
         EXPECT_TRUE(n->taken.width() <= n->room.width() && n->taken.height() <= n->room.height())
-            << where << ": " << widget->objectName().toStdString() << " \""
-            << n->text.toStdString() << "\" needs " << n->taken.width() << "x"
-            << n->taken.height() << " in " << n->room.width() << "x" << n->room.height();
+            << where << ": " << widget->objectName().toStdString() << " \"" << n->text.toStdString()
+            << "\" needs " << n->taken.width() << "x" << n->taken.height() << " in "
+            << n->room.width() << "x" << n->room.height();
     }
     EXPECT_GT(checked, 0) << where;
 }

@@ -80,7 +80,8 @@ TEST(DialogKeys, EnterOffTheButtonsPressesOkAndEscCloses)
 {
     for (int key : {static_cast<int>(Qt::Key_Return), static_cast<int>(Qt::Key_Escape)}) {
         storeSetting(std::nullopt);
-        ProgramHarness h(fixtures({QStringLiteral("elements.dat"), QStringLiteral("TIPOFDAY.TXT")}));
+        ProgramHarness h(
+            fixtures({QStringLiteral("elements.dat"), QStringLiteral("TIPOFDAY.TXT")}));
         h.start();
         auto& check = control<QCheckBox>(existing("frmTip"), "chkLoadTipsAtStartup");
         check.setFocus();

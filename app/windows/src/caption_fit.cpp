@@ -28,9 +28,8 @@ CaptionRoom labelRoom(const QLabel* label, const QFont& font)
     const QSize room = label->contentsRect().adjusted(margin, margin, -margin, -margin).size();
     if (!label->wordWrap())
         return {room, metrics.size(0, label->text())};
-    const QRect wrapped = metrics.boundingRect(QRect(0, 0, room.width(), kTall),
-                                               Qt::TextWordWrap | label->alignment(),
-                                               label->text());
+    const QRect wrapped = metrics.boundingRect(
+        QRect(0, 0, room.width(), kTall), Qt::TextWordWrap | label->alignment(), label->text());
     return {room, wrapped.size()};
 }
 
@@ -122,12 +121,11 @@ void fitCaption(QWidget* widget)
     const CaptionRoom asDesigned = captionRoom(widget, design);
     if (asDesigned.room.isEmpty() && asDesigned.taken.isEmpty())
         return;
-    widget->setFont(fittingFont(design, design.pointSizeF() * kSmallestShare,
-                                [widget](const QFont& font) {
-                                    const CaptionRoom r = captionRoom(widget, font);
-                                    return r.taken.width() <= r.room.width() &&
-                                           r.taken.height() <= r.room.height();
-                                }));
+    widget->setFont(
+        fittingFont(design, design.pointSizeF() * kSmallestShare, [widget](const QFont& font) {
+            const CaptionRoom r = captionRoom(widget, font);
+            return r.taken.width() <= r.room.width() && r.taken.height() <= r.room.height();
+        }));
 }
 
 void fitCaptions(QWidget* root)

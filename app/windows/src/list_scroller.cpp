@@ -13,7 +13,9 @@
 namespace titrava {
 
 ListScroller::ListScroller(QWidget* picture, QLabel* list, int roomHeight)
-    : QObject(picture), view_(new QWidget(picture)), list_(list),
+    : QObject(picture),
+      view_(new QWidget(picture)),
+      list_(list),
       bar_(new QScrollBar(Qt::Vertical, picture))
 {
     view_->setGeometry(0, 0, list->width(), px(roomHeight));

@@ -5,9 +5,9 @@
 // box.
 
 #include <QFont>
-#include <functional>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 class QFontMetrics;
 class QWidget;
