@@ -1,6 +1,7 @@
 // The data table window after Plot!, on its plot page, for screenshots under Xvfb:
-//   form3_showcase <program folder> <atomic number> <property heading>
-// With "-" as the heading, the properties page without a plot.
+//   form3_showcase <program folder> <atomic number> <property heading> [scrolled]
+// With "-" as the heading, the properties page without a plot; with "scrolled", the period
+// list turned to its end by the mouse wheel over the period chart.
 // Prints the window's frame geometry as WxH+X+Y for cropping the screen image.
 #include <titrava/testing/window_lookup.h>
 #include <titrava/windows/program.h>
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWheelEvent>
 #include <cstdio>
 #include <cstring>
 
@@ -45,6 +47,15 @@ int main(int argc, char* argv[])
         auto& list = control<QComboBox>(*window, "Combo1");
         list.setCurrentIndex(list.findText(QString::fromLocal8Bit(argv[3])));
         control<QPushButton>(*window, "Command2").click();
+    }
+    if (argc > 4 && std::strcmp(argv[4], "scrolled") == 0) {
+        QWidget& picture = control<QWidget>(*window, "Picture1");
+        for (int turn = 0; turn < 50; ++turn) {
+            QWheelEvent wheel(QPointF(50, 50), picture.mapToGlobal(QPointF(50, 50)), QPoint(),
+                              QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                              false);
+            QApplication::sendEvent(&picture, &wheel);
+        }
     }
     QTimer::singleShot(300, [window] {
         const QRect frame = window->frameGeometry();

@@ -146,8 +146,9 @@ TEST(DataTableWindow, DesignInTwips)
     QWidget& periodArea = control<QWidget>(w, "Picture1");
     expectPlaced(&groupArea, 120, 1680, 1935, 3615);
     expectPlaced(&periodArea, 2160, 1680, 3615, 3615);
-    expectPlaced(&label(w, "Label5"), 0, 0, 1815, 3615);
-    expectPlaced(&label(w, "Label6"), 0, 0, 3375, 3615);
+    // The lists end where their captions begin, so that no caption covers list text.
+    expectPlaced(&label(w, "Label5"), 0, 0, 1815, 3360);
+    expectPlaced(&label(w, "Label6"), 0, 0, 3375, 3360);
     expectPlaced(&label(w, "Label4"), 0, 3360, 975, 255);
     expectPlaced(&label(w, "Label3"), 0, 3360, 1695, 255);
     expectPlaced(chart(w, "Kurvex1").container(), 120, 240, 1695, 3015);

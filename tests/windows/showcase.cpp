@@ -1,5 +1,6 @@
 // Shows one of the program's windows on its own, for screenshots under Xvfb:
-//   windows_showcase <main|concentration|aboutpage|masscalc|properties|tip|about> <folder>
+//   windows_showcase <main|concentration|aboutpage|masscalc|properties|tip|about>[-dark] <folder>
+// With "-dark", under a dark desktop palette.
 // Prints the window's frame geometry as WxH+X+Y for cropping the screen image.
 #include <titrava/testing/window_lookup.h>
 #include <titrava/windows/program.h>
@@ -7,12 +8,43 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPalette>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 
 using titrava::testing::control;
 using titrava::testing::findWindow;
+
+namespace {
+
+// A dark desktop theme's palette, as a user's desktop would hand it to the program.
+QPalette darkPalette()
+{
+    QPalette palette;
+    const auto set = [&palette](QPalette::ColorRole role, QColor colour) {
+        palette.setColor(QPalette::All, role, colour);
+    };
+    set(QPalette::Window, QColor(0x2d, 0x2d, 0x30));
+    set(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+    set(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    set(QPalette::AlternateBase, QColor(0x2a, 0x2a, 0x2a));
+    set(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+    set(QPalette::Button, QColor(0x3c, 0x3c, 0x40));
+    set(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
+    set(QPalette::ToolTipBase, QColor(0x25, 0x25, 0x26));
+    set(QPalette::ToolTipText, QColor(0xe8, 0xe8, 0xe8));
+    set(QPalette::Highlight, QColor(0x26, 0x4f, 0x78));
+    set(QPalette::HighlightedText, Qt::white);
+    set(QPalette::Light, QColor(0x55, 0x55, 0x5a));
+    set(QPalette::Midlight, QColor(0x48, 0x48, 0x4c));
+    set(QPalette::Dark, QColor(0x1a, 0x1a, 0x1a));
+    set(QPalette::Mid, QColor(0x30, 0x30, 0x30));
+    set(QPalette::Shadow, Qt::black);
+    return palette;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -22,7 +54,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: windows_showcase <window> <program folder>\n");
         return 2;
     }
-    const QString which = QString::fromLocal8Bit(argv[1]);
+    QString which = QString::fromLocal8Bit(argv[1]);
+    if (which.endsWith(QStringLiteral("-dark"))) {
+        which.chop(5);
+        QApplication::setPalette(darkPalette());
+    }
     titrava::Module1 shared;
     titrava::ProgramSetup setup;
     setup.programDir = QString::fromLocal8Bit(argv[2]);

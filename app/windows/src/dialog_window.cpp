@@ -1,6 +1,7 @@
 #include <titrava/windows/dialog_window.h>
 
 #include <titrava/windows/controls.h>
+#include <titrava/windows/painted_controls.h>
 #include <titrava/windows/program_icon.h>
 
 #include <QKeyEvent>
@@ -26,10 +27,8 @@ void DialogWindow::setOkButton(QPushButton* button)
 
 void DialogWindow::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    const bool enter =
-        (key == Qt::Key_Return || key == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier;
-    if ((enter || key == Qt::Key_Escape) && ok_ != nullptr && ok_->isEnabled()) {
+    if ((isEnterKey(event) || event->key() == Qt::Key_Escape) && ok_ != nullptr &&
+        ok_->isEnabled()) {
         ok_->click();
         return;
     }

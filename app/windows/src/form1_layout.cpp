@@ -1,4 +1,5 @@
 // The main window's design: every place and size in twips, as drawn.
+#include <titrava/windows/caption_fit.h>
 #include <titrava/windows/controls.h>
 #include <titrava/windows/form1.h>
 #include <titrava/windows/tab_strip.h>
@@ -80,6 +81,7 @@ void Form1::buildLayout()
                                                 {3360, 5160, 2535, 315}, true));
     ui.chkLoadTipsAtStartup->raise();
     buildMenus();
+    fitCaptions(this);
 }
 
 void Form1::buildMassPage(QWidget* page)

@@ -5,6 +5,7 @@
 #include <titrava/windows/program_title.h>
 #include <titrava/windows/text_bridge.h>
 #include <titrava/windows/twips.h>
+#include <titrava/windows/window_front.h>
 
 #include <QFile>
 #include <QGroupBox>
@@ -72,9 +73,7 @@ void Form2::setElementToolTips()
 
 void Form2::showAsMassCalculator()
 {
-    show();
-    raise();
-    activateWindow();
+    bringToFront(this);
     setFrameCaption(kMassCalcCaption);
     setModeControlsVisible(true);
 }
@@ -83,9 +82,7 @@ void Form2::showAsPropertiesViewer()
 {
     setFrameCaption(kPropertiesCaption);
     setModeControlsVisible(false);
-    show();
-    raise();
-    activateWindow();
+    bringToFront(this);
 }
 
 void Form2::setFrameCaption(const QString& caption)

@@ -1,8 +1,11 @@
 // The periodic table window's design: every place and size in twips, as drawn.
+#include <titrava/windows/arrow_key_grid.h>
+#include <titrava/windows/caption_fit.h>
 #include <titrava/windows/controls.h>
 #include <titrava/windows/form2.h>
 #include <titrava/windows/twips.h>
 
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -91,6 +94,7 @@ void Form2::buildLayout()
     buildElementButtons();
     buildNumberLabels();
     buildModeControls();
+    fitCaptions(this);
 }
 
 void Form2::buildElementButtons()
@@ -108,6 +112,7 @@ void Form2::buildElementButtons()
         button->setObjectName(QStringLiteral("Command1(%1)").arg(n));
         ui.Command1[static_cast<std::size_t>(n)] = button;
     }
+    new ArrowKeyGrid(this, {ui.Command1.begin() + 1, ui.Command1.end()});
 }
 
 void Form2::buildNumberLabels()

@@ -1,11 +1,14 @@
 #include <titrava/windows/form3.h>
 
 #include <titrava/logic/plot_series.h>
+#include <titrava/windows/caption_fit.h>
 #include <titrava/windows/chart_library.h>
 #include <titrava/windows/flex_grid.h>
+#include <titrava/windows/list_scroller.h>
 #include <titrava/windows/plot_sequence.h>
 #include <titrava/windows/program_title.h>
 #include <titrava/windows/text_bridge.h>
+#include <titrava/windows/window_front.h>
 
 #include <QComboBox>
 #include <QLabel>
@@ -97,8 +100,9 @@ void Form3::ShowElementProperties(std::int16_t n)
     const PlotCaptions captions = SelectElementForPlots(m);
     ui.Label4->setText(qtText(captions.group));
     ui.Label3->setText(qtText(captions.period));
-    show();
-    raise();
+    for (QLabel* label : {ui.Label1, ui.Label2, ui.Label3, ui.Label4})
+        fitCaption(label);
+    bringToFront(this);
 }
 
 // Data row r shows record r + 1; the last row lies beyond the loaded records and stays empty.
@@ -117,6 +121,8 @@ void Form3::plot()
     const PlotCharts<HostedChart> charts{ui.Kurvex1, ui.Kurvex2, ui.Kurvex3, ui.Kurvex4};
     PlotProperty(services_.m, plainText(ui.Combo1->currentText()), regionalDecimalSeparator(),
                  charts, PlotLists{ui.Label6, ui.Label5});
+    ui.periodScroller->refit();
+    ui.groupScroller->refit();
 }
 
 }  // namespace titrava

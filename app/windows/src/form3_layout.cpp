@@ -1,7 +1,9 @@
 // The data table window's design: every place and size in twips, as drawn.
+#include <titrava/windows/caption_fit.h>
 #include <titrava/windows/controls.h>
 #include <titrava/windows/flex_grid.h>
 #include <titrava/windows/form3.h>
+#include <titrava/windows/list_scroller.h>
 #include <titrava/windows/tab_strip.h>
 #include <titrava/windows/twips.h>
 
@@ -18,6 +20,8 @@ const QString kTimes = QStringLiteral("Times New Roman");
 constexpr std::uint32_t kDarkBlue = 0x00800000u;
 constexpr std::uint32_t kLightBlue = 0x00FF8080u;
 constexpr std::uint32_t kLightRed = 0x008080FFu;
+// The lists scroll in the room above their captions, which never cover them.
+constexpr int kListRoom = 3360;
 
 const QString kFreewareNotice =
     QStringLiteral("Titrava is freeware: copy it and use it freely in schools and colleges.");
@@ -76,6 +80,7 @@ void Form3::buildLayout()
 
     buildPlotPage(plots);
     ui.SSTab1->setCurrentIndex(0);
+    fitCaptions(this);
 }
 
 void Form3::buildPlotPage(QWidget* page)
@@ -100,12 +105,14 @@ void Form3::buildPlotPage(QWidget* page)
     ui.Picture2 = named("Picture2", addPictureBox(page, {120, 1680, 1935, 3615}));
     ui.Label5 =
         named("Label5", addListLabel(ui.Picture2, kFreewareNotice, {0, 0, 1815, 3615}, kLightBlue));
-    ui.Label4 = named("Label4", addCaptionLabel(ui.Picture2, {0, 3360, 975, 255}));
+    ui.groupScroller = new ListScroller(ui.Picture2, ui.Label5, kListRoom);
+    ui.Label4 = named("Label4", addCaptionLabel(ui.Picture2, {0, kListRoom, 975, 255}));
 
     ui.Picture1 = named("Picture1", addPictureBox(page, {2160, 1680, 3615, 3615}));
     ui.Label6 =
         named("Label6", addListLabel(ui.Picture1, kInstructions, {0, 0, 3375, 3615}, kLightRed));
-    ui.Label3 = named("Label3", addCaptionLabel(ui.Picture1, {0, 3360, 1695, 255}));
+    ui.periodScroller = new ListScroller(ui.Picture1, ui.Label6, kListRoom);
+    ui.Label3 = named("Label3", addCaptionLabel(ui.Picture1, {0, kListRoom, 1695, 255}));
 }
 
 }  // namespace titrava

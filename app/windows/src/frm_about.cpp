@@ -1,5 +1,6 @@
 #include <titrava/windows/frm_about.h>
 
+#include <titrava/windows/caption_fit.h>
 #include <titrava/windows/controls.h>
 #include <titrava/windows/program_icon.h>
 #include <titrava/windows/program_title.h>
@@ -57,6 +58,7 @@ bool FrmAbout::load()
     setWindowTitle(QStringLiteral("About ") + kProgramTitle);
     ui.lblVersion->setText(versionText());
     ui.lblTitle->setText(kProgramTitle);
+    fitCaptions(this);
     return true;
 }
 

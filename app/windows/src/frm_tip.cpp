@@ -1,5 +1,6 @@
 #include <titrava/windows/frm_tip.h>
 
+#include <titrava/windows/caption_fit.h>
 #include <titrava/windows/controls.h>
 #include <titrava/windows/program_icon.h>
 #include <titrava/windows/tips_file.h>
@@ -57,6 +58,7 @@ void FrmTip::buildLayout()
         named("chkLoadTipsAtStartup", addCheckBox(this, QStringLiteral("&Show Chemists at Startup"),
                                                   {120, 6240, 2655, 315}, true));
     setOkButton(ui.cmdOK);
+    fitCaptions(this);
 }
 
 bool FrmTip::load()
@@ -65,8 +67,10 @@ bool FrmTip::load()
         return false;  // closes itself: never shown
     ui.chkLoadTipsAtStartup->setChecked(true);
     random_.seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
-    if (!LoadTips(services_.dataFile(kTipsFile)))
+    if (!LoadTips(services_.dataFile(kTipsFile))) {
         ui.lblTipText->setText(MissingTipsMessage());
+        fitCaption(ui.lblTipText);
+    }
     return true;
 }
 
@@ -95,8 +99,10 @@ void FrmTip::PickRandomTip()
 
 void FrmTip::DisplayCurrentTip()
 {
-    if (!TipLines.isEmpty())
+    if (!TipLines.isEmpty()) {
         ui.lblTipText->setText(TipLines.at(TipIndex - 1));
+        fitCaption(ui.lblTipText);
+    }
 }
 
 }  // namespace titrava

@@ -7,6 +7,7 @@
 #include <titrava/windows/frm_about.h>
 #include <titrava/windows/frm_tip.h>
 #include <titrava/windows/program_title.h>
+#include <titrava/windows/window_front.h>
 
 #include <QApplication>
 
@@ -47,11 +48,11 @@ void Program::connectWindows(Form1& main)
     const auto periodicTable = [this]() -> Form2& { return *form2_.get(); };
     QObject::connect(&main, &Form1::tipWindowRequested, &main, [this] {
         if (FrmTip* tip = tip_.get())
-            tip->show();
+            bringToFront(tip);
     });
     QObject::connect(&main, &Form1::aboutBoxRequested, &main, [this] {
         if (FrmAbout* about = about_.get())
-            about->show();
+            bringToFront(about);
     });
     QObject::connect(&main, &Form1::massCalculatorRequested, &main,
                      [periodicTable] { periodicTable().showAsMassCalculator(); });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QPalette>
+#include <cstdint>
 
 #include <kurvex/ole_color.h>
 
@@ -19,7 +20,7 @@ QPalette distinctPalette()
 
 struct ColorCase {
     const char* name;
-    OleColor ole;
+    std::uint32_t ole;
     QColor expected;
 };
 

@@ -18,6 +18,7 @@ class QPushButton;
 namespace titrava {
 
 class FlexGrid;
+class ListScroller;
 class TabStrip;
 
 class Form3 : public QWidget {
@@ -53,6 +54,8 @@ private:
         QWidget* Picture1 = nullptr;      // period chart area
         QLabel* Label6 = nullptr;         // period list
         QLabel* Label3 = nullptr;         // period caption
+        ListScroller* groupScroller = nullptr;
+        ListScroller* periodScroller = nullptr;
         // Null when the chart library could not give the window its charts.
         HostedChart* Kurvex1 = nullptr;  // group plot
         HostedChart* Kurvex2 = nullptr;  // period plot

@@ -29,6 +29,7 @@ protected:
 
 private:
     void showPage(int index);
+    void placeBar();
 
     QTabBar* bar_;
     std::vector<QWidget*> pages_;

@@ -1,9 +1,18 @@
-#include <kurvex/ole_color.h>
+#pragma once
+// The one conversion of an OLE colour to a Qt colour, for the chart and its hosts alike.
+// Header only: a host may include it without linking the library (it needs Qt's headers).
+
+#include <QColor>
+#include <QPalette>
 
 #include <array>
+#include <cstdint>
 
 namespace kurvex {
-namespace {
+
+inline constexpr std::uint32_t kSystemColorBit = 0x80000000u;
+
+namespace ole_detail {
 
 struct SystemColor {
     QPalette::ColorGroup group;
@@ -11,7 +20,7 @@ struct SystemColor {
 };
 
 // Indexed by system colour number: the palette entry that plays the same part.
-constexpr std::array<SystemColor, 31> kSystemColors{{
+inline constexpr std::array<SystemColor, 31> kSystemColors{{
     {QPalette::Active, QPalette::Button},             // scroll bar
     {QPalette::Active, QPalette::Dark},               // desktop
     {QPalette::Active, QPalette::Highlight},          // active caption
@@ -45,19 +54,29 @@ constexpr std::array<SystemColor, 31> kSystemColors{{
     {QPalette::Active, QPalette::Window},             // menu bar
 }};
 
-}  // namespace
+}  // namespace ole_detail
 
-QColor colorFromOle(OleColor ole, const QPalette& palette)
+// 0x00BBGGRR is an RGB colour; with the top bit set the low bits number a system colour,
+// which `palette` supplies (0x80000018, the tool-tip background, is ToolTipBase).
+inline QColor colorFromOle(std::uint32_t ole, const QPalette& palette)
 {
-    if ((ole & kSystemColorBit) != 0) {
-        const OleColor index = ole & 0x00FFFFFFu;
-        // An unknown number still has to draw something visible.
-        const SystemColor sc = index < kSystemColors.size()
-                                   ? kSystemColors[index]
-                                   : SystemColor{QPalette::Active, QPalette::WindowText};
-        return palette.color(sc.group, sc.role);
-    }
-    return QColor::fromRgb(rgbFromOle(ole, palette));
+    if ((ole & kSystemColorBit) == 0)
+        return QColor(int(ole & 0xFFu), int((ole >> 8) & 0xFFu), int((ole >> 16) & 0xFFu));
+    const std::uint32_t index = ole & 0x00FFFFFFu;
+    // An unknown number still has to draw something visible.
+    const ole_detail::SystemColor sc =
+        index < ole_detail::kSystemColors.size()
+            ? ole_detail::kSystemColors[index]
+            : ole_detail::SystemColor{QPalette::Active, QPalette::WindowText};
+    return palette.color(sc.group, sc.role);
+}
+
+// The same, without building a QColor for the common RGB case: painting asks per shape.
+inline QRgb rgbFromOle(std::uint32_t ole, const QPalette& palette)
+{
+    if ((ole & kSystemColorBit) != 0)
+        return colorFromOle(ole, palette).rgb();
+    return qRgb(int(ole & 0xFFu), int((ole >> 8) & 0xFFu), int((ole >> 16) & 0xFFu));
 }
 
 }  // namespace kurvex

@@ -1,0 +1,28 @@
+#pragma once
+// Arrow keys move the focus through buttons laid out in rows and columns, as they are placed:
+// left and right along the row, up and down the column, skipping empty cells; Home and End go
+// to the first and last button of the row. Hidden and disabled buttons are empty cells.
+
+#include <QObject>
+#include <vector>
+
+class QAbstractButton;
+
+namespace titrava {
+
+class ArrowKeyGrid : public QObject {
+    Q_OBJECT
+public:
+    ArrowKeyGrid(QObject* owner, std::vector<QAbstractButton*> buttons);
+
+    // The button the key moves the focus to from `from`, or null when there is none.
+    QAbstractButton* neighbour(const QAbstractButton* from, int key) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::vector<QAbstractButton*> buttons_;
+};
+
+}  // namespace titrava
