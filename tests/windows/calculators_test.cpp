@@ -112,13 +112,6 @@ TEST(MessageBox, HasTheTitleTheTextOneOkButtonAndNoIcon)
 namespace titrava::testing {
 namespace {
 
-// Restores the number format of the tests when a case changes it.
-class RegionalFormat {
-public:
-    explicit RegionalFormat(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~RegionalFormat() { QLocale::setDefault(QLocale::c()); }
-};
-
 TEST(Calculators, ARegionalCommaIsWrittenAndReadsBackOnlyUpToIt)
 {
     storeSetting(QStringLiteral("0"));

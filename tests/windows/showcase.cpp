@@ -1,5 +1,5 @@
 // Shows one of the program's windows on its own, for screenshots under Xvfb:
-//   windows_showcase <main|concentration|aboutpage|masscalc|properties|tip|about> <folder>
+//   windows_showcase <main|concentration|aboutpage|masscalc|properties|tip|about|formulamass> <folder>
 // Prints the window's frame geometry as WxH+X+Y for cropping the screen image.
 #include <titrava/testing/window_lookup.h>
 #include <titrava/windows/program.h>
@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -43,6 +44,10 @@ int main(int argc, char* argv[])
     } else if (which == QStringLiteral("properties")) {
         control<QPushButton>(main, "Command6").click();
         shown = findWindow(QStringLiteral("Form2"));
+    } else if (which == QStringLiteral("formulamass")) {
+        control<QAction>(main, "mnuFormulaMass").trigger();
+        shown = findWindow(QStringLiteral("frmFormulaMass"));
+        control<QLineEdit>(*shown, "txtFormula").setText(QStringLiteral("CuSO4·5H2O"));
     } else if (which == QStringLiteral("tip")) {
         shown = findWindow(QStringLiteral("frmTip"));
     } else if (which == QStringLiteral("about")) {

@@ -38,6 +38,7 @@ void Form1::connectHandlers()
     // The menu items only press their buttons.
     connect(ui.mnuMassCalc, &QAction::triggered, ui.Command3, &QPushButton::click);
     connect(ui.mnuElementData, &QAction::triggered, ui.Command6, &QPushButton::click);
+    connect(ui.mnuFormulaMass, &QAction::triggered, this, &Form1::formulaMassRequested);
     connect(ui.mnuAbout, &QAction::triggered, this, &Form1::aboutBoxRequested);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -173,6 +174,10 @@ void Form1::buildMenus()
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     ui.mnuMassCalc = named("mnuMassCalc", tools->addAction(QStringLiteral("&Mass Calculator")));
     ui.mnuElementData = named("mnuElementData", tools->addAction(QStringLiteral("&Elements Data")));
+    tools->addSeparator();
+    ui.mnuFormulaMass =
+        named("mnuFormulaMass", tools->addAction(QStringLiteral("&Formula Mass...")));
+    ui.mnuFormulaMass->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     ui.mnuAbout = named("mnuAbout", help->addAction(QStringLiteral("About")));
 }

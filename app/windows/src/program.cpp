@@ -5,6 +5,7 @@
 #include <titrava/windows/form2.h>
 #include <titrava/windows/form3.h>
 #include <titrava/windows/frm_about.h>
+#include <titrava/windows/frm_formula_mass.h>
 #include <titrava/windows/frm_tip.h>
 
 #include <QApplication>
@@ -26,7 +27,8 @@ Program::Program(Module1& m, ProgramSetup setup)
       form3_([this] {
           return new Form3(services_, setup_.chartLibrary.isEmpty() ? ChartLibrary::besideProgram()
                                                                     : setup_.chartLibrary);
-      })
+      }),
+      formulaMass_([this] { return new FrmFormulaMass(services_, form1_.get()); })
 {}
 
 Program::~Program() = default;
@@ -59,6 +61,12 @@ void Program::connectWindows(Form1& main)
     QObject::connect(&main, &Form1::molarMassClearRequested, &main,
                      [periodicTable] { periodicTable().clearCalculator(); });
     QObject::connect(&main, &Form1::quitRequested, &main, [this] { quit(); });
+    // The formula mass window weighs with the element table, which the periodic table loads.
+    QObject::connect(&main, &Form1::formulaMassRequested, &main, [this, periodicTable] {
+        periodicTable();
+        if (FrmFormulaMass* window = formulaMass_.get())
+            window->showAndRaise();
+    });
 
     tip_.setWiring([&main](FrmTip& tip) {
         QObject::connect(&main, &Form1::tipsAtStartupConfirmed, &tip, &FrmTip::setShowAtStartup);
@@ -71,6 +79,9 @@ void Program::connectWindows(Form1& main)
         QObject::connect(&table, &Form2::calculatorCleared, &main, &Form1::clearInputFields);
         QObject::connect(&table, &Form2::elementPropertiesRequested, &table,
                          [this](std::int16_t n) { showElementProperties(n); });
+    });
+    formulaMass_.setWiring([&main](FrmFormulaMass& window) {
+        QObject::connect(&window, &FrmFormulaMass::molarMassChosen, &main, &Form1::showMolarMass);
     });
     form3_.setWiring([this](Form3& data) {
         QObject::connect(&data, &Form3::quitRequested, &data, [this] { quit(); });

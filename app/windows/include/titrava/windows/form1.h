@@ -44,6 +44,7 @@ signals:
     void massCalculatorRequested();    // TableMode is already "masscalc"
     void propertiesViewerRequested();  // TableMode is already "PT"
     void molarMassClearRequested();    // "Clear"
+    void formulaMassRequested();
     void aboutBoxRequested();
     void quitRequested();
 
@@ -78,6 +79,7 @@ private:
         QAction* mnuExit = nullptr;
         QAction* mnuMassCalc = nullptr;
         QAction* mnuElementData = nullptr;
+        QAction* mnuFormulaMass = nullptr;
         QAction* mnuAbout = nullptr;
     };
 

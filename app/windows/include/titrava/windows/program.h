@@ -22,6 +22,7 @@ class Form1;
 class Form2;
 class Form3;
 class FrmAbout;
+class FrmFormulaMass;
 class FrmTip;
 
 // What differs between the real program and a test of it.
@@ -64,6 +65,7 @@ private:
     WindowSlot<FrmTip> tip_;
     WindowSlot<FrmAbout> about_;
     WindowSlot<Form3> form3_;
+    WindowSlot<FrmFormulaMass> formulaMass_;
 };
 
 }  // namespace titrava
