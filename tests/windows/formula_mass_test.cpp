@@ -25,8 +25,10 @@ QByteArray elementTable(const std::map<int, std::pair<const char*, const char*>>
     QByteArray names = "}\r\nName\r\n";
     for (int n = 1; n <= 118; ++n) {
         const auto found = elements.find(n);
-        masses += (found != elements.end() ? QByteArray(found->second.first) : QByteArray()) + "\r\n";
-        names += (found != elements.end() ? QByteArray(found->second.second) : QByteArray()) + "\r\n";
+        masses +=
+            (found != elements.end() ? QByteArray(found->second.first) : QByteArray()) + "\r\n";
+        names +=
+            (found != elements.end() ? QByteArray(found->second.second) : QByteArray()) + "\r\n";
     }
     return masses + names;
 }
@@ -60,7 +62,10 @@ protected:
         field.clear();
         QTest::keyClicks(&field, text);
     }
-    QString text(QWidget& window, const char* label) { return control<QLabel>(window, label).text(); }
+    QString text(QWidget& window, const char* label)
+    {
+        return control<QLabel>(window, label).text();
+    }
     QTableWidget& table(QWidget& window) { return control<QTableWidget>(window, "grdComposition"); }
     QStringList row(QWidget& window, int r)
     {
@@ -160,11 +165,13 @@ TEST_F(FormulaMass, TheButtonFillsBothMolarMassFieldsInTheRegionsFormAndCopiesAr
     EXPECT_EQ(control<QLineEdit>(h.mainWindow(), "Text4").text(), QStringLiteral("58,44"));
 
     control<QPushButton>(window, "cmdCopyResult").click();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Molar mass of NaCl: 58,44 g/mol"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("Molar mass of NaCl: 58,44 g/mol"));
     control<QPushButton>(window, "cmdCopyTable").click();
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 4);
-    EXPECT_EQ(lines[0], QStringLiteral("Symbol\tName\tAtoms\tAtomic mass\tMass in formula\t% by mass"));
+    EXPECT_EQ(lines[0],
+              QStringLiteral("Symbol\tName\tAtoms\tAtomic mass\tMass in formula\t% by mass"));
     EXPECT_EQ(lines[1], QStringLiteral("Na\tSodium\t1\t22,990\t22,990\t39,3"));
 }
 

@@ -78,7 +78,7 @@ void FrmFormulaMass::showResult(const FormulaMass& mass)
     ui.grdComposition->setRowCount(static_cast<int>(mass.rows.size()));
     int row = 0;
     for (const CompositionRow& r : mass.rows) {
-        const std::string cells[] = {r.symbol,         r.name,       std::to_string(r.atoms),
+        const std::string cells[] = {r.symbol,         r.name,     std::to_string(r.atoms),
                                      r.atomicMassText, r.massText, r.percentText};
         for (int column = 0; column < 6; ++column)
             ui.grdComposition->setItem(row, column, cell(cells[column], column >= 2));

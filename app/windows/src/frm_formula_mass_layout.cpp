@@ -45,12 +45,13 @@ void FrmFormulaMass::buildLayout()
     ui.grdComposition->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui.grdComposition->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
-    ui.cmdUseMolarMass = named("cmdUseMolarMass", addButton(this, QStringLiteral("&Use this molar mass"),
-                                                            {120, 4200, 2295, 375}));
-    ui.cmdCopyResult = named("cmdCopyResult", addButton(this, QStringLiteral("Copy &result"),
-                                                        {2520, 4200, 2175, 375}));
-    ui.cmdCopyTable = named("cmdCopyTable", addButton(this, QStringLiteral("Copy &table"),
-                                                      {4800, 4200, 2280, 375}));
+    ui.cmdUseMolarMass =
+        named("cmdUseMolarMass",
+              addButton(this, QStringLiteral("&Use this molar mass"), {120, 4200, 2295, 375}));
+    ui.cmdCopyResult = named(
+        "cmdCopyResult", addButton(this, QStringLiteral("Copy &result"), {2520, 4200, 2175, 375}));
+    ui.cmdCopyTable = named(
+        "cmdCopyTable", addButton(this, QStringLiteral("Copy &table"), {4800, 4200, 2280, 375}));
 }
 
 }  // namespace titrava
