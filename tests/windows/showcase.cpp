@@ -1,5 +1,5 @@
 // Shows one of the program's windows on its own, for screenshots under Xvfb:
-//   windows_showcase <main|concentration|aboutpage|masscalc|properties|tip|about|formulamass> <folder>
+//   windows_showcase <main|concentration|aboutpage|masscalc|properties|tip|about|formulamass|clickformula> <folder>
 // Prints the window's frame geometry as WxH+X+Y for cropping the screen image.
 #include <titrava/testing/window_lookup.h>
 #include <titrava/windows/program.h>
@@ -41,6 +41,14 @@ int main(int argc, char* argv[])
         // Sodium, then chlorine: the molar mass of table salt.
         control<QPushButton>(*shown, "Command1(11)").click();
         control<QPushButton>(*shown, "Command1(17)").click();
+    } else if (which == QStringLiteral("clickformula")) {
+        control<QPushButton>(main, "Command3").click();
+        shown = findWindow(QStringLiteral("Form2"));
+        // Copper sulfate pentahydrate, as a pupil clicks it.
+        for (int n : {29, 16, 8, 8, 8, 8})
+            control<QPushButton>(*shown, QStringLiteral("Command1(%1)").arg(n)).click();
+        for (int water = 0; water < 5; ++water)
+            control<QPushButton>(*shown, "Command3").click();
     } else if (which == QStringLiteral("properties")) {
         control<QPushButton>(main, "Command6").click();
         shown = findWindow(QStringLiteral("Form2"));

@@ -126,7 +126,9 @@ TEST(TipWindow, SettingOffClosesItDuringItsLoad)
     StartupSetting setting;
     const KeyStore keys(h.machineKeys(), h.userKeys());
     const SysInfoSearch search;
-    const WindowServices services{h.m, setting, h.messages, h.launcher, keys, search, h.dir()};
+    MolarMassCalculator massCalc(h.m);
+    const WindowServices services{h.m,  setting, h.messages, h.launcher,
+                                  keys, search,  h.dir(),    massCalc};
     FrmTip created(services, nullptr);
     EXPECT_FALSE(created.load());
 }

@@ -34,6 +34,8 @@ void Form1::connectHandlers()
     connect(ui.Command1, &QPushButton::clicked, this, &Form1::computeMass);
     connect(ui.Command2, &QPushButton::clicked, this, &Form1::computeConcentration);
     connect(ui.Command9, &QPushButton::clicked, this, &Form1::quitRequested);
+    for (QLineEdit* field : {ui.Text1, ui.Text4})
+        connect(field, &QLineEdit::textChanged, this, &Form1::announceMolarMassFields);
     connect(ui.mnuExit, &QAction::triggered, this, &Form1::quitRequested);
     // The menu items only press their buttons.
     connect(ui.mnuMassCalc, &QAction::triggered, ui.Command3, &QPushButton::click);
@@ -74,8 +76,18 @@ void Form1::setBusy(bool busy)
 
 void Form1::showMolarMass(const QString& total)
 {
-    ui.Text1->setText(total);
-    ui.Text4->setText(total);
+    showMolarMassFields(total, total);
+}
+
+void Form1::showMolarMassFields(const QString& massNeeded, const QString& concentration)
+{
+    ui.Text1->setText(massNeeded);
+    ui.Text4->setText(concentration);
+}
+
+void Form1::announceMolarMassFields()
+{
+    emit molarMassFieldsEdited(ui.Text1->text(), ui.Text4->text());
 }
 
 void Form1::clearInputFields()

@@ -14,13 +14,15 @@ namespace titrava {
 
 Program::Program(Module1& m, ProgramSetup setup)
     : setup_(std::move(setup)),
+      massCalc_(m),
       services_{m,
                 setting_,
                 setup_.messages ? *setup_.messages : qtMessages_,
                 setup_.launcher ? *setup_.launcher : detachedLauncher_,
                 setup_.keys,
                 setup_.sysInfo,
-                setup_.programDir},
+                setup_.programDir,
+                massCalc_},
       form2_([this] { return new Form2(services_); }),
       tip_([this] { return new FrmTip(services_, form1_.get()); }),
       about_([this] { return new FrmAbout(services_, form1_.get()); }),
@@ -75,7 +77,10 @@ void Program::connectWindows(Form1& main)
         QObject::connect(&table, &Form2::loadPhaseStarted, &main, &Form1::setStatusText);
         QObject::connect(&table, &Form2::busyChanged, &main, &Form1::setBusy);
         QObject::connect(&table, &Form2::tableLoadFailed, &main, &Form1::showTableLoadFailure);
-        QObject::connect(&table, &Form2::molarMassChanged, &main, &Form1::showMolarMass);
+        QObject::connect(&main, &Form1::molarMassFieldsEdited, &table, &Form2::setMolarMassFields);
+        QObject::connect(&table, &Form2::molarMassFieldsChanged, &main,
+                         &Form1::showMolarMassFields);
+        main.announceMolarMassFields();
         QObject::connect(&table, &Form2::calculatorCleared, &main, &Form1::clearInputFields);
         QObject::connect(&table, &Form2::elementPropertiesRequested, &table,
                          [this](std::int16_t n) { showElementProperties(n); });

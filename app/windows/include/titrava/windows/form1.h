@@ -30,6 +30,9 @@ public slots:
     void setBusy(bool busy);
     // Writes the molar mass total into both calculators' molar mass fields.
     void showMolarMass(const QString& total);
+    void showMolarMassFields(const QString& massNeeded, const QString& concentration);
+    // Tells what both molar mass fields read now (molarMassFieldsEdited).
+    void announceMolarMassFields();
     void clearInputFields();
     // The element table could not be loaded completely: the cause on the status bar, then
     // the message.
@@ -44,6 +47,8 @@ signals:
     void massCalculatorRequested();    // TableMode is already "masscalc"
     void propertiesViewerRequested();  // TableMode is already "PT"
     void molarMassClearRequested();    // "Clear"
+    // Either molar mass field changed, by the user or not: what both read now.
+    void molarMassFieldsEdited(const QString& massNeeded, const QString& concentration);
     void formulaMassRequested();
     void aboutBoxRequested();
     void quitRequested();

@@ -57,6 +57,7 @@ private:
     StartupSetting setting_;
     QtMessageBoxes qtMessages_;
     DetachedLauncher detachedLauncher_;
+    MolarMassCalculator massCalc_;
     WindowServices services_;
     bool quitting_ = false;
     std::unique_ptr<Form1> form1_;
