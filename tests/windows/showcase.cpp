@@ -1,5 +1,5 @@
 // Shows one of the program's windows on its own, for screenshots under Xvfb:
-//   windows_showcase <main|concentration|aboutpage|masscalc|properties|tip|about|formulamass|clickformula> <folder>
+//   windows_showcase <main|concentration|aboutpage|masscalc|properties|tip|about|formulamass|clickformula|working> <folder>
 // Prints the window's frame geometry as WxH+X+Y for cropping the screen image.
 #include <titrava/testing/window_lookup.h>
 #include <titrava/windows/program.h>
@@ -56,6 +56,17 @@ int main(int argc, char* argv[])
         control<QAction>(main, "mnuFormulaMass").trigger();
         shown = findWindow(QStringLiteral("frmFormulaMass"));
         control<QLineEdit>(*shown, "txtFormula").setText(QStringLiteral("CuSO4·5H2O"));
+    } else if (which == QStringLiteral("working")) {
+        // One calculation with each calculator, then their working.
+        const auto fill = [&main](const char* name, const char* text) {
+            control<QLineEdit>(main, name).setText(QString::fromLatin1(text));
+        };
+        fill("Text1", "58.44"), fill("Text2", "0.1"), fill("Text3", "250");
+        control<QPushButton>(main, "Command1").click();
+        fill("Text4", "58.44"), fill("Text5", "5.844"), fill("Text6", "1000");
+        control<QPushButton>(main, "Command2").click();
+        control<QAction>(main, "mnuShowWorking").trigger();
+        shown = findWindow(QStringLiteral("frmWorking"));
     } else if (which == QStringLiteral("tip")) {
         shown = findWindow(QStringLiteral("frmTip"));
     } else if (which == QStringLiteral("about")) {

@@ -127,8 +127,9 @@ TEST(TipWindow, SettingOffClosesItDuringItsLoad)
     const KeyStore keys(h.machineKeys(), h.userKeys());
     const SysInfoSearch search;
     MolarMassCalculator massCalc(h.m);
-    const WindowServices services{h.m,  setting, h.messages, h.launcher,
-                                  keys, search,  h.dir(),    massCalc};
+    WorkingHistory working;
+    const WindowServices services{h.m,    setting, h.messages, h.launcher, keys,
+                                  search, h.dir(), massCalc,   working};
     FrmTip created(services, nullptr);
     EXPECT_FALSE(created.load());
 }

@@ -41,6 +41,7 @@ void Form1::connectHandlers()
     connect(ui.mnuMassCalc, &QAction::triggered, ui.Command3, &QPushButton::click);
     connect(ui.mnuElementData, &QAction::triggered, ui.Command6, &QPushButton::click);
     connect(ui.mnuFormulaMass, &QAction::triggered, this, &Form1::formulaMassRequested);
+    connect(ui.mnuShowWorking, &QAction::triggered, this, &Form1::workingRequested);
     connect(ui.mnuAbout, &QAction::triggered, this, &Form1::aboutBoxRequested);
 }
 
@@ -121,17 +122,18 @@ void Form1::openPropertiesViewer()
     emit propertiesViewerRequested();
 }
 
-namespace {
-
-void showCalcResult(MessageBoxes& messages, QWidget* window, const CalcResult& result,
-                    QLabel* label, std::initializer_list<QLineEdit*> fields)
+void Form1::showCalcResult(const CalcResult& result, QLabel* label,
+                           std::initializer_list<QLineEdit*> fields)
 {
     switch (result.outcome) {
     case CalcOutcome::Done:
         label->setText(qtText(result.text));
+        label->setToolTip(qtText(result.working.text()));
+        if (services_.working.record(result))
+            emit workingRecorded();
         break;
     case CalcOutcome::Overflow:
-        messages.show(window, qtText(kOopsTitle), qtText(kOopsMessage));
+        services_.messages.show(this, qtText(kOopsTitle), qtText(kOopsMessage));
         for (QLineEdit* field : fields)
             field->clear();
         break;
@@ -140,14 +142,12 @@ void showCalcResult(MessageBoxes& messages, QWidget* window, const CalcResult& r
     }
 }
 
-}  // namespace
-
 void Form1::computeMass()
 {
     const CalcResult result =
         ComputeMassNeeded(plainText(ui.Text1->text()), plainText(ui.Text2->text()),
                           plainText(ui.Text3->text()), regionalDecimalSeparator());
-    showCalcResult(services_.messages, this, result, ui.Label7, {ui.Text1, ui.Text2, ui.Text3});
+    showCalcResult(result, ui.Label7, {ui.Text1, ui.Text2, ui.Text3});
 }
 
 void Form1::computeConcentration()
@@ -155,7 +155,7 @@ void Form1::computeConcentration()
     const CalcResult result =
         ComputeConcentration(plainText(ui.Text4->text()), plainText(ui.Text5->text()),
                              plainText(ui.Text6->text()), regionalDecimalSeparator());
-    showCalcResult(services_.messages, this, result, ui.Label13, {ui.Text4, ui.Text5, ui.Text6});
+    showCalcResult(result, ui.Label13, {ui.Text4, ui.Text5, ui.Text6});
 }
 
 }  // namespace titrava

@@ -178,6 +178,7 @@ void Form1::buildMenus()
     ui.mnuFormulaMass =
         named("mnuFormulaMass", tools->addAction(QStringLiteral("&Formula Mass...")));
     ui.mnuFormulaMass->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    ui.mnuShowWorking = named("mnuShowWorking", tools->addAction(QStringLiteral("Show &Working")));
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     ui.mnuAbout = named("mnuAbout", help->addAction(QStringLiteral("About")));
 }

@@ -7,6 +7,7 @@
 #include <titrava/windows/frm_about.h>
 #include <titrava/windows/frm_formula_mass.h>
 #include <titrava/windows/frm_tip.h>
+#include <titrava/windows/frm_working.h>
 
 #include <QApplication>
 
@@ -22,7 +23,8 @@ Program::Program(Module1& m, ProgramSetup setup)
                 setup_.keys,
                 setup_.sysInfo,
                 setup_.programDir,
-                massCalc_},
+                massCalc_,
+                working_},
       form2_([this] { return new Form2(services_); }),
       tip_([this] { return new FrmTip(services_, form1_.get()); }),
       about_([this] { return new FrmAbout(services_, form1_.get()); }),
@@ -30,7 +32,8 @@ Program::Program(Module1& m, ProgramSetup setup)
           return new Form3(services_, setup_.chartLibrary.isEmpty() ? ChartLibrary::besideProgram()
                                                                     : setup_.chartLibrary);
       }),
-      formulaMass_([this] { return new FrmFormulaMass(services_, form1_.get()); })
+      formulaMass_([this] { return new FrmFormulaMass(services_, form1_.get()); }),
+      workingWindow_([this] { return new FrmWorking(services_, form1_.get()); })
 {}
 
 Program::~Program() = default;
@@ -87,6 +90,13 @@ void Program::connectWindows(Form1& main)
     });
     formulaMass_.setWiring([&main](FrmFormulaMass& window) {
         QObject::connect(&window, &FrmFormulaMass::molarMassChosen, &main, &Form1::showMolarMass);
+    });
+    QObject::connect(&main, &Form1::workingRequested, &main, [this] {
+        if (FrmWorking* window = workingWindow_.get())
+            window->showAndRaise();
+    });
+    workingWindow_.setWiring([&main](FrmWorking& window) {
+        QObject::connect(&main, &Form1::workingRecorded, &window, &FrmWorking::refresh);
     });
     form3_.setWiring([this](Form3& data) {
         QObject::connect(&data, &Form3::quitRequested, &data, [this] { quit(); });

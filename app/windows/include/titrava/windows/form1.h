@@ -5,6 +5,7 @@
 #include <titrava/windows/window_services.h>
 
 #include <QMainWindow>
+#include <initializer_list>
 
 class QAction;
 class QCheckBox;
@@ -15,6 +16,7 @@ class QPushButton;
 
 namespace titrava {
 
+struct CalcResult;
 class TabStrip;
 
 class Form1 : public QMainWindow {
@@ -50,6 +52,9 @@ signals:
     // Either molar mass field changed, by the user or not: what both read now.
     void molarMassFieldsEdited(const QString& massNeeded, const QString& concentration);
     void formulaMassRequested();
+    void workingRequested();  // "Show Working"
+    // A solution calculation was done; its working is the history's newest.
+    void workingRecorded();
     void aboutBoxRequested();
     void quitRequested();
 
@@ -85,6 +90,7 @@ private:
         QAction* mnuMassCalc = nullptr;
         QAction* mnuElementData = nullptr;
         QAction* mnuFormulaMass = nullptr;
+        QAction* mnuShowWorking = nullptr;
         QAction* mnuAbout = nullptr;
     };
 
@@ -99,6 +105,8 @@ private:
     void openPropertiesViewer();
     void computeMass();
     void computeConcentration();
+    void showCalcResult(const CalcResult& result, QLabel* label,
+                        std::initializer_list<QLineEdit*> fields);
 
     WindowServices services_;
     Controls ui;

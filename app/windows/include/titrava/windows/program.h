@@ -24,6 +24,7 @@ class Form3;
 class FrmAbout;
 class FrmFormulaMass;
 class FrmTip;
+class FrmWorking;
 
 // What differs between the real program and a test of it.
 struct ProgramSetup {
@@ -58,6 +59,7 @@ private:
     QtMessageBoxes qtMessages_;
     DetachedLauncher detachedLauncher_;
     MolarMassCalculator massCalc_;
+    WorkingHistory working_;
     WindowServices services_;
     bool quitting_ = false;
     std::unique_ptr<Form1> form1_;
@@ -67,6 +69,7 @@ private:
     WindowSlot<FrmAbout> about_;
     WindowSlot<Form3> form3_;
     WindowSlot<FrmFormulaMass> formulaMass_;
+    WindowSlot<FrmWorking> workingWindow_;
 };
 
 }  // namespace titrava
