@@ -117,8 +117,8 @@ TEST_F(Working, AnOopsOrADroppedCalculationAddsNothingAndTheOpenWindowFollows)
     EXPECT_TRUE(last(window).startsWith(QStringLiteral("Mass of compound needed\nm = ")));
     const QString tip = toolTip("Label7");
 
-    massNeeded("1e39", "1", "1");               // "Oops!"
-    concentration("58.44", "5.844", "");        // dropped: no volume
+    massNeeded("1e39", "1", "1");         // "Oops!"
+    concentration("58.44", "5.844", "");  // dropped: no volume
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_EQ(history(window), shown);
     EXPECT_EQ(toolTip("Label7"), tip);

@@ -18,9 +18,8 @@ FrmWorking::FrmWorking(const WindowServices& services, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmWorking"));
     buildLayout();
-    connect(ui.cmdCopy, &QPushButton::clicked, this, [this] {
-        QGuiApplication::clipboard()->setText(qtText(services_.working.text()));
-    });
+    connect(ui.cmdCopy, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(qtText(services_.working.text())); });
 }
 
 void FrmWorking::buildLayout()
@@ -37,7 +36,8 @@ void FrmWorking::buildLayout()
     ui.txtHistory = named("txtHistory", new QPlainTextEdit(this));
     placeTwips(ui.txtHistory, 120, 1680, 8160, 2400);
     ui.txtHistory->setReadOnly(true);
-    ui.cmdCopy = named("cmdCopy", addButton(this, QStringLiteral("&Copy"), {6600, 4200, 1680, 375}));
+    ui.cmdCopy =
+        named("cmdCopy", addButton(this, QStringLiteral("&Copy"), {6600, 4200, 1680, 375}));
 }
 
 void FrmWorking::showAndRaise()
