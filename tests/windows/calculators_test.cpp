@@ -123,13 +123,6 @@ TEST(MessageBox, HasTheTitleTheTextOneOkButtonAndNoIcon)
 namespace titrava::testing {
 namespace {
 
-// Restores the number format of the tests when a case changes it.
-class RegionalFormat {
-public:
-    explicit RegionalFormat(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~RegionalFormat() { QLocale::setDefault(QLocale::c()); }
-};
-
 TEST(Calculators, ARegionalCommaIsWrittenAndReadsBackWhole)
 {
     storeSetting(QStringLiteral("0"));

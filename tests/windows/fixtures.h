@@ -1,6 +1,7 @@
 #pragma once
 // The fixture files of tests/windows/data.
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -19,5 +20,14 @@ inline QStringList fixtures(const QStringList& names = {QStringLiteral("elements
         files.append(fixtureFile(name));
     return files;
 }
+
+// Restores the number format of the tests when a case changes it.
+class RegionalFormat {
+public:
+    explicit RegionalFormat(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~RegionalFormat() { QLocale::setDefault(QLocale::c()); }
+    RegionalFormat(const RegionalFormat&) = delete;
+    RegionalFormat& operator=(const RegionalFormat&) = delete;
+};
 
 }  // namespace titrava::testing

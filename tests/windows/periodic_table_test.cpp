@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -51,10 +52,11 @@ protected:
     bool modeControlsVisible(QWidget& table)
     {
         int visible = 0;
-        for (const char* name : {"Command2", "Label2", "Label1", "Label3", "Label4", "Command3"})
+        for (const char* name :
+             {"Command2", "Label2", "Label1", "Label3", "Label4", "Command3", "lblFormula"})
             visible += control<QWidget>(table, name).isVisible() ? 1 : 0;
-        EXPECT_TRUE(visible == 0 || visible == 6) << visible;
-        return visible == 6;
+        EXPECT_TRUE(visible == 0 || visible == 7) << visible;
+        return visible == 7;
     }
     void expectTotal(const QString& total)
     {
@@ -114,6 +116,83 @@ TEST_F(PeriodicTable, BothClearButtonsResetTheTotalAndEmptyAllSixFields)
         expectTotal(QStringLiteral("1.00794"));
         control<QPushButton>(table, "Command2").click();
     }
+}
+
+TEST_F(PeriodicTable, ClicksBuildTheFormulaThatBothClearButtonsEmpty)
+{
+    h.start();
+    QWidget& table = openMassCalculator();
+    const struct {
+        std::vector<int> clicks;  // 0: ".nH2O"
+        const char* formula;
+    } cases[] = {{{11, 17}, "NaCl"},
+                 {{1, 1, 8}, "H₂O"},
+                 {{6, 1, 1, 1, 6, 8, 8, 1}, "CH₃CO₂H"},
+                 {{29, 16, 8, 8, 8, 8, 0, 0, 0, 0, 0}, "CuSO₄·5H₂O"}};
+    for (QPushButton* clear : {&control<QPushButton>(table, "Command2"), &mainButton("Command5")}) {
+        for (const auto& c : cases) {
+            for (int n : c.clicks)
+                n == 0 ? control<QPushButton>(table, "Command3").click() : click(table, n);
+            EXPECT_EQ(label(table, "lblFormula").text(), QString::fromUtf8(c.formula));
+            clear->click();
+            EXPECT_TRUE(label(table, "lblFormula").text().isEmpty());
+        }
+    }
+}
+
+// What the molar-mass road shows, and the total behind it.
+struct RoadScreen {
+    QString selected, total, text1, text4, formula;
+    float molarMassTotal;
+    bool operator==(const RoadScreen&) const = default;
+};
+
+void PrintTo(const RoadScreen& s, std::ostream* out)
+{
+    *out << s.selected.toStdString() << " | " << s.total.toStdString() << " | "
+         << s.text1.toStdString() << " | " << s.text4.toStdString() << " | "
+         << s.formula.toStdString() << " | " << s.molarMassTotal;
+}
+
+TEST_F(PeriodicTable, BackspaceAndCtrlZUndoEachAdditionExactly)
+{
+    h.start();
+    QWidget& table = openMassCalculator();
+    const auto screen = [&] {
+        return RoadScreen{
+            label(table, "Label1").text(), label(table, "Label4").text(),     field("Text1").text(),
+            field("Text4").text(),         label(table, "lblFormula").text(), h.m.MolarMassTotal};
+    };
+    click(table, 6);
+    control<QPushButton>(table, "Command2").click();
+    field("Text1").setText(QStringLiteral("100"));  // the pupil's own entry comes back too
+    std::vector<RoadScreen> screens = {screen()};
+    for (int n : {11, 17, 0, 0, 8}) {
+        n == 0 ? control<QPushButton>(table, "Command3").click() : click(table, n);
+        screens.push_back(screen());
+    }
+    EXPECT_EQ(screens.back().formula, QStringLiteral("NaCl·2H₂O·O"));
+    EXPECT_EQ(screens[1].text1, screens[1].total);
+
+    // The key reaches the window from the element button that has the focus.
+    QWidget& focused = elementButton(table, 8);
+    bool backspace = true;
+    for (auto expected = screens.rbegin() + 1; expected != screens.rend(); ++expected) {
+        if (backspace)
+            QTest::keyClick(&focused, Qt::Key_Backspace);
+        else
+            QTest::keyClick(&focused, Qt::Key_Z, Qt::ControlModifier);
+        backspace = !backspace;
+        EXPECT_EQ(screen(), *expected);
+    }
+    QTest::keyClick(&focused, Qt::Key_Backspace);  // nothing left to undo
+    EXPECT_EQ(screen(), screens.front());
+
+    click(table, 1);
+    mainButton("Command5").click();
+    const RoadScreen cleared = screen();
+    QTest::keyClick(&table, Qt::Key_Backspace);  // Clear leaves nothing to undo
+    EXPECT_EQ(screen(), cleared);
 }
 
 // Records the status texts and the pointer shapes of the main window as they change.

@@ -1,5 +1,6 @@
 // Shows one of the program's windows on its own, for screenshots under Xvfb:
-//   windows_showcase <main|concentration|aboutpage|masscalc|properties|tip|about>[-dark] <folder>
+//   windows_showcase <main|concentration|aboutpage|masscalc|properties|tip|about|formulamass|
+//                     clickformula|working>[-dark] <folder>
 // With "-dark", under a dark desktop palette.
 // Prints the window's frame geometry as WxH+X+Y for cropping the screen image.
 #include <titrava/testing/window_lookup.h>
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QTimer>
@@ -76,9 +78,32 @@ int main(int argc, char* argv[])
         // Sodium, then chlorine: the molar mass of table salt.
         control<QPushButton>(*shown, "Command1(11)").click();
         control<QPushButton>(*shown, "Command1(17)").click();
+    } else if (which == QStringLiteral("clickformula")) {
+        control<QPushButton>(main, "Command3").click();
+        shown = findWindow(QStringLiteral("Form2"));
+        // Copper sulfate pentahydrate, as a pupil clicks it.
+        for (int n : {29, 16, 8, 8, 8, 8})
+            control<QPushButton>(*shown, QStringLiteral("Command1(%1)").arg(n)).click();
+        for (int water = 0; water < 5; ++water)
+            control<QPushButton>(*shown, "Command3").click();
     } else if (which == QStringLiteral("properties")) {
         control<QPushButton>(main, "Command6").click();
         shown = findWindow(QStringLiteral("Form2"));
+    } else if (which == QStringLiteral("formulamass")) {
+        control<QAction>(main, "mnuFormulaMass").trigger();
+        shown = findWindow(QStringLiteral("frmFormulaMass"));
+        control<QLineEdit>(*shown, "txtFormula").setText(QStringLiteral("CuSO4·5H2O"));
+    } else if (which == QStringLiteral("working")) {
+        // One calculation with each calculator, then their working.
+        const auto fill = [&main](const char* name, const char* text) {
+            control<QLineEdit>(main, name).setText(QString::fromLatin1(text));
+        };
+        fill("Text1", "58.44"), fill("Text2", "0.1"), fill("Text3", "250");
+        control<QPushButton>(main, "Command1").click();
+        fill("Text4", "58.44"), fill("Text5", "5.844"), fill("Text6", "1000");
+        control<QPushButton>(main, "Command2").click();
+        control<QAction>(main, "mnuShowWorking").trigger();
+        shown = findWindow(QStringLiteral("frmWorking"));
     } else if (which == QStringLiteral("tip")) {
         shown = findWindow(QStringLiteral("frmTip"));
     } else if (which == QStringLiteral("about")) {

@@ -126,7 +126,10 @@ TEST(TipWindow, SettingOffClosesItDuringItsLoad)
     StartupSetting setting;
     const KeyStore keys(h.machineKeys(), h.userKeys());
     const SysInfoSearch search;
-    const WindowServices services{h.m, setting, h.messages, h.launcher, keys, search, h.dir()};
+    MolarMassCalculator massCalc(h.m);
+    WorkingHistory working;
+    const WindowServices services{h.m,    setting, h.messages, h.launcher, keys,
+                                  search, h.dir(), massCalc,   working};
     FrmTip created(services, nullptr);
     EXPECT_FALSE(created.load());
 }

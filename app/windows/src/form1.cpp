@@ -34,10 +34,14 @@ void Form1::connectHandlers()
     connect(ui.Command1, &QPushButton::clicked, this, &Form1::computeMass);
     connect(ui.Command2, &QPushButton::clicked, this, &Form1::computeConcentration);
     connect(ui.Command9, &QPushButton::clicked, this, &Form1::quitRequested);
+    for (QLineEdit* field : {ui.Text1, ui.Text4})
+        connect(field, &QLineEdit::textChanged, this, &Form1::announceMolarMassFields);
     connect(ui.mnuExit, &QAction::triggered, this, &Form1::quitRequested);
     // The menu items only press their buttons.
     connect(ui.mnuMassCalc, &QAction::triggered, ui.Command3, &QPushButton::click);
     connect(ui.mnuElementData, &QAction::triggered, ui.Command6, &QPushButton::click);
+    connect(ui.mnuFormulaMass, &QAction::triggered, this, &Form1::formulaMassRequested);
+    connect(ui.mnuShowWorking, &QAction::triggered, this, &Form1::workingRequested);
     connect(ui.mnuAbout, &QAction::triggered, this, &Form1::aboutBoxRequested);
 }
 
@@ -78,8 +82,18 @@ void Form1::setBusy(bool busy)
 
 void Form1::showMolarMass(const QString& total)
 {
-    ui.Text1->setText(total);
-    ui.Text4->setText(total);
+    showMolarMassFields(total, total);
+}
+
+void Form1::showMolarMassFields(const QString& massNeeded, const QString& concentration)
+{
+    ui.Text1->setText(massNeeded);
+    ui.Text4->setText(concentration);
+}
+
+void Form1::announceMolarMassFields()
+{
+    emit molarMassFieldsEdited(ui.Text1->text(), ui.Text4->text());
 }
 
 void Form1::clearInputFields()
@@ -113,38 +127,39 @@ void Form1::openPropertiesViewer()
     emit propertiesViewerRequested();
 }
 
-namespace {
-
-// A calculation without a result empties the label: an old answer beside new inputs would
-// read as theirs.
-void showCalcResult(MessageBoxes& messages, QWidget* window, const CalcResult& result,
-                    QLabel* label, std::initializer_list<QLineEdit*> fields)
+// A calculation without a result empties the label and its working: an old answer beside
+// new inputs would read as theirs.
+void Form1::showCalcResult(const CalcResult& result, QLabel* label,
+                           std::initializer_list<QLineEdit*> fields)
 {
     switch (result.outcome) {
     case CalcOutcome::Done:
         label->setText(
             FittingResultText(*label, result.value, result.unit, regionalDecimalSeparator()));
+        label->setToolTip(qtText(result.working.text()));
+        if (services_.working.record(result))
+            emit workingRecorded();
         break;
     case CalcOutcome::Overflow:
         label->clear();
-        messages.show(window, qtText(kOopsTitle), qtText(kOopsMessage));
+        label->setToolTip({});
+        services_.messages.show(this, qtText(kOopsTitle), qtText(kOopsMessage));
         for (QLineEdit* field : fields)
             field->clear();
         break;
     case CalcOutcome::Dropped:
         label->clear();
+        label->setToolTip({});
         break;
     }
 }
-
-}  // namespace
 
 void Form1::computeMass()
 {
     const CalcResult result =
         ComputeMassNeeded(plainText(ui.Text1->text()), plainText(ui.Text2->text()),
                           plainText(ui.Text3->text()), regionalDecimalSeparator());
-    showCalcResult(services_.messages, this, result, ui.Label7, {ui.Text1, ui.Text2, ui.Text3});
+    showCalcResult(result, ui.Label7, {ui.Text1, ui.Text2, ui.Text3});
 }
 
 void Form1::computeConcentration()
@@ -152,7 +167,7 @@ void Form1::computeConcentration()
     const CalcResult result =
         ComputeConcentration(plainText(ui.Text4->text()), plainText(ui.Text5->text()),
                              plainText(ui.Text6->text()), regionalDecimalSeparator());
-    showCalcResult(services_.messages, this, result, ui.Label13, {ui.Text4, ui.Text5, ui.Text6});
+    showCalcResult(result, ui.Label13, {ui.Text4, ui.Text5, ui.Text6});
 }
 
 }  // namespace titrava

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -175,6 +176,11 @@ void Form1::buildMenus()
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     ui.mnuMassCalc = named("mnuMassCalc", tools->addAction(QStringLiteral("&Mass Calculator")));
     ui.mnuElementData = named("mnuElementData", tools->addAction(QStringLiteral("&Elements Data")));
+    tools->addSeparator();
+    ui.mnuFormulaMass =
+        named("mnuFormulaMass", tools->addAction(QStringLiteral("&Formula Mass...")));
+    ui.mnuFormulaMass->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    ui.mnuShowWorking = named("mnuShowWorking", tools->addAction(QStringLiteral("Show &Working")));
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     ui.mnuAbout = named("mnuAbout", help->addAction(QStringLiteral("About")));
 }

@@ -1,7 +1,7 @@
 #include <titrava/windows/form2.h>
 
 #include <titrava/logic/element_loader.h>
-#include <titrava/logic/molar_mass.h>
+#include <titrava/logic/molar_mass_calculator.h>
 #include <titrava/windows/program_title.h>
 #include <titrava/windows/text_bridge.h>
 #include <titrava/windows/twips.h>
@@ -9,8 +9,10 @@
 
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <optional>
 
 namespace titrava {
 
@@ -47,6 +49,8 @@ Form2::Form2(const WindowServices& services) : services_(services)
                 [this, n] { elementClicked(n); });
     connect(ui.Command2, &QPushButton::clicked, this, &Form2::clearCalculator);
     connect(ui.Command3, &QPushButton::clicked, this, &Form2::addWater);
+    // The formula outlives a closed window, as the total does.
+    ui.lblFormula->setText(qtText(services_.massCalc.formula().printed()));
 }
 
 bool Form2::load()
@@ -92,8 +96,8 @@ void Form2::setFrameCaption(const QString& caption)
 
 void Form2::setModeControlsVisible(bool visible)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{ui.Command2, ui.Label2, ui.Label1,
-                                                            ui.Label3, ui.Label4, ui.Command3})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             ui.Command2, ui.Label2, ui.Label1, ui.Label3, ui.Label4, ui.Command3, ui.lblFormula})
         control->setVisible(visible);
 }
 
@@ -102,33 +106,64 @@ void Form2::elementClicked(int n)
     Module1& m = services_.m;
     m.SelectedElement = static_cast<std::int16_t>(n);
     if (m.TableMode == "masscalc")
-        showMolarMass(AddElementMass(m, n, regionalDecimalSeparator()));
+        showMassCalc(services_.massCalc.addElement(n, shownScreen(), regionalDecimalSeparator()));
     else if (m.TableMode == "PT")
         emit elementPropertiesRequested(static_cast<std::int16_t>(n));
 }
 
 void Form2::addWater()
 {
-    showMolarMass(AddWaterMass(services_.m, regionalDecimalSeparator()));
+    showMassCalc(services_.massCalc.addWater(shownScreen(), regionalDecimalSeparator()));
 }
 
 void Form2::clearCalculator()
 {
-    const MolarMassDisplay display = ClearMolarMass(services_.m);
+    const MassCalcView view = services_.massCalc.clear();
     emit calculatorCleared();
-    ui.Label1->setText(qtText(display.selected));
-    ui.Label4->setText(qtText(display.total));
+    ui.Label1->setText(qtText(view.screen.selected));
+    ui.Label4->setText(qtText(view.screen.total));
+    ui.lblFormula->setText(qtText(view.formula));
 }
 
-void Form2::showMolarMass(const MolarMassDisplay& display)
+void Form2::undoAddition()
 {
-    if (!display.ok()) {
-        services_.messages.show(this, kProgramTitle, qtText(display.error));
+    if (const std::optional<MassCalcView> view = services_.massCalc.undo())
+        showMassCalc(*view);
+}
+
+void Form2::setMolarMassFields(const QString& massNeeded, const QString& concentration)
+{
+    massNeededField_ = massNeeded;
+    concentrationField_ = concentration;
+}
+
+void Form2::keyPressEvent(QKeyEvent* event)
+{
+    const bool undo = event->key() == Qt::Key_Backspace || event->matches(QKeySequence::Undo);
+    if (undo && services_.m.TableMode == "masscalc") {
+        undoAddition();
         return;
     }
-    ui.Label1->setText(qtText(display.selected));
-    ui.Label4->setText(qtText(display.total));
-    emit molarMassChanged(qtText(display.total));
+    QWidget::keyPressEvent(event);
+}
+
+MassCalcScreen Form2::shownScreen() const
+{
+    return {plainText(ui.Label1->text()), plainText(ui.Label4->text()), plainText(massNeededField_),
+            plainText(concentrationField_)};
+}
+
+void Form2::showMassCalc(const MassCalcView& view)
+{
+    if (!view.ok()) {
+        services_.messages.show(this, kProgramTitle, qtText(view.error));
+        return;
+    }
+    ui.Label1->setText(qtText(view.screen.selected));
+    ui.Label4->setText(qtText(view.screen.total));
+    ui.lblFormula->setText(qtText(view.formula));
+    emit molarMassFieldsChanged(qtText(view.screen.massNeededField),
+                                qtText(view.screen.concentrationField));
 }
 
 }  // namespace titrava

@@ -147,6 +147,10 @@ void Form2::buildModeControls()
         named("Label4", addLabel(ui.Frame1, QString(), {2520, 960, 1215, 255}, Qt::AlignRight));
     ui.Command3 =
         named("Command3", addButton(ui.Frame1, QStringLiteral(".nH2O"), {240, 3120, 855, 735}));
+    // Beneath "Total:", in the strip the group numbers leave free.
+    ui.lblFormula = named("lblFormula", addLabel(ui.Frame1, QString(), {1800, 1155, 2655, 180}));
+    ui.lblFormula->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setControlFont(ui.lblFormula, QStringLiteral("Arial"), 7.5);
 }
 
 }  // namespace titrava

@@ -5,7 +5,9 @@
 #include <titrava/windows/form2.h>
 #include <titrava/windows/form3.h>
 #include <titrava/windows/frm_about.h>
+#include <titrava/windows/frm_formula_mass.h>
 #include <titrava/windows/frm_tip.h>
+#include <titrava/windows/frm_working.h>
 #include <titrava/windows/program_title.h>
 #include <titrava/windows/window_front.h>
 
@@ -15,20 +17,25 @@ namespace titrava {
 
 Program::Program(Module1& m, ProgramSetup setup)
     : setup_(std::move(setup)),
+      massCalc_(m),
       services_{m,
                 setting_,
                 setup_.messages ? *setup_.messages : qtMessages_,
                 setup_.launcher ? *setup_.launcher : detachedLauncher_,
                 setup_.keys,
                 setup_.sysInfo,
-                setup_.programDir},
+                setup_.programDir,
+                massCalc_,
+                working_},
       form2_([this] { return new Form2(services_); }),
       tip_([this] { return new FrmTip(services_, form1_.get()); }),
       about_([this] { return new FrmAbout(services_, form1_.get()); }),
       form3_([this] {
           return new Form3(services_, setup_.chartLibrary.isEmpty() ? ChartLibrary::besideProgram()
                                                                     : setup_.chartLibrary);
-      })
+      }),
+      formulaMass_([this] { return new FrmFormulaMass(services_, form1_.get()); }),
+      workingWindow_([this] { return new FrmWorking(services_, form1_.get()); })
 {}
 
 Program::~Program() = default;
@@ -63,6 +70,12 @@ void Program::connectWindows(Form1& main)
     QObject::connect(&main, &Form1::quitRequested, &main, [this] { quit(); });
     QObject::connect(&main, &Form1::tipsAtStartupChanged, &main,
                      [this, &main](bool on) { main.showTipsAtStartup(storeSetting(on, main)); });
+    // The formula mass window weighs with the element table, which the periodic table loads.
+    QObject::connect(&main, &Form1::formulaMassRequested, &main, [this, periodicTable] {
+        periodicTable();
+        if (FrmFormulaMass* window = formulaMass_.get())
+            window->showAndRaise();
+    });
 
     tip_.setWiring([this, &main](FrmTip& tip) {
         QObject::connect(&main, &Form1::tipsAtStartupConfirmed, &tip, &FrmTip::setShowAtStartup);
@@ -73,10 +86,23 @@ void Program::connectWindows(Form1& main)
         QObject::connect(&table, &Form2::loadPhaseStarted, &main, &Form1::setStatusText);
         QObject::connect(&table, &Form2::busyChanged, &main, &Form1::setBusy);
         QObject::connect(&table, &Form2::tableLoadFailed, &main, &Form1::showTableLoadFailure);
-        QObject::connect(&table, &Form2::molarMassChanged, &main, &Form1::showMolarMass);
+        QObject::connect(&main, &Form1::molarMassFieldsEdited, &table, &Form2::setMolarMassFields);
+        QObject::connect(&table, &Form2::molarMassFieldsChanged, &main,
+                         &Form1::showMolarMassFields);
+        main.announceMolarMassFields();
         QObject::connect(&table, &Form2::calculatorCleared, &main, &Form1::clearInputFields);
         QObject::connect(&table, &Form2::elementPropertiesRequested, &table,
                          [this](std::int16_t n) { showElementProperties(n); });
+    });
+    formulaMass_.setWiring([&main](FrmFormulaMass& window) {
+        QObject::connect(&window, &FrmFormulaMass::molarMassChosen, &main, &Form1::showMolarMass);
+    });
+    QObject::connect(&main, &Form1::workingRequested, &main, [this] {
+        if (FrmWorking* window = workingWindow_.get())
+            window->showAndRaise();
+    });
+    workingWindow_.setWiring([&main](FrmWorking& window) {
+        QObject::connect(&main, &Form1::workingRecorded, &window, &FrmWorking::refresh);
     });
     form3_.setWiring([this](Form3& data) {
         QObject::connect(&data, &Form3::quitRequested, &data, [this] { quit(); });

@@ -5,6 +5,7 @@
 #include <titrava/windows/window_services.h>
 
 #include <QMainWindow>
+#include <initializer_list>
 
 class QAction;
 class QCheckBox;
@@ -15,6 +16,7 @@ class QPushButton;
 
 namespace titrava {
 
+struct CalcResult;
 class TabStrip;
 
 class Form1 : public QMainWindow {
@@ -32,6 +34,9 @@ public slots:
     void showTipsAtStartup(bool on);
     // Writes the molar mass total into both calculators' molar mass fields.
     void showMolarMass(const QString& total);
+    void showMolarMassFields(const QString& massNeeded, const QString& concentration);
+    // Tells what both molar mass fields read now (molarMassFieldsEdited).
+    void announceMolarMassFields();
     void clearInputFields();
     // The element table could not be loaded completely: the cause on the status bar, then
     // the message.
@@ -48,6 +53,12 @@ signals:
     void massCalculatorRequested();    // TableMode is already "masscalc"
     void propertiesViewerRequested();  // TableMode is already "PT"
     void molarMassClearRequested();    // "Clear"
+    // Either molar mass field changed, by the user or not: what both read now.
+    void molarMassFieldsEdited(const QString& massNeeded, const QString& concentration);
+    void formulaMassRequested();
+    void workingRequested();  // "Show Working"
+    // A solution calculation was done; its working is the history's newest.
+    void workingRecorded();
     void aboutBoxRequested();
     void quitRequested();
 
@@ -82,6 +93,8 @@ private:
         QAction* mnuExit = nullptr;
         QAction* mnuMassCalc = nullptr;
         QAction* mnuElementData = nullptr;
+        QAction* mnuFormulaMass = nullptr;
+        QAction* mnuShowWorking = nullptr;
         QAction* mnuAbout = nullptr;
     };
 
@@ -96,6 +109,8 @@ private:
     void openPropertiesViewer();
     void computeMass();
     void computeConcentration();
+    void showCalcResult(const CalcResult& result, QLabel* label,
+                        std::initializer_list<QLineEdit*> fields);
 
     WindowServices services_;
     Controls ui;

@@ -14,7 +14,8 @@ class QPushButton;
 
 namespace titrava {
 
-struct MolarMassDisplay;
+struct MassCalcScreen;
+struct MassCalcView;
 
 class Form2 : public QWidget {
     Q_OBJECT
@@ -35,17 +36,24 @@ public slots:
     void showAsPropertiesViewer();
     // Resets the molar mass calculator and asks for both solution calculators to be emptied.
     void clearCalculator();
+    // Undoes the last addition of an element or a water (Backspace, Ctrl+Z).
+    void undoAddition();
+    // What the main window's molar mass fields read now, for undo to bring back.
+    void setMolarMassFields(const QString& massNeeded, const QString& concentration);
 
 signals:
     // The load step's phases and pointer, for the main window's status bar.
     void loadPhaseStarted(const QString& statusText);
     void busyChanged(bool busy);
     void tableLoadFailed(const QString& cause, const QString& message);
-    // The molar mass total after an addition.
-    void molarMassChanged(const QString& total);
+    // The molar mass fields after an addition (both the total) or an undo.
+    void molarMassFieldsChanged(const QString& massNeeded, const QString& concentration);
     void calculatorCleared();
     // An element clicked in properties mode.
     void elementPropertiesRequested(std::int16_t n);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The controls, each also named as designed (objectName); the arrays as "Command1(n)",
@@ -61,6 +69,7 @@ private:
         QLabel* Label3 = nullptr;                                  // "Total:"
         QLabel* Label4 = nullptr;                                  // the total
         QPushButton* Command3 = nullptr;                           // ".nH2O"
+        QLabel* lblFormula = nullptr;                              // the formula the clicks built
     };
 
     void buildLayout();
@@ -73,10 +82,13 @@ private:
     void setModeControlsVisible(bool visible);
     void elementClicked(int n);
     void addWater();
-    void showMolarMass(const MolarMassDisplay& display);
+    MassCalcScreen shownScreen() const;
+    void showMassCalc(const MassCalcView& view);
 
     WindowServices services_;
     Controls ui;
+    QString massNeededField_;
+    QString concentrationField_;
 };
 
 }  // namespace titrava

@@ -24,7 +24,9 @@ class Form1;
 class Form2;
 class Form3;
 class FrmAbout;
+class FrmFormulaMass;
 class FrmTip;
+class FrmWorking;
 
 // What differs between the real program and a test of it.
 struct ProgramSetup {
@@ -60,6 +62,8 @@ private:
     StartupSetting setting_;
     QtMessageBoxes qtMessages_;
     DetachedLauncher detachedLauncher_;
+    MolarMassCalculator massCalc_;
+    WorkingHistory working_;
     WindowServices services_;
     bool quitting_ = false;
     std::unique_ptr<Form1> form1_;
@@ -68,6 +72,8 @@ private:
     WindowSlot<FrmTip> tip_;
     WindowSlot<FrmAbout> about_;
     WindowSlot<Form3> form3_;
+    WindowSlot<FrmFormulaMass> formulaMass_;
+    WindowSlot<FrmWorking> workingWindow_;
 };
 
 }  // namespace titrava

@@ -4,6 +4,8 @@
 // connections that Program makes.
 
 #include <titrava/logic/module1.h>
+#include <titrava/logic/molar_mass_calculator.h>
+#include <titrava/logic/working_history.h>
 #include <titrava/windows/key_store.h>
 #include <titrava/windows/services.h>
 #include <titrava/windows/startup_setting.h>
@@ -21,7 +23,9 @@ struct WindowServices {
     ProgramLauncher& launcher;
     const KeyStore& keys;
     const SysInfoSearch& sysInfo;
-    QString programDir;  // holds elements.dat and TIPOFDAY.TXT
+    QString programDir;             // holds elements.dat and TIPOFDAY.TXT
+    MolarMassCalculator& massCalc;  // the molar-mass road, for the whole run
+    WorkingHistory& working;        // this run's solution calculations
 
     QString dataFile(const QString& name) const { return QDir(programDir).filePath(name); }
 };
