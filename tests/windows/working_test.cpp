@@ -115,13 +115,15 @@ TEST_F(Working, AnOopsOrADroppedCalculationAddsNothingAndTheOpenWindowFollows)
     massNeeded("58.44", "0.1", "250");
     const QString shown = history(window);
     EXPECT_TRUE(last(window).startsWith(QStringLiteral("Mass of compound needed\nm = ")));
-    const QString tip = toolTip("Label7");
+    EXPECT_FALSE(toolTip("Label7").isEmpty());
 
     massNeeded("1e39", "1", "1");         // "Oops!"
     concentration("58.44", "5.844", "");  // dropped: no volume
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_EQ(history(window), shown);
-    EXPECT_EQ(toolTip("Label7"), tip);
+    // The label is emptied, and its working goes with it: no old working beside new inputs.
+    EXPECT_TRUE(toolTip("Label7").isEmpty());
+    EXPECT_TRUE(toolTip("Label13").isEmpty());
 
     // Opened again: the same window.
     EXPECT_EQ(&openWorking(), &window);
