@@ -10,6 +10,7 @@ build_pkgs=(g++ make cmake pkg-config qt6-base-dev libgl-dev libxkbcommon-dev
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format python3
            xvfb xauth fonts-dejavu-core libx11-dev imagemagick
            desktop-file-utils appstream lintian
+           libcsv-dev              # tests read exported CSV back through an independent parser
            bodr python3-periodictable python3-pymatgen)  # sources that regenerate elements.dat
 
 case "${1:-build}" in
