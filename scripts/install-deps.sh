@@ -5,6 +5,7 @@
 set -euo pipefail
 
 build_pkgs=(g++ make cmake pkg-config qt6-base-dev libgl-dev libxkbcommon-dev
+            qt6-svg-dev             # plots saved as SVG
             librsvg2-bin scdoc      # the PNG icons and the manual pages, made at build time
             dpkg-dev file)          # cpack's Debian packages: dpkg-shlibdeps finds their dependencies
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format python3

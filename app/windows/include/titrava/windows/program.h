@@ -30,6 +30,7 @@ struct ProgramSetup {
     MessageBoxes* messages = nullptr;             // null: real message boxes
     ProgramLauncher* launcher = nullptr;          // null: detached processes
     ElementPropertiesView* properties = nullptr;  // null: the data table window
+    SaveFileChooser* saveFiles = nullptr;         // null: the file dialog
     QString chartLibrary;                         // absolute path; empty: beside the program
     KeyStore keys = KeyStore::standard();
     SysInfoSearch sysInfo;
@@ -56,6 +57,7 @@ private:
     StartupSetting setting_;
     QtMessageBoxes qtMessages_;
     DetachedLauncher detachedLauncher_;
+    QtSaveFileChooser fileDialog_;
     WindowServices services_;
     bool quitting_ = false;
     std::unique_ptr<Form1> form1_;

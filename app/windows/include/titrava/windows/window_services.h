@@ -21,7 +21,8 @@ struct WindowServices {
     ProgramLauncher& launcher;
     const KeyStore& keys;
     const SysInfoSearch& sysInfo;
-    QString programDir;  // holds elements.dat and TIPOFDAY.TXT
+    QString programDir;                    // holds elements.dat and TIPOFDAY.TXT
+    SaveFileChooser* saveFiles = nullptr;  // null: the file dialog
 
     QString dataFile(const QString& name) const { return QDir(programDir).filePath(name); }
 };
