@@ -1,5 +1,7 @@
 #include <titrava/windows/plot_picture.h>
 
+#include <titrava/windows/hosted_chart.h>
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QSvgGenerator>
@@ -35,6 +37,24 @@ QByteArray svgBytes(const std::vector<QWidget*>& areas)
     return bytes;
 }
 
+// The area and its children from the bottom up; a chart draws itself onto the painter's
+// device, so that an SVG or a printed page gets its lines as vectors.
+void paintArea(QPainter& painter, QWidget& area)
+{
+    area.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    for (QObject* child : area.children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget == nullptr || widget->isHidden())
+            continue;
+        auto* container = qobject_cast<ChartContainer*>(widget);
+        if (container != nullptr && container->chart() != nullptr)
+            container->chart()->draw(painter, QRectF(container->geometry()));
+        else
+            widget->render(&painter, widget->pos(), QRegion(),
+                           QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+}
+
 }  // namespace
 
 QSize PlotAreasSize(const std::vector<QWidget*>& areas)
@@ -53,8 +73,7 @@ void PaintPlotAreas(QPainter& painter, const std::vector<QWidget*>& areas)
     for (QWidget* area : areas) {
         painter.save();
         painter.translate(x, 0);
-        area->render(&painter, QPoint(), QRegion(),
-                     QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        paintArea(painter, *area);
         painter.restore();
         x += area->width() + kGap;
     }
