@@ -11,8 +11,8 @@ export XDG_CONFIG_HOME="$(mktemp -d)"
 fixture="$(mktemp -d)"; cp "$here/data/elements.dat" "$fixture/"
 shipped="$(mktemp -d)"; cp "$here/../../data/elements.dat" "$shipped/"
 shot() {
-  local name="$1" folder="$2" element="$3" property="$4"
-  "$bin/form3_showcase" "$folder" "$element" "$property" > "$out/$name.geometry" &
+  local name="$1" folder="$2" element="$3" property="$4" extra="${5:-}"
+  "$bin/form3_showcase" "$folder" "$element" "$property" $extra > "$out/$name.geometry" &
   local pid=$!
   sleep 2
   import -window root "$out/screen.png"
@@ -25,4 +25,5 @@ shot period4-negative "$fixture" 26 "3rd ionisation energy /eV"
 shot period4-melting "$shipped" 26 "Melting point /K"
 shot period2-affinity "$shipped" 7 "Electron affinity /eV"
 shot period6-missing "$shipped" 80 "Young's modulus /GPa"
+shot period4-menu "$shipped" 26 "Melting point /K" menu
 rm -f "$out/screen.png"
