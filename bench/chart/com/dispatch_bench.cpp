@@ -1,6 +1,7 @@
 // SetPointValue late-bound by dispatch id with variant arguments, against the same call through
 // the early-bound interface, on a control of the loaded library. Late binding should stay
-// within 3x of early binding.
+// within 2x of early binding when the arguments have their declared types, within 3x when
+// every argument converts.
 #include <kurvex/com/kurvex.h>
 
 #include <benchmark/benchmark.h>

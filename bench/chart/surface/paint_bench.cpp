@@ -1,6 +1,8 @@
 // A full paint of 32,767 segments or markers into an image, each beside the plain Qt call
 // it must keep up with, on the same image, points and pen. Compare each BM_Paint... with
-// its BM_Baseline... of the same run.
+// its BM_Baseline... of the same run. The BM_Columns... group paints jagged wide lines on a
+// 400-pixel chart: 32,767 points thinned per pixel column should cost about what 1,000
+// cost, far less than the same points drawn one by one.
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
@@ -114,9 +116,10 @@ void paintLoop(benchmark::State& state, Draw draw)
     state.SetItemsProcessed(state.iterations() * kPoints);
 }
 
-void paintPrimitives(benchmark::State& state, const Primitives& primitives)
+void paintPrimitives(benchmark::State& state, const Primitives& primitives,
+                     SurfacePainter::Detail detail = SurfacePainter::Detail::PerPixel)
 {
-    SurfacePainter surface;
+    SurfacePainter surface(detail);
     const QPalette palette;
     paintLoop(state, [&](QPainter& painter) {
         surface.paint(painter, primitives, palette, QRectF(0, 0, kWidthPx, kHeightPx));
@@ -199,6 +202,52 @@ void BM_Baseline_DrawLineWide(benchmark::State& state)
     });
 }
 BENCHMARK(BM_Baseline_DrawLineWide)->Unit(benchmark::kMillisecond);
+
+// ---- jagged width 3 on a 400-pixel chart: bounded by its columns ----
+
+constexpr int kColumnsPx = 400;
+
+void buildJaggedColumns(Primitives& p, int points)
+{
+    for (int i = 1; i < points; ++i) {
+        if (i > 1)
+            (void)p.lnLine.create(i);
+        const float x1 = kColumnsPx * kTwipsPerPixel * float(i - 1) / float(points - 1);
+        const float x2 = kColumnsPx * kTwipsPerPixel * float(i) / float(points - 1);
+        const float low = kHeightPx * kTwipsPerPixel * 0.66f;
+        const float high = kHeightPx * kTwipsPerPixel * 0.33f;
+        (void)p.lnLine.setX1(i, x1);
+        (void)p.lnLine.setY1(i, (i % 2) ? low : high);
+        (void)p.lnLine.setX2(i, x2);
+        (void)p.lnLine.setY2(i, (i % 2) ? high : low);
+        (void)p.lnLine.setWidth(i, 3);
+        (void)p.lnLine.setVisible(i, true);
+    }
+}
+
+void BM_Columns_Jagged32767(benchmark::State& state)
+{
+    Primitives primitives;
+    buildJaggedColumns(primitives, kPoints);
+    paintPrimitives(state, primitives);
+}
+BENCHMARK(BM_Columns_Jagged32767)->Unit(benchmark::kMillisecond);
+
+void BM_Columns_Jagged1000(benchmark::State& state)
+{
+    Primitives primitives;
+    buildJaggedColumns(primitives, 1000);
+    paintPrimitives(state, primitives);
+}
+BENCHMARK(BM_Columns_Jagged1000)->Unit(benchmark::kMillisecond);
+
+void BM_Columns_Jagged32767Unthinned(benchmark::State& state)
+{
+    Primitives primitives;
+    buildJaggedColumns(primitives, kPoints);
+    paintPrimitives(state, primitives, SurfacePainter::Detail::Every);
+}
+BENCHMARK(BM_Columns_Jagged32767Unthinned)->Unit(benchmark::kMillisecond);
 
 // ---- circle markers: against stamping one pre-rendered image ----
 

@@ -18,8 +18,8 @@ bool toPropertyValue(const Variant& in, PropertyValue& out)
         out = in.i4;
         return true;
     case VarType::UI4:
-        out = static_cast<std::int32_t>(in.ui4);
-        return true;  // colours keep their bits
+        out = in.ui4;
+        return true;
     case VarType::R4:
         out = in.r4;
         return true;
@@ -53,6 +53,8 @@ Variant toVariant(const PropertyValue& value)
                 return Variant::ofI2(v);
             else if constexpr (std::is_same_v<T, std::int32_t>)
                 return Variant::ofI4(v);
+            else if constexpr (std::is_same_v<T, std::uint32_t>)
+                return Variant::ofUI4(v);
             else if constexpr (std::is_same_v<T, float>)
                 return Variant::ofR4(v);
             else if constexpr (std::is_same_v<T, double>)

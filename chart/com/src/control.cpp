@@ -142,7 +142,11 @@ void KurvexControl::propertyChanged(std::string_view name)
         return;
     char text[64];
     std::snprintf(text, sizeof text, "%.*s", static_cast<int>(name.size()), name.data());
-    site_->propertyChanged(text);
+    // The site may detach itself from inside the call.
+    Site* site = site_;
+    site->addRef();
+    site->propertyChanged(text);
+    site->release();
 }
 
 Status KurvexControl::setSite(Site* site) noexcept
@@ -156,8 +160,10 @@ Status KurvexControl::setSite(Site* site) noexcept
     if (site_ == nullptr)
         return status::ok;
     void* container = nullptr;
-    if (failed(site_->container(&container)) || container == nullptr)
+    if (failed(site->container(&container)) || container == nullptr)
         return status::ok;
+    if (site_ != site)
+        return status::ok;  // the site was replaced from inside the call
     try {
         chart_.attach(container);
     } catch (...) {

@@ -17,7 +17,7 @@ namespace kurvex::com {
 class KurvexControl;
 
 // The chart with the surface that draws it. Its members are the `_Kurvex` members: the chart's
-// own, and hWnd, the handle of the native window the surface draws in (0 without a surface).
+// own, and hWnd.
 class ChartWithSurface final : public Chart {
 public:
     // Draws the chart in `container` instead of any surface it had; without one when null.
@@ -29,9 +29,11 @@ public:
     void detach() { surface_.reset(); }
     SurfaceLink* surface() const { return surface_.get(); }
 
+    // The control has no native window of its own: a native child window would hide what
+    // lies beneath it and catch its clicks, and the host's window is not the control's.
     Outcome get_hWnd(std::int32_t& value) const
     {
-        value = surface_ ? surface_->nativeHandle() : 0;
+        value = 0;
         return {};
     }
 

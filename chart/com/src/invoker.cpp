@@ -8,26 +8,6 @@
 
 namespace kurvex::com {
 
-VarType variantTypeOf(ParamType type)
-{
-    switch (type) {
-    case ParamType::I2:
-        return VarType::I2;
-    case ParamType::R4:
-        return VarType::R4;
-    case ParamType::Color:
-        return VarType::UI4;
-    case ParamType::I4:
-    case ParamType::LineStyle:
-    case ParamType::FillStyle:
-    case ParamType::Shape:
-        return VarType::I4;
-    case ParamType::None:
-        break;
-    }
-    return VarType::Empty;
-}
-
 Status coerceArgument(const Variant& in, ParamType type, Variant& out)
 {
     const Status s = coerce(in, variantTypeOf(type), out);
@@ -40,11 +20,9 @@ Status coerceArgument(const Variant& in, ParamType type, Variant& out)
     return status::ok;
 }
 
-Variant zeroOf(ParamType type)
+void placeZero(Variant& out, ParamType type)
 {
-    Variant zero;
-    coerce(Variant::ofI2(0), variantTypeOf(type), zero);
-    return zero;
+    detail::place(out, variantTypeOf(type), &Variant::bits, std::int64_t{0});
 }
 
 void describeFailure(Status memberStatus, const char* source, ExceptionInfo* out)
@@ -58,36 +36,6 @@ void describeFailure(Status memberStatus, const char* source, ExceptionInfo* out
     const char* text = out->number != 0 ? kurvex::describe(static_cast<kurvex::Error>(out->number))
                                         : "Member failed";
     std::snprintf(out->description, sizeof out->description, "%s", text);
-}
-
-namespace {
-bool kindAnswers(MemberKind kind, std::uint16_t flags)
-{
-    switch (kind) {
-    case MemberKind::Put:
-        return (flags & invokePropertyPut) != 0;
-    case MemberKind::Get:
-        return (flags & (invokePropertyGet | invokeMethod)) != 0 &&
-               (flags & invokePropertyPut) == 0;
-    case MemberKind::Method:
-        return (flags & invokeMethod) != 0 && (flags & invokePropertyPut) == 0;
-    }
-    return false;
-}
-}  // namespace
-
-const MemberInfo* selectMember(std::span<const MemberInfo> members, DispId id, std::uint16_t flags,
-                               std::size_t* index, Status* failure)
-{
-    *failure = status::memberNotFound;
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        if (members[i].dispId != id || !kindAnswers(members[i].kind, flags))
-            continue;
-        *index = i;
-        *failure = status::ok;
-        return &members[i];
-    }
-    return nullptr;
 }
 
 Status prepareArguments(const MemberInfo& member, const Variant* args, std::uint32_t argCount,
@@ -115,7 +63,7 @@ Status prepareArguments(const MemberInfo& member, const Variant* args, std::uint
                     *argError = i;
                 return status::paramNotOptional;
             }
-            coerced[i] = zeroOf(type);
+            placeZero(coerced[i], type);
             continue;
         }
         if (const Status s = coerceArgument(args[i], type, coerced[i]); failed(s)) {

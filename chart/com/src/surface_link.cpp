@@ -19,14 +19,6 @@ public:
 
     void* widget() const override { return static_cast<QWidget*>(attached_.surface()); }
 
-    // The handle of the native window the surface draws in (the surface itself stays a plain
-    // child, so that what lies beneath shows through); X11 window ids fit 32 bits.
-    std::int32_t nativeHandle() const override
-    {
-        ChartSurface* surface = attached_.surface();
-        return surface != nullptr ? static_cast<std::int32_t>(surface->window()->winId()) : 0;
-    }
-
     // The surface fills its container, so the container takes the new size.
     void resize(std::int32_t widthTwips, std::int32_t heightTwips) override
     {

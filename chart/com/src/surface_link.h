@@ -15,7 +15,6 @@ class SurfaceLink {
 public:
     virtual ~SurfaceLink() = default;
     virtual void* widget() const = 0;  // the QWidget*
-    virtual std::int32_t nativeHandle() const = 0;
     virtual void resize(std::int32_t widthTwips, std::int32_t heightTwips) = 0;
 };
 

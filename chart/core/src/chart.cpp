@@ -50,8 +50,10 @@ Outcome Chart::put_Points(std::int16_t value)
         return {};
     try {
         std::vector<float> values(static_cast<std::size_t>(value), 0.0f);
+        std::vector<float> ratios(static_cast<std::size_t>(value), 0.0f);
         std::vector<float> sizes(static_cast<std::size_t>(value), 0.0f);
         pointValues_.swap(values);
+        pointRatios_.swap(ratios);
         pointSizes_.swap(sizes);
     } catch (const std::bad_alloc&) {
         return Error::OutOfMemory;  // nothing changed yet
@@ -77,7 +79,7 @@ Outcome Chart::put_Points(std::int16_t value)
 Outcome Chart::AddLines(int n)
 {
     LineCollection& lines = primitives_.lnLine;
-    const Line& first = *lines.find(1);
+    const Line first = *lines.find(1);  // a copy: creating lines moves them
     const OleColor color = first.color;
     const std::int16_t style = first.style;
     const std::int16_t width = first.width;

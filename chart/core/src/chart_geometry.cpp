@@ -9,29 +9,37 @@ namespace kurvex {
 
 namespace {
 
-// Keeps a segment end at its fraction of the height. A product too large for single
-// precision stays at the largest finite value of its sign, far off the surface.
+// A y too far off the surface for single precision stays at the largest finite value of
+// its sign.
+float farOff(bool above)
+{
+    return above ? -FLT_MAX : FLT_MAX;
+}
+
+// Keeps a segment end at its fraction of the height.
 float rescaled(float y, std::int32_t oldHeight, float newHeight)
 {
     const float fraction = static_cast<float>(static_cast<double>(y) / oldHeight);
     const float result = newHeight * fraction;
-    if (std::isfinite(result))
-        return result;
-    return std::signbit(result) ? -FLT_MAX : FLT_MAX;
+    return std::isfinite(result) ? result : farOff(std::signbit(result));
 }
 
 }  // namespace
 
 Outcome Chart::SetPointValue(std::int16_t Point, float New_Val, float Upper, float Lower)
 {
+    float ratio = 0;
     float y = 0;
-    if (Outcome outcome = valueToY(New_Val, Upper, Lower, lastHeight_, y); !outcome.ok())
+    if (Outcome outcome = valueToRatio(New_Val, Upper, Lower, ratio); !outcome.ok())
+        return outcome;
+    if (Outcome outcome = ratioToY(ratio, static_cast<float>(lastHeight_), y); !outcome.ok())
         return outcome;
     LineCollection& lines = primitives_.lnLine;
     skipFailure(lines.setY1(Point, y));
     skipFailure(lines.setY2(Point - 1, y));
     if (inArrays(Point)) {
         pointValues_[static_cast<std::size_t>(Point - 1)] = New_Val;
+        pointRatios_[static_cast<std::size_t>(Point - 1)] = ratio;
         if (sizeAt(Point) > 0)
             skipFailure(PlacePoint(Point));
     }
@@ -63,20 +71,16 @@ void Chart::Layout()
     LineCollection& lines = primitives_.lnLine;
     const float step = extent_.width / static_cast<float>(pointCount_ - 1);
     const float height = extent_.height;
-    // With no recorded height there is no fraction to keep: every y stays where it is.
-    const bool rescale = lastHeight_ != 0;
     for (int i = 1; i <= pointCount_ - 1; ++i) {
         const Line* line = lines.find(i);
         if (line == nullptr)
             break;
-        const float y1 = line->y1;
-        const float y2 = line->y2;
+        const float y1 = pointY(i, line->y1, height);
+        const float y2 = pointY(i + 1, line->y2, height);
         skipFailure(lines.setX1(i, static_cast<float>(i - 1) * step));
         skipFailure(lines.setX2(i, static_cast<float>(i) * step));
-        if (rescale) {
-            skipFailure(lines.setY1(i, rescaled(y1, lastHeight_, height)));
-            skipFailure(lines.setY2(i, rescaled(y2, lastHeight_, height)));
-        }
+        skipFailure(lines.setY1(i, y1));
+        skipFailure(lines.setY2(i, y2));
         skipFailure(lines.setVisible(i, true));
         if (inArrays(i) && sizeAt(i) > 0)
             skipFailure(PlacePoint(i));
@@ -84,6 +88,18 @@ void Chart::Layout()
     if (inArrays(pointCount_) && sizeAt(pointCount_) > 0)
         skipFailure(PlacePoint(pointCount_));
     lastHeight_ = roundHeight(height);
+}
+
+// Mapped afresh from the point's value rather than scaled from its old y, so that a height
+// taken to 0 and back shows the curve again. Only a point outside the arrays (after a failed
+// Points put) keeps its fraction of the old height, or its y when there was none.
+float Chart::pointY(int point, float y, float height) const
+{
+    if (!inArrays(point))
+        return lastHeight_ != 0 ? rescaled(y, lastHeight_, height) : y;
+    const float ratio = pointRatios_[static_cast<std::size_t>(point - 1)];
+    float mapped = 0;
+    return ratioToY(ratio, height, mapped).ok() ? mapped : farOff(ratio > 0);
 }
 
 Outcome Chart::PlacePoint(int point)

@@ -29,13 +29,15 @@ Outcome Chart::InitProperties()
 {
     if (Outcome outcome = put_Points(3); !outcome.ok())
         return outcome;
-    const FilledShape& first = *primitives_.sPoint.find(1);
+    const FilledShape first = markerOne();
     defPointFillColor_ = first.fillColor;
     defPointFillStyle_ = first.fillStyle;
     defPointShape_ = first.shape;
     return {};
 }
 
+// Marker 1 supplies the defaults, as it is at the moment of each read: a copy, since the
+// store is the host's and may change the markers before it returns.
 Outcome Chart::ReadProperties(PropertyStore& store)
 {
     std::int16_t points = 0;
@@ -44,19 +46,18 @@ Outcome Chart::ReadProperties(PropertyStore& store)
     if (Outcome outcome = put_Points(points); !outcome.ok())
         return outcome;
 
-    // Marker 1 supplies the defaults: what it has now is still its creation value.
-    const FilledShape& first = *primitives_.sPoint.find(1);
     std::int32_t value = 0;
     if (Outcome outcome = readInt32(store, "DefPointFillColor",
-                                    static_cast<std::int32_t>(first.fillColor), value);
+                                    static_cast<std::int32_t>(markerOne().fillColor), value);
         !outcome.ok())
         return outcome;
     defPointFillColor_ = static_cast<OleColor>(value);
-    if (Outcome outcome = readInt32(store, "DefPointFillStyle", first.fillStyle, value);
+    if (Outcome outcome = readInt32(store, "DefPointFillStyle", markerOne().fillStyle, value);
         !outcome.ok())
         return outcome;
     defPointFillStyle_ = value;
-    if (Outcome outcome = readInt32(store, "DefPointShape", first.shape, value); !outcome.ok())
+    if (Outcome outcome = readInt32(store, "DefPointShape", markerOne().shape, value);
+        !outcome.ok())
         return outcome;
     defPointShape_ = value;
 

@@ -59,6 +59,11 @@ Outcome toDouble(const PropertyValue& value, double& out)
             out = v;
             return {};
         }
+        Outcome operator()(std::uint32_t v) const
+        {
+            out = v;
+            return {};
+        }
         Outcome operator()(float v) const
         {
             out = v;

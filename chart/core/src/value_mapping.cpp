@@ -29,12 +29,17 @@ bool ratio(float v, float upper, float lower, float& r)
 
 }  // namespace
 
-Outcome valueToY(float value, float upper, float lower, std::int32_t height, float& y)
+Outcome valueToRatio(float value, float upper, float lower, float& r)
 {
-    float r = 0;
-    if (!ratio(value, upper, lower, r))
+    float result = 0;
+    if (!ratio(value, upper, lower, result))
         return Error::Overflow;
-    const auto h = static_cast<float>(height);
+    r = result;
+    return {};
+}
+
+Outcome ratioToY(float r, float h, float& y)
+{
     const float product = r * h;
     if (!std::isfinite(product))
         return Error::Overflow;

@@ -37,33 +37,95 @@ std::size_t MarkerPainter::LookHash::operator()(const Look& look) const
     return seed ^ (seed >> 29);
 }
 
+std::size_t MarkerPainter::Placement::stampHash() const
+{
+    const std::size_t seed = mix(LookHash()(look), static_cast<std::uint32_t>(origin.x()));
+    return mix(seed, static_cast<std::uint32_t>(origin.y()) |
+                         std::uint64_t(quarterX * kOffsets + quarterY) << 32);
+}
+
+bool MarkerPainter::Placement::sameStamp(const Placement& other) const
+{
+    return stamped && other.stamped && origin == other.origin && quarterX == other.quarterX &&
+           quarterY == other.quarterY && look == other.look;
+}
+
 void MarkerPainter::paint(QPainter& painter, const std::vector<FilledShape>& shapes,
                           const QPalette& palette, const QRectF& bounds)
 {
     const qreal pixelRatio = painter.device()->devicePixelRatio();
-    for (const FilledShape& shape : shapes)
-        paintOne(painter, shape, palette, bounds, pixelRatio);
+    placements_.clear();
+    Placement placement;
+    for (const FilledShape& shape : shapes) {
+        if (place(shape, palette, bounds, pixelRatio, placement))
+            placements_.push_back(placement);
+    }
+    markCovered();
+    for (std::size_t i = 0; i < placements_.size(); ++i) {
+        const Placement& p = placements_[i];
+        if (covered_[i])
+            continue;
+        if (p.stamped)
+            painter.drawImage(p.origin, stamp(p.look, p.quarterX, p.quarterY, p.box));
+        else
+            drawShape(painter, p.box, QColor::fromRgb(p.look.color), p.look.fillStyle,
+                      p.look.shape);
+    }
 }
 
-void MarkerPainter::paintOne(QPainter& painter, const FilledShape& shape, const QPalette& palette,
-                             const QRectF& bounds, qreal pixelRatio)
+bool MarkerPainter::place(const FilledShape& shape, const QPalette& palette, const QRectF& bounds,
+                          qreal pixelRatio, Placement& out) const
 {
     if (!shape.visible || shape.width <= 0 || shape.height <= 0)
-        return;
+        return false;
     const QRectF box(shape.left / kTwipsPerPixel, shape.top / kTwipsPerPixel,
                      shape.width / kTwipsPerPixel, shape.height / kTwipsPerPixel);
     if (box.right() < bounds.left() || box.left() > bounds.right() || box.bottom() < bounds.top() ||
         box.top() > bounds.bottom())
-        return;
-    const QRgb rgb = rgbFromOle(shape.fillColor, palette);
-    if (box.width() > kLargestStamp || box.height() > kLargestStamp) {
-        drawShape(painter, box, QColor::fromRgb(rgb), shape.fillStyle, shape.shape);
-        return;
+        return false;
+    out.look = {rgbFromOle(shape.fillColor, palette),
+                shape.fillStyle,
+                shape.shape,
+                shape.width,
+                shape.height,
+                pixelRatio};
+    out.box = box;
+    out.stamped = box.width() <= kLargestStamp && box.height() <= kLargestStamp;
+    if (out.stamped) {
+        const QPointF origin(std::floor(box.left()), std::floor(box.top()));
+        out.origin = origin.toPoint();
+        out.quarterX = quarters(box.left() - origin.x());
+        out.quarterY = quarters(box.top() - origin.y());
     }
-    const QPointF origin(std::floor(box.left()), std::floor(box.top()));
-    const Look look{rgb, shape.fillStyle, shape.shape, shape.width, shape.height, pixelRatio};
-    painter.drawImage(origin, stamp(look, quarters(box.left() - origin.x()),
-                                    quarters(box.top() - origin.y()), box));
+    return true;
+}
+
+// Walks the placements from the last: one whose stamp a later placement repeats at the
+// same pixel would be painted over by identical pixels.
+void MarkerPainter::markCovered()
+{
+    const std::size_t count = placements_.size();
+    covered_.assign(count, 0);
+    if (!dropCovered_)
+        return;
+    std::size_t size = 16;
+    while (size < 2 * count)
+        size *= 2;
+    slots_.assign(size, -1);
+    for (std::size_t i = count; i-- > 0;) {
+        const Placement& p = placements_[i];
+        if (!p.stamped)
+            continue;
+        std::size_t slot = p.stampHash() & (size - 1);
+        for (; slots_[slot] >= 0; slot = (slot + 1) & (size - 1)) {
+            if (placements_[static_cast<std::size_t>(slots_[slot])].sameStamp(p)) {
+                covered_[i] = 1;
+                break;
+            }
+        }
+        if (!covered_[i])
+            slots_[slot] = static_cast<int>(i);
+    }
 }
 
 MarkerPainter::Stamps& MarkerPainter::stampsFor(const Look& look)

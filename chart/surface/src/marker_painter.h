@@ -1,11 +1,12 @@
 #pragma once
 // Paints filled-shape primitives. A shape of one look and size is rendered once into an
 // image and then stamped wherever it appears: drawing each ellipse anew costs about forty
-// times as much.
+// times as much. A stamp that a later one covers exactly is not drawn at all.
 
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QPoint>
 #include <QRectF>
 
 #include <array>
@@ -20,6 +21,9 @@ namespace kurvex {
 
 class MarkerPainter {
 public:
+    // `dropCovered` false draws every shape, to compare pictures.
+    explicit MarkerPainter(bool dropCovered = true) : dropCovered_(dropCovered) {}
+
     // `bounds`: the area worth drawing, in pixels.
     void paint(QPainter& painter, const std::vector<FilledShape>& shapes, const QPalette& palette,
                const QRectF& bounds);
@@ -43,15 +47,33 @@ private:
     static constexpr int kOffsets = 5;
     using Stamps = std::array<QImage, kOffsets * kOffsets>;
 
-    void paintOne(QPainter& painter, const FilledShape& shape, const QPalette& palette,
-                  const QRectF& bounds, qreal pixelRatio);
+    // One shape to draw: a stamp at a whole pixel, or, when too large for one, its box.
+    struct Placement {
+        Look look;
+        QRectF box;
+        QPoint origin;
+        int quarterX = 0;
+        int quarterY = 0;
+        bool stamped = false;
+        std::size_t stampHash() const;
+        bool sameStamp(const Placement& other) const;
+    };
+
+    bool place(const FilledShape& shape, const QPalette& palette, const QRectF& bounds,
+               qreal pixelRatio, Placement& out) const;
+    void markCovered();
     Stamps& stampsFor(const Look& look);
     const QImage& stamp(const Look& look, int quarterX, int quarterY, const QRectF& box);
 
+    bool dropCovered_;
     std::unordered_map<Look, Stamps, LookHash> looks_;
     qsizetype stampBytes_ = 0;
     Look lastLook_;
     Stamps* last_ = nullptr;
+    // Kept between paints to spare the allocations.
+    std::vector<Placement> placements_;
+    std::vector<char> covered_;  // placements_[i] is covered exactly by a later one
+    std::vector<int> slots_;     // open-addressing table of placement indices
 };
 
 }  // namespace kurvex

@@ -4,14 +4,17 @@
 
 namespace kurvex {
 
-SegmentBatcher::SegmentBatcher(QPainter& painter, const QPalette& palette, const QRectF& bounds)
+SegmentBatcher::SegmentBatcher(QPainter& painter, const QPalette& palette, const QRectF& bounds,
+                               bool reduce)
     : painter_(painter),
       palette_(palette),
       bounds_(bounds),
       left_(bounds.left()),
       top_(bounds.top()),
       right_(bounds.right()),
-      bottom_(bounds.bottom())
+      bottom_(bounds.bottom()),
+      reduce_(reduce),
+      run_(painter.device() != nullptr ? painter.device()->devicePixelRatio() : 1, reduce)
 {}
 
 void SegmentBatcher::add(const Line& line)
@@ -29,8 +32,8 @@ void SegmentBatcher::add(const Line& line)
     }
     if (!started_ || !(look == look_))
         switchTo(look);
-    if (polyline_)
-        addToPolyline(pixels);
+    if (joins_)
+        addToRun(pixels);
     else
         lines_.push_back(pixels);
 }
@@ -45,28 +48,41 @@ void SegmentBatcher::switchTo(const LineLook& look)
     flush();
     look_ = look;
     started_ = true;
+    // Each patterned segment starts its pattern afresh, and the picture is the union of
+    // those patterns: only solid lines may be thinned without changing it.
+    joins_ = isSolid(look.style) && (reduce_ || joinsIntoPolyline(look));
     polyline_ = joinsIntoPolyline(look);
     painter_.setPen(penFor(look, palette_));
 }
 
-void SegmentBatcher::addToPolyline(const QLineF& line)
+void SegmentBatcher::addToRun(const QLineF& line)
 {
-    // A line that was cut, or that does not start where its neighbour ends, starts a new
-    // polyline.
-    if (points_.empty() || points_.back().x() != line.x1() || points_.back().y() != line.y1()) {
-        flush();
-        points_.push_back(line.p1());
+    // A line that was cut, or that does not start where its neighbour ends, starts a new run.
+    if (run_.empty() || run_.last() != line.p1()) {
+        drawRun();
+        run_.start(line.p1());
     }
-    points_.push_back(line.p2());
+    run_.extend(line.p2());
+}
+
+void SegmentBatcher::drawRun()
+{
+    if (run_.empty())
+        return;
+    const std::vector<QPointF>& points = run_.finish();
+    if (!polyline_) {
+        for (std::size_t i = 1; i < points.size(); ++i)
+            lines_.emplace_back(points[i - 1], points[i]);
+    } else if (points.size() == 2) {
+        painter_.drawLine(points[0], points[1]);  // cheaper than a polyline of one segment
+    } else if (points.size() > 2) {
+        painter_.drawPolyline(points.data(), static_cast<int>(points.size()));
+    }
 }
 
 void SegmentBatcher::flush()
 {
-    if (points_.size() == 2)
-        painter_.drawLine(points_[0], points_[1]);  // cheaper than a polyline of one segment
-    else if (points_.size() > 2)
-        painter_.drawPolyline(points_.data(), static_cast<int>(points_.size()));
-    points_.clear();
+    drawRun();
     if (!lines_.empty())
         painter_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
     lines_.clear();

@@ -1,7 +1,8 @@
 #pragma once
 // Draws a chart's lines in as few Qt calls as their pens allow: neighbours with the same
 // look go out together, joined runs of thin solid lines as one polyline, everything else
-// as one drawLines call per run of equal pens.
+// as one drawLines call per run of equal pens. Joined runs of solid lines are first thinned
+// to what each pixel column can show, so that dense data costs what its pixels cost.
 
 #include <QLineF>
 #include <QPainter>
@@ -11,6 +12,7 @@
 
 #include <vector>
 
+#include "column_reducer.h"
 #include "line_pen.h"
 #include <kurvex/primitives.h>
 
@@ -18,8 +20,10 @@ namespace kurvex {
 
 class SegmentBatcher {
 public:
-    // `bounds`: the area worth drawing, in pixels; lines are cut to it.
-    SegmentBatcher(QPainter& painter, const QPalette& palette, const QRectF& bounds);
+    // `bounds`: the area worth drawing, in pixels; lines are cut to it. `reduce`: whether
+    // joined solid lines are thinned per pixel column (off only to compare pictures).
+    SegmentBatcher(QPainter& painter, const QPalette& palette, const QRectF& bounds,
+                   bool reduce = true);
 
     void add(const Line& line);  // in twips; hidden or transparent lines are skipped
     void finish();
@@ -32,7 +36,8 @@ private:
         return point.x() >= left_ && point.x() <= right_ && point.y() >= top_ &&
                point.y() <= bottom_;
     }
-    void addToPolyline(const QLineF& line);
+    void addToRun(const QLineF& line);
+    void drawRun();
     void flush();
 
     QPainter& painter_;
@@ -40,10 +45,12 @@ private:
     QRectF bounds_;
     qreal left_, top_, right_, bottom_;
     LineLook look_;
+    bool reduce_;
     bool started_ = false;
-    bool polyline_ = false;
-    std::vector<QPointF> points_;  // the current polyline
-    std::vector<QLineF> lines_;    // the current run of separate segments
+    bool joins_ = false;         // the look's segments are chained into runs
+    bool polyline_ = false;      // and a run goes out as one polyline
+    ColumnReducer run_;          // the current run of joined segments
+    std::vector<QLineF> lines_;  // separate segments of the current look
 };
 
 }  // namespace kurvex

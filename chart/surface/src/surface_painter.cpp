@@ -11,7 +11,9 @@ constexpr qreal kCutMargin = kMaxLineWidth + 2;
 
 }  // namespace
 
-SurfacePainter::SurfacePainter() : markers_(std::make_unique<MarkerPainter>()) {}
+SurfacePainter::SurfacePainter(Detail detail)
+    : detail_(detail), markers_(std::make_unique<MarkerPainter>(detail == Detail::PerPixel))
+{}
 
 SurfacePainter::~SurfacePainter() = default;
 
@@ -21,7 +23,8 @@ void SurfacePainter::paint(QPainter& painter, const Primitives& primitives, cons
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     SegmentBatcher lines(painter, palette,
-                         visible.adjusted(-kCutMargin, -kCutMargin, kCutMargin, kCutMargin));
+                         visible.adjusted(-kCutMargin, -kCutMargin, kCutMargin, kCutMargin),
+                         detail_ == Detail::PerPixel);
     for (const Line& line : primitives.lnLine.items())
         lines.add(line);
     lines.finish();

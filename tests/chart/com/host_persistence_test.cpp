@@ -68,6 +68,37 @@ TEST(Persistence, FailingReadEndsLoadAndReachesTheHost)
     EXPECT_EQ(persistOf(d)->load(nullptr, nullptr), status::nullPointer);
 }
 
+TEST(Persistence, UnsignedEntriesAreCheckedBeforeNarrowing)
+{
+    const struct {
+        const char* key;
+        std::uint32_t stored;
+        bool loads;
+    } cases[] = {
+        {"Points", 7, true},
+        {"Points", 0x80000001u, false},
+        {"Points", 40000, false},
+        {"DefPointShape", 2, true},
+        {"DefPointShape", 0xFFFFFFFFu, false},
+        {"DefPointFillColor", 0x0000FF00u, true},
+        {"DefPointFillColor", 0x80000018u, false},
+    };
+    for (const auto& c : cases) {
+        Chart chart;
+        MemoryBag bag;
+        bag.entries = {{c.key, Variant::ofUI4(c.stored)}};
+        const Status s = persistOf(chart)->load(&bag, nullptr);
+        if (c.loads) {
+            EXPECT_EQ(s, status::ok) << c.key << " " << c.stored;
+            continue;
+        }
+        EXPECT_EQ(s, status::fromErrorNumber(6)) << c.key << " " << c.stored;
+        const bool points = std::string(c.key) == "Points";
+        EXPECT_EQ(get(chart.kurvex.get(), kd::Points).result.i2, points ? 0 : 3);
+        EXPECT_EQ(get(chart.kurvex.get(), kd::DefPointShape).result.i4, 0) << "nothing wrapped";
+    }
+}
+
 TEST(Persistence, SaveWritesExactlyTheFourSettingsAndRestoresThemElsewhere)
 {
     Chart c;
@@ -149,11 +180,32 @@ TEST(Surface, ControlDrawsInTheContainerItsSiteHandsOver)
     controlOf(c)->extent(&width, &height);
     EXPECT_EQ(width, 3000);
     EXPECT_EQ(height, 1500);
-    EXPECT_NE(get(c.kurvex.get(), kd::hWnd).result.i4, 0);
 
     ASSERT_EQ(controlOf(c)->setExtent(1500, 600), status::ok);
     EXPECT_EQ(container.size(), QSize(100, 40));
-    EXPECT_EQ(get(c.duzuv.get(), dd::hWnd).result.i4, get(c.kurvex.get(), kd::hWnd).result.i4);
+}
+
+// No native window addresses the control alone, so hWnd is 0: never the host's window,
+// which a caller would then hide or move in the control's place.
+TEST(Surface, HWndIsNeverTheHostsWindow)
+{
+    QWidget window;
+    window.resize(300, 200);
+    auto* container = new QWidget(&window);
+    container->setGeometry(10, 10, 200, 100);
+    window.show();
+    Chart c;
+    c.site.containerWidget = container;
+    ASSERT_EQ(controlOf(c)->setSite(&c.site), status::ok);
+    const Call kurvex = get(c.kurvex.get(), kd::hWnd);
+    const Call duzuv = get(c.duzuv.get(), dd::hWnd);
+    ASSERT_EQ(kurvex.status, status::ok);
+    EXPECT_EQ(kurvex.result.type, VarType::I4);
+    EXPECT_EQ(kurvex.result.i4, 0);
+    EXPECT_EQ(duzuv.result.i4, 0);
+    EXPECT_NE(kurvex.result.i4, static_cast<std::int32_t>(window.winId()));
+    EXPECT_FALSE(container->testAttribute(Qt::WA_NativeWindow))
+        << "asking for it left the container see-through";
 }
 
 // What a late-bound SetPointValue draws: without its bounds exactly as with both 0, and

@@ -148,26 +148,36 @@ TEST(GeometryBeforeFirstPut, LayoutChangesNothingAndSegmentOneStillMoves)
     EXPECT_EQ(line(chart, 1).y2, 0.0f);
 }
 
-TEST(GeometryZeroHeight, KeepsEveryYAndRecordsTheNewHeight)
+// A height taken to 0 and back must show the curve again: every y comes from its value.
+TEST(GeometryZeroHeight, TheCurveReturnsWithTheHeight)
 {
     Chart chart({3000, 3000});
-    ASSERT_TRUE(chart.put_Points(3).ok());
+    ASSERT_TRUE(chart.put_Points(4).ok());
     ASSERT_TRUE(chart.SetPointValue(2, 25).ok());
+    ASSERT_TRUE(chart.SetPointValue(3, 15, 20, 10).ok());
+    ASSERT_TRUE(chart.put_PointSize(3, 2).ok());
+    const std::vector<Line> before = chart.primitives().lnLine.items();
+    const FilledShape markerBefore = marker(chart, 3);
 
     chart.Resize({3000, 0});
     EXPECT_EQ(chart.lastHeight(), 0);
-    EXPECT_EQ(line(chart, 2).y1, 0.0f);
-
-    ASSERT_TRUE(chart.SetPointValue(3, 80).ok());
-    chart.Resize({3000, 2000});
-    EXPECT_EQ(chart.lastHeight(), 2000);
     for (const Line& segment : chart.primitives().lnLine.items()) {
-        EXPECT_TRUE(std::isfinite(segment.y1) && std::isfinite(segment.y2));
         EXPECT_EQ(segment.y1, 0.0f);
         EXPECT_EQ(segment.y2, 0.0f);
     }
-    ASSERT_TRUE(chart.SetPointValue(2, 25).ok());
-    EXPECT_EQ(line(chart, 2).y1, 1500.0f) << "values map again once there is a height";
+    chart.Resize({3000, 3000});
+    EXPECT_EQ(chart.primitives().lnLine.items(), before);
+    EXPECT_EQ(marker(chart, 3), markerBefore);
+    EXPECT_EQ(pointValue(chart, 2), 25.0f);
+
+    // A value given while there is no height shows once there is one.
+    chart.Resize({3000, 0});
+    ASSERT_TRUE(chart.SetPointValue(4, 80).ok());
+    EXPECT_EQ(line(chart, 3).y2, 0.0f);
+    chart.Resize({3000, 2000});
+    EXPECT_EQ(line(chart, 3).y2, 400.0f);
+    EXPECT_EQ(line(chart, 2).y1, 1500.0f);
+    EXPECT_EQ(line(chart, 3).y1, 1000.0f) << "15 in the window 10..20 is half the height";
 }
 
 TEST(GeometryFarOff, RescalingNeverLeavesTheFiniteRange)

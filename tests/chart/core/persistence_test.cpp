@@ -113,8 +113,35 @@ INSTANTIATE_TEST_SUITE_P(
                     Stored{"empty", std::monostate{}, Error::None, 0},
                     Stored{"text_not_a_number", std::string("seven"), Error::TypeMismatch, 0},
                     Stored{"too_large", std::int32_t{40000}, Error::Overflow, 0},
+                    Stored{"unsigned", std::uint32_t{9}, Error::None, 9},
+                    Stored{"unsigned_too_large", std::uint32_t{32768}, Error::Overflow, 0},
+                    Stored{"unsigned_above_int32", std::uint32_t{0x80000002u}, Error::Overflow, 0},
                     Stored{"nan", std::nan(""), Error::Overflow, 0}),
     [](const testing::TestParamInfo<Stored>& info) { return std::string(info.param.name); });
+
+// A stored integer of any type is checked against the setting's range before it is narrowed.
+TEST(ReadSettings, DefaultsOutsideThe32BitRangeFailTheRead)
+{
+    const struct {
+        PropertyValue shape;
+        Error error;
+        std::int32_t read;
+    } cases[] = {
+        {std::uint32_t{0x7FFFFFFFu}, Error::None, 0x7FFFFFFF},
+        {std::uint32_t{0x80000000u}, Error::Overflow, 0},
+        {std::uint32_t{0xFFFFFFFFu}, Error::Overflow, 0},
+        {std::int32_t{-1}, Error::None, -1},
+        {std::int16_t{-5}, Error::None, -5},
+        {4294967295.0, Error::Overflow, 0},
+    };
+    for (const auto& c : cases) {
+        Chart chart;
+        MemoryPropertyStore store({{"DefPointShape", c.shape}});
+        EXPECT_EQ(chart.ReadProperties(store).error(), c.error);
+        EXPECT_EQ(defaults(chart).shape, c.read);
+        EXPECT_EQ(points(chart), 3) << "the count was read before";
+    }
+}
 
 TEST(ReadSettings, AFailureKeepsTheStepsAlreadyDone)
 {

@@ -96,14 +96,16 @@ protected:
     }
 
     // `ratio` device pixels to a pixel, as on a high-density screen.
-    QImage paint(qreal ratio = 1)
+    QImage paint(qreal ratio = 1) { return paintWith(surface_, ratio); }
+
+    QImage paintWith(SurfacePainter& surface, qreal ratio = 1)
     {
         QImage image(static_cast<int>(kWidth * ratio), static_cast<int>(kHeight * ratio),
                      QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        surface_.paint(painter, primitives_, QPalette(), QRectF(0, 0, kWidth, kHeight));
+        surface.paint(painter, primitives_, QPalette(), QRectF(0, 0, kWidth, kHeight));
         painter.end();
         return image;
     }
@@ -414,6 +416,24 @@ TEST_F(SurfacePaint, EmptyBoxesAndHiddenShapesDrawNothing)
     shape(4, QRectF(80, 20, 20, 20), 0);
     ASSERT_TRUE(primitives_.sPoint.setVisible(4, false).ok());
     EXPECT_EQ(strayPixels(paint(), {}), 0);
+}
+
+// An antialiased edge stamped twice would come out darker than stamped once.
+TEST_F(SurfacePaint, ShapesOverlappingExactlyAreDrawnOnce)
+{
+    const QRectF box(40.3, 20.6, 10, 10);
+    shape(2, box, 3);
+    const QImage once = paint();
+    shape(3, QRectF(60, 20, 10, 10), 0, 0, 0x00FF0000);
+    shape(4, box, 3);
+    shape(5, QRectF(60, 20, 10, 10), 0, 0, 0x00FF0000);
+    shape(6, QRectF(80, 20, 10, 10), 2);
+    SurfacePainter each(SurfacePainter::Detail::Every);
+    const QImage stamped = paint();
+    EXPECT_EQ(stamped.copy(30, 10, 25, 25), once.copy(30, 10, 25, 25));
+    EXPECT_NE(paintWith(each).copy(30, 10, 25, 25), once.copy(30, 10, 25, 25));
+    EXPECT_EQ(stamped.pixel(65, 25), qRgb(0, 0, 255));
+    EXPECT_TRUE(painted(stamped, 85, 25)) << "a shape that overlaps nothing is drawn";
 }
 
 TEST_F(SurfacePaint, ShapesLieOverLines)

@@ -94,6 +94,7 @@ private:
     Outcome AddLines(int n);
     void RemoveLines(int n);
     Outcome PlacePoint(int point);
+    float pointY(int point, float y, float height) const;
 
     bool inArrays(int point) const
     {
@@ -103,6 +104,8 @@ private:
     float sizeAt(int point) const { return pointSizes_[static_cast<std::size_t>(point - 1)]; }
     void notify(std::string_view name);
     void collapsePointOne();
+    // Marker 1 exists from creation on and is never removed.
+    FilledShape markerOne() const { return *primitives_.sPoint.find(1); }
 
     Primitives primitives_;
     PropertyChangedSink* sink_ = nullptr;
@@ -111,6 +114,7 @@ private:
     std::int32_t lastHeight_ = 0;
     std::vector<float> pointSizes_;   // PointSizes(i) at [i - 1]; empty until the first put
     std::vector<float> pointValues_;  // PointValues(i) at [i - 1]
+    std::vector<float> pointRatios_;  // where each value lies: 0 the bottom edge, 1 the top
     OleColor defPointFillColor_ = 0;
     std::int32_t defPointFillStyle_ = 0;
     std::int32_t defPointShape_ = 0;

@@ -13,9 +13,10 @@
 
 namespace kurvex {
 
-// A typed value as a store holds it; monostate is the empty value.
-using PropertyValue =
-    std::variant<std::monostate, bool, std::int16_t, std::int32_t, float, double, std::string>;
+// A typed value as a store holds it; monostate is the empty value. Each integer type of a
+// store keeps its own range, so that a value is checked before it is narrowed.
+using PropertyValue = std::variant<std::monostate, bool, std::int16_t, std::int32_t, std::uint32_t,
+                                   float, double, std::string>;
 
 class PropertyStore {
 public:

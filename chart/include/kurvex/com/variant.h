@@ -178,6 +178,28 @@ inline Status toInteger(double value, Int& out)
     return status::ok;
 }
 
+// Writes a variant where it lives, field by field. One assembled elsewhere and copied
+// whole costs a stalled load (the wide load waits for the narrow stores) on every call.
+template <typename T>
+inline void place(Variant& out, VarType type, T Variant::*member, T value)
+{
+    out.type = type;
+    out.reserved[0] = out.reserved[1] = out.reserved[2] = 0;
+    out.bits = 0;
+    out.*member = value;
+}
+
+// `value` as the integer type of `member`, placed in `out` as `type`.
+template <typename Int>
+inline Status converted(double value, Variant& out, VarType type, Int Variant::*member)
+{
+    Int integer = 0;
+    if (const Status s = toInteger(value, integer); failed(s))
+        return s;
+    place(out, type, member, integer);
+    return status::ok;
+}
+
 inline Status toSingle(double value, float& out)
 {
     if (std::isfinite(value) &&
@@ -205,34 +227,29 @@ inline Status coerce(const Variant& in, VarType to, Variant& out)
     double value = 0;
     if (const Status s = detail::asDouble(in, value); failed(s))
         return s;
-    Variant result;
-    result.type = to;
-    Status s = status::ok;
     switch (to) {
     case VarType::I2:
-        s = detail::toInteger(value, result.i2);
-        break;
+        return detail::converted(value, out, to, &Variant::i2);
     case VarType::I4:
-        s = detail::toInteger(value, result.i4);
-        break;
+        return detail::converted(value, out, to, &Variant::i4);
     case VarType::UI4:
-        s = detail::toInteger(value, result.ui4);
-        break;
-    case VarType::R4:
-        s = detail::toSingle(value, result.r4);
-        break;
+        return detail::converted(value, out, to, &Variant::ui4);
+    case VarType::R4: {
+        float single = 0;
+        if (const Status s = detail::toSingle(value, single); failed(s))
+            return s;
+        detail::place(out, to, &Variant::r4, single);
+        return status::ok;
+    }
     case VarType::R8:
-        result.r8 = value;
-        break;
+        detail::place(out, to, &Variant::r8, value);
+        return status::ok;
     case VarType::Bool:
-        result.boolean = value != 0 ? variantTrue : variantFalse;
-        break;
+        detail::place(out, to, &Variant::boolean, value != 0 ? variantTrue : variantFalse);
+        return status::ok;
     default:
         return status::typeMismatch;
     }
-    if (succeeded(s))
-        out = result;
-    return s;
 }
 
 }  // namespace kurvex::com

@@ -17,7 +17,11 @@ class MarkerPainter;
 
 class SurfacePainter {
 public:
-    SurfacePainter();
+    // Dense lines are thinned to what each pixel column shows and exactly overlapping
+    // shapes are drawn once; `Every` draws each primitive as it is, to compare pictures.
+    enum class Detail { PerPixel, Every };
+
+    explicit SurfacePainter(Detail detail = Detail::PerPixel);
     ~SurfacePainter();
     SurfacePainter(const SurfacePainter&) = delete;
     SurfacePainter& operator=(const SurfacePainter&) = delete;
@@ -28,6 +32,7 @@ public:
                const QRectF& visible);
 
 private:
+    Detail detail_;
     std::unique_ptr<MarkerPainter> markers_;  // keeps pre-rendered shapes between paints
 };
 
