@@ -26,4 +26,5 @@ shot period4-melting "$shipped" 26 "Melting point /K"
 shot period2-affinity "$shipped" 7 "Electron affinity /eV"
 shot period6-missing "$shipped" 80 "Young's modulus /GPa"
 shot period4-melting-scrolled "$shipped" 26 "Melting point /K" scrolled
+shot period4-menu "$shipped" 26 "Melting point /K" menu
 rm -f "$out/screen.png"

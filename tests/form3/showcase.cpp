@@ -1,7 +1,8 @@
 // The data table window after Plot!, on its plot page, for screenshots under Xvfb:
-//   form3_showcase <program folder> <atomic number> <property heading> [scrolled]
+//   form3_showcase <program folder> <atomic number> <property heading> [scrolled|menu]
 // With "-" as the heading, the properties page without a plot; with "scrolled", the period
-// list turned to its end by the mouse wheel over the period chart.
+// list turned to its end by the mouse wheel over the period chart; with "menu", the period
+// plot's context menu open as well.
 // Prints the window's frame geometry as WxH+X+Y for cropping the screen image.
 #include <titrava/testing/window_lookup.h>
 #include <titrava/windows/program.h>
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QWheelEvent>
@@ -57,8 +59,17 @@ int main(int argc, char* argv[])
             QApplication::sendEvent(&picture, &wheel);
         }
     }
-    QTimer::singleShot(300, [window] {
-        const QRect frame = window->frameGeometry();
+    const bool menu = argc > 4 && std::strcmp(argv[4], "menu") == 0;
+    if (menu)
+        QTimer::singleShot(600, [window] {
+            QWidget& area = control<QWidget>(*window, "Picture1");
+            const QPoint at(150, 100);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, area.mapToGlobal(at));
+            QApplication::sendEvent(&area, &event);
+        });
+    QTimer::singleShot(300, [window, menu] {
+        // The menu reaches past the window's right edge.
+        const QRect frame = window->frameGeometry().adjusted(0, 0, menu ? 160 : 0, 0);
         std::printf("%dx%d+%d+%d\n", frame.width(), frame.height(), frame.x(), frame.y());
         std::fflush(stdout);
     });

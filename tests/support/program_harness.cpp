@@ -55,6 +55,7 @@ Form1& ProgramHarness::start()
     setup.sysInfo.searchPaths = {searchDir()};
     setup.messages = &messages;
     setup.launcher = &launcher;
+    setup.saveFiles = &saveFiles;
     setup.properties = dataTableWindow ? nullptr : &properties;
     setup.chartLibrary = chartLibrary;
     setup.quit = [this] { ++quits; };

@@ -3,8 +3,12 @@
 #include <titrava/logic/element_loader.h>
 #include <titrava/logic/molar_mass_command.h>
 #include <titrava/version.h>
+#include <titrava/windows/chart_library.h>
+#include <titrava/windows/plot_command.h>
+#include <titrava/windows/plot_images.h>
 #include <titrava/windows/text_bridge.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <cstring>
@@ -16,28 +20,67 @@ namespace titrava {
 namespace {
 
 constexpr const char* kHelp =
-    "Usage: titrava [--molar-mass FORMULA... | --version | --help]\n"
+    "Usage: titrava [--molar-mass FORMULA... | --plot HEADING --element SYMBOL [--png FILE]\n"
+    "               [--svg FILE] [--csv FILE] | --table-csv FILE | --version | --help]\n"
     "A chemistry calculator for school desktops. Without an option it opens its windows.\n"
     "\n"
     "  --molar-mass FORMULA...  print the composition and molar mass of each formula,\n"
     "                           such as NaCl, Pb(NO3)2, CuSO4.5H2O or \"CuSO4·5H2O\", and\n"
     "                           exit; status 1 when a formula cannot be read\n"
+    "  --plot HEADING           plot the property with this heading, such as\n"
+    "                           \"Melting point /K\", across the period and down the group\n"
+    "                           of the element given by --element (symbol or atomic number)\n"
+    "                           and write the plots as an image (--png, --svg) and the\n"
+    "                           points of both as CSV (--csv)\n"
+    "  --table-csv FILE         write the whole element table as CSV\n"
     "  --version                print the version and exit\n"
     "  --help                   print this help and exit\n";
+
+// The element table from the program's directory; false, with the reason told, when it
+// cannot be read.
+bool loadTable(Module1& m)
+{
+    const auto path = QDir(QCoreApplication::applicationDirPath()).filePath("elements.dat");
+    const auto load = LoadElementFile(path.toStdString(), m, nullptr);
+    if (!load.ok())
+        std::cerr << "titrava: " << load.diagnostic->message() << "\n";
+    return load.ok();
+}
 
 int molarMass(int argc, char* argv[], int first)
 {
     // A core application only: it knows the program's directory and needs no display.
     QCoreApplication core(argc, argv);
     const std::vector<std::string> formulas(argv + first, argv + argc);
-    const auto path = QDir(QCoreApplication::applicationDirPath()).filePath("elements.dat");
     Module1 m;
-    const auto load = LoadElementFile(path.toStdString(), m, nullptr);
-    if (!load.ok()) {
-        std::cerr << "titrava: " << load.diagnostic->message() << "\n";
+    if (!loadTable(m))
         return 1;
-    }
     return RunMolarMassCommand(m, formulas, regionalDecimalSeparator(), std::cout, std::cerr);
+}
+
+int plot(int argc, char* argv[])
+{
+    // The images are drawn by widgets, which need an application but no display; Qt's own
+    // remarks about the missing desktop would only hide our errors.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    Module1 m;
+    if (!loadTable(m))
+        return 1;
+    const QString programDir = QCoreApplication::applicationDirPath();
+    return RunPlotCommand(m, std::vector<std::string>(argv + 1, argv + argc), std::cerr,
+                          OffscreenPlotImages(m, programDir, ChartLibrary::besideProgram()));
+}
+
+int tableCsv(int argc, char* argv[], int first)
+{
+    QCoreApplication core(argc, argv);
+    Module1 m;
+    if (!loadTable(m))
+        return 1;
+    return RunTableCsvCommand(m, std::vector<std::string>(argv + first, argv + argc), std::cerr);
 }
 
 }  // namespace
@@ -47,6 +90,10 @@ std::optional<int> RunCommandLine(int argc, char* argv[])
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--molar-mass") == 0)
             return molarMass(argc, argv, i + 1);
+        if (std::strcmp(argv[i], "--plot") == 0)
+            return plot(argc, argv);
+        if (std::strcmp(argv[i], "--table-csv") == 0)
+            return tableCsv(argc, argv, i + 1);
         if (std::strcmp(argv[i], "--version") == 0) {
             std::cout << "titrava " << kVersionText << "\n";
             return 0;

@@ -1,5 +1,6 @@
 #include <titrava/windows/form3.h>
 
+#include <titrava/logic/plot_request.h>
 #include <titrava/logic/plot_series.h>
 #include <titrava/windows/caption_fit.h>
 #include <titrava/windows/chart_library.h>
@@ -7,6 +8,7 @@
 #include <titrava/windows/list_scroller.h>
 #include <titrava/windows/plot_sequence.h>
 #include <titrava/windows/program_title.h>
+#include <titrava/windows/tab_strip.h>
 #include <titrava/windows/text_bridge.h>
 #include <titrava/windows/window_front.h>
 
@@ -17,18 +19,12 @@
 
 namespace titrava {
 
-namespace {
-
-constexpr int kFirstPlottedRecord = 3;
-constexpr int kLastPlottedRecord = 23;
-
-}  // namespace
-
 Form3::Form3(const WindowServices& services, const QString& chartLibrary) : services_(services)
 {
     setObjectName(QStringLiteral("Form3"));
     buildLayout();
     createCharts(chartLibrary);
+    buildExportActions(ui.SSTab1->page(1));
     connect(ui.Command2, &QPushButton::clicked, this, &Form3::plot);
     connect(ui.Command3, &QPushButton::clicked, this, &Form3::quitRequested);
     // Only typed edits press Plot!; choosing an entry from the list does not.
@@ -119,10 +115,22 @@ void Form3::fillGrid(int n)
 void Form3::plot()
 {
     const PlotCharts<HostedChart> charts{ui.Kurvex1, ui.Kurvex2, ui.Kurvex3, ui.Kurvex4};
-    PlotProperty(services_.m, plainText(ui.Combo1->currentText()), regionalDecimalSeparator(),
-                 charts, PlotLists{ui.Label6, ui.Label5});
+    const std::string heading = plainText(ui.Combo1->currentText());
+    PlotProperty(services_.m, heading, regionalDecimalSeparator(), charts,
+                 PlotLists{ui.Label6, ui.Label5});
+    const int record = FindPropertyRecord(services_.m, heading);
+    shown_ =
+        ShownPlot{BuildGroupSeries(services_.m, record), BuildPeriodSeries(services_.m, record),
+                  ui.Label4->text(), ui.Label3->text()};
     ui.periodScroller->refit();
     ui.groupScroller->refit();
+}
+
+void Form3::plotHeading(const QString& heading)
+{
+    ui.SSTab1->setCurrentIndex(1);
+    ui.Combo1->setEditText(heading);
+    plot();
 }
 
 }  // namespace titrava

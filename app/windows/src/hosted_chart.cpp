@@ -2,6 +2,8 @@
 
 #include <titrava/windows/twips.h>
 
+#include <kurvex/com/view.h>
+
 #include <QResizeEvent>
 
 namespace titrava {
@@ -100,6 +102,16 @@ void HostedChart::tellSize()
     if (control_ && container_)
         control_->setExtent(container_->width() * kTwipsPerPixel,
                             container_->height() * kTwipsPerPixel);
+}
+
+void HostedChart::draw(QPainter& painter, const QRectF& place)
+{
+    Ref<ViewObject> view;
+    if (succeeded(queryInterface(dispatch_.get(), view.put())) &&
+        succeeded(view->draw(&painter, place.left(), place.top(), place.width(), place.height())))
+        return;
+    if (container_)
+        painter.drawPixmap(place, container_->grab(), QRectF());
 }
 
 bool HostedChart::call(DispId id, std::uint16_t flags, std::initializer_list<Variant> args)

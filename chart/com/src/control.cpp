@@ -66,6 +66,8 @@ Status KurvexControl::queryInterface(const Guid& iid, void** out) noexcept
         *out = static_cast<PersistPropertyBag*>(this);
     else if (iid == ErrorInfoSource::iid)
         *out = static_cast<ErrorInfoSource*>(this);
+    else if (iid == ViewObject::iid)
+        *out = static_cast<ViewObject*>(this);
     else
         return status::noInterface;
     addRef();
@@ -192,6 +194,18 @@ Status KurvexControl::extent(std::int32_t* widthTwips, std::int32_t* heightTwips
     *widthTwips = static_cast<std::int32_t>(size.width);
     *heightTwips = static_cast<std::int32_t>(size.height);
     return status::ok;
+}
+
+Status KurvexControl::draw(void* painter, double left, double top, double width,
+                           double height) noexcept
+{
+    if (painter == nullptr)
+        return status::nullPointer;
+    const kurvex::Extent size = chart_.extent();
+    const bool painted =
+        paintChart(chart_, painter, left, top, width, height, static_cast<std::int32_t>(size.width),
+                   static_cast<std::int32_t>(size.height));
+    return painted ? status::ok : status::fail;
 }
 
 Status KurvexControl::surface(void** widget) noexcept

@@ -8,6 +8,7 @@
 #include "table_dispatch.h"
 #include <kurvex/chart.h>
 #include <kurvex/com/kurvex.h>
+#include <kurvex/com/view.h>
 
 #include <memory>
 
@@ -83,6 +84,7 @@ class KurvexControl final : public TableDispatch<KurvexInterface>,
                             public Control,
                             public PersistPropertyBag,
                             public ErrorInfoSource,
+                            public ViewObject,
                             private kurvex::PropertyChangedSink {
 public:
     KurvexControl();
@@ -106,6 +108,10 @@ public:
     Status save(PropertyBag* bag, bool clearDirty, bool saveAll) noexcept override;
 
     Status takeLastError(ExceptionInfo* out) noexcept override;
+
+    // ViewObject.
+    Status draw(void* painter, double left, double top, double width,
+                double height) noexcept override;
 
     // Hands back a member's outcome as a status, keeping a failure for takeLastError.
     Status done(Outcome result) noexcept;

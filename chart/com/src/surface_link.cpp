@@ -2,6 +2,8 @@
 
 #include <kurvex/chart_surface.h>
 
+#include <QGuiApplication>
+#include <QPainter>
 #include <QWidget>
 
 namespace kurvex::com {
@@ -32,6 +34,26 @@ private:
 };
 
 }  // namespace
+
+bool paintChart(const Chart& chart, void* painter, double left, double top, double width,
+                double height, std::int32_t widthTwips, std::int32_t heightTwips)
+{
+    if (painter == nullptr || widthTwips <= 0 || heightTwips <= 0)
+        return false;
+    auto& p = *static_cast<QPainter*>(painter);
+    const double widthPixels = static_cast<double>(widthTwips) / kTwipsPerPixel;
+    const double heightPixels = static_cast<double>(heightTwips) / kTwipsPerPixel;
+    p.save();
+    p.translate(left, top);
+    p.scale(width / widthPixels, height / heightPixels);
+    // As on the surface, nothing shows beyond the extent.
+    p.setClipRect(QRectF(0, 0, widthPixels, heightPixels), Qt::IntersectClip);
+    SurfacePainter surfacePainter;
+    surfacePainter.paint(p, chart.primitives(), QGuiApplication::palette(),
+                         QRectF(0, 0, widthPixels, heightPixels));
+    p.restore();
+    return true;
+}
 
 std::unique_ptr<SurfaceLink> attachSurface(void* container, Chart& chart)
 {

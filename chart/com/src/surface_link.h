@@ -21,4 +21,9 @@ public:
 // Null when `container` is null.
 std::unique_ptr<SurfaceLink> attachSurface(void* container, Chart& chart);
 
+// Paints the chart, whose extent is given in twips, into the rectangle of `painter` (a
+// QPainter*) as its surface would; false without the widget toolkit.
+bool paintChart(const Chart& chart, void* painter, double left, double top, double width,
+                double height, std::int32_t widthTwips, std::int32_t heightTwips);
+
 }  // namespace kurvex::com

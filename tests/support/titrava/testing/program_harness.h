@@ -43,6 +43,7 @@ public:
     Module1 m;
     RecordingMessages messages;
     RecordingLauncher launcher;
+    ChosenSaveFile saveFiles;
     // Properties-mode clicks go here unless `dataTableWindow` is set before the start.
     RecordedPropertiesView properties;
     bool dataTableWindow = false;

@@ -37,6 +37,26 @@ public:
     QStringList lastArguments;
 };
 
+// Answers every save with the file it was given, and remembers what it was offered.
+class ChosenSaveFile final : public SaveFileChooser {
+public:
+    QString choose(QWidget*, const QString& title, const QString& suggestedPath,
+                   const QStringList& filterList, QString* chosenFilter) override
+    {
+        titles.push_back(title);
+        suggested = suggestedPath;
+        filters = filterList;
+        if (chosenFilter != nullptr)
+            *chosenFilter = filter;
+        return answer;
+    }
+    QString answer;  // empty: cancelled
+    QString filter;  // the filter the answer was chosen with
+    QStringList titles;
+    QString suggested;
+    QStringList filters;
+};
+
 // Stands in for the data table window: remembers the clicks it was given.
 class RecordedPropertiesView final : public ElementPropertiesView {
 public:

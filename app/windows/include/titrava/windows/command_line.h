@@ -1,5 +1,6 @@
 #pragma once
-// The program's modes that run without any window: --molar-mass, --version, --help.
+// The program's modes that run without any window: --molar-mass, --plot, --table-csv,
+// --version, --help.
 
 #include <optional>
 

@@ -7,6 +7,7 @@
 #include <titrava/windows/chart_site.h>
 #include <titrava/windows/controls.h>
 
+#include <QPainter>
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
@@ -60,6 +61,10 @@ public:
     bool putLineStyle(std::int16_t vLine, std::int32_t style);
     bool putPointSize(std::int16_t point, float size);
     bool setPointValue(std::int16_t point, float value, float upper, float lower);
+
+    // Draws the chart onto the painter's device through the control's view interface, filling
+    // `place`; a picture of its widget when the control offers no view interface.
+    void draw(QPainter& painter, const QRectF& place);
 
     // The control itself, for a caller that binds early.
     kurvex::com::Dispatch* dispatch() const { return dispatch_.get(); }

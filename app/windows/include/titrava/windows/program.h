@@ -34,6 +34,7 @@ struct ProgramSetup {
     MessageBoxes* messages = nullptr;             // null: real message boxes
     ProgramLauncher* launcher = nullptr;          // null: detached processes
     ElementPropertiesView* properties = nullptr;  // null: the data table window
+    SaveFileChooser* saveFiles = nullptr;         // null: the file dialog
     QString chartLibrary;                         // absolute path; empty: beside the program
     KeyStore keys = KeyStore::standard();
     SysInfoSearch sysInfo;
@@ -64,6 +65,7 @@ private:
     DetachedLauncher detachedLauncher_;
     MolarMassCalculator massCalc_;
     WorkingHistory working_;
+    QtSaveFileChooser fileDialog_;
     WindowServices services_;
     bool quitting_ = false;
     std::unique_ptr<Form1> form1_;

@@ -34,6 +34,22 @@ public:
     bool start(const QString& program, const QStringList& arguments) override;
 };
 
+// Where an export is saved: the file dialog, or a test's own answer.
+class SaveFileChooser {
+public:
+    virtual ~SaveFileChooser() = default;
+    // A file chosen to save to, starting from `suggested` (a full path), and the filter it
+    // was chosen with; an empty name when the user cancelled.
+    virtual QString choose(QWidget* parent, const QString& title, const QString& suggested,
+                           const QStringList& filters, QString* chosenFilter) = 0;
+};
+
+class QtSaveFileChooser final : public SaveFileChooser {
+public:
+    QString choose(QWidget* parent, const QString& title, const QString& suggested,
+                   const QStringList& filters, QString* chosenFilter) override;
+};
+
 // Where a properties-mode click on the periodic table goes: the data table window unless a
 // test hands in its own.
 class ElementPropertiesView {

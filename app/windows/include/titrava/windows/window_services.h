@@ -23,9 +23,10 @@ struct WindowServices {
     ProgramLauncher& launcher;
     const KeyStore& keys;
     const SysInfoSearch& sysInfo;
-    QString programDir;             // holds elements.dat and TIPOFDAY.TXT
-    MolarMassCalculator& massCalc;  // the molar-mass road, for the whole run
-    WorkingHistory& working;        // this run's solution calculations
+    QString programDir;                    // holds elements.dat and TIPOFDAY.TXT
+    MolarMassCalculator& massCalc;         // the molar-mass road, for the whole run
+    WorkingHistory& working;               // this run's solution calculations
+    SaveFileChooser* saveFiles = nullptr;  // null: the file dialog
 
     QString dataFile(const QString& name) const { return QDir(programDir).filePath(name); }
 };

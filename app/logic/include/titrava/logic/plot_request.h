@@ -1,0 +1,37 @@
+#pragma once
+// A plot asked for by words, as the command line takes it: a property's heading and an
+// element's symbol or atomic number.
+
+#include <titrava/logic/module1.h>
+#include <titrava/logic/plot_series.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace titrava {
+
+// The records the data table window offers to plot.
+inline constexpr int kFirstPlottedRecord = 3;
+inline constexpr int kLastPlottedRecord = 23;
+
+// The headings of the plotted records that are loaded, in record order.
+std::vector<std::string> PlottedHeadings(const Module1& m);
+
+// The plotted record whose heading is exactly `heading`; 0 when none is.
+int PlottedRecord(const Module1& m, std::string_view heading);
+
+// The atomic number written as a symbol ("Fe") or a number ("26"); 0 when no element is.
+int ElementOf(std::string_view text);
+
+// Both plots of one property for one element, with the captions that name them.
+struct ElementPlots {
+    PlotCaptions captions;
+    PlotSeries period;
+    PlotSeries group;
+};
+
+// Selects `element` in m, as a click in properties mode does, and builds both series.
+ElementPlots BuildElementPlots(Module1& m, int element, int record, char decimalSeparator);
+
+}  // namespace titrava

@@ -1,0 +1,104 @@
+#include <titrava/logic/plot_csv.h>
+
+#include <titrava/logic/csv.h>
+#include <titrava/logic/element_symbols.h>
+#include <titrava/logic/numbers.h>
+
+namespace titrava {
+namespace {
+
+constexpr const char* kPointColumns[] = {"Point", "Atomic number", "Symbol", "Name"};
+
+std::vector<std::string> header(const std::vector<LabelledSeries>& series)
+{
+    std::vector<std::string> fields;
+    const bool several = series.size() > 1;
+    if (several)
+        fields.emplace_back("Series");
+    fields.insert(fields.end(), std::begin(kPointColumns), std::end(kPointColumns));
+    const std::string& heading = series.front().series->heading;
+    fields.push_back(several ? heading : heading + " (" + series.front().label + ")");
+    fields.emplace_back("Stored text");
+    return fields;
+}
+
+std::vector<std::string> pointRow(const Module1& m, const PlotPoint& p)
+{
+    const std::string value = p.missing ? std::string() : FormatSingle(p.value, '.');
+    return {std::to_string(p.number),
+            std::to_string(p.atomicNumber),
+            std::string(ElementSymbol(p.atomicNumber)),
+            std::string(m.ElementTable.text(1, p.atomicNumber)),
+            value,
+            p.valueText == value ? std::string() : p.valueText};
+}
+
+}  // namespace
+
+std::string PlotCsv(const Module1& m, const std::vector<LabelledSeries>& series)
+{
+    if (series.empty())
+        return {};
+    std::string csv = CsvRow(header(series));
+    for (const auto& [s, label] : series) {
+        for (const PlotPoint& p : s->points) {
+            std::vector<std::string> row = pointRow(m, p);
+            if (series.size() > 1)
+                row.insert(row.begin(), label);
+            csv += CsvRow(row);
+        }
+    }
+    return csv;
+}
+
+std::string ElementTableCsv(const Module1& m)
+{
+    std::vector<std::string> fields{"Atomic number"};
+    for (int record = 0; record < m.RecordCount; ++record)
+        fields.emplace_back(m.ElementTable.text(record, 0));
+    std::string csv = CsvRow(fields);
+    for (int n = 1; n <= kElementCount; ++n) {
+        fields = {std::to_string(n)};
+        for (int record = 0; record < m.RecordCount; ++record)
+            fields.emplace_back(m.ElementTable.text(record, n));
+        csv += CsvRow(fields);
+    }
+    return csv;
+}
+
+namespace {
+
+// The words of a heading without its unit: "Melting point /K" is "Melting point".
+std::string_view withoutUnit(std::string_view heading)
+{
+    const auto unit = heading.find_first_of("/(");
+    return heading.substr(0, unit);
+}
+
+void appendWords(std::string& name, std::string_view text)
+{
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool word = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || u >= 0x80;
+        if (word || (u >= 'A' && u <= 'Z'))
+            name += word ? c : static_cast<char>(u - 'A' + 'a');
+        else if (!name.empty() && name.back() != '-')
+            name += '-';
+    }
+    if (!name.empty() && name.back() != '-')
+        name += '-';
+}
+
+}  // namespace
+
+std::string ReadableFileName(std::string_view label, std::string_view heading)
+{
+    std::string name;
+    appendWords(name, label);
+    appendWords(name, withoutUnit(heading));
+    while (!name.empty() && name.back() == '-')
+        name.pop_back();
+    return name.empty() ? std::string("plot") : name;
+}
+
+}  // namespace titrava

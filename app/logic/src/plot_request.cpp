@@ -1,0 +1,47 @@
+#include <titrava/logic/plot_request.h>
+
+#include <titrava/logic/element_symbols.h>
+
+#include <algorithm>
+#include <charconv>
+
+namespace titrava {
+
+std::vector<std::string> PlottedHeadings(const Module1& m)
+{
+    std::vector<std::string> headings;
+    const int last = std::min<int>(kLastPlottedRecord, m.RecordCount - 1);
+    for (int record = kFirstPlottedRecord; record <= last; ++record)
+        headings.emplace_back(m.ElementTable.text(record, 0));
+    return headings;
+}
+
+int PlottedRecord(const Module1& m, std::string_view heading)
+{
+    const int last = std::min<int>(kLastPlottedRecord, m.RecordCount - 1);
+    for (int record = kFirstPlottedRecord; record <= last; ++record)
+        if (m.ElementTable.text(record, 0) == heading)
+            return record;
+    return 0;
+}
+
+int ElementOf(std::string_view text)
+{
+    int n = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (!text.empty() && error == std::errc() && end == text.data() + text.size())
+        return n >= 1 && n <= kElementCount ? n : 0;
+    return AtomicNumberOf(text);
+}
+
+ElementPlots BuildElementPlots(Module1& m, int element, int record, char decimalSeparator)
+{
+    m.SelectedElement = static_cast<std::int16_t>(element);
+    ElementPlots plots;
+    plots.captions = SelectElementForPlots(m);
+    plots.period = BuildPeriodSeries(m, record, decimalSeparator);
+    plots.group = BuildGroupSeries(m, record, decimalSeparator);
+    return plots;
+}
+
+}  // namespace titrava

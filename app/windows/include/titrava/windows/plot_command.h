@@ -1,0 +1,25 @@
+#pragma once
+// The command line's exports: --plot HEADING --element X [--png F] [--svg F] [--csv F], and
+// --table-csv FILE. Each writes the files the data table window writes, without a display.
+
+#include <titrava/logic/module1.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace titrava {
+
+// Writes the image of the plots of `heading` for element n to a PNG or SVG file; the reason
+// when it could not, empty when it did.
+using PlotImageWriter =
+    std::function<std::string(int n, const std::string& heading, const std::string& file)>;
+
+// `args` are the program's arguments after its name. Errors go to `err` as "titrava: ...";
+// returns the exit status, 1 on any error.
+int RunPlotCommand(Module1& m, const std::vector<std::string>& args, std::ostream& err,
+                   const PlotImageWriter& images);
+int RunTableCsvCommand(const Module1& m, const std::vector<std::string>& args, std::ostream& err);
+
+}  // namespace titrava

@@ -1,0 +1,31 @@
+#pragma once
+// What plot areas show (curves, reference lines, markers, the list text and the caption) as
+// pictures: painted side by side onto any paint device, so that a PNG, an SVG and a printed
+// page all come from the same drawing.
+
+#include <QImage>
+#include <QPainter>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+namespace titrava {
+
+// PNGs are twice the screen's resolution, so that they stay sharp on a printed worksheet.
+constexpr qreal kImageScale = 2.0;
+
+// The areas side by side, in screen pixels.
+QSize PlotAreasSize(const std::vector<QWidget*>& areas);
+
+// Paints the areas side by side from the painter's origin, in screen pixels; a scaled
+// painter scales the picture.
+void PaintPlotAreas(QPainter& painter, const std::vector<QWidget*>& areas);
+
+QImage PlotAreasImage(const std::vector<QWidget*>& areas, qreal scale = kImageScale);
+
+// PNG or SVG bytes, by the file's suffix; nothing for another suffix.
+std::optional<QByteArray> PlotAreasFile(const std::vector<QWidget*>& areas, const QString& file);
+
+}  // namespace titrava

@@ -1,0 +1,104 @@
+#include <titrava/windows/plot_command.h>
+
+#include <titrava/logic/atomic_file.h>
+#include <titrava/logic/plot_csv.h>
+#include <titrava/logic/plot_request.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+namespace titrava {
+namespace {
+
+// The options of --plot, each with its value; an option not named here is an error.
+using Options = std::map<std::string, std::string>;
+
+std::optional<Options> readOptions(const std::vector<std::string>& args, std::ostream& err)
+{
+    static const char* const known[] = {"--plot", "--element", "--png", "--svg", "--csv"};
+    Options options;
+    for (std::size_t i = 0; i < args.size(); i += 2) {
+        if (std::find(std::begin(known), std::end(known), args[i]) == std::end(known)) {
+            err << "titrava: unknown option " << args[i] << "\n";
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size()) {
+            err << "titrava: " << args[i] << " needs a value\n";
+            return std::nullopt;
+        }
+        options[args[i]] = args[i + 1];
+    }
+    return options;
+}
+
+void listHeadings(const Module1& m, std::ostream& err)
+{
+    err << "titrava: the headings that can be plotted are:\n";
+    for (const auto& heading : PlottedHeadings(m))
+        err << "  " << heading << "\n";
+}
+
+bool write(const std::string& file, const std::string& bytes, std::ostream& err)
+{
+    if (const auto error = WriteFileAtomically(file, bytes)) {
+        err << "titrava: " << *error << "\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunPlotCommand(Module1& m, const std::vector<std::string>& args, std::ostream& err,
+                   const PlotImageWriter& images)
+{
+    const auto options = readOptions(args, err);
+    if (!options)
+        return 1;
+    if (!options->count("--element")) {
+        err << "titrava: --plot needs --element SYMBOL\n";
+        return 1;
+    }
+    const std::string& heading = options->at("--plot");
+    const int record = PlottedRecord(m, heading);
+    if (record == 0) {
+        err << "titrava: no property has the heading \"" << heading << "\"\n";
+        listHeadings(m, err);
+        return 1;
+    }
+    const std::string& element = options->at("--element");
+    const int n = ElementOf(element);
+    if (n == 0) {
+        err << "titrava: " << element << " is no element: give a symbol such as Fe or a number "
+            << "from 1 to 118\n";
+        return 1;
+    }
+    const ElementPlots plots = BuildElementPlots(m, n, record, '.');
+    bool ok = true;
+    if (options->count("--csv"))
+        ok = write(options->at("--csv"),
+                   PlotCsv(m, {{&plots.period, plots.captions.period},
+                               {&plots.group, plots.captions.group}}),
+                   err);
+    for (const char* option : {"--png", "--svg"}) {
+        if (!options->count(option))
+            continue;
+        if (const std::string error = images(n, heading, options->at(option)); !error.empty()) {
+            err << "titrava: " << error << "\n";
+            ok = false;
+        }
+    }
+    return ok ? 0 : 1;
+}
+
+int RunTableCsvCommand(const Module1& m, const std::vector<std::string>& args, std::ostream& err)
+{
+    if (args.size() != 1) {
+        err << "titrava: --table-csv needs one file name\n";
+        return 1;
+    }
+    return write(args.front(), ElementTableCsv(m), err) ? 0 : 1;
+}
+
+}  // namespace titrava

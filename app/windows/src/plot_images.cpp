@@ -1,0 +1,58 @@
+#include <titrava/windows/plot_images.h>
+
+#include <titrava/windows/form3.h>
+#include <titrava/windows/text_bridge.h>
+
+#include <QFileInfo>
+#include <iostream>
+#include <memory>
+
+namespace titrava {
+namespace {
+
+// A message box has no one to read it here.
+class ErrorStream final : public MessageBoxes {
+public:
+    void show(QWidget*, const QString&, const QString& text) override
+    {
+        std::cerr << "titrava: " << plainText(text) << "\n";
+    }
+};
+
+// What the window needs beyond the element table; none of it is used without a user.
+struct OffscreenServices {
+    StartupSetting setting;
+    ErrorStream messages;
+    DetachedLauncher launcher;
+    KeyStore keys = KeyStore::standard();
+    SysInfoSearch sysInfo;
+};
+
+}  // namespace
+
+PlotImageWriter OffscreenPlotImages(Module1& m, const QString& programDir,
+                                    const QString& chartLibrary)
+{
+    auto services = std::make_shared<OffscreenServices>();
+    auto window = std::make_shared<std::unique_ptr<Form3>>();
+    return [&m, programDir, chartLibrary, services, window](int n, const std::string& heading,
+                                                            const std::string& file) {
+        if (!*window) {
+            const WindowServices s{m,
+                                   services->setting,
+                                   services->messages,
+                                   services->launcher,
+                                   services->keys,
+                                   services->sysInfo,
+                                   programDir};
+            *window = std::make_unique<Form3>(s, chartLibrary);
+            (*window)->load();
+        }
+        Form3& form = **window;
+        form.ShowElementProperties(static_cast<std::int16_t>(n));
+        form.plotHeading(qtText(heading));
+        return plainText(form.writePlotImage(QString::fromStdString(file)));
+    };
+}
+
+}  // namespace titrava

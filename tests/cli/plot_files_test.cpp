@@ -1,0 +1,185 @@
+// The files of --plot and --table-csv, written by the program as built, read back by an
+// independent CSV parser, an image reader and an XML reader.
+#include "csv_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <map>
+#include <vector>
+
+namespace titrava::testing {
+namespace {
+
+class PlotFiles : public ::testing::Test {
+protected:
+    // Runs the program with no display; its exit status.
+    int run(const QStringList& arguments)
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(PROGRAM), arguments);
+        program.waitForFinished(60000);
+        errors = QString::fromUtf8(program.readAllStandardError());
+        return program.exitCode();
+    }
+    QString file(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+    std::string bytes(const char* name) const
+    {
+        QFile f(file(name));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll().toStdString();
+    }
+
+    QTemporaryDir folder;
+    QString errors;
+};
+
+// Plot runs with a segment between each two neighbours that both have a value: what the
+// chart draws as one stroke each.
+int segmentRuns(const CsvRows& rows, const std::string& series)
+{
+    int runs = 0;
+    int length = 0;
+    for (const auto& row : rows) {
+        const bool present = row[0] == series && !row[5].empty();
+        if (present && ++length == 2)
+            ++runs;
+        if (!present && row[0] == series)
+            length = 0;
+    }
+    return runs;
+}
+
+// The strokes of each colour: polylines, paths and lines under a group that sets the colour.
+std::map<QString, int> strokesByColour(const QByteArray& svg, QString* error)
+{
+    std::map<QString, int> strokes;
+    QXmlStreamReader xml(svg);
+    std::vector<QString> colours{QString()};
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto stroke = xml.attributes().value(QStringLiteral("stroke"));
+            colours.push_back(stroke.isEmpty() ? colours.back() : stroke.toString());
+            const auto name = xml.name();
+            if (name == QStringLiteral("polyline") || name == QStringLiteral("path") ||
+                name == QStringLiteral("line"))
+                ++strokes[colours.back()];
+        } else if (xml.isEndElement()) {
+            colours.pop_back();
+        }
+    }
+    if (xml.hasError())
+        *error = xml.errorString();
+    return strokes;
+}
+
+TEST_F(PlotFiles, IronAndMeltingPoint)
+{
+    ASSERT_EQ(run({"--plot", "Melting point /K", "--element", "Fe", "--png", file("fe.png"),
+                   "--svg", file("fe.svg"), "--csv", file("fe.csv")}),
+              0)
+        << errors.toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
+
+    const CsvRows rows = ParseCsv(bytes("fe.csv"));
+    ASSERT_EQ(rows.size(), 1u + 20u + 4u);  // argon to rubidium, then iron to hassium
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Series", "Point", "Atomic number", "Symbol",
+                                                 "Name", "Melting point /K", "Stored text"}));
+    EXPECT_EQ(rows[9], (std::vector<std::string>{"Period 4", "9", "26", "Fe", "Iron", "1811", ""}));
+    EXPECT_EQ(rows[21], (std::vector<std::string>{"Group 8", "1", "26", "Fe", "Iron", "1811", ""}));
+    EXPECT_EQ(rows[24], (std::vector<std::string>{"Group 8", "4", "108", "Hs", "Hassium", "", ""}));
+
+    QString error;
+    const auto strokes = strokesByColour(QByteArray::fromStdString(bytes("fe.svg")), &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(strokes.at(QStringLiteral("#0000ff")),
+              segmentRuns(rows, "Period 4") + segmentRuns(rows, "Group 8"));
+}
+
+// Speed of sound has gaps in period 4 (a lone point among them): each run between gaps is a
+// stroke of its own.
+TEST_F(PlotFiles, SvgHoldsOneStrokePerSegmentRun)
+{
+    ASSERT_EQ(run({"--plot", "Speed of sound /m s-1", "--element", "26", "--svg", file("gaps.svg"),
+                   "--csv", file("gaps.csv")}),
+              0)
+        << errors.toStdString();
+    const CsvRows rows = ParseCsv(bytes("gaps.csv"));
+    const int runs = segmentRuns(rows, "Period 4") + segmentRuns(rows, "Group 8");
+    ASSERT_GT(segmentRuns(rows, "Period 4"), 1);
+    QString error;
+    const auto strokes = strokesByColour(QByteArray::fromStdString(bytes("gaps.svg")), &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(strokes.at(QStringLiteral("#0000ff")), runs);
+    EXPECT_EQ(strokes.at(QStringLiteral("#000000")), 2);  // the period's maximum and minimum
+}
+
+bool dark(QRgb p)
+{
+    return qRed(p) < 80 && qGreen(p) < 80 && qBlue(p) < 80;
+}
+
+bool curveBlue(QRgb p)
+{
+    return qBlue(p) > 180 && qRed(p) < 100 && qGreen(p) < 100;
+}
+
+TEST_F(PlotFiles, PngIsTwiceTheScreenWithCurvesAndReferenceLines)
+{
+    ASSERT_EQ(run({"--plot", "Melting point /K", "--element", "Fe", "--png", file("fe.png")}), 0)
+        << errors.toStdString();
+    const QImage image(file("fe.png"));
+    // Group area 1935 twips, a 7 pixel gap, period area 3615 twips; 15 twips a pixel.
+    constexpr int groupWidth = 2 * 1935 / 15;
+    ASSERT_EQ(image.size(), QSize(2 * (129 + 7 + 241), 2 * 241));
+
+    int blueInGroup = 0, blueInPeriod = 0;
+    std::vector<int> lineRows;  // rows of the period area that are mostly dark
+    for (int y = 0; y < image.height(); ++y) {
+        int darkPixels = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (curveBlue(p))
+                ++(x < groupWidth ? blueInGroup : blueInPeriod);
+            if (x > groupWidth && dark(p))
+                ++darkPixels;
+        }
+        if (darkPixels > (image.width() - groupWidth) / 2)
+            lineRows.push_back(y);
+    }
+    EXPECT_GT(blueInGroup, 100);
+    EXPECT_GT(blueInPeriod, 300);
+    // Two bands: the maximum near the top, the minimum near the bottom.
+    ASSERT_FALSE(lineRows.empty());
+    EXPECT_LT(lineRows.front(), image.height() / 3);
+    EXPECT_GT(lineRows.back(), image.height() * 2 / 3);
+    EXPECT_LE(lineRows.size(), 8u);
+}
+
+TEST_F(PlotFiles, WholeElementTable)
+{
+    ASSERT_EQ(run({"--table-csv", file("table.csv")}), 0) << errors.toStdString();
+    const CsvRows rows = ParseCsv(bytes("table.csv"));
+    ASSERT_EQ(rows.size(), 119u);
+    EXPECT_EQ(rows[0][0], "Atomic number");
+    EXPECT_EQ(rows[0][2], "Name");
+    EXPECT_EQ(rows[26][0], "26");
+    EXPECT_EQ(rows[26][2], "Iron");
+    for (const auto& row : rows)
+        EXPECT_EQ(row.size(), rows[0].size());
+}
+
+}  // namespace
+}  // namespace titrava::testing
