@@ -21,11 +21,14 @@ public:
 
 // What the window needs beyond the element table; none of it is used without a user.
 struct OffscreenServices {
+    explicit OffscreenServices(Module1& m) : massCalc(m) {}
     StartupSetting setting;
     ErrorStream messages;
     DetachedLauncher launcher;
     KeyStore keys = KeyStore::standard();
     SysInfoSearch sysInfo;
+    MolarMassCalculator massCalc;
+    WorkingHistory working;
 };
 
 }  // namespace
@@ -33,7 +36,7 @@ struct OffscreenServices {
 PlotImageWriter OffscreenPlotImages(Module1& m, const QString& programDir,
                                     const QString& chartLibrary)
 {
-    auto services = std::make_shared<OffscreenServices>();
+    auto services = std::make_shared<OffscreenServices>(m);
     auto window = std::make_shared<std::unique_ptr<Form3>>();
     return [&m, programDir, chartLibrary, services, window](int n, const std::string& heading,
                                                             const std::string& file) {
@@ -44,7 +47,9 @@ PlotImageWriter OffscreenPlotImages(Module1& m, const QString& programDir,
                                    services->launcher,
                                    services->keys,
                                    services->sysInfo,
-                                   programDir};
+                                   programDir,
+                                   services->massCalc,
+                                   services->working};
             *window = std::make_unique<Form3>(s, chartLibrary);
             (*window)->load();
         }
