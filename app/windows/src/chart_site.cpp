@@ -1,6 +1,6 @@
 #include <titrava/windows/chart_site.h>
 
-#include <strings.h>
+#include <kurvex/text.h>
 
 namespace titrava {
 
@@ -60,7 +60,7 @@ Status SavedSettings::read(const char* name, Variant* value, ExceptionInfo*) noe
     if (name == nullptr || value == nullptr)
         return status::nullPointer;
     for (const auto& [key, stored] : entries_) {
-        if (strcasecmp(key.c_str(), name) == 0) {
+        if (kurvex::equalIgnoringCase(key, name)) {
             *value = stored;
             return status::ok;
         }
@@ -76,7 +76,7 @@ Status SavedSettings::write(const char* name, const Variant* value) noexcept
         return status::typeMismatch;
     try {
         for (auto& [key, stored] : entries_) {
-            if (strcasecmp(key.c_str(), name) == 0) {
+            if (kurvex::equalIgnoringCase(key, name)) {
                 stored = *value;
                 return status::ok;
             }
@@ -92,7 +92,7 @@ Variant SavedSettings::value(const char* name) const
 {
     Variant found;
     for (const auto& [key, stored] : entries_)
-        if (strcasecmp(key.c_str(), name) == 0)
+        if (kurvex::equalIgnoringCase(key, name))
             found = stored;
     return found;
 }
