@@ -1,6 +1,6 @@
 // Shows one of the program's windows on its own, for screenshots under Xvfb:
 //   windows_showcase <main|concentration|aboutpage|masscalc|properties|tip|about|formulamass|
-//                     clickformula|working>[-dark] <folder>
+//                     clickformula|working|equations|yield>[-dark] <folder>
 // With "-dark", under a dark desktop palette.
 // Prints the window's frame geometry as WxH+X+Y for cropping the screen image.
 #include <titrava/testing/dark_palette.h>
@@ -10,9 +10,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <cstdio>
 
@@ -75,6 +77,24 @@ int main(int argc, char* argv[])
         control<QPushButton>(main, "Command2").click();
         control<QAction>(main, "mnuShowWorking").trigger();
         shown = findWindow(QStringLiteral("frmWorking"));
+    } else if (which == QStringLiteral("equations") || which == QStringLiteral("yield")) {
+        control<QAction>(main, "mnuEquations").trigger();
+        shown = findWindow(QStringLiteral("frmEquations"));
+        const bool redox = which == QStringLiteral("equations");
+        control<QLineEdit>(*shown, "txtEquation")
+            .setText(redox ? QStringLiteral("KMnO4 + HCl -> KCl + MnCl2 + H2O + Cl2")
+                           : QStringLiteral("CaCO3(s) -> CaO(s) + CO2(g)"));
+        auto& species = control<QTableWidget>(*shown, "grdSpecies");
+        const int amountColumn = 4;
+        species.item(0, amountColumn)
+            ->setText(redox ? QStringLiteral("1.58 g") : QStringLiteral("25 g"));
+        if (redox)
+            species.item(1, amountColumn)->setText(QStringLiteral("25.0 cm3 @ 2.00 M"));
+        auto& product = control<QComboBox>(*shown, "cboProduct");
+        product.setCurrentIndex(
+            product.findText(redox ? QStringLiteral("Cl₂") : QStringLiteral("CaO(s)")));
+        if (!redox)
+            control<QLineEdit>(*shown, "txtActualMass").setText(QStringLiteral("12.6 g"));
     } else if (which == QStringLiteral("tip")) {
         shown = findWindow(QStringLiteral("frmTip"));
     } else if (which == QStringLiteral("about")) {

@@ -2,8 +2,10 @@
 
 #include <titrava/logic/element_loader.h>
 #include <titrava/logic/molar_mass_command.h>
+#include <titrava/logic/reaction_command.h>
 #include <titrava/version.h>
 #include <titrava/windows/chart_library.h>
+#include <titrava/windows/convention_choice.h>
 #include <titrava/windows/plot_command.h>
 #include <titrava/windows/plot_images.h>
 #include <titrava/windows/text_bridge.h>
@@ -21,7 +23,10 @@ namespace {
 
 constexpr const char* kHelp =
     "Usage: titrava [--molar-mass FORMULA... | --plot HEADING --element SYMBOL [--png FILE]\n"
-    "               [--svg FILE] [--csv FILE] | --table-csv FILE | --version | --help]\n"
+    "               [--svg FILE] [--csv FILE] | --table-csv FILE | --balance EQUATION |\n"
+    "               --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]\n"
+    "               [--actual MASS] [--convention NAME] [--molar-volume DM3] |\n"
+    "               --version | --help]\n"
     "A chemistry calculator for school desktops. Without an option it opens its windows.\n"
     "\n"
     "  --molar-mass FORMULA...  print the composition and molar mass of each formula,\n"
@@ -33,6 +38,18 @@ constexpr const char* kHelp =
     "                           and write the plots as an image (--png, --svg) and the\n"
     "                           points of both as CSV (--csv)\n"
     "  --table-csv FILE         write the whole element table as CSV\n"
+    "  --balance EQUATION       print the equation balanced, such as\n"
+    "                           \"KMnO4 + HCl -> KCl + MnCl2 + H2O + Cl2\"; charges as\n"
+    "                           Fe^3+, the electron as e^-, state symbols as (aq)\n"
+    "  --react EQUATION         balance the equation and work out the reacting quantities:\n"
+    "                           the limiting reagent, the excess, the theoretical yields\n"
+    "                           and gas volumes, with the working\n"
+    "  --given SPECIES=AMOUNT   an amount of a species, such as CaCO3=25g, HCl=0.25mol,\n"
+    "                           CO2=1.2dm3 or \"HCl=25.0 cm3 @ 0.100 mol/dm3\"; repeatable\n"
+    "  --product SPECIES        the product for the atom economy and the percentage yield\n"
+    "  --actual MASS            the mass of product made, such as 12.6g: the percentage yield\n"
+    "  --convention NAME        the exam convention to work under (else the setting's)\n"
+    "  --molar-volume DM3       the volume of a mole of gas, in dm3 (else the convention's)\n"
     "  --version                print the version and exit\n"
     "  --help                   print this help and exit\n";
 
@@ -95,6 +112,30 @@ int tableCsv(int argc, char* argv[], int first)
     return runTableCsvCommand(m, std::vector<std::string>(argv + first, argv + argc), std::cerr);
 }
 
+int react(int argc, char* argv[])
+{
+    const auto options = readReactOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!options) {
+        std::cerr << "titrava: " << options.failure().message << "\n";
+        return 1;
+    }
+    QCoreApplication core(argc, argv);
+    Module1 m;
+    if (!loadTable(m))
+        return 1;
+    std::vector<std::string> problems;
+    const auto convention = commandLineConvention(QCoreApplication::applicationDirPath(),
+                                                  options->convention, problems);
+    // A school's broken file or a stale setting is told; the calculation goes on without it.
+    for (const auto& problem : problems)
+        std::cerr << "titrava: " << problem << "\n";
+    if (!convention) {
+        std::cerr << "titrava: " << convention.failure().message << "\n";
+        return 1;
+    }
+    return runReactCommand(m, *options, *convention, std::cout, std::cerr);
+}
+
 }  // namespace
 
 std::optional<int> runCommandLine(int argc, char* argv[])
@@ -106,6 +147,11 @@ std::optional<int> runCommandLine(int argc, char* argv[])
             return plot(argc, argv);
         if (std::strcmp(argv[i], "--table-csv") == 0)
             return tableCsv(argc, argv, i + 1);
+        if (std::strcmp(argv[i], "--balance") == 0)
+            return runBalanceCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout,
+                                     std::cerr);
+        if (std::strcmp(argv[i], "--react") == 0)
+            return react(argc, argv);
         if (std::strcmp(argv[i], "--version") == 0) {
             std::cout << "titrava " << kVersionText << "\n";
             return 0;

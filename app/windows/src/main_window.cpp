@@ -49,6 +49,7 @@ void MainWindow::connectHandlers()
             &QPushButton::click);
     connect(ui_.formulaMassAction, &QAction::triggered, this, &MainWindow::formulaMassRequested);
     connect(ui_.showWorkingAction, &QAction::triggered, this, &MainWindow::workingRequested);
+    connect(ui_.equationsAction, &QAction::triggered, this, &MainWindow::equationsRequested);
     connect(ui_.aboutAction, &QAction::triggered, this, &MainWindow::aboutBoxRequested);
 }
 

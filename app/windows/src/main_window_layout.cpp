@@ -148,6 +148,7 @@ void MainWindow::buildMenus()
     ui_.formulaMassAction = named("mnuFormulaMass", ui_.toolsMenu->addAction(QString()));
     ui_.formulaMassAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     ui_.showWorkingAction = named("mnuShowWorking", ui_.toolsMenu->addAction(QString()));
+    ui_.equationsAction = named("mnuEquations", ui_.toolsMenu->addAction(QString()));
     ui_.helpMenu = menuBar()->addMenu(QString());
     ui_.aboutAction = named("mnuAbout", ui_.helpMenu->addAction(QString()));
 }
@@ -213,6 +214,7 @@ void MainWindow::setTexts()
     ui_.elementDataAction->setText(tr("&Elements Data"));
     ui_.formulaMassAction->setText(tr("&Formula Mass..."));
     ui_.showWorkingAction->setText(tr("Show &Working"));
+    ui_.equationsAction->setText(tr("E&quations..."));
     ui_.helpMenu->setTitle(tr("&Help"));
     ui_.aboutAction->setText(tr("About"));
 

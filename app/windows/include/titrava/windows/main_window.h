@@ -57,6 +57,7 @@ signals:
     void molarMassFieldsEdited(const QString& massNeeded, const QString& concentration);
     void formulaMassRequested();
     void workingRequested();  // "Show Working"
+    void equationsRequested();
     // A solution calculation was done; its working is the history's newest.
     void workingRecorded();
     void aboutBoxRequested();
@@ -124,6 +125,7 @@ private:
         QAction* elementDataAction = nullptr;
         QAction* formulaMassAction = nullptr;
         QAction* showWorkingAction = nullptr;
+        QAction* equationsAction = nullptr;
         QAction* aboutAction = nullptr;
     };
 

@@ -24,6 +24,7 @@ class MainWindow;
 class PeriodicTableWindow;
 class DataTableWindow;
 class AboutBox;
+class EquationsWindow;
 class FormulaMassWindow;
 class TipWindow;
 class WorkingWindow;
@@ -52,6 +53,8 @@ public:
     void start();
     // Ends the program at once: every window closes, nothing is asked or saved.
     void quit();
+    // The exam convention in use, which the Settings window (or a test) may change.
+    ConventionChoice& conventions() { return conventions_; }
 
 private:
     void connectWindows(MainWindow& main);
@@ -81,6 +84,7 @@ private:
     WindowSlot<DataTableWindow> dataTable_;
     WindowSlot<FormulaMassWindow> formulaMassWindow_;
     WindowSlot<WorkingWindow> workingWindow_;
+    WindowSlot<EquationsWindow> equationsWindow_;
 };
 
 }  // namespace titrava
