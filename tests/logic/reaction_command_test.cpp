@@ -55,10 +55,9 @@ TEST(BalanceCommand, PrintsTheEquationOrSaysWhyNot)
 
 TEST(ReactOptions, EveryOptionInAnyOrder)
 {
-    const auto o = readReactOptions({"--given", "HCl=25.0 cm3 @ 0.100 mol/dm3", "--react",
-                                     "Mg + HCl -> MgCl2 + H2", "--given", "Mg=0.10g",
-                                     "--molar-volume", "22.4", "--product", "H2", "--actual",
-                                     "0.0020 g", "--convention", "school-whole"});
+    const auto o = readReactOptions(
+        {"--given", "HCl=25.0 cm3 @ 0.100 mol/dm3", "--react", "Mg + HCl -> MgCl2 + H2", "--given",
+         "Mg=0.10g", "--molar-volume", "22.4", "--product", "H2", "--actual", "0.0020 g"});
     ASSERT_TRUE(o.ok()) << o.failure().message;
     EXPECT_EQ(o->equation, "Mg + HCl -> MgCl2 + H2");
     ASSERT_EQ(o->request.given.size(), 2u);
@@ -68,12 +67,10 @@ TEST(ReactOptions, EveryOptionInAnyOrder)
     EXPECT_EQ(o->request.given[1].amount, "0.10g");
     EXPECT_EQ(o->request.product, "H2");
     EXPECT_EQ(o->request.actualMass, "0.0020 g");
-    EXPECT_EQ(o->convention, "school-whole");
     EXPECT_EQ(o->molarVolume, 22.4);
 
     const auto bare = readReactOptions({"--react", "CH4 + H2O -> CO2 + H2"});
     ASSERT_TRUE(bare.ok());
-    EXPECT_TRUE(bare->convention.empty());
     EXPECT_FALSE(bare->molarVolume);
 }
 
@@ -93,7 +90,6 @@ TEST(ReactOptions, BadArgumentsAreRefusedWithTheirReason)
         {{"--react", eq, "--given", "CaCO3="}, "--given needs SPECIES=AMOUNT, such as CaCO3=25g"},
         {{"--react", eq, "--product"}, "--product needs a species of the equation"},
         {{"--react", eq, "--actual", ""}, "--actual needs the mass of product made, such as 12.6g"},
-        {{"--react", eq, "--convention"}, "--convention needs the name of a convention"},
         {{"--react", eq, "--molar-volume", "0"},
          "--molar-volume needs a number above 0 in dm3 per mol, such as 24.0, not \"0\""},
         {{"--react", eq, "--molar-volume", "24,0"},

@@ -348,6 +348,7 @@ TEST_F(Equations, ThePlaceIsKeptAndTheWindowStaysOnTheScreen)
     window = &open();
     const QRect available = window->screen()->availableGeometry();
     EXPECT_TRUE(available.contains(window->geometry()))
+        << window->geometry().x() << "," << window->geometry().y() << " "
         << window->geometry().width() << "x" << window->geometry().height();
 }
 

@@ -1,7 +1,8 @@
 // Shows one of the program's windows on its own, for screenshots under Xvfb:
 //   windows_showcase <main|concentration|aboutpage|masscalc|properties|tip|about|formulamass|
-//                     clickformula|working|equations|yield>[-dark] <folder>
-// With "-dark", under a dark desktop palette.
+//                     clickformula|working|equations|yield|settings|conventionmass|
+//                     conventionworking>[-dark] <folder>
+// With "-dark", under a dark desktop palette. The convention ones choose school-whole first.
 // Prints the window's frame geometry as WxH+X+Y for cropping the screen image.
 #include <titrava/testing/dark_palette.h>
 #include <titrava/testing/window_lookup.h>
@@ -42,7 +43,32 @@ int main(int argc, char* argv[])
     program.start();
     QWidget& main = *findWindow(QStringLiteral("Form1"));
     QWidget* shown = &main;
-    if (which == QStringLiteral("concentration") || which == QStringLiteral("aboutpage")) {
+    if (which.startsWith(QStringLiteral("convention")) || which == QStringLiteral("settings")) {
+        control<QAction>(main, "mnuSettings").trigger();
+        shown = findWindow(QStringLiteral("frmSettings"));
+        auto& box = control<QComboBox>(*shown, "cboConvention");
+        box.setCurrentIndex(box.findData(QStringLiteral("school-whole")));
+        if (which != QStringLiteral("settings"))
+            shown->close();
+    }
+    if (which == QStringLiteral("conventionmass")) {
+        control<QAction>(main, "mnuFormulaMass").trigger();
+        shown = findWindow(QStringLiteral("frmFormulaMass"));
+        control<QLineEdit>(*shown, "txtFormula").setText(QStringLiteral("CuSO4·5H2O"));
+    } else if (which == QStringLiteral("conventionworking")) {
+        // Copper sulfate clicked on the periodic table, then 250 cm³ of a 0.100 mol dm⁻³
+        // solution of it.
+        control<QPushButton>(main, "Command3").click();
+        QWidget& table = *findWindow(QStringLiteral("Form2"));
+        for (int n : {29, 16, 8, 8, 8, 8})
+            control<QPushButton>(table, QStringLiteral("Command1(%1)").arg(n)).click();
+        table.close();
+        control<QLineEdit>(main, "Text2").setText(QStringLiteral("0.100"));
+        control<QLineEdit>(main, "Text3").setText(QStringLiteral("250"));
+        control<QPushButton>(main, "Command1").click();
+        control<QAction>(main, "mnuShowWorking").trigger();
+        shown = findWindow(QStringLiteral("frmWorking"));
+    } else if (which == QStringLiteral("concentration") || which == QStringLiteral("aboutpage")) {
         control<titrava::TabStrip>(main, "SSTab1")
             .setCurrentIndex(which == QStringLiteral("concentration") ? 1 : 2);
     } else if (which == QStringLiteral("masscalc")) {

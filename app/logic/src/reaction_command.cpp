@@ -66,7 +66,7 @@ int runBalanceCommand(const std::vector<std::string>& args, std::ostream& out, s
 Result<ReactOptions> readReactOptions(const std::vector<std::string>& args)
 {
     ReactOptions options;
-    std::optional<std::string> equation, product, actual, convention, molarVolume;
+    std::optional<std::string> equation, product, actual, molarVolume;
     const struct {
         const char* name;
         std::optional<std::string>* value;
@@ -80,8 +80,6 @@ Result<ReactOptions> readReactOptions(const std::vector<std::string>& args)
         {"--actual", &actual,
          TITRAVA_TEXT_NOOP("CommandLine", "--actual needs the mass of product made, such as "
                                           "12.6g")},
-        {"--convention", &convention,
-         TITRAVA_TEXT_NOOP("CommandLine", "--convention needs the name of a convention")},
         {"--molar-volume", &molarVolume,
          TITRAVA_TEXT_NOOP("CommandLine", "--molar-volume needs the volume of a mole of gas in "
                                           "dm3, such as 24.0")},
@@ -117,7 +115,6 @@ Result<ReactOptions> readReactOptions(const std::vector<std::string>& args)
     options.equation = *equation;
     options.request.product = product.value_or(std::string());
     options.request.actualMass = actual.value_or(std::string());
-    options.convention = convention.value_or(std::string());
     if (molarVolume) {
         const auto v = readRegionalNumber(*molarVolume, '.');
         if (!v || !(*v > 0) || !std::isfinite(*v))

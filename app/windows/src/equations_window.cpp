@@ -3,10 +3,12 @@
 #include <titrava/logic/convention_reaction.h>
 #include <titrava/logic/reaction_report.h>
 #include <titrava/windows/text_bridge.h>
+#include <titrava/windows/window_place.h>
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -20,6 +22,8 @@
 
 namespace titrava {
 namespace {
+
+const QString kPlaceKey = QStringLiteral("EquationsWindow/Place");
 
 // The UTF-16 position of a column counted in characters, as the logic counts them.
 int positionOf(const QString& text, std::size_t column)
@@ -46,7 +50,9 @@ EquationsWindow::EquationsWindow(const WindowServices& services, QWidget* owner)
     setObjectName(QStringLiteral("frmEquations"));
     buildLayout();
     setTexts();
-    restorePlace();
+    const QFontMetrics metrics(font());
+    restoreWindowPlace(*this, kPlaceKey,
+                       QSize(metrics.averageCharWidth() * 170, metrics.lineSpacing() * 48));
     connect(ui_.equationField, &QLineEdit::textChanged, this, &EquationsWindow::balance);
     connect(ui_.equationField, &QLineEdit::returnPressed, this, &EquationsWindow::goToError);
     connect(ui_.speciesTable, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
@@ -86,7 +92,7 @@ void EquationsWindow::changeEvent(QEvent* event)
 
 void EquationsWindow::closeEvent(QCloseEvent* event)
 {
-    storePlace();
+    storeWindowPlace(*this, kPlaceKey);
     QWidget::closeEvent(event);
 }
 

@@ -1,4 +1,4 @@
-// The Equations window's layout, its texts and its place on the screen.
+// The Equations window's layout and its texts.
 #include <titrava/logic/colour.h>
 #include <titrava/logic/convention.h>
 #include <titrava/windows/equations_window.h>
@@ -14,9 +14,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
-#include <QSettings>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -24,8 +22,6 @@
 
 namespace titrava {
 namespace {
-
-constexpr const char* kPlaceKey = "Windows/Equations/Geometry";
 
 template <class W>
 W* named(const char* name, W* widget)
@@ -229,42 +225,6 @@ void EquationsWindow::setTexts()
                                           qtText(molarVolumeConditions(c, language))));
     // The logic's texts (sides, roles, answers) are worked out in the language in use.
     showSpecies();
-}
-
-void EquationsWindow::restorePlace()
-{
-    const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : nullptr;
-    const QByteArray stored = QSettings(QStringLiteral("titrava"), QStringLiteral("titrava"))
-                                  .value(QString::fromLatin1(kPlaceKey))
-                                  .toByteArray();
-    const QFontMetrics metrics(font());
-    resize(metrics.averageCharWidth() * 170, metrics.lineSpacing() * 48);
-    if (!stored.isEmpty() && restoreGeometry(stored))
-        screen = QGuiApplication::screenAt(geometry().center());
-    if (screen == nullptr)
-        screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return;
-    // Whole on the screen it opens on, its title bar included, whatever screen it was left on.
-    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const QRect available = screen->availableGeometry().adjusted(0, titleBar, 0, 0);
-    QRect place = geometry();
-    place.setSize(place.size().boundedTo(available.size()));
-    if (stored.isEmpty()) {
-        resize(place.size());  // placed over the main window when shown
-        return;
-    }
-    place.moveLeft(
-        std::clamp(place.left(), available.left(), available.right() - place.width() + 1));
-    place.moveTop(
-        std::clamp(place.top(), available.top(), available.bottom() - place.height() + 1));
-    setGeometry(place);
-}
-
-void EquationsWindow::storePlace()
-{
-    QSettings(QStringLiteral("titrava"), QStringLiteral("titrava"))
-        .setValue(QString::fromLatin1(kPlaceKey), saveGeometry());
 }
 
 }  // namespace titrava

@@ -50,6 +50,7 @@ void MainWindow::connectHandlers()
     connect(ui_.formulaMassAction, &QAction::triggered, this, &MainWindow::formulaMassRequested);
     connect(ui_.showWorkingAction, &QAction::triggered, this, &MainWindow::workingRequested);
     connect(ui_.equationsAction, &QAction::triggered, this, &MainWindow::equationsRequested);
+    connect(ui_.settingsAction, &QAction::triggered, this, &MainWindow::settingsRequested);
     connect(ui_.aboutAction, &QAction::triggered, this, &MainWindow::aboutBoxRequested);
 }
 
@@ -150,10 +151,11 @@ void MainWindow::showCalcResult(const Result<CalcAnswer>& result, QLabel* label,
 
 void MainWindow::computeMass()
 {
-    const Result<CalcAnswer> result = titrava::computeMassNeeded(
-        plainText(ui_.massPage.molarMassField->text()),
-        plainText(ui_.massPage.concentrationField->text()),
-        plainText(ui_.massPage.volumeField->text()), regionalDecimalSeparator());
+    const Result<CalcAnswer> result =
+        titrava::computeMassNeeded(plainText(ui_.massPage.molarMassField->text()),
+                                   plainText(ui_.massPage.concentrationField->text()),
+                                   plainText(ui_.massPage.volumeField->text()),
+                                   regionalDecimalSeparator(), services_.conventions.current());
     massCalculated_ = true;
     showCalcResult(
         result, ui_.massPage.massLabel,
@@ -162,10 +164,11 @@ void MainWindow::computeMass()
 
 void MainWindow::computeConcentration()
 {
-    const Result<CalcAnswer> result = titrava::computeConcentration(
-        plainText(ui_.concentrationPage.molarMassField->text()),
-        plainText(ui_.concentrationPage.massField->text()),
-        plainText(ui_.concentrationPage.volumeField->text()), regionalDecimalSeparator());
+    const Result<CalcAnswer> result =
+        titrava::computeConcentration(plainText(ui_.concentrationPage.molarMassField->text()),
+                                      plainText(ui_.concentrationPage.massField->text()),
+                                      plainText(ui_.concentrationPage.volumeField->text()),
+                                      regionalDecimalSeparator(), services_.conventions.current());
     concentrationCalculated_ = true;
     showCalcResult(result, ui_.concentrationPage.concentrationLabel,
                    {ui_.concentrationPage.molarMassField, ui_.concentrationPage.massField,

@@ -28,8 +28,10 @@ PeriodicTableWindow::PeriodicTableWindow(const WindowServices& services) : servi
     connect(ui_.clearButton, &QPushButton::clicked, this, &PeriodicTableWindow::clearCalculator);
     connect(ui_.waterButton, &QPushButton::clicked, this, &PeriodicTableWindow::addWater);
     // The total and the formula outlive a closed window; its labels start empty.
+    services_.massCalc.setConvention(services_.conventions.current(), regionalDecimalSeparator());
     services_.massCalc.showEmptyLabels();
     ui_.formulaLabel->setText(qtText(services_.massCalc.formula().printed()));
+    ui_.totalLabel->setToolTip(qtText(services_.massCalc.working().text()));
 }
 
 // Tool tips on every creation, so a window opened again still names its elements.
@@ -102,8 +104,16 @@ void PeriodicTableWindow::clearCalculator()
 {
     const MassCalcView view = services_.massCalc.clear();
     emit calculatorCleared();
+    showCalculator(view);
+    services_.working.revise(view.working);
+    emit workingRecorded();
+}
+
+void PeriodicTableWindow::showCalculator(const MassCalcView& view)
+{
     ui_.selectedLabel->setText(qtText(view.screen.selected));
     ui_.totalLabel->setText(qtText(view.screen.total));
+    ui_.totalLabel->setToolTip(qtText(view.working.text()));
     ui_.formulaLabel->setText(qtText(view.formula));
 }
 
@@ -130,9 +140,9 @@ void PeriodicTableWindow::showMassCalc(const Result<MassCalcView>& added)
         return;
     }
     const MassCalcView& view = *added;
-    ui_.selectedLabel->setText(qtText(view.screen.selected));
-    ui_.totalLabel->setText(qtText(view.screen.total));
-    ui_.formulaLabel->setText(qtText(view.formula));
+    showCalculator(view);
+    services_.working.revise(view.working);
+    emit workingRecorded();
     emit molarMassFieldsChanged(qtText(view.screen.massNeededField),
                                 qtText(view.screen.concentrationField));
 }

@@ -9,6 +9,7 @@
 #include <titrava/windows/main_window.h>
 #include <titrava/windows/periodic_table_window.h>
 #include <titrava/windows/program_title.h>
+#include <titrava/windows/settings_window.h>
 #include <titrava/windows/text_bridge.h>
 #include <titrava/windows/tip_window.h>
 #include <titrava/windows/window_front.h>
@@ -56,7 +57,8 @@ Program::Program(Module1& m, ProgramSetup setup)
       equationsWindow_([this] {
           readElementTable();
           return new EquationsWindow(services_, mainWindow_.get());
-      })
+      }),
+      settingsWindow_([this] { return new SettingsWindow(services_, mainWindow_.get()); })
 {}
 
 Program::~Program() = default;
@@ -152,6 +154,8 @@ void Program::connectWindows(MainWindow& main)
                          &MainWindow::clearInputFields);
         QObject::connect(&table, &PeriodicTableWindow::elementPropertiesRequested, &table,
                          [this](std::int16_t n) { showElementProperties(n); });
+        QObject::connect(&table, &PeriodicTableWindow::workingRecorded, &table,
+                         [this] { refreshWorking(); });
     });
 
     dataTable_.setWiring([this](DataTableWindow& data) {
@@ -162,9 +166,11 @@ void Program::connectWindows(MainWindow& main)
         if (FormulaMassWindow* window = formulaMassWindow_.get())
             window->showAndRaise();
     });
-    formulaMassWindow_.setWiring([&main](FormulaMassWindow& window) {
+    formulaMassWindow_.setWiring([this, &main](FormulaMassWindow& window) {
         QObject::connect(&window, &FormulaMassWindow::molarMassChosen, &main,
                          &MainWindow::showMolarMass);
+        QObject::connect(&window, &FormulaMassWindow::workingRecorded, &window,
+                         [this] { refreshWorking(); });
     });
 
     QObject::connect(&main, &MainWindow::workingRequested, &main, [this] {
@@ -179,6 +185,13 @@ void Program::connectWindows(MainWindow& main)
         if (EquationsWindow* window = equationsWindow_.get())
             window->showAndRaise();
     });
+    QObject::connect(&main, &MainWindow::settingsRequested, &main, [this] {
+        if (SettingsWindow* window = settingsWindow_.get())
+            window->showAndRaise();
+    });
+    // Connected now, read only when first asked for: the choice is made in the settings window.
+    QObject::connect(&conventions_, &ConventionChoice::changed, &main,
+                     [this, &main] { conventionChanged(main); });
 
     QObject::connect(&main, &MainWindow::aboutBoxRequested, &main, [this] {
         if (AboutBox* about = aboutBox_.get())
@@ -194,6 +207,25 @@ bool Program::storeSetting(bool on, QWidget& window)
     if (stored.firstProblem)
         services_.messages.show(&window, kProgramTitle, stored.problem);
     return stored.showTips;
+}
+
+void Program::refreshWorking()
+{
+    if (WorkingWindow* window = workingWindow_.existing())
+        window->refresh();
+}
+
+void Program::conventionChanged(MainWindow& main)
+{
+    const auto view = massCalc_.setConvention(conventions_.current(), regionalDecimalSeparator());
+    if (!view)
+        return;
+    if (PeriodicTableWindow* table = periodicTable_.existing())
+        table->showCalculator(*view);
+    main.showMolarMassFields(qtText(view->screen.massNeededField),
+                             qtText(view->screen.concentrationField));
+    working_.revise(view->working);
+    refreshWorking();
 }
 
 void Program::showElementProperties(std::int16_t n)

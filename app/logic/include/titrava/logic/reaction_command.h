@@ -27,11 +27,11 @@ int runBalanceCommand(const std::vector<std::string>& args, std::ostream& out, s
 struct ReactOptions {
     std::string equation;
     ReactionRequest request;
-    std::string convention;             // empty: the one the setting names
     std::optional<double> molarVolume;  // dm³/mol; none: the convention's
 };
 
-// args as for runBalanceCommand, "--react" among them. A failure is the message to print
+// args as for runBalanceCommand, "--react" among them, "--convention" already taken out
+// (takeConvention). A failure is the message to print
 // after "titrava: ".
 Result<ReactOptions> readReactOptions(const std::vector<std::string>& args);
 

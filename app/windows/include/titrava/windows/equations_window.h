@@ -84,8 +84,6 @@ private:
     void copyReport();
     void rememberAmount(int row);
     ReactionSettings settings();
-    void restorePlace();
-    void storePlace();
 
     WindowServices services_;
     Controls ui_;

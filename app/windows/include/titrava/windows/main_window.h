@@ -58,6 +58,7 @@ signals:
     void formulaMassRequested();
     void workingRequested();  // "Show Working"
     void equationsRequested();
+    void settingsRequested();
     // A solution calculation was done; its working is the history's newest.
     void workingRecorded();
     void aboutBoxRequested();
@@ -126,6 +127,7 @@ private:
         QAction* formulaMassAction = nullptr;
         QAction* showWorkingAction = nullptr;
         QAction* equationsAction = nullptr;
+        QAction* settingsAction = nullptr;
         QAction* aboutAction = nullptr;
     };
 

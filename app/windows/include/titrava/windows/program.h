@@ -28,6 +28,7 @@ class EquationsWindow;
 class FormulaMassWindow;
 class TipWindow;
 class WorkingWindow;
+class SettingsWindow;
 
 // What differs between the real program and a test of it.
 struct ProgramSetup {
@@ -62,6 +63,10 @@ private:
     // window), its phases on the main window's status bar; false when it was read before.
     bool readElementTable();
     void showElementProperties(std::int16_t n);
+    // The working window, when open, shows the history as it is now.
+    void refreshWorking();
+    // Another convention: the molar mass calculator's total is weighed again under it.
+    void conventionChanged(MainWindow& main);
     // Stores the start-up setting as changed in `window`; what the store really holds.
     bool storeSetting(bool on, QWidget& window);
 
@@ -85,6 +90,7 @@ private:
     WindowSlot<FormulaMassWindow> formulaMassWindow_;
     WindowSlot<WorkingWindow> workingWindow_;
     WindowSlot<EquationsWindow> equationsWindow_;
+    WindowSlot<SettingsWindow> settingsWindow_;
 };
 
 }  // namespace titrava
