@@ -1,8 +1,10 @@
 // Shows one of the program's windows on its own, for screenshots under Xvfb:
 //   windows_showcase <main|concentration|aboutpage|masscalc|properties|tip|about|formulamass|
 //                     clickformula|working|equations|yield|settings|conventionmass|
-//                     conventionworking>[-dark] <folder>
+//                     conventionworking|help|help-periodic>[-dark] <folder>
 // With "-dark", under a dark desktop palette. The convention ones choose school-whole first.
+// "help" is the manual after F1 in the main window's molar mass field, "help-periodic" after
+// F1 on the periodic table's iron.
 // Prints the window's frame geometry as WxH+X+Y for cropping the screen image.
 #include <titrava/testing/dark_palette.h>
 #include <titrava/testing/window_lookup.h>
@@ -12,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -126,6 +129,15 @@ int main(int argc, char* argv[])
     } else if (which == QStringLiteral("about")) {
         control<QAction>(main, "mnuAbout").trigger();
         shown = findWindow(QStringLiteral("frmAbout"));
+    } else if (which == QStringLiteral("help") || which == QStringLiteral("help-periodic")) {
+        QWidget* asking = &control<QLineEdit>(main, "Text1");
+        if (which == QStringLiteral("help-periodic")) {
+            control<QPushButton>(main, "Command3").click();
+            asking = &control<QPushButton>(*findWindow(QStringLiteral("Form2")), "Command1(26)");
+        }
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(asking, &f1);
+        shown = findWindow(QStringLiteral("frmHelp"));
     }
     if (shown != &main)
         main.hide();

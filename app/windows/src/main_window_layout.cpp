@@ -152,6 +152,9 @@ void MainWindow::buildMenus()
     ui_.toolsMenu->addSeparator();
     ui_.settingsAction = named("mnuSettings", ui_.toolsMenu->addAction(QString()));
     ui_.helpMenu = menuBar()->addMenu(QString());
+    ui_.contentsAction = named("mnuContents", ui_.helpMenu->addAction(QString()));
+    // Shown beside the item; the key itself opens the focused field's page, in every window.
+    ui_.contentsAction->setShortcut(QKeySequence::HelpContents);
     ui_.aboutAction = named("mnuAbout", ui_.helpMenu->addAction(QString()));
 }
 
@@ -219,6 +222,7 @@ void MainWindow::setTexts()
     ui_.equationsAction->setText(tr("E&quations..."));
     ui_.settingsAction->setText(tr("&Settings..."));
     ui_.helpMenu->setTitle(tr("&Help"));
+    ui_.contentsAction->setText(tr("&Contents"));
     ui_.aboutAction->setText(tr("About"));
 
     // Units and the about page's short lines take the width of their text.

@@ -3,6 +3,7 @@
 #include <titrava/logic/element_loader.h>
 #include <titrava/logic/molar_mass_calculator.h>
 #include <titrava/windows/caption_fit.h>
+#include <titrava/windows/help_topic.h>
 #include <titrava/windows/program_title.h>
 #include <titrava/windows/text_bridge.h>
 #include <titrava/windows/twips.h>
@@ -46,6 +47,10 @@ bool PeriodicTableWindow::load()
 void PeriodicTableWindow::showIn(TableMode mode)
 {
     mode_ = mode;
+    // F1 opens the manual on the mode the window is in.
+    setProperty(kHelpTopicProperty, mode == TableMode::MassCalculator
+                                        ? QStringLiteral("Form2.masscalc")
+                                        : QStringLiteral("Form2.PT"));
     if (mode == TableMode::MassCalculator) {
         bringToFront(this);
         setFrameCaption();

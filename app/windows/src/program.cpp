@@ -6,6 +6,9 @@
 #include <titrava/windows/data_table_window.h>
 #include <titrava/windows/equations_window.h>
 #include <titrava/windows/formula_mass_window.h>
+#include <titrava/windows/help_files.h>
+#include <titrava/windows/help_topic.h>
+#include <titrava/windows/help_window.h>
 #include <titrava/windows/main_window.h>
 #include <titrava/windows/periodic_table_window.h>
 #include <titrava/windows/program_title.h>
@@ -17,6 +20,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLocale>
 
 namespace titrava {
 
@@ -58,13 +62,20 @@ Program::Program(Module1& m, ProgramSetup setup)
           readElementTable();
           return new EquationsWindow(services_, mainWindow_.get());
       }),
-      settingsWindow_([this] { return new SettingsWindow(services_, mainWindow_.get()); })
+      settingsWindow_([this] { return new SettingsWindow(services_, mainWindow_.get()); }),
+      helpWindow_([this] {
+          return new HelpWindow(standardHelpFiles(setup_.programDir, QLocale().uiLanguages()));
+      })
 {}
 
 Program::~Program() = default;
 
 void Program::start()
 {
+    helpKey_ = std::make_unique<HelpKeyFilter>();
+    QObject::connect(helpKey_.get(), &HelpKeyFilter::helpRequested, helpKey_.get(),
+                     [this](const QStringList& topics) { showManual(topics); });
+    QCoreApplication::instance()->installEventFilter(helpKey_.get());
     mainWindow_ = std::make_unique<MainWindow>(services_);
     connectWindows(*mainWindow_);
     // Shown before its load step opens the tip window, so that nothing delays it on screen.
@@ -193,6 +204,7 @@ void Program::connectWindows(MainWindow& main)
     QObject::connect(&conventions_, &ConventionChoice::changed, &main,
                      [this, &main] { conventionChanged(main); });
 
+    QObject::connect(&main, &MainWindow::manualRequested, &main, [this] { showManual({}); });
     QObject::connect(&main, &MainWindow::aboutBoxRequested, &main, [this] {
         if (AboutBox* about = aboutBox_.get())
             bringToFront(about);
@@ -234,6 +246,18 @@ void Program::showElementProperties(std::int16_t n)
         setup_.properties->showElementProperties(n);
     else if (DataTableWindow* data = dataTable_.get())
         data->showElementProperties(n);
+}
+
+void Program::showManual(const QStringList& topics)
+{
+    HelpWindow* help = helpWindow_.get();
+    if (help == nullptr)
+        return;
+    if (topics.isEmpty())
+        help->showContents();
+    else
+        help->showTopic(topics);
+    bringToFront(help);
 }
 
 void Program::quit()

@@ -22,6 +22,8 @@ inline QPalette darkPalette()
     set(QPalette::ToolTipText, QColor(0xe8, 0xe8, 0xe8));
     set(QPalette::Highlight, QColor(0x26, 0x4f, 0x78));
     set(QPalette::HighlightedText, Qt::white);
+    set(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+    set(QPalette::LinkVisited, QColor(0xc5, 0x8a, 0xf9));
     set(QPalette::Light, QColor(0x55, 0x55, 0x5a));
     set(QPalette::Midlight, QColor(0x48, 0x48, 0x4c));
     set(QPalette::Dark, QColor(0x1a, 0x1a, 0x1a));

@@ -61,6 +61,7 @@ signals:
     void settingsRequested();
     // A solution calculation was done; its working is the history's newest.
     void workingRecorded();
+    void manualRequested();  // Help, "Contents": the manual at its start page
     void aboutBoxRequested();
     void quitRequested();
 
@@ -128,6 +129,7 @@ private:
         QAction* showWorkingAction = nullptr;
         QAction* equationsAction = nullptr;
         QAction* settingsAction = nullptr;
+        QAction* contentsAction = nullptr;
         QAction* aboutAction = nullptr;
     };
 

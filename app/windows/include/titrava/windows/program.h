@@ -29,6 +29,8 @@ class FormulaMassWindow;
 class TipWindow;
 class WorkingWindow;
 class SettingsWindow;
+class HelpWindow;
+class HelpKeyFilter;
 
 // What differs between the real program and a test of it.
 struct ProgramSetup {
@@ -67,6 +69,8 @@ private:
     void refreshWorking();
     // Another convention: the molar mass calculator's total is weighed again under it.
     void conventionChanged(MainWindow& main);
+    // The manual on the first of `topics` it knows (F1), or at its start page (none).
+    void showManual(const QStringList& topics);
     // Stores the start-up setting as changed in `window`; what the store really holds.
     bool storeSetting(bool on, QWidget& window);
 
@@ -91,6 +95,9 @@ private:
     WindowSlot<WorkingWindow> workingWindow_;
     WindowSlot<EquationsWindow> equationsWindow_;
     WindowSlot<SettingsWindow> settingsWindow_;
+    WindowSlot<HelpWindow> helpWindow_;
+    // F1 in every window; heard from the start, the manual opened only when asked for.
+    std::unique_ptr<HelpKeyFilter> helpKey_;
 };
 
 }  // namespace titrava
