@@ -114,7 +114,8 @@ TEST_F(CaptionFitCacheTest, AFileThatCannotBeTrustedIsIgnoredAndRebuilt)
         EXPECT_FALSE(cache.find(kKey, design()));
         cache.insert(kKey, condensed(9.0));
         ASSERT_TRUE(cache.save());
-        const std::optional<QFont> rebuilt = CaptionFitCache(file(), c.fingerprint).find(kKey, design());
+        const std::optional<QFont> rebuilt =
+            CaptionFitCache(file(), c.fingerprint).find(kKey, design());
         ASSERT_TRUE(rebuilt);
         EXPECT_EQ(*rebuilt, condensed(9.0));
     }

@@ -1,6 +1,7 @@
 #include <titrava/windows/caption_fit_cache.h>
 
 #include <titrava/logic/atomic_file.h>
+#include <titrava/version.h>
 
 #include <QApplication>
 #include <QByteArray>
@@ -18,8 +19,8 @@ namespace titrava {
 
 namespace {
 
-constexpr quint32 kMagic = 0x54434654;  // "TCFT"
-constexpr quint32 kFormat = 1;
+constexpr quint32 kMagic = 0x54434654;    // "TCFT"
+constexpr quint32 kFormat = 1;            // raised when the file's layout or fitting's rules change
 constexpr qint64 kLargestFile = 1 << 20;  // far beyond the captions of every window
 // More than every window's captions together; a cache that grows past it holds captions of
 // old versions and starts again.
@@ -70,7 +71,8 @@ std::optional<QFont> CaptionFitCache::find(const QString& key, const QFont& desi
         return std::nullopt;
     // Fitting only condenses and shrinks: anything else was not written by it.
     const Fit& fit = *found;
-    const bool knownStretch = fit.stretch == design.stretch() || fit.stretch == QFont::SemiCondensed;
+    const bool knownStretch =
+        fit.stretch == design.stretch() || fit.stretch == QFont::SemiCondensed;
     if (!knownStretch || !(fit.points > 0.0 && fit.points <= design.pointSizeF()))
         return std::nullopt;
     QFont font = design;
@@ -105,7 +107,8 @@ bool CaptionFitCache::save()
 
 QString CaptionFitCache::currentFingerprint()
 {
-    QByteArray all;
+    QByteArray all(kVersionText);
+    all += '\n';
     all += qVersion();
     all += '\n' + QGuiApplication::platformName().toUtf8();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
