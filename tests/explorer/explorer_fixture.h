@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLocale>
+#include <QTabWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace titrava::testing {
@@ -56,6 +58,15 @@ protected:
         if (index < 0)
             throw std::runtime_error("cannot colour by " + what.toStdString());
         box.setCurrentIndex(index);
+    }
+    // The table of all elements, made when its page first shows; the periodic table shown again.
+    static QTableView& grid(QWidget& window)
+    {
+        auto& tabs = control<QTabWidget>(window, "tabExplorer");
+        tabs.setCurrentIndex(1);
+        QTableView& table = control<QTableView>(window, "grdElements");
+        tabs.setCurrentIndex(0);
+        return table;
     }
     static QString accessibleName(QWidget& window, int n)
     {

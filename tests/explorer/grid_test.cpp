@@ -26,8 +26,9 @@ class ExplorerGrid : public Explorer {
 protected:
     QTableView& grid(QWidget& window)
     {
+        QTableView& table = Explorer::grid(window);
         control<QTabWidget>(window, "tabExplorer").setCurrentIndex(1);
-        return control<QTableView>(window, "grdElements");
+        return table;
     }
     static int column(QTableView& grid, const QString& title)
     {

@@ -139,7 +139,7 @@ TEST_F(Explorer, SearchAsYouTypeEnterTakesTheFirstMatchEscClears)
 {
     QWidget& window = open();
     auto& search = control<QLineEdit>(window, "txtSearch");
-    auto& grid = control<QTableView>(window, "grdElements");
+    auto& grid = Explorer::grid(window);
     QTest::keyClicks(&search, QStringLiteral("co"));
     // Cobalt by its symbol first, then copper and copernicium, whose names begin with it, then
     // silicon, zirconium and moscovium, whose names hold it.
@@ -169,7 +169,7 @@ TEST_F(Explorer, NamesInTheUsersLanguageShowAndMatch)
     colourBy(window, QStringLiteral("Density /g cm-3"));
     EXPECT_EQ(accessibleName(window, 26), QStringLiteral("Eisen, 26, 7,874 g cm⁻³"));
     auto& search = control<QLineEdit>(window, "txtSearch");
-    auto& grid = control<QTableView>(window, "grdElements");
+    auto& grid = Explorer::grid(window);
     for (const char* name : {"quecksilber", "mercury"}) {
         search.setText(QString::fromUtf8(name));
         ASSERT_GE(grid.model()->rowCount(), 1) << name;

@@ -68,7 +68,6 @@ ElementExplorerWindow::ElementExplorerWindow(const WindowServices& services, QWi
     buildLayout();
     setTexts();
     connectControls();
-    connectGrid();
     recolour();
     search(QString());
     showDetails();
@@ -117,7 +116,7 @@ void ElementExplorerWindow::connectControls()
     for (QComboBox* box : {ui_.temperatureUnitBox, ui_.energyUnitBox})
         connect(box, &QComboBox::currentIndexChanged, this, [this] {
             model_->setUnits(units());
-            setTexts();  // the columns' titles carry the units
+            setGridTexts();  // the columns' titles carry the units
             recolour();
             showDetails();
         });
@@ -128,6 +127,10 @@ void ElementExplorerWindow::connectControls()
             &ElementExplorerWindow::temperatureTyped);
     connect(ui_.table, &PeriodicTableView::elementActivated, this,
             &ElementExplorerWindow::selectElement);
+    connect(ui_.tabs, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 1)
+            fillGridPage();
+    });
 }
 
 ColourBy ElementExplorerWindow::colourBy() const
@@ -180,8 +183,14 @@ void ElementExplorerWindow::search(const QString& text)
     searching_ = !text.trimmed().isEmpty();
     matches_ = searchElements(plainText(text), searchable_);
     model_->setRows(searching_ ? matches_ : allElements());
-    ui_.rowsLabel->setText(tr("%n element(s)", nullptr, model_->rowCount()));
+    showRowCount();
     redraw();
+}
+
+void ElementExplorerWindow::showRowCount()
+{
+    if (ui_.rowsLabel != nullptr)
+        ui_.rowsLabel->setText(tr("%n element(s)", nullptr, model_->rowCount()));
 }
 
 void ElementExplorerWindow::takeFirstMatch()

@@ -170,8 +170,18 @@ QWidget* ElementExplorerWindow::buildTablePage()
 
 QWidget* ElementExplorerWindow::buildGridPage()
 {
+    // Filled when first shown: most visits never open it, and the window opens sooner.
     auto* page = named("pagData", new QWidget);
-    auto* layout = new QVBoxLayout(page);
+    new QVBoxLayout(page);
+    return page;
+}
+
+void ElementExplorerWindow::fillGridPage()
+{
+    if (ui_.grid != nullptr)
+        return;
+    QWidget* page = ui_.tabs->widget(1);
+    auto* layout = static_cast<QVBoxLayout*>(page->layout());
     auto* bar = new QHBoxLayout;
     ui_.columnsButton = named("cmdColumns", new QToolButton(page));
     ui_.columnsButton->setPopupMode(QToolButton::InstantPopup);
@@ -215,7 +225,14 @@ QWidget* ElementExplorerWindow::buildGridPage()
                 [this, c](bool on) { ui_.grid->setColumnHidden(c, !on); });
         ui_.sortBox->addItem(QString(), c);
     }
-    return page;
+    setTabOrder(ui_.columnsButton, ui_.sortBox);
+    setTabOrder(ui_.sortBox, ui_.descendingBox);
+    setTabOrder(ui_.descendingBox, ui_.copyButton);
+    setTabOrder(ui_.copyButton, ui_.saveButton);
+    setTabOrder(ui_.saveButton, ui_.grid);
+    setGridTexts();
+    connectGrid();
+    showRowCount();
 }
 
 void ElementExplorerWindow::setTexts()
@@ -240,6 +257,13 @@ void ElementExplorerWindow::setTexts()
     ui_.tabs->setTabText(1, tr("&Data table"));
     ui_.table->setAccessibleName(tr("Periodic table"));
     ui_.details->setAccessibleName(tr("Details of the element"));
+    setGridTexts();
+}
+
+void ElementExplorerWindow::setGridTexts()
+{
+    if (ui_.grid == nullptr)
+        return;
 
     ui_.columnsButton->setText(tr("&Columns"));
     ui_.sortLabel->setText(tr("Sort b&y:"));

@@ -5,6 +5,7 @@
 #include <titrava/windows/explorer_drawing.h>
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace titrava {
@@ -12,24 +13,24 @@ namespace titrava {
 ElementCell::ElementCell(int n, QWidget* parent) : QAbstractButton(parent), n_(n)
 {
     setObjectName(QStringLiteral("cell(%1)").arg(n));
+    setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::ClickFocus);
 }
 
-void ElementCell::showGroup(const PictureGroup* group, Palette palette)
+void ElementCell::showGroup(const PictureGroup* group)
 {
     group_ = group;
-    palette_ = palette;
     update();
 }
 
+// The view paints the cells, all with one painter; a cell adds only its focus frame.
 void ElementCell::paintEvent(QPaintEvent*)
 {
     if (group_ == nullptr)
         return;
-    QPainter painter(this);
-    painter.translate(-pos());
-    paintGroup(painter, *group_, palette_);
     if (hasFocus() && !group_->texts.empty()) {
+        QPainter painter(this);
+        painter.translate(-pos());
         // In the cell's own text colour, which is readable on its fill.
         painter.setRenderHint(QPainter::Antialiasing);
         const qreal inset = std::max(3.0, 0.1 * width());
@@ -101,6 +102,11 @@ void PeriodicTableView::redraw()
 {
     if (drawing_.symbols.empty())
         return;
+    if (!isVisible()) {
+        stale_ = true;
+        return;
+    }
+    stale_ = false;
     const QPalette& colours = palette();
     drawing_.background = colours.color(QPalette::Window);
     drawing_.foreground = colours.color(QPalette::WindowText);
@@ -112,7 +118,7 @@ void PeriodicTableView::redraw()
         const QRect place = group.bounds.toAlignedRect();
         if (cell->geometry() != place)
             cell->setGeometry(place);
-        cell->showGroup(&group, picture_.palette);
+        cell->showGroup(&group);
         const QString name = cellAccessibleName(drawing_, n);
         if (cell->accessibleName() != name) {
             cell->setAccessibleName(name);
@@ -138,12 +144,24 @@ void PeriodicTableView::resizeEvent(QResizeEvent* event)
     redraw();
 }
 
-void PeriodicTableView::paintEvent(QPaintEvent*)
+void PeriodicTableView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (stale_)
+        redraw();
+}
+
+void PeriodicTableView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
-    if (!drawing_.symbols.empty())
-        paintGroup(painter, picture_.legend, picture_.palette);
+    if (drawing_.symbols.empty())
+        return;
+    const QRect dirty = event->rect();
+    for (const PictureGroup& cell : picture_.cells)
+        if (dirty.intersects(cell.bounds.toAlignedRect()))
+            paintGroup(painter, cell, picture_.palette);
+    paintGroup(painter, picture_.legend, picture_.palette);
 }
 
 }  // namespace titrava

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -48,6 +49,69 @@ Rgb rgbOf(const QColor& colour)
             static_cast<std::uint8_t>(colour.blue())};
 }
 
+// A text in a font, as what is kept of it for the run is found.
+struct TextKey {
+    QString family;
+    int pixels = 0;
+    bool bold = false;
+    QString text;
+    bool operator==(const TextKey&) const = default;
+};
+
+size_t qHash(const TextKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.family, key.pixels, key.bold, key.text);
+}
+
+TextKey keyOf(const QFont& font, const QString& text)
+{
+    return {font.family(), font.pixelSize(), font.bold(), text};
+}
+
+// Texts are measured and laid out once per run and font: every redraw measures the same few
+// hundred texts again (a recolouring only changes their colours), and shaping them is the
+// dearest part of drawing and painting the table. Texts differ by window size only, so the
+// stores stay small; they are emptied should they ever grow large.
+constexpr qsizetype kMostKeptTexts = 50000;
+
+qreal textWidth(const QFont& font, const QString& text)
+{
+    static QHash<TextKey, qreal> widths;
+    TextKey key = keyOf(font, text);
+    const auto found = widths.constFind(key);
+    if (found != widths.constEnd())
+        return *found;
+    if (widths.size() > kMostKeptTexts)
+        widths.clear();
+    const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+    widths.insert(std::move(key), width);
+    return width;
+}
+
+struct Shaped {
+    QStaticText text;
+    qreal width = 0;
+    qreal ascent = 0;
+};
+
+const Shaped& shapedText(const QFont& font, const QString& text)
+{
+    // Never destroyed: laid-out texts hold fonts, which must not outlive the application.
+    static auto* shaped = new QHash<TextKey, Shaped>;
+    TextKey key = keyOf(font, text);
+    auto found = shaped->find(key);
+    if (found == shaped->end()) {
+        if (shaped->size() > kMostKeptTexts)
+            shaped->clear();
+        Shaped laidOut{QStaticText(text), textWidth(font, text), QFontMetricsF(font).ascent()};
+        laidOut.text.setTextFormat(Qt::PlainText);
+        laidOut.text.setPerformanceHint(QStaticText::AggressiveCaching);
+        laidOut.text.prepare(QTransform(), font);
+        found = shaped->insert(std::move(key), laidOut);
+    }
+    return *found;
+}
+
 QFont fontOf(const TableDrawing& drawing, qreal pixels, bool bold = false)
 {
     QFont font = drawing.fontFamily.isEmpty() ? QGuiApplication::font() : QFont(drawing.fontFamily);
@@ -68,7 +132,7 @@ std::optional<std::pair<QString, QFont>> fitted(const QString& text, const QStri
     for (const QString& candidate : {text, shorter}) {
         if (candidate.isEmpty() || size < kSmallestText)
             continue;
-        const qreal wide = QFontMetricsF(font).horizontalAdvance(candidate);
+        const qreal wide = textWidth(font, candidate);
         if (wide <= width)
             return std::pair(candidate, font);
         // Text widens with its size, so one measurement finds the size that fits.
@@ -86,8 +150,11 @@ void addText(PictureGroup& group, QPointF baseline, const QString& text, const Q
              const QFont& font, const QColor& colour, TextAnchor anchor, qreal width,
              qreal least = kLeastShrink)
 {
-    if (const auto fit = fitted(text, shorter, font, width, least))
-        group.texts.push_back({baseline, fit->first, fit->second, colour, anchor});
+    if (const auto fit = fitted(text, shorter, font, width, least)) {
+        const Shaped& shaped = shapedText(fit->second, fit->first);
+        group.texts.push_back({baseline, fit->first, fit->second, colour, anchor, shaped.text,
+                               shaped.width, shaped.ascent});
+    }
 }
 
 // How many entries share a row of the legend, and how many rows they take.
@@ -171,7 +238,21 @@ ValueLine valueLineFor(const TableDrawing& drawing, const Grid& grid)
     return ValueLine::None;
 }
 
-PictureGroup cellGroup(const TableDrawing& drawing, const Grid& grid, int n, ValueLine line)
+// The fonts of every cell, made once per drawing: all cells are the same size.
+struct CellFonts {
+    CellFonts(const TableDrawing& drawing, qreal cellHeight)
+        : number(fontOf(drawing, 0.17 * cellHeight)),
+          symbol(fontOf(drawing, 0.33 * cellHeight, true)),
+          name(fontOf(drawing, 0.14 * cellHeight)),
+          value(valueFont(drawing, cellHeight)),
+          numberAscent(QFontMetricsF(number).ascent())
+    {}
+    QFont number, symbol, name, value;
+    qreal numberAscent;
+};
+
+PictureGroup cellGroup(const TableDrawing& drawing, const Grid& grid, int n, ValueLine line,
+                       const CellFonts& fonts)
 {
     const std::size_t i = static_cast<std::size_t>(n - 1);
     const CellColours& colours = drawing.colouring.cells[i];
@@ -203,15 +284,14 @@ PictureGroup cellGroup(const TableDrawing& drawing, const Grid& grid, int n, Val
     const qreal pad = kCellPadding * r.width();
     const qreal inner = r.width() - 2 * pad;
     const qreal middle = r.center().x();
-    const QFont number = fontOf(drawing, 0.17 * h);
-    addText(group, QPointF(r.left() + pad, r.top() + 0.07 * h + QFontMetricsF(number).ascent()),
-            QString::number(n), {}, number, text, TextAnchor::Start, inner);
-    addText(group, QPointF(middle, r.top() + 0.56 * h), group.id, {},
-            fontOf(drawing, 0.33 * h, true), text, TextAnchor::Middle, inner);
-    addText(group, QPointF(middle, r.top() + 0.75 * h), drawing.names[i], {},
-            fontOf(drawing, 0.14 * h), text, TextAnchor::Middle, inner, kLeastNameShrink);
+    addText(group, QPointF(r.left() + pad, r.top() + 0.07 * h + fonts.numberAscent),
+            QString::number(n), {}, fonts.number, text, TextAnchor::Start, inner);
+    addText(group, QPointF(middle, r.top() + 0.56 * h), group.id, {}, fonts.symbol, text,
+            TextAnchor::Middle, inner);
+    addText(group, QPointF(middle, r.top() + 0.75 * h), drawing.names[i], {}, fonts.name, text,
+            TextAnchor::Middle, inner, kLeastNameShrink);
     addText(group, QPointF(middle, r.top() + 0.93 * h), valueText(drawing, i, line), {},
-            valueFont(drawing, h), text, TextAnchor::Middle, inner);
+            fonts.value, text, TextAnchor::Middle, inner);
     return group;
 }
 
@@ -313,8 +393,9 @@ TablePicture drawTable(const TableDrawing& drawing, QSizeF size)
     const Grid grid = gridFor(drawing, size);
     picture.cells.reserve(kElementCount);
     const ValueLine line = valueLineFor(drawing, grid);
+    const CellFonts fonts(drawing, cellPlace(grid, {1, 1}).height());
     for (int n = 1; n <= kElementCount; ++n)
-        picture.cells.push_back(cellGroup(drawing, grid, n, line));
+        picture.cells.push_back(cellGroup(drawing, grid, n, line, fonts));
     picture.legend = legendGroup(drawing, grid);
     return picture;
 }

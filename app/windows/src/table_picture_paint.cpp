@@ -56,11 +56,9 @@ void paintText(QPainter& painter, const PictureText& text)
     painter.setFont(text.font);
     painter.setPen(text.colour);
     qreal x = text.baseline.x();
-    if (text.anchor != TextAnchor::Start) {
-        const qreal wide = QFontMetricsF(text.font).horizontalAdvance(text.text);
-        x -= text.anchor == TextAnchor::Middle ? wide / 2 : wide;
-    }
-    painter.drawText(QPointF(x, text.baseline.y()), text.text);
+    if (text.anchor != TextAnchor::Start)
+        x -= text.anchor == TextAnchor::Middle ? text.width / 2 : text.width;
+    painter.drawStaticText(QPointF(x, text.baseline.y() - text.ascent), text.shaped);
 }
 
 }  // namespace

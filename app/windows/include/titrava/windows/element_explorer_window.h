@@ -82,8 +82,10 @@ private:
     void buildLayout();
     QWidget* buildTablePage();
     QWidget* buildGridPage();
+    void fillGridPage();
     // Every text the window shows but those of the run (details, legend, rows shown).
     void setTexts();
+    void setGridTexts();
     void connectControls();
     void connectGrid();
 
@@ -106,6 +108,7 @@ private:
     void copyGrid();
     void saveGrid();
     void showSortChoice(int column, Qt::SortOrder order);
+    void showRowCount();
 
     WindowServices services_;
     Controls ui_;

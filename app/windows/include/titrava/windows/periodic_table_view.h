@@ -18,8 +18,8 @@ class ElementCell : public QAbstractButton {
 public:
     ElementCell(int n, QWidget* parent);
     int atomicNumber() const { return n_; }
-    // The part of the picture it shows; kept by the view, which outlives the cell's use of it.
-    void showGroup(const PictureGroup* group, Palette palette);
+    // The part of the picture it stands for; kept by the view, which paints it.
+    void showGroup(const PictureGroup* group);
     const PictureGroup* group() const { return group_; }
 
 protected:
@@ -30,7 +30,6 @@ protected:
 private:
     int n_;
     const PictureGroup* group_ = nullptr;
-    Palette palette_ = Palette::Viridis;
 };
 
 class PeriodicTableView : public QWidget {
@@ -38,7 +37,8 @@ class PeriodicTableView : public QWidget {
 public:
     explicit PeriodicTableView(QWidget* parent);
 
-    // Draws the table anew at the widget's size: a recolouring, a search, a selection.
+    // Draws the table anew at the widget's size: a recolouring, a search, a selection. A view
+    // that is not shown draws when it shows, once, at the size it shows in.
     void setDrawing(TableDrawing drawing);
     const TableDrawing& drawing() const { return drawing_; }
     const TablePicture& picture() const { return picture_; }
@@ -55,6 +55,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -66,6 +67,7 @@ private:
     TablePicture picture_;
     std::vector<ElementCell*> cells_;
     ElementCell* current_ = nullptr;
+    bool stale_ = false;  // the drawing changed while the view was not shown
 };
 
 }  // namespace titrava

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
+#include <QStaticText>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -34,6 +35,10 @@ struct PictureText {
     QFont font;  // with a pixel size
     QColor colour;
     TextAnchor anchor = TextAnchor::Start;
+    // Laid out once for the run and font, so that painting a table is not shaping 472 texts.
+    QStaticText shaped;
+    qreal width = 0;  // as laid out, for the anchor
+    qreal ascent = 0;
 };
 
 // One element's cell, or the legend.
