@@ -15,17 +15,18 @@ namespace {
 // A names file is about 1.5 kB; anything far larger is no names file.
 constexpr qint64 kMaxNamesBytes = 64 * 1024;
 
-}  // namespace
-
-QString userLanguage()
+// The user's language as the names files are named: "de", "nb"; Norwegian counts as Bokmål.
+QString namesLanguage()
 {
-    const QString language = QLocale().name().section(QLatin1Char('_'), 0, 0).toLower();
+    const QString language = qtText(userLanguage()).section(QLatin1Char('_'), 0, 0).toLower();
     return language == QLatin1String("no") ? QStringLiteral("nb") : language;
 }
 
+}  // namespace
+
 std::vector<std::string> localElementNames(const QString& programDir)
 {
-    const QString language = userLanguage();
+    const QString language = namesLanguage();
     if (language.isEmpty() || language == QLatin1String("en") || language == QLatin1String("c"))
         return {};
     QFile file(QDir(programDir).filePath(QStringLiteral("names/%1.txt").arg(language)));

@@ -21,6 +21,7 @@ MainWindow::MainWindow(const WindowServices& services) : services_(services)
 {
     setObjectName(QStringLiteral("Form1"));
     buildLayout();
+    setTexts();
     move(px(3300), px(1995));
     connectHandlers();
 }
@@ -48,6 +49,9 @@ void MainWindow::connectHandlers()
             &QPushButton::click);
     connect(ui_.formulaMassAction, &QAction::triggered, this, &MainWindow::formulaMassRequested);
     connect(ui_.showWorkingAction, &QAction::triggered, this, &MainWindow::workingRequested);
+    connect(ui_.equationsAction, &QAction::triggered, this, &MainWindow::equationsRequested);
+    connect(ui_.settingsAction, &QAction::triggered, this, &MainWindow::settingsRequested);
+    connect(ui_.contentsAction, &QAction::triggered, this, &MainWindow::manualRequested);
     connect(ui_.elementExplorerAction, &QAction::triggered, this,
             &MainWindow::elementExplorerRequested);
     connect(ui_.aboutAction, &QAction::triggered, this, &MainWindow::aboutBoxRequested);
@@ -55,7 +59,7 @@ void MainWindow::connectHandlers()
 
 void MainWindow::load()
 {
-    setStatusText(QStringLiteral("Ready"));
+    setStatusText(tr("Ready"));
     services_.m.DatabaseLoadCount = 0;
     const bool showTips = services_.setting.showTips();
     ui_.showTipsBox->setChecked(showTips);
@@ -121,7 +125,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::openPropertiesViewer()
 {
-    setStatusText(QStringLiteral("Loading database..."));
+    setStatusText(tr("Loading database..."));
     emit propertiesViewerRequested();
 }
 
@@ -150,10 +154,12 @@ void MainWindow::showCalcResult(const Result<CalcAnswer>& result, QLabel* label,
 
 void MainWindow::computeMass()
 {
-    const Result<CalcAnswer> result = titrava::computeMassNeeded(
-        plainText(ui_.massPage.molarMassField->text()),
-        plainText(ui_.massPage.concentrationField->text()),
-        plainText(ui_.massPage.volumeField->text()), regionalDecimalSeparator());
+    const Result<CalcAnswer> result =
+        titrava::computeMassNeeded(plainText(ui_.massPage.molarMassField->text()),
+                                   plainText(ui_.massPage.concentrationField->text()),
+                                   plainText(ui_.massPage.volumeField->text()),
+                                   regionalDecimalSeparator(), services_.conventions.current());
+    massCalculated_ = true;
     showCalcResult(
         result, ui_.massPage.massLabel,
         {ui_.massPage.molarMassField, ui_.massPage.concentrationField, ui_.massPage.volumeField});
@@ -161,10 +167,12 @@ void MainWindow::computeMass()
 
 void MainWindow::computeConcentration()
 {
-    const Result<CalcAnswer> result = titrava::computeConcentration(
-        plainText(ui_.concentrationPage.molarMassField->text()),
-        plainText(ui_.concentrationPage.massField->text()),
-        plainText(ui_.concentrationPage.volumeField->text()), regionalDecimalSeparator());
+    const Result<CalcAnswer> result =
+        titrava::computeConcentration(plainText(ui_.concentrationPage.molarMassField->text()),
+                                      plainText(ui_.concentrationPage.massField->text()),
+                                      plainText(ui_.concentrationPage.volumeField->text()),
+                                      regionalDecimalSeparator(), services_.conventions.current());
+    concentrationCalculated_ = true;
     showCalcResult(result, ui_.concentrationPage.concentrationLabel,
                    {ui_.concentrationPage.molarMassField, ui_.concentrationPage.massField,
                     ui_.concentrationPage.volumeField});

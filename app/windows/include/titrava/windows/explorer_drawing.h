@@ -12,9 +12,6 @@
 
 namespace titrava {
 
-// The user's language as the names files are named: "de", "nb"; Norwegian counts as Bokmål.
-QString userLanguage();
-
 // The element names in the user's language from names/<language>.txt in the program's folder;
 // empty when there is no such file or it cannot be read whole.
 std::vector<std::string> localElementNames(const QString& programDir);
