@@ -70,6 +70,29 @@ TEST_F(Explorer, RemembersItsPlaceAndAlwaysOpensFullyOnTheScreen)
     EXPECT_TRUE(screen.contains(pulledBack.geometry())) << "reopened off the screen";
 }
 
+TEST_F(Explorer, LeftMaximizedItOpensMaximizedAndComesBackToItsPlace)
+{
+    QWidget& first = open();
+    const QRect screen = first.screen()->availableGeometry();
+    first.resize(screen.size() / 2);
+    first.move(screen.topLeft() + QPoint(30, 60));
+    const QRect normal(first.pos(), first.size());
+    first.close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QWidget& maximized = open();
+    maximized.setWindowState(Qt::WindowMaximized);
+    maximized.close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The place it had before it was maximized is kept, for when it is restored.
+    EXPECT_EQ(QSettings(QStringLiteral("titrava"), QStringLiteral("titrava"))
+                  .value(QStringLiteral("ElementExplorerWindow/Place"))
+                  .toRect(),
+              normal);
+    QWidget& again = open();
+    EXPECT_TRUE(again.isMaximized());
+}
+
 TEST_F(Explorer, EachCellSaysItsNameNumberAndValue)
 {
     QWidget& window = open();

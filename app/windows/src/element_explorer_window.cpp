@@ -8,7 +8,7 @@
 #include <titrava/windows/explorer_drawing.h>
 #include <titrava/windows/periodic_table_view.h>
 #include <titrava/windows/text_bridge.h>
-#include <titrava/windows/window_geometry.h>
+#include <titrava/windows/window_place.h>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,7 +25,7 @@
 namespace titrava {
 namespace {
 
-const QString kGeometryKey = QStringLiteral("ElementExplorer");
+const QString kPlaceKey = QStringLiteral("ElementExplorerWindow/Place");
 
 std::vector<int> allElements()
 {
@@ -71,7 +71,7 @@ ElementExplorerWindow::ElementExplorerWindow(const WindowServices& services, QWi
     recolour();
     search(QString());
     showDetails();
-    restoreWindowGeometry(this, kGeometryKey, QSize(1280, 860), owner);
+    restoreWindowPlace(*this, kPlaceKey, QSize(1280, 860));
 }
 
 void ElementExplorerWindow::showAndRaise()
@@ -98,7 +98,7 @@ void ElementExplorerWindow::changeEvent(QEvent* event)
 
 void ElementExplorerWindow::closeEvent(QCloseEvent* event)
 {
-    saveWindowGeometry(this, kGeometryKey);
+    storeWindowPlace(*this, kPlaceKey);
     QWidget::closeEvent(event);
 }
 
