@@ -46,9 +46,11 @@ QString htmlRows(const std::vector<DetailLine>& lines)
 
 }  // namespace
 
-ElementExplorerWindow::ElementExplorerWindow(const WindowServices& services, QWidget* owner)
+ElementExplorerWindow::ElementExplorerWindow(const WindowServices& services,
+                                             const QString& chartLibrary, QWidget* owner)
     : QWidget(owner, Qt::Window),
       services_(services),
+      chartLibrary_(chartLibrary),
       localNames_(localElementNames(services.programDir))
 {
     setObjectName(QStringLiteral("frmElementExplorer"));
@@ -119,6 +121,7 @@ void ElementExplorerWindow::connectControls()
             setGridTexts();  // the columns' titles carry the units
             recolour();
             showDetails();
+            drawTrend();
         });
     connect(ui_.logScaleBox, &QCheckBox::toggled, this, &ElementExplorerWindow::recolour);
     connect(ui_.temperatureSlider, &QSlider::valueChanged, this,
@@ -130,6 +133,8 @@ void ElementExplorerWindow::connectControls()
     connect(ui_.tabs, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == 1)
             fillGridPage();
+        else if (page == 2)
+            fillTrendsPage();
     });
 }
 
@@ -208,6 +213,7 @@ void ElementExplorerWindow::selectElement(int n)
     selected_ = n;
     showDetails();
     redraw();
+    drawTrend();
 }
 
 void ElementExplorerWindow::showDetails()

@@ -140,6 +140,7 @@ void ElementExplorerWindow::buildLayout()
     ui_.tabs = named("tabExplorer", new QTabWidget(ui_.splitter));
     ui_.tabs->addTab(buildTablePage(), QString());
     ui_.tabs->addTab(buildGridPage(), QString());
+    ui_.tabs->addTab(buildTrendsPage(), QString());
     ui_.details = named("txtDetails", new QTextBrowser(ui_.splitter));
     ui_.details->setOpenLinks(false);
     ui_.splitter->setStretchFactor(0, 1);
@@ -255,9 +256,11 @@ void ElementExplorerWindow::setTexts()
     ui_.energyUnitLabel->setText(tr("&Energies in:"));
     ui_.tabs->setTabText(0, tr("Periodic t&able"));
     ui_.tabs->setTabText(1, tr("&Data table"));
+    ui_.tabs->setTabText(2, tr("T&rends"));
     ui_.table->setAccessibleName(tr("Periodic table"));
     ui_.details->setAccessibleName(tr("Details of the element"));
     setGridTexts();
+    setTrendTexts();
 }
 
 void ElementExplorerWindow::setGridTexts()

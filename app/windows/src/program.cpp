@@ -61,7 +61,10 @@ Program::Program(Module1& m, ProgramSetup setup)
       workingWindow_([this] { return new WorkingWindow(services_, mainWindow_.get()); }),
       elementExplorer_([this] {
           readElementTable();
-          return new ElementExplorerWindow(services_, mainWindow_.get());
+          return new ElementExplorerWindow(
+              services_,
+              setup_.chartLibrary.isEmpty() ? ChartLibrary::besideProgram() : setup_.chartLibrary,
+              mainWindow_.get());
       }),
       equationsWindow_([this] {
           readElementTable();

@@ -1,10 +1,11 @@
 #pragma once
 // "Element Explorer": the periodic table coloured by category, block, state of matter or any
-// property, searched as the user types; the details of the element chosen; and a table of all
-// elements by all properties.
+// property, searched as the user types; the details of the element chosen; a table of all
+// elements by all properties; and charts of a property's trend across the elements.
 
 #include <titrava/logic/element_search.h>
 #include <titrava/logic/explorer_colouring.h>
+#include <titrava/logic/explorer_trends.h>
 #include <titrava/windows/table_picture.h>
 #include <titrava/windows/window_services.h>
 
@@ -27,14 +28,17 @@ class QToolButton;
 
 namespace titrava {
 
+class AxisChart;
 class ElementTableModel;
 class PeriodicTableView;
 
 class ElementExplorerWindow : public QWidget {
     Q_OBJECT
 public:
-    // A window of its own, shown above `owner`. The element table is read before.
-    ElementExplorerWindow(const WindowServices& services, QWidget* owner);
+    // A window of its own, shown above `owner`. The element table is read before; the trend
+    // charts are drawn by the chart library at `chartLibrary` (an absolute path).
+    ElementExplorerWindow(const WindowServices& services, const QString& chartLibrary,
+                          QWidget* owner);
     bool load() { return true; }
 
 public slots:
@@ -77,15 +81,26 @@ private:
         QCheckBox* descendingBox = nullptr;
         QPushButton* copyButton = nullptr;
         QPushButton* saveButton = nullptr;
+        // The trends.
+        QLabel* trendPropertyLabel = nullptr;
+        QComboBox* trendPropertyBox = nullptr;
+        QLabel* trendScopeLabel = nullptr;
+        QComboBox* trendScopeBox = nullptr;
+        QCheckBox* trendLogBox = nullptr;
+        QToolButton* trendExportButton = nullptr;
+        AxisChart* trendChart = nullptr;
     };
 
     void buildLayout();
     QWidget* buildTablePage();
     QWidget* buildGridPage();
     void fillGridPage();
+    QWidget* buildTrendsPage();
+    void fillTrendsPage();
     // Every text the window shows but those of the run (details, legend, rows shown).
     void setTexts();
     void setGridTexts();
+    void setTrendTexts();
     void connectControls();
     void connectGrid();
 
@@ -110,13 +125,20 @@ private:
     void showSortChoice(int column, Qt::SortOrder order);
     void showRowCount();
 
+    // The trend chart drawn afresh from its choices, the units and the selection.
+    TrendChoice trendChoice() const;
+    void drawTrend();
+    void trendPointActivated(int series, int point);
+
     WindowServices services_;
+    QString chartLibrary_;
     Controls ui_;
     ElementTableModel* model_ = nullptr;
     std::vector<std::string> localNames_;
     std::vector<SearchableElement> searchable_;
     TableDrawing drawing_;
     std::vector<int> matches_;
+    std::vector<ChartPoint> trendPoints_;
     bool searching_ = false;
     int selected_ = 0;
     double kelvin_ = kRoomTemperature;
