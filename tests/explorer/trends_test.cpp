@@ -7,9 +7,9 @@
 
 #include <QCheckBox>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
-#include <QToolButton>
 
 namespace titrava::testing {
 namespace {
@@ -89,7 +89,7 @@ TEST_F(ExplorerTrends, ALogarithmicAxisAndTheChartsExportsFromAButton)
     ASSERT_TRUE(logarithmic);
     EXPECT_NE(linear->y(), logarithmic->y());
     QStringList exports;
-    for (const QAction* action : control<QToolButton>(window, "cmdTrendExport").menu()->actions())
+    for (const QAction* action : control<QPushButton>(window, "cmdTrendExport").menu()->actions())
         exports << action->objectName();
     EXPECT_EQ(exports, (QStringList{QStringLiteral("CopyImage"), QStringLiteral("SaveImage"),
                                     QStringLiteral("SaveData"), QStringLiteral("PrintPlot")}));
@@ -104,8 +104,9 @@ TEST_F(ExplorerTrends, KeysStepToAPointAndEnterShowsItsElement)
     QTest::keyClick(&chart, Qt::Key_Home);
     QTest::keyClick(&chart, Qt::Key_Right);  // silicon
     QTest::keyClick(&chart, Qt::Key_Return);
-    EXPECT_TRUE(control<QTextBrowser>(window, "txtDetails").toPlainText().contains(
-        QStringLiteral("Silicon")));
+    EXPECT_TRUE(control<QTextBrowser>(window, "txtDetails")
+                    .toPlainText()
+                    .contains(QStringLiteral("Silicon")));
     // The element chosen stands out as a series of its own.
     EXPECT_EQ(rowsOf(chart, "Silicon").size(), 1u);
 }

@@ -252,6 +252,18 @@ TEST_F(Explorer, KeyboardAlone)
     }
     press(Qt::Key_D, Qt::AltModifier);
     EXPECT_EQ(control<QTabWidget>(window, "tabExplorer").currentIndex(), 1);
+    press(Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(control<QTabWidget>(window, "tabExplorer").currentIndex(), 2);
+    QApplication::processEvents();  // the page, built when first shown, shows its controls
+    for (const auto& [key, name] :
+         {std::pair(Qt::Key_Y, "cboTrendProperty"), std::pair(Qt::Key_F, "cboTrendElements")}) {
+        press(key, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+    }
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("chkTrendLog"));
+    press(Qt::Key_Space);
+    EXPECT_TRUE(control<QCheckBox>(window, "chkTrendLog").isChecked());
     press(Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(control<QTabWidget>(window, "tabExplorer").currentIndex(), 0);
 }

@@ -2,7 +2,7 @@
 //   windows_showcase <main|concentration|aboutpage|masscalc|properties|tip|about|formulamass|
 //                     clickformula|working|equations|yield|settings|conventionmass|
 //                     conventionworking|help|help-periodic|
-//                     explorer[-block|-state|-property|-log|-search|-data]>[-dark] <folder>
+//                     explorer[-block|-state|-property|-log|-search|-data|-trends]>[-dark] <folder>
 // With "-dark", under a dark desktop palette. The convention ones choose school-whole first.
 // "help" is the manual after F1 in the main window's molar mass field, "help-periodic" after
 // F1 on the periodic table's iron.
@@ -129,6 +129,14 @@ int main(int argc, char* argv[])
             control<QLineEdit>(*shown, "txtSearch").setText(QStringLiteral("gen"));
         } else if (colouring == QStringLiteral("data")) {
             control<QTabWidget>(*shown, "tabExplorer").setCurrentIndex(1);
+        } else if (colouring == QStringLiteral("trends")) {
+            // Melting points down period 4 on the trends tab, iron chosen.
+            colourBy.setCurrentIndex(colourBy.findData(QStringLiteral("Melting point /K")));
+            control<QLineEdit>(*shown, "txtSearch").setText(QStringLiteral("Fe"));
+            control<QLineEdit>(*shown, "txtSearch").returnPressed();
+            control<QTabWidget>(*shown, "tabExplorer").setCurrentIndex(2);
+            auto& scope = control<QComboBox>(*shown, "cboTrendElements");
+            scope.setCurrentIndex(scope.findText(QStringLiteral("Period 4")));
         }
     } else if (which == QStringLiteral("equations") || which == QStringLiteral("yield")) {
         control<QAction>(main, "mnuEquations").trigger();

@@ -12,8 +12,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace titrava {
@@ -86,10 +86,8 @@ void ElementExplorerWindow::fillTrendsPage()
     ui_.trendScopeLabel->setBuddy(ui_.trendScopeBox);
     ui_.trendLogBox = new QCheckBox(page);
     ui_.trendLogBox->setObjectName(QStringLiteral("chkTrendLog"));
-    ui_.trendExportButton = new QToolButton(page);
+    ui_.trendExportButton = new QPushButton(page);
     ui_.trendExportButton->setObjectName(QStringLiteral("cmdTrendExport"));
-    ui_.trendExportButton->setPopupMode(QToolButton::InstantPopup);
-    ui_.trendExportButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bar->addWidget(ui_.trendPropertyLabel);
     bar->addWidget(ui_.trendPropertyBox);
     bar->addSpacing(12);

@@ -145,7 +145,7 @@ void ElementExplorerWindow::buildLayout()
     ui_.details->setOpenLinks(false);
     ui_.splitter->setStretchFactor(0, 1);
     ui_.splitter->setStretchFactor(1, 0);
-    ui_.splitter->setSizes({1000, 30 * fontMetrics().averageCharWidth()});
+    ui_.splitter->setSizes({1000, 42 * fontMetrics().averageCharWidth()});
     ui_.splitter->setChildrenCollapsible(false);
     top->addWidget(ui_.splitter, 1);
 
@@ -280,6 +280,8 @@ void ElementExplorerWindow::setGridTexts()
         columns[c]->setText(title);
         ui_.sortBox->setItemText(c, title);
     }
+    // Titles and numbers whole: they change with the units and the language.
+    ui_.grid->resizeColumnsToContents();
 }
 
 }  // namespace titrava

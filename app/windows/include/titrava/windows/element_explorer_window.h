@@ -87,7 +87,7 @@ private:
         QLabel* trendScopeLabel = nullptr;
         QComboBox* trendScopeBox = nullptr;
         QCheckBox* trendLogBox = nullptr;
-        QToolButton* trendExportButton = nullptr;
+        QPushButton* trendExportButton = nullptr;
         AxisChart* trendChart = nullptr;
     };
 
