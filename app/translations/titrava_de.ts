@@ -60,6 +60,25 @@
     </message>
 </context>
 <context>
+    <name>ChartLibrary</name>
+    <message>
+        <source>The chart library path &quot;%1&quot; is not absolute.</source>
+        <translation>Der Pfad der Diagrammbibliothek „%1“ ist nicht absolut.</translation>
+    </message>
+    <message>
+        <source>The chart library %1 could not be loaded: %2</source>
+        <translation>Die Diagrammbibliothek %1 konnte nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>The chart library %1 has no entry point %2.</source>
+        <translation>Die Diagrammbibliothek %1 hat keinen Einstiegspunkt %2.</translation>
+    </message>
+    <message>
+        <source>The chart library %1 refused the chart class (status 0x%2).</source>
+        <translation>Die Diagrammbibliothek %1 hat die Diagrammklasse abgelehnt (Status 0x%2).</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--molar-mass needs at least one formula</source>
@@ -959,6 +978,29 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     </message>
 </context>
 <context>
+    <name>PlotPicture</name>
+    <message>
+        <source>Titrava plot</source>
+        <translation>Titrava-Diagramm</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>The element data could not be loaded completely.
+%1</source>
+        <translation>Die Elementdaten konnten nicht vollständig geladen werden.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTitle</name>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+</context>
+<context>
     <name>ReactingQuantities</name>
     <message>
         <source>The molar volume must be more than zero.</source>
@@ -1127,6 +1169,17 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>Atom economy for %1: %2 %</source>
         <translation>Atomökonomie für %1: %2 %</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSetting</name>
+    <message>
+        <source>The setting &quot;Show Chemists at Startup&quot; could not be saved in %1, so it stays on.</source>
+        <translation>Die Einstellung „Chemiker beim Start“ konnte nicht in %1 gespeichert werden und bleibt daher an.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;Show Chemists at Startup&quot; could not be saved in %1, so it stays off.</source>
+        <translation>Die Einstellung „Chemiker beim Start“ konnte nicht in %1 gespeichert werden und bleibt daher aus.</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,25 @@
     </message>
 </context>
 <context>
+    <name>ChartLibrary</name>
+    <message>
+        <source>The chart library path &quot;%1&quot; is not absolute.</source>
+        <translation>La ruta de la biblioteca de gráficos «%1» no es absoluta.</translation>
+    </message>
+    <message>
+        <source>The chart library %1 could not be loaded: %2</source>
+        <translation>No se pudo cargar la biblioteca de gráficos %1: %2</translation>
+    </message>
+    <message>
+        <source>The chart library %1 has no entry point %2.</source>
+        <translation>La biblioteca de gráficos %1 no tiene el punto de entrada %2.</translation>
+    </message>
+    <message>
+        <source>The chart library %1 refused the chart class (status 0x%2).</source>
+        <translation>La biblioteca de gráficos %1 rechazó la clase de gráfico (estado 0x%2).</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--molar-mass needs at least one formula</source>
@@ -958,6 +977,29 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     </message>
 </context>
 <context>
+    <name>PlotPicture</name>
+    <message>
+        <source>Titrava plot</source>
+        <translation>Gráfica de Titrava</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>The element data could not be loaded completely.
+%1</source>
+        <translation>Los datos de los elementos no pudieron cargarse por completo.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTitle</name>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Versión %1.%2.%3</translation>
+    </message>
+</context>
+<context>
     <name>ReactingQuantities</name>
     <message>
         <source>The molar volume must be more than zero.</source>
@@ -1126,6 +1168,17 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>Atom economy for %1: %2 %</source>
         <translation>Economía atómica de %1: %2 %</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSetting</name>
+    <message>
+        <source>The setting &quot;Show Chemists at Startup&quot; could not be saved in %1, so it stays on.</source>
+        <translation>El ajuste «Químicos al iniciar» no se pudo guardar en %1, así que sigue activado.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;Show Chemists at Startup&quot; could not be saved in %1, so it stays off.</source>
+        <translation>El ajuste «Químicos al iniciar» no se pudo guardar en %1, así que sigue desactivado.</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,25 @@
     </message>
 </context>
 <context>
+    <name>ChartLibrary</name>
+    <message>
+        <source>The chart library path &quot;%1&quot; is not absolute.</source>
+        <translation>Le chemin de la bibliothèque de graphiques «&#xa0;%1&#xa0;» n&apos;est pas absolu.</translation>
+    </message>
+    <message>
+        <source>The chart library %1 could not be loaded: %2</source>
+        <translation>La bibliothèque de graphiques %1 n&apos;a pas pu être chargée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The chart library %1 has no entry point %2.</source>
+        <translation>La bibliothèque de graphiques %1 n&apos;a pas de point d&apos;entrée %2.</translation>
+    </message>
+    <message>
+        <source>The chart library %1 refused the chart class (status 0x%2).</source>
+        <translation>La bibliothèque de graphiques %1 a refusé la classe de graphique (état 0x%2).</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--molar-mass needs at least one formula</source>
@@ -958,6 +977,29 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     </message>
 </context>
 <context>
+    <name>PlotPicture</name>
+    <message>
+        <source>Titrava plot</source>
+        <translation>Graphique Titrava</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>The element data could not be loaded completely.
+%1</source>
+        <translation>Les données des éléments n&apos;ont pas pu être chargées entièrement.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTitle</name>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+</context>
+<context>
     <name>ReactingQuantities</name>
     <message>
         <source>The molar volume must be more than zero.</source>
@@ -1126,6 +1168,17 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>Atom economy for %1: %2 %</source>
         <translation>Économie d&apos;atomes pour %1&#xa0;: %2&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSetting</name>
+    <message>
+        <source>The setting &quot;Show Chemists at Startup&quot; could not be saved in %1, so it stays on.</source>
+        <translation>Le réglage «&#xa0;Chimistes au démarrage&#xa0;» n&apos;a pas pu être enregistré dans %1&#xa0;: il reste donc activé.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;Show Chemists at Startup&quot; could not be saved in %1, so it stays off.</source>
+        <translation>Le réglage «&#xa0;Chimistes au démarrage&#xa0;» n&apos;a pas pu être enregistré dans %1&#xa0;: il reste donc désactivé.</translation>
     </message>
 </context>
 <context>

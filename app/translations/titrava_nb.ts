@@ -60,6 +60,25 @@
     </message>
 </context>
 <context>
+    <name>ChartLibrary</name>
+    <message>
+        <source>The chart library path &quot;%1&quot; is not absolute.</source>
+        <translation>Stien til diagrambiblioteket «%1» er ikke absolutt.</translation>
+    </message>
+    <message>
+        <source>The chart library %1 could not be loaded: %2</source>
+        <translation>Diagrambiblioteket %1 kunne ikke lastes inn: %2</translation>
+    </message>
+    <message>
+        <source>The chart library %1 has no entry point %2.</source>
+        <translation>Diagrambiblioteket %1 har ikke inngangspunktet %2.</translation>
+    </message>
+    <message>
+        <source>The chart library %1 refused the chart class (status 0x%2).</source>
+        <translation>Diagrambiblioteket %1 avviste diagramklassen (status 0x%2).</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--molar-mass needs at least one formula</source>
@@ -958,6 +977,29 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     </message>
 </context>
 <context>
+    <name>PlotPicture</name>
+    <message>
+        <source>Titrava plot</source>
+        <translation>Titrava-diagram</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>The element data could not be loaded completely.
+%1</source>
+        <translation>Grunnstoffdataene kunne ikke lastes inn fullstendig.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTitle</name>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Versjon %1.%2.%3</translation>
+    </message>
+</context>
+<context>
     <name>ReactingQuantities</name>
     <message>
         <source>The molar volume must be more than zero.</source>
@@ -1126,6 +1168,17 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>Atom economy for %1: %2 %</source>
         <translation>Atomøkonomi for %1: %2 %</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSetting</name>
+    <message>
+        <source>The setting &quot;Show Chemists at Startup&quot; could not be saved in %1, so it stays on.</source>
+        <translation>Innstillingen «Vis kjemikere ved oppstart» kunne ikke lagres i %1, så den forblir på.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;Show Chemists at Startup&quot; could not be saved in %1, so it stays off.</source>
+        <translation>Innstillingen «Vis kjemikere ved oppstart» kunne ikke lagres i %1, så den forblir av.</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,12 @@
 #include <titrava/windows/data_table_window.h>
 
+#include <titrava/logic/element_category.h>
+#include <titrava/logic/element_names.h>
 #include <titrava/logic/element_table.h>
+#include <titrava/logic/numbers.h>
 #include <titrava/logic/plot_request.h>
 #include <titrava/logic/plot_series.h>
+#include <titrava/logic/record_headings.h>
 #include <titrava/windows/caption_fit.h>
 #include <titrava/windows/chart_library.h>
 #include <titrava/windows/flex_grid.h>
@@ -91,7 +95,7 @@ bool DataTableWindow::load()
 void DataTableWindow::showElementProperties(std::int16_t n)
 {
     Module1& m = services_.m;
-    const QString name = qtText(elementName(m, n));
+    const QString name = qtText(shownElementName(m, n));
     ui_.elementTitle->setText(name + QStringLiteral(", ") + QString::number(n));
     ui_.plotTitle->setText(name);
     fillGrid(n);
@@ -103,16 +107,34 @@ void DataTableWindow::showElementProperties(std::int16_t n)
     bringToFront(this);
 }
 
-// One row per listed record under the header, and an empty row after them, as designed.
+namespace {
+
+// A category the program knows in the user's language; anything else as it is stored.
+std::string shownCategory(std::string_view stored)
+{
+    const Category category = categoryOf(stored);
+    return categoryKey(category) == stored ? categoryName(category) : std::string(stored);
+}
+
+}  // namespace
+
+// One row per listed record under the header, and an empty row after them, as designed. The
+// headings and the categories in the user's language, the numbers in the region's form.
 void DataTableWindow::fillGrid(int n)
 {
     const Module1& m = services_.m;
     const std::vector<int>& listed = m.Records.listed;
     ui_.propertyGrid->setRows(listed.empty() ? 1 : static_cast<int>(listed.size()) + 2);
+    const char separator = regionalDecimalSeparator();
     int row = 1;
     for (const int record : listed) {
-        ui_.propertyGrid->setTextMatrix(row, 0, qtText(headingOf(m, record)));
-        ui_.propertyGrid->setTextMatrix(row, 1, qtText(m.ElementTable.text(record, n)));
+        const std::string_view heading = headingOf(m, record);
+        const std::string_view value = m.ElementTable.text(record, n);
+        ui_.propertyGrid->setTextMatrix(row, 0, qtText(shownHeading(heading)));
+        ui_.propertyGrid->setTextMatrix(row, 1,
+                                        qtText(heading == kCategoryHeading
+                                                   ? shownCategory(value)
+                                                   : regionalText(value, separator)));
         ++row;
     }
 }

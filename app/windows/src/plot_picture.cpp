@@ -3,6 +3,7 @@
 #include <titrava/windows/hosted_chart.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSvgGenerator>
 
@@ -30,7 +31,7 @@ QByteArray svgBytes(const std::vector<QWidget*>& areas)
     const QSize size = plotAreasSize(areas);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QStringLiteral("Titrava plot"));
+    svg.setTitle(QCoreApplication::translate("PlotPicture", "Titrava plot"));
     QPainter painter(&svg);
     paintPlotAreas(painter, areas);
     painter.end();

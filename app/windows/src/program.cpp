@@ -100,7 +100,8 @@ bool Program::readElementTable()
         const QString told = qtText(read.failure().message);
         mainWindow_->showTableLoadFailure(
             told.section(QLatin1Char('\n'), 0, 0),
-            QStringLiteral("The element data could not be loaded completely.\n%1")
+            QCoreApplication::translate("Program",
+                                        "The element data could not be loaded completely.\n%1")
                 .arg(qtText(loadFailureText(plainText(file), read.failure()))));
     }
     return true;

@@ -2,11 +2,13 @@
 
 #include <titrava/version.h>
 
+#include <QCoreApplication>
+
 namespace titrava {
 
 QString versionText()
 {
-    return QStringLiteral("Version %1.%2.%3")
+    return QCoreApplication::translate("ProgramTitle", "Version %1.%2.%3")
         .arg(kVersionMajor)
         .arg(kVersionMinor)
         .arg(kVersionRevision);
