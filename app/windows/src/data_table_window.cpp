@@ -29,8 +29,9 @@ DataTableWindow::DataTableWindow(const WindowServices& services, const QString& 
 {
     setObjectName(QStringLiteral("Form3"));
     buildLayout();
-    createCharts(chartLibrary);
     buildExportActions(ui_.tabs->page(1));
+    setTexts();
+    createCharts(chartLibrary);
     connect(ui_.plotButton, &QPushButton::clicked, this, &DataTableWindow::plot);
     connect(ui_.quitButton, &QPushButton::clicked, this, &DataTableWindow::quitRequested);
     // Only typed edits press Plot!; choosing an entry from the list does not.
@@ -88,7 +89,7 @@ bool DataTableWindow::load()
     for (const std::string& heading : plottedHeadings(services_.m))
         ui_.propertyBox->addItem(qtText(heading));
     ui_.propertyBox->setCurrentIndex(-1);
-    ui_.propertyBox->setEditText(QStringLiteral("Select Property to Graph"));
+    ui_.propertyBox->setEditText(tr("Select Property to Graph"));
     return true;
 }
 

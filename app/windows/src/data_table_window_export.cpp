@@ -30,9 +30,9 @@ const QString kSvgFilter = QStringLiteral("SVG image (*.svg)");
 const QString kPlotCsvFilter = QStringLiteral("The plotted data (*.csv)");
 const QString kTableCsvFilter = QStringLiteral("The whole element table (*.csv)");
 
-QAction* addPageAction(QWidget* page, const char* name, const QString& text, QKeySequence keys)
+QAction* addPageAction(QWidget* page, const char* name, QKeySequence keys)
 {
-    auto* action = new QAction(text, page);
+    auto* action = new QAction(page);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(keys);
     // Only while the plots page shows.
@@ -51,15 +51,14 @@ QString withSuffix(const QString& file, const QString& suffix)
 
 void DataTableWindow::buildExportActions(QWidget* page)
 {
-    connect(addPageAction(page, "CopyImage", QStringLiteral("&Copy image"), QKeySequence::Copy),
-            &QAction::triggered, this, &DataTableWindow::copyImage);
-    connect(addPageAction(page, "SaveImage", QStringLiteral("Save &image as..."), {}),
-            &QAction::triggered, this, &DataTableWindow::saveImage);
-    connect(
-        addPageAction(page, "SaveData", QStringLiteral("Save &data as CSV..."), QKeySequence::Save),
-        &QAction::triggered, this, &DataTableWindow::saveData);
-    connect(addPageAction(page, "PrintPlot", QStringLiteral("&Print..."), QKeySequence::Print),
-            &QAction::triggered, this, &DataTableWindow::print);
+    ui_.copyImageAction = addPageAction(page, "CopyImage", QKeySequence::Copy);
+    ui_.saveImageAction = addPageAction(page, "SaveImage", {});
+    ui_.saveDataAction = addPageAction(page, "SaveData", QKeySequence::Save);
+    ui_.printAction = addPageAction(page, "PrintPlot", QKeySequence::Print);
+    connect(ui_.copyImageAction, &QAction::triggered, this, &DataTableWindow::copyImage);
+    connect(ui_.saveImageAction, &QAction::triggered, this, &DataTableWindow::saveImage);
+    connect(ui_.saveDataAction, &QAction::triggered, this, &DataTableWindow::saveData);
+    connect(ui_.printAction, &QAction::triggered, this, &DataTableWindow::print);
     const std::pair<QWidget*, PlotArea> areas[] = {{ui_.groupArea, PlotArea::Group},
                                                    {ui_.periodArea, PlotArea::Period}};
     for (const auto& [widget, area] : areas) {

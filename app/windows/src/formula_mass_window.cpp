@@ -29,7 +29,7 @@ FormulaMassWindow::FormulaMassWindow(const WindowServices& services, QWidget* ow
 {
     setObjectName(QStringLiteral("frmFormulaMass"));
     buildLayout();
-    clearResult();
+    setTexts();
     connect(ui_.formulaField, &QLineEdit::textChanged, this, &FormulaMassWindow::compute);
     connect(ui_.formulaField, &QLineEdit::returnPressed, this, &FormulaMassWindow::goToError);
     connect(ui_.useMolarMassButton, &QPushButton::clicked, this, [this] {
@@ -76,7 +76,7 @@ void FormulaMassWindow::clearResult()
 void FormulaMassWindow::showResult(const FormulaMass& mass)
 {
     ui_.formulaLabel->setText(qtText(mass.formula.printed));
-    ui_.molarMassLabel->setText(qtText(mass.molarMassText) + QStringLiteral(" g/mol"));
+    ui_.molarMassLabel->setText(tr("%1 g/mol").arg(qtText(mass.molarMassText)));
     ui_.compositionTable->setRowCount(static_cast<int>(mass.rows.size()));
     int row = 0;
     for (const CompositionRow& r : mass.rows) {

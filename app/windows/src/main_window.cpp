@@ -21,6 +21,7 @@ MainWindow::MainWindow(const WindowServices& services) : services_(services)
 {
     setObjectName(QStringLiteral("Form1"));
     buildLayout();
+    setTexts();
     move(px(3300), px(1995));
     connectHandlers();
 }
@@ -53,7 +54,7 @@ void MainWindow::connectHandlers()
 
 void MainWindow::load()
 {
-    setStatusText(QStringLiteral("Ready"));
+    setStatusText(tr("Ready"));
     services_.m.DatabaseLoadCount = 0;
     const bool showTips = services_.setting.showTips();
     ui_.showTipsBox->setChecked(showTips);
@@ -119,7 +120,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::openPropertiesViewer()
 {
-    setStatusText(QStringLiteral("Loading database..."));
+    setStatusText(tr("Loading database..."));
     emit propertiesViewerRequested();
 }
 
@@ -153,6 +154,7 @@ void MainWindow::computeMass()
         plainText(ui_.massPage.molarMassField->text()),
         plainText(ui_.massPage.concentrationField->text()),
         plainText(ui_.massPage.volumeField->text()), regionalDecimalSeparator());
+    massCalculated_ = true;
     showCalcResult(
         result, ui_.massPage.massLabel,
         {ui_.massPage.molarMassField, ui_.massPage.concentrationField, ui_.massPage.volumeField});
@@ -164,6 +166,7 @@ void MainWindow::computeConcentration()
         plainText(ui_.concentrationPage.molarMassField->text()),
         plainText(ui_.concentrationPage.massField->text()),
         plainText(ui_.concentrationPage.volumeField->text()), regionalDecimalSeparator());
+    concentrationCalculated_ = true;
     showCalcResult(result, ui_.concentrationPage.concentrationLabel,
                    {ui_.concentrationPage.molarMassField, ui_.concentrationPage.massField,
                     ui_.concentrationPage.volumeField});

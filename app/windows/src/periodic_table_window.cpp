@@ -2,6 +2,7 @@
 
 #include <titrava/logic/element_loader.h>
 #include <titrava/logic/molar_mass_calculator.h>
+#include <titrava/windows/caption_fit.h>
 #include <titrava/windows/program_title.h>
 #include <titrava/windows/text_bridge.h>
 #include <titrava/windows/twips.h>
@@ -15,19 +16,11 @@
 
 namespace titrava {
 
-namespace {
-
-const QString kMassCalcCaption =
-    QStringLiteral("Periodic Table - Modern IUPAC - Molar Mass Calculator");
-const QString kPropertiesCaption =
-    QStringLiteral("Periodic Table - Modern IUPAC - Element Properties");
-
-}  // namespace
-
 PeriodicTableWindow::PeriodicTableWindow(const WindowServices& services) : services_(services)
 {
     setObjectName(QStringLiteral("Form2"));
     buildLayout();
+    setTexts();
     move(px(60), px(345));
     for (int n = 1; n <= kClickableElements; ++n)
         connect(ui_.elementButtons[static_cast<std::size_t>(n)], &QPushButton::clicked, this,
@@ -53,18 +46,33 @@ void PeriodicTableWindow::showIn(TableMode mode)
     mode_ = mode;
     if (mode == TableMode::MassCalculator) {
         bringToFront(this);
-        setFrameCaption(kMassCalcCaption);
+        setFrameCaption();
         setModeControlsVisible(true);
     } else {
-        setFrameCaption(kPropertiesCaption);
+        setFrameCaption();
         setModeControlsVisible(false);
         bringToFront(this);
     }
 }
 
-void PeriodicTableWindow::setFrameCaption(const QString& caption)
+void PeriodicTableWindow::setTexts()
 {
-    ui_.frame->setTitle(caption);
+    setWindowTitle(tr("Periodic Table"));
+    ui_.clearButton->setText(tr("Clear and start over"));
+    ui_.selectedCaption->setText(tr("Selected:"));
+    ui_.totalCaption->setText(tr("Total:"));
+    ui_.waterButton->setText(tr(".nH2O"));
+    setFrameCaption();
+    fitCaptions(this);
+}
+
+void PeriodicTableWindow::setFrameCaption()
+{
+    if (!mode_)
+        return;
+    ui_.frame->setTitle(mode_ == TableMode::MassCalculator
+                            ? tr("Periodic Table - Modern IUPAC - Molar Mass Calculator")
+                            : tr("Periodic Table - Modern IUPAC - Element Properties"));
 }
 
 void PeriodicTableWindow::setModeControlsVisible(bool visible)

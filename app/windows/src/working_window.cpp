@@ -18,26 +18,33 @@ WorkingWindow::WorkingWindow(const WindowServices& services, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmWorking"));
     buildLayout();
+    setTexts();
     connect(ui_.copyButton, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(qtText(services_.working.text())); });
 }
 
 void WorkingWindow::buildLayout()
 {
-    setWindowTitle(QStringLiteral("Working"));
     setDefaultFont(this);
     setFixedSize(px(8400), px(4695));
-    addLabel(this, QStringLiteral("The last calculation:"), {120, 120, 3000, 255});
+    ui_.lastCaption = addLabel(this, QString(), {120, 120, 3000, 255});
     ui_.lastLabel = named("lblLast", addLabel(this, QString(), {120, 420, 8160, 855}));
     ui_.lastLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setControlFont(ui_.lastLabel, QStringLiteral("Arial"), 9.75, true);
-    addLabel(this, QStringLiteral("This run's calculations, newest first:"),
-             {120, 1380, 4000, 255});
+    ui_.historyCaption = addLabel(this, QString(), {120, 1380, 4000, 255});
     ui_.historyText = named("txtHistory", new QPlainTextEdit(this));
     placeTwips(ui_.historyText, 120, 1680, 8160, 2400);
     ui_.historyText->setReadOnly(true);
-    ui_.copyButton =
-        named("cmdCopy", addButton(this, QStringLiteral("&Copy"), {6600, 4200, 1680, 375}));
+    ui_.copyButton = named("cmdCopy", addButton(this, QString(), {6600, 4200, 1680, 375}));
+}
+
+void WorkingWindow::setTexts()
+{
+    setWindowTitle(tr("Working"));
+    ui_.lastCaption->setText(tr("The last calculation:"));
+    ui_.historyCaption->setText(tr("This run's calculations, newest first:"));
+    ui_.copyButton->setText(tr("&Copy"));
+    refresh();
 }
 
 void WorkingWindow::showAndRaise()
@@ -55,7 +62,7 @@ void WorkingWindow::refresh()
         ui_.lastLabel->setText(qtText(calculatorName(last->calculator)) + QLatin1Char('\n') +
                                qtText(last->text()));
     else
-        ui_.lastLabel->setText(QStringLiteral("No calculation yet."));
+        ui_.lastLabel->setText(tr("No calculation yet."));
     ui_.historyText->setPlainText(qtText(history.text()));
     ui_.copyButton->setEnabled(!history.empty());
 }

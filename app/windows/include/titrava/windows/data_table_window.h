@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -70,6 +71,11 @@ private:
         HostedChart* periodChart = nullptr;
         HostedChart* minimumChart = nullptr;  // the period's minimum
         HostedChart* maximumChart = nullptr;  // the period's maximum
+        // The plots page's copy, save and print.
+        QAction* copyImageAction = nullptr;
+        QAction* saveImageAction = nullptr;
+        QAction* saveDataAction = nullptr;
+        QAction* printAction = nullptr;
     };
 
     enum class PlotArea { Group, Period };
@@ -83,6 +89,8 @@ private:
 
     void buildLayout();
     void buildPlotPage(QWidget* page);
+    // Every text the window shows, set again whenever the language changes.
+    void setTexts();
     void createCharts(const QString& chartLibrary);
     void fillGrid(int n);
     // Plot!: the chosen property across the period and down the group.

@@ -31,8 +31,10 @@ signals:
 private:
     // The controls, each also named (objectName).
     struct Controls {
+        QLabel* formulaCaption = nullptr;
         QLineEdit* formulaField = nullptr;
-        QLabel* formulaLabel = nullptr;    // as printed
+        QLabel* formulaLabel = nullptr;  // as printed
+        QLabel* molarMassCaption = nullptr;
         QLabel* molarMassLabel = nullptr;  // "58.44 g/mol"
         QLabel* errorLabel = nullptr;
         QTableWidget* compositionTable = nullptr;
@@ -42,6 +44,8 @@ private:
     };
 
     void buildLayout();
+    // Every text the window shows, set again whenever the language changes.
+    void setTexts();
     void compute();
     void showResult(const FormulaMass& mass);
     void clearResult();

@@ -73,7 +73,10 @@ private:
     void buildElementButtons();
     void buildNumberLabels();
     void buildModeControls();
-    void setFrameCaption(const QString& caption);
+    // Every text the window shows, set again whenever the language changes.
+    void setTexts();
+    // The frame's caption names the mode.
+    void setFrameCaption();
     // The six controls of the molar mass calculator.
     void setModeControlsVisible(bool visible);
     void elementClicked(int n);
