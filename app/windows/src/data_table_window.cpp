@@ -18,6 +18,7 @@
 #include <titrava/windows/window_front.h>
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,7 +76,7 @@ void DataTableWindow::createCharts(const QString& chartLibrary)
             ? QStringLiteral("The chart library %1 could not create the charts.").arg(chartLibrary)
             : library.failure();
     services_.messages.show(
-        this, kProgramTitle,
+        this, programTitle(),
         QStringLiteral("%1\nThe graphs cannot be drawn; the element properties and the "
                        "plotted data are still listed as text.")
             .arg(why));
@@ -83,17 +84,37 @@ void DataTableWindow::createCharts(const QString& chartLibrary)
 
 bool DataTableWindow::load()
 {
-    ui_.propertyGrid->setFormatString(QStringLiteral("<Property|>Value"));
     ui_.propertyGrid->setColWidth(0, 2800);
     ui_.propertyGrid->setColWidth(1, 2300);
-    for (const std::string& heading : plottedHeadings(services_.m))
-        ui_.propertyBox->addItem(qtText(heading));
-    ui_.propertyBox->setCurrentIndex(-1);
-    ui_.propertyBox->setEditText(tr("Select Property to Graph"));
     return true;
 }
 
+void DataTableWindow::fillPropertyBox()
+{
+    const Module1& m = services_.m;
+    const QString before = ui_.propertyBox->currentText();
+    const std::optional<int> chosen = before.isEmpty() || before == prompt_
+                                          ? std::nullopt
+                                          : recordByShownHeading(m, plainText(before));
+    ui_.propertyBox->clear();
+    for (const std::string& heading : plottedHeadings(m))
+        ui_.propertyBox->addItem(qtText(shownHeading(heading)));
+    ui_.propertyBox->setCurrentIndex(-1);
+    const bool prompting = before.isEmpty() || before == prompt_;
+    prompt_ = tr("Select Property to Graph");
+    ui_.propertyBox->setEditText(chosen      ? qtText(shownHeading(headingOf(m, *chosen)))
+                                 : prompting ? prompt_
+                                             : before);
+}
+
 void DataTableWindow::showElementProperties(std::int16_t n)
+{
+    element_ = n;
+    showElementTexts(n);
+    bringToFront(this);
+}
+
+void DataTableWindow::showElementTexts(std::int16_t n)
 {
     Module1& m = services_.m;
     const QString name = qtText(shownElementName(m, n));
@@ -105,7 +126,6 @@ void DataTableWindow::showElementProperties(std::int16_t n)
     ui_.periodCaption->setText(qtText(captions.period));
     for (QLabel* label : {ui_.elementTitle, ui_.plotTitle, ui_.periodCaption, ui_.groupCaption})
         fitCaption(label);
-    bringToFront(this);
 }
 
 namespace {
@@ -156,6 +176,13 @@ void DataTableWindow::plotHeading(const QString& heading)
     ui_.tabs->setCurrentIndex(1);
     ui_.propertyBox->setEditText(heading);
     plot();
+}
+
+void DataTableWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setTexts();
+    QWidget::changeEvent(event);
 }
 
 }  // namespace titrava

@@ -114,7 +114,7 @@ void DataTableWindow::saveImage()
     if (const auto bytes = plotAreasFile({areaWidget(area)}, file))
         writeFile(file, *bytes);
     else
-        services_.messages.show(this, kProgramTitle,
+        services_.messages.show(this, programTitle(),
                                 QStringLiteral("%1: images are saved as .png or .svg files.")
                                     .arg(QDir::toNativeSeparators(file)));
 }
@@ -179,7 +179,7 @@ void DataTableWindow::writeFile(const QString& file, const QByteArray& bytes)
 {
     const Result<void> written = writeFileAtomically(file.toStdString(), bytes.toStdString());
     if (!written)
-        services_.messages.show(this, kProgramTitle, qtText(written.failure().message));
+        services_.messages.show(this, programTitle(), qtText(written.failure().message));
 }
 
 QString DataTableWindow::writePlotImage(const QString& file)

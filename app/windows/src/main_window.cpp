@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,7 +63,6 @@ void MainWindow::load()
         emit tipWindowRequested();
         emit tipsAtStartupConfirmed(true);
     }
-    ui_.versionFrame->setTitle(versionText());
 }
 
 void MainWindow::setStatusText(const QString& text)
@@ -108,8 +108,9 @@ void MainWindow::clearInputFields()
 
 void MainWindow::showTableLoadFailure(const QString& cause, const QString& message)
 {
+    tableLoadFailed_ = true;
     setStatusText(cause);
-    services_.messages.show(this, kProgramTitle, message);
+    services_.messages.show(this, programTitle(), message);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -170,6 +171,13 @@ void MainWindow::computeConcentration()
     showCalcResult(result, ui_.concentrationPage.concentrationLabel,
                    {ui_.concentrationPage.molarMassField, ui_.concentrationPage.massField,
                     ui_.concentrationPage.volumeField});
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setTexts();
+    QMainWindow::changeEvent(event);
 }
 
 }  // namespace titrava

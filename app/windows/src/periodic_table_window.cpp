@@ -8,6 +8,7 @@
 #include <titrava/windows/twips.h>
 #include <titrava/windows/window_front.h>
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,12 +33,8 @@ PeriodicTableWindow::PeriodicTableWindow(const WindowServices& services) : servi
     ui_.formulaLabel->setText(qtText(services_.massCalc.formula().printed()));
 }
 
-// Tool tips on every creation, so a window opened again still names its elements.
 bool PeriodicTableWindow::load()
 {
-    for (int n = 1; n <= kClickableElements; ++n)
-        ui_.elementButtons[static_cast<std::size_t>(n)]->setToolTip(
-            qtText(elementToolTip(services_.m, n)));
     return true;
 }
 
@@ -62,6 +59,11 @@ void PeriodicTableWindow::setTexts()
     ui_.selectedCaption->setText(tr("Selected:"));
     ui_.totalCaption->setText(tr("Total:"));
     ui_.waterButton->setText(tr(".nH2O"));
+    // On every creation, so a window opened again still names its elements, in the user's
+    // language.
+    for (int n = 1; n <= kClickableElements; ++n)
+        ui_.elementButtons[static_cast<std::size_t>(n)]->setToolTip(
+            qtText(elementToolTip(services_.m, n)));
     setFrameCaption();
     fitCaptions(this);
 }
@@ -73,6 +75,7 @@ void PeriodicTableWindow::setFrameCaption()
     ui_.frame->setTitle(mode_ == TableMode::MassCalculator
                             ? tr("Periodic Table - Modern IUPAC - Molar Mass Calculator")
                             : tr("Periodic Table - Modern IUPAC - Element Properties"));
+    fitCaption(ui_.frame);
 }
 
 void PeriodicTableWindow::setModeControlsVisible(bool visible)
@@ -126,7 +129,7 @@ void PeriodicTableWindow::keyPressEvent(QKeyEvent* event)
 void PeriodicTableWindow::showMassCalc(const Result<MassCalcView>& added)
 {
     if (!added) {
-        services_.messages.show(this, kProgramTitle, qtText(added.failure().message));
+        services_.messages.show(this, programTitle(), qtText(added.failure().message));
         return;
     }
     const MassCalcView& view = *added;
@@ -135,6 +138,13 @@ void PeriodicTableWindow::showMassCalc(const Result<MassCalcView>& added)
     ui_.formulaLabel->setText(qtText(view.formula));
     emit molarMassFieldsChanged(qtText(view.screen.massNeededField),
                                 qtText(view.screen.concentrationField));
+}
+
+void PeriodicTableWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setTexts();
+    QWidget::changeEvent(event);
 }
 
 }  // namespace titrava

@@ -174,6 +174,14 @@ void Program::connectWindows(MainWindow& main)
         QObject::connect(&main, &MainWindow::workingRecorded, &window, &WorkingWindow::refresh);
     });
 
+    // Every open window hears of the change and sets its texts again.
+    QObject::connect(&main, &MainWindow::languageChosen, &main, [this, &main](const QString& code) {
+        if (!chooseLanguage(code))
+            services_.messages.show(&main, programTitle(),
+                                    QCoreApplication::translate(
+                                        "Program", "The choice of language could not be saved."));
+    });
+
     QObject::connect(&main, &MainWindow::aboutBoxRequested, &main, [this] {
         if (AboutBox* about = aboutBox_.get())
             bringToFront(about);
@@ -186,7 +194,7 @@ bool Program::storeSetting(bool on, QWidget& window)
 {
     const SettingStored stored = setting_.store(on);
     if (stored.firstProblem)
-        services_.messages.show(&window, kProgramTitle, stored.problem);
+        services_.messages.show(&window, programTitle(), stored.problem);
     return stored.showTips;
 }
 

@@ -6,6 +6,11 @@
 
 namespace titrava {
 
+QString programTitle()
+{
+    return QCoreApplication::translate("ProgramTitle", "The Titrava");
+}
+
 QString versionText()
 {
     return QCoreApplication::translate("ProgramTitle", "Version %1.%2.%3")

@@ -28,6 +28,10 @@ signals:
     // "Use this molar mass": the molar mass in the region's form.
     void molarMassChosen(const QString& molarMass);
 
+protected:
+    // A change of language sets every text again (setTexts).
+    void changeEvent(QEvent* event) override;
+
 private:
     // The controls, each also named (objectName).
     struct Controls {

@@ -61,8 +61,12 @@ signals:
     void workingRecorded();
     void aboutBoxRequested();
     void quitRequested();
+    // Tools, Language: a shipped language's code, or empty for the system's language.
+    void languageChosen(const QString& code);
 
 protected:
+    // A change of language sets every text again (setTexts).
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -125,6 +129,8 @@ private:
         QAction* formulaMassAction = nullptr;
         QAction* showWorkingAction = nullptr;
         QAction* aboutAction = nullptr;
+        QMenu* languageMenu = nullptr;
+        QAction* systemLanguageAction = nullptr;  // the languages by their own names follow
     };
 
     void buildLayout();
@@ -132,6 +138,9 @@ private:
     void buildConcentrationPage(QWidget* page);
     void buildAboutPage(QWidget* page);
     void buildMenus();
+    void buildLanguageMenu();
+    // Ticks the language the setting names, or the system's.
+    void showLanguageChoice();
     // Every text the window shows, set again whenever the language changes.
     void setTexts();
     void connectHandlers();
@@ -147,6 +156,7 @@ private:
     // A calculation done or failed: its result label's design tool tip is gone.
     bool massCalculated_ = false;
     bool concentrationCalculated_ = false;
+    bool tableLoadFailed_ = false;  // the status bar tells why, in the language of its time
 };
 
 }  // namespace titrava
