@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de">
 <context>
     <name>Amount</name>
@@ -8,43 +7,43 @@
         <translation>Es ist keine Menge angegeben.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; does not start with a number, as in 25 g or 0.25 mol.</source>
+        <source>"%1" does not start with a number, as in 25 g or 0.25 mol.</source>
         <translation>„%1“ beginnt nicht mit einer Zahl wie in 25 g oder 0.25 mol.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; has no unit: write g, mol, cm3 or dm3 after the number.</source>
+        <source>"%1" has no unit: write g, mol, cm3 or dm3 after the number.</source>
         <translation>„%1“ hat keine Einheit: Schreibe g, mol, cm3 oder dm3 hinter die Zahl.</translation>
     </message>
     <message>
-        <source>The unit of &quot;%1&quot; is not known: write g, mol, cm3, ml, dm3 or l.</source>
+        <source>The unit of "%1" is not known: write g, mol, cm3, ml, dm3 or l.</source>
         <translation>Die Einheit von „%1“ ist unbekannt: Schreibe g, mol, cm3, ml, dm3 oder l.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a concentration: give the volume of the solution with it, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
+        <source>"%1" is a concentration: give the volume of the solution with it, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
         <translation>„%1“ ist eine Konzentration: Gib das Volumen der Lösung dazu an, wie in 25.0 cm3 @ 0.100 mol/dm3.</translation>
     </message>
     <message>
-        <source>Only a volume of solution has a concentration: &quot;%1&quot;.</source>
+        <source>Only a volume of solution has a concentration: "%1".</source>
         <translation>Nur ein Volumen einer Lösung hat eine Konzentration: „%1“.</translation>
     </message>
     <message>
-        <source>A concentration must follow @ in &quot;%1&quot;, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
+        <source>A concentration must follow @ in "%1", as in 25.0 cm3 @ 0.100 mol/dm3.</source>
         <translation>In „%1“ muss nach @ eine Konzentration folgen, wie in 25.0 cm3 @ 0.100 mol/dm3.</translation>
     </message>
     <message>
-        <source>The concentration in &quot;%1&quot; needs its unit, M or mol/dm3.</source>
+        <source>The concentration in "%1" needs its unit, M or mol/dm3.</source>
         <translation>Die Konzentration in „%1“ braucht ihre Einheit, M oder mol/dm3.</translation>
     </message>
     <message>
-        <source>Nothing may follow the unit in &quot;%1&quot;.</source>
+        <source>Nothing may follow the unit in "%1".</source>
         <translation>In „%1“ darf nach der Einheit nichts mehr folgen.</translation>
     </message>
     <message>
-        <source>A number in &quot;%1&quot; is too large.</source>
+        <source>A number in "%1" is too large.</source>
         <translation>Eine Zahl in „%1“ ist zu groß.</translation>
     </message>
     <message>
-        <source>An amount must be more than zero: &quot;%1&quot;.</source>
+        <source>An amount must be more than zero: "%1".</source>
         <translation>Eine Menge muss größer als null sein: „%1“.</translation>
     </message>
 </context>
@@ -62,7 +61,7 @@
 <context>
     <name>ChartLibrary</name>
     <message>
-        <source>The chart library path &quot;%1&quot; is not absolute.</source>
+        <source>The chart library path "%1" is not absolute.</source>
         <translation>Der Pfad der Diagrammbibliothek „%1“ ist nicht absolut.</translation>
     </message>
     <message>
@@ -96,23 +95,23 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     </message>
     <message>
         <source>  --molar-mass FORMULA...  print the composition and molar mass of each formula,
-                           such as NaCl, Pb(NO3)2, CuSO4.5H2O or &quot;CuSO4·5H2O&quot;, and
+                           such as NaCl, Pb(NO3)2, CuSO4.5H2O or "CuSO4·5H2O", and
                            exit; status 1 when a formula cannot be read
 </source>
         <translation>  --molar-mass FORMEL...   die Zusammensetzung und die molare Masse jeder Formel
-                           ausgeben, etwa NaCl, Pb(NO3)2, CuSO4.5H2O oder &quot;CuSO4·5H2O&quot;,
+                           ausgeben, etwa NaCl, Pb(NO3)2, CuSO4.5H2O oder "CuSO4·5H2O",
                            und beenden; Status 1, wenn eine Formel nicht lesbar ist
 </translation>
     </message>
     <message>
         <source>  --plot HEADING           plot the property with this heading, such as
-                           &quot;Melting point /K&quot;, across the period and down the group
+                           "Melting point /K", across the period and down the group
                            of the element given by --element (symbol or atomic number)
                            and write the plots as an image (--png, --svg) and the
                            points of both as CSV (--csv)
 </source>
         <translation>  --plot ÜBERSCHRIFT       die Eigenschaft mit dieser Überschrift, etwa
-                           &quot;Melting point /K&quot; oder &quot;Schmelztemperatur /K&quot;, über die
+                           "Melting point /K" oder "Schmelztemperatur /K", über die
                            Periode und die Gruppe des mit --element angegebenen
                            Elements (Symbol oder Ordnungszahl) auftragen und die
                            Diagramme als Bild (--png, --svg) und die Punkte beider
@@ -158,7 +157,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>--plot braucht --element SYMBOL</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds words, not numbers to plot</source>
+        <source>"%1" holds words, not numbers to plot</source>
         <translation>„%1“ enthält Wörter, keine Zahlen zum Auftragen</translation>
     </message>
     <message>
@@ -177,7 +176,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Ar(%1) = %2, %3</translation>
     </message>
     <message>
-        <source>a line holds a key, &quot;=&quot; and its value, or a comment that starts with #</source>
+        <source>a line holds a key, "=" and its value, or a comment that starts with #</source>
         <translation>eine Zeile enthält einen Schlüssel, „=“ und seinen Wert oder einen Kommentar, der mit # beginnt</translation>
     </message>
     <message>
@@ -193,31 +192,31 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>die Toleranz des Verbrauchs muss größer als 0 und höchstens 10 cm³ sein</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a setting of a convention; the settings are name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance and results</source>
+        <source>"%1" is not a setting of a convention; the settings are name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance and results</source>
         <translation>„%1“ ist keine Einstellung einer Konvention; die Einstellungen sind name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance und results</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is given twice; it was first given on line %2</source>
+        <source>"%1" is given twice; it was first given on line %2</source>
         <translation>„%1“ ist zweimal angegeben; zuerst in Zeile %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; has no value</source>
+        <source>"%1" has no value</source>
         <translation>„%1“ hat keinen Wert</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a language; write it as de, nb or pt_BR</source>
+        <source>"%1" is not a language; write it as de, nb or pt_BR</source>
         <translation>„%1“ ist keine Sprache; schreibe sie wie de, nb oder pt_BR</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be a name; a name is made of small letters, digits and hyphens, as school-whole</source>
+        <source>"%1" cannot be a name; a name is made of small letters, digits and hyphens, as school-whole</source>
         <translation>„%1“ kann kein Name sein; ein Name besteht aus Kleinbuchstaben, Ziffern und Bindestrichen, wie school-whole</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a rule for the masses; write as stored, whole numbers or one decimal place</source>
+        <source>"%1" is not a rule for the masses; write as stored, whole numbers or one decimal place</source>
         <translation>„%1“ ist keine Regel für die Massen; schreibe as stored, whole numbers oder one decimal place</translation>
     </message>
     <message>
-        <source>no element has the symbol &quot;%1&quot;</source>
+        <source>no element has the symbol "%1"</source>
         <translation>kein Element hat das Symbol „%1“</translation>
     </message>
     <message>
@@ -225,7 +224,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>eine relative Atommasse muss größer als 0 und höchstens 1000 sein</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a number; write it with digits and a decimal point, as 24.0</source>
+        <source>"%1" is not a number; write it with digits and a decimal point, as 24.0</source>
         <translation>„%1“ ist keine Zahl; schreibe sie mit Ziffern und einem Dezimalpunkt, wie 24.0</translation>
     </message>
     <message>
@@ -233,23 +232,23 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>das molare Volumen muss größer als 0 und höchstens 100 dm³ mol⁻¹ sein</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a choice of volumes; write cm3 and dm3, or ml and l</source>
+        <source>"%1" is not a choice of volumes; write cm3 and dm3, or ml and l</source>
         <translation>„%1“ ist keine Wahl der Volumina; schreibe cm3 and dm3 oder ml and l</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a rule for results; write least precise datum, or a number of decimal places from 0 to 9, as 2 decimal places</source>
+        <source>"%1" is not a rule for results; write least precise datum, or a number of decimal places from 0 to 9, as 2 decimal places</source>
         <translation>„%1“ ist keine Regel für Ergebnisse; schreibe least precise datum oder eine Anzahl Nachkommastellen von 0 bis 9, wie 2 decimal places</translation>
     </message>
     <message>
-        <source>the file gives no name; add a line such as &quot;name = my-school&quot;</source>
+        <source>the file gives no name; add a line such as "name = my-school"</source>
         <translation>die Datei nennt keinen Namen; füge eine Zeile wie „name = my-school“ hinzu</translation>
     </message>
     <message>
-        <source>the molar volume is given without its conditions; add a line such as &quot;molar volume conditions = 20 °C and 1 atm&quot;</source>
+        <source>the molar volume is given without its conditions; add a line such as "molar volume conditions = 20 °C and 1 atm"</source>
         <translation>das molare Volumen ist ohne seine Bedingungen angegeben; füge eine Zeile wie „molar volume conditions = 20 °C and 1 atm“ hinzu</translation>
     </message>
     <message>
-        <source>the conditions are given without the molar volume; add a line such as &quot;molar volume = 24.0&quot;</source>
+        <source>the conditions are given without the molar volume; add a line such as "molar volume = 24.0"</source>
         <translation>die Bedingungen sind ohne das molare Volumen angegeben; füge eine Zeile wie „molar volume = 24.0“ hinzu</translation>
     </message>
     <message>
@@ -273,11 +272,11 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>die Datei konnte nicht gelesen werden: Sie ist keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <source>%1: skipped, since %2 in the same folder is named &quot;%3&quot; too</source>
+        <source>%1: skipped, since %2 in the same folder is named "%3" too</source>
         <translation>%1: übersprungen, da %2 im selben Ordner ebenfalls „%3“ heißt</translation>
     </message>
     <message>
-        <source>no convention is named &quot;%1&quot;; the conventions known are %2</source>
+        <source>no convention is named "%1"; the conventions known are %2</source>
         <translation>keine Konvention heißt „%1“; bekannt sind %2</translation>
     </message>
 </context>
@@ -414,7 +413,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Schallgeschwindigkeit</translation>
     </message>
     <message>
-        <source>Young&apos;s modulus</source>
+        <source>Young's modulus</source>
         <translation>Elastizitätsmodul</translation>
     </message>
     <message>
@@ -445,7 +444,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
 <context>
     <name>ElementTable</name>
     <message>
-        <source>no property has the heading &quot;%1&quot;</source>
+        <source>no property has the heading "%1"</source>
         <translation>keine Eigenschaft hat die Überschrift „%1“</translation>
     </message>
 </context>
@@ -460,11 +459,11 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Die rechte Seite der Gleichung ist leer.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is written twice on one side of the equation; write it once.</source>
+        <source>"%1" is written twice on one side of the equation; write it once.</source>
         <translation>„%1“ steht zweimal auf einer Seite der Gleichung; schreibe es nur einmal.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; stands on both sides of the equation; leave out a species that does not react, such as a catalyst.</source>
+        <source>"%1" stands on both sides of the equation; leave out a species that does not react, such as a catalyst.</source>
         <translation>„%1“ steht auf beiden Seiten der Gleichung; lass einen Stoff weg, der nicht reagiert, etwa einen Katalysator.</translation>
     </message>
     <message>
@@ -536,7 +535,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Die Gleichung hat mehr als %1 Teilchen.</translation>
     </message>
     <message>
-        <source>Species %1, &quot;%2&quot;, cannot be read at column %3: %4.</source>
+        <source>Species %1, "%2", cannot be read at column %3: %4.</source>
         <translation>Teilchen %1, „%2“, lässt sich in Spalte %3 nicht lesen: %4.</translation>
     </message>
     <message>
@@ -544,11 +543,11 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Teilchen %1 hat in Spalte %2 einen zweiten Koeffizienten.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not in the equation.</source>
+        <source>"%1" is not in the equation.</source>
         <translation>„%1“ kommt in der Gleichung nicht vor.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; stands more than once in the equation; add its state symbol to say which one is meant.</source>
+        <source>"%1" stands more than once in the equation; add its state symbol to say which one is meant.</source>
         <translation>„%1“ kommt mehrmals in der Gleichung vor; füge das Zustandssymbol hinzu, um zu sagen, welches gemeint ist.</translation>
     </message>
 </context>
@@ -570,7 +569,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>die Elementtabelle enthält keine Atommasse für %1</translation>
     </message>
     <message>
-        <source>the atomic mass of %1 in the element table, &quot;%2&quot;, is not a positive number</source>
+        <source>the atomic mass of %1 in the element table, "%2", is not a positive number</source>
         <translation>die Atommasse von %1 in der Elementtabelle, „%2“, ist keine positive Zahl</translation>
     </message>
     <message>
@@ -690,7 +689,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>ein Steuerzeichen gehört nicht in eine Formel</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not part of a formula</source>
+        <source>"%1" is not part of a formula</source>
         <translation>„%1“ gehört nicht in eine Formel</translation>
     </message>
     <message>
@@ -733,7 +732,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Elemente %1</translation>
     </message>
     <message>
-        <source>no record is headed &quot;%1&quot;, so there are no atomic masses: the file may be incomplete</source>
+        <source>no record is headed "%1", so there are no atomic masses: the file may be incomplete</source>
         <translation>kein Datensatz hat die Überschrift „%1“, daher fehlen die Atommassen: Die Datei ist vielleicht unvollständig</translation>
     </message>
     <message>
@@ -741,7 +740,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>keine Atommasse für %1: Die Datei ist vielleicht unvollständig</translation>
     </message>
     <message>
-        <source>no record is headed &quot;%1&quot;, so there are no names: the file may be incomplete</source>
+        <source>no record is headed "%1", so there are no names: the file may be incomplete</source>
         <translation>kein Datensatz hat die Überschrift „%1“, daher fehlen die Namen: Die Datei ist vielleicht unvollständig</translation>
     </message>
     <message>
@@ -749,7 +748,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>kein Name für %1: Die Datei ist vielleicht unvollständig</translation>
     </message>
     <message>
-        <source>no record is headed &quot;%1&quot;, so there are no symbols: the file may be incomplete</source>
+        <source>no record is headed "%1", so there are no symbols: the file may be incomplete</source>
         <translation>kein Datensatz hat die Überschrift „%1“, daher fehlen die Symbole: Die Datei ist vielleicht unvollständig</translation>
     </message>
     <message>
@@ -757,7 +756,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>kein Symbol für %1: Die Datei ist vielleicht unvollständig</translation>
     </message>
     <message>
-        <source>no record is headed &quot;%1&quot;, so there are no group numbers: the file may be incomplete</source>
+        <source>no record is headed "%1", so there are no group numbers: the file may be incomplete</source>
         <translation>kein Datensatz hat die Überschrift „%1“, daher fehlen die Gruppennummern: Die Datei ist vielleicht unvollständig</translation>
     </message>
     <message>
@@ -805,7 +804,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>die Datei ist zu groß für Elementdaten (%1 Bytes; höchstens %2 werden gelesen)</translation>
     </message>
     <message>
-        <source>the file holds no separator line &quot;}&quot;, so no record was loaded</source>
+        <source>the file holds no separator line "}", so no record was loaded</source>
         <translation>die Datei enthält keine Trennzeile „}“, daher wurde kein Datensatz geladen</translation>
     </message>
     <message>
@@ -813,7 +812,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>eine Zeile mit %1 Zeichen; ein Feld fasst höchstens %2</translation>
     </message>
     <message>
-        <source>text before the first separator line &quot;}&quot;</source>
+        <source>text before the first separator line "}"</source>
         <translation>Text vor der ersten Trennzeile „}“</translation>
     </message>
     <message>
@@ -821,11 +820,11 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Datensatz %1 hat mehr als 121 Feldzeilen; die Tabelle fasst die Felder 0 bis 120</translation>
     </message>
     <message>
-        <source>characters after &quot;}&quot; on a separator line</source>
+        <source>characters after "}" on a separator line</source>
         <translation>Zeichen nach „}“ in einer Trennzeile</translation>
     </message>
     <message>
-        <source>a field line holds &quot;}&quot;, which only a separator line may</source>
+        <source>a field line holds "}", which only a separator line may</source>
         <translation>eine Feldzeile enthält „}“, das nur in einer Trennzeile stehen darf</translation>
     </message>
     <message>
@@ -837,7 +836,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>%1 (die Zeile enthält einen Zeilenvorschub ohne Wagenrücklauf davor)</translation>
     </message>
     <message>
-        <source>%1 (the file&apos;s lines end in line feeds alone; lines must end in a carriage return, with or without a line feed)</source>
+        <source>%1 (the file's lines end in line feeds alone; lines must end in a carriage return, with or without a line feed)</source>
         <translation>%1 (die Zeilen der Datei enden nur mit Zeilenvorschüben; Zeilen müssen mit einem Wagenrücklauf enden, mit oder ohne Zeilenvorschub)</translation>
     </message>
     <message>
@@ -888,7 +887,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Zustand unbekannt</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a temperature in kelvin.</source>
+        <source>"%1" is not a temperature in kelvin.</source>
         <translation>„%1“ ist keine Temperatur in Kelvin.</translation>
     </message>
     <message>
@@ -911,7 +910,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Die Elementdaten enthalten keine Atommasse für %1. Die Summe bleibt, wie sie war.</translation>
     </message>
     <message>
-        <source>The atomic mass of %1 is not a number: &quot;%2&quot;. The total stays as it was.</source>
+        <source>The atomic mass of %1 is not a number: "%2". The total stays as it was.</source>
         <translation>Die Atommasse von %1 ist keine Zahl: „%2“. Die Summe bleibt, wie sie war.</translation>
     </message>
     <message>
@@ -992,12 +991,20 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Die Elementdaten konnten nicht vollständig geladen werden.
 %1</translation>
     </message>
+    <message>
+        <source>The choice of language could not be saved.</source>
+        <translation>Die Wahl der Sprache konnte nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramTitle</name>
     <message>
         <source>Version %1.%2.%3</source>
         <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>The Titrava</source>
+        <translation>Titrava</translation>
     </message>
 </context>
 <context>
@@ -1019,7 +1026,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Die Mengen sind zu groß oder zu klein zum Rechnen.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a reactant, not a product.</source>
+        <source>"%1" is a reactant, not a product.</source>
         <translation>„%1“ ist ein Edukt, kein Produkt.</translation>
     </message>
     <message>
@@ -1027,15 +1034,15 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Das Elektron hat keine Masse, daher kann es nicht das gewählte Produkt sein.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is given more than once.</source>
+        <source>"%1" is given more than once.</source>
         <translation>„%1“ ist mehr als einmal angegeben.</translation>
     </message>
     <message>
-        <source>An amount of electrons is given in mol, not as &quot;%1&quot;.</source>
+        <source>An amount of electrons is given in mol, not as "%1".</source>
         <translation>Eine Menge Elektronen wird in mol angegeben, nicht als „%1“.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a gas, so its volume needs the concentration of the solution, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
+        <source>"%1" is not a gas, so its volume needs the concentration of the solution, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
         <translation>„%1“ ist kein Gas, daher braucht sein Volumen die Konzentration der Lösung, wie in 25.0 cm3 @ 0.100 mol/dm3.</translation>
     </message>
     <message>
@@ -1047,7 +1054,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Die molare Masse von %1 ist keine positive Zahl.</translation>
     </message>
     <message>
-        <source>Amounts are given for reactants and for the product &quot;%1&quot;: give the amounts of the reactants, and the mass of the product made as its actual mass.</source>
+        <source>Amounts are given for reactants and for the product "%1": give the amounts of the reactants, and the mass of the product made as its actual mass.</source>
         <translation>Es sind Mengen für Edukte und für das Produkt „%1“ angegeben: Gib die Mengen der Edukte an und die Masse des entstandenen Produkts als seine tatsächliche Masse.</translation>
     </message>
     <message>
@@ -1059,7 +1066,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Gib an, zu welchem Produkt die tatsächliche Masse gehört.</translation>
     </message>
     <message>
-        <source>The actual yield is a mass, such as 12.6 g, not &quot;%1&quot;.</source>
+        <source>The actual yield is a mass, such as 12.6 g, not "%1".</source>
         <translation>Die tatsächliche Ausbeute ist eine Masse wie 12.6 g, nicht „%1“.</translation>
     </message>
     <message>
@@ -1174,11 +1181,11 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
 <context>
     <name>StartupSetting</name>
     <message>
-        <source>The setting &quot;Show Chemists at Startup&quot; could not be saved in %1, so it stays on.</source>
+        <source>The setting "Show Chemists at Startup" could not be saved in %1, so it stays on.</source>
         <translation>Die Einstellung „Chemiker beim Start“ konnte nicht in %1 gespeichert werden und bleibt daher an.</translation>
     </message>
     <message>
-        <source>The setting &quot;Show Chemists at Startup&quot; could not be saved in %1, so it stays off.</source>
+        <source>The setting "Show Chemists at Startup" could not be saved in %1, so it stays off.</source>
         <translation>Die Einstellung „Chemiker beim Start“ konnte nicht in %1 gespeichert werden und bleibt daher aus.</translation>
     </message>
 </context>
@@ -1322,7 +1329,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>das Volumen im Kolben</translation>
     </message>
     <message>
-        <source>the titrant&apos;s concentration</source>
+        <source>the titrant's concentration</source>
         <translation>die Konzentration der Maßlösung</translation>
     </message>
     <message>
@@ -1330,7 +1337,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>die pKs-Werte</translation>
     </message>
     <message>
-        <source>the titrant&apos;s pKa</source>
+        <source>the titrant's pKa</source>
         <translation>den pKs-Wert der Maßlösung</translation>
     </message>
     <message>
@@ -1483,17 +1490,11 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     </message>
     <message numerus="yes">
         <source>Answer: c(%1) = %2 %3, to %n decimal places</source>
-        <translation>
-            <numerusform>Ergebnis: c(%1) = %2 %3, auf %n Nachkommastelle</numerusform>
-            <numerusform>Ergebnis: c(%1) = %2 %3, auf %n Nachkommastellen</numerusform>
-        </translation>
+        <translation><numerusform>Ergebnis: c(%1) = %2 %3, auf %n Nachkommastelle</numerusform><numerusform>Ergebnis: c(%1) = %2 %3, auf %n Nachkommastellen</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Answer: c(%1) = %2 %3, to %n significant figures as in the least precise datum</source>
-        <translation>
-            <numerusform>Ergebnis: c(%1) = %2 %3, auf %n geltende Ziffer wie der ungenaueste Messwert</numerusform>
-            <numerusform>Ergebnis: c(%1) = %2 %3, auf %n geltende Ziffern wie der ungenaueste Messwert</numerusform>
-        </translation>
+        <translation><numerusform>Ergebnis: c(%1) = %2 %3, auf %n geltende Ziffer wie der ungenaueste Messwert</numerusform><numerusform>Ergebnis: c(%1) = %2 %3, auf %n geltende Ziffern wie der ungenaueste Messwert</numerusform></translation>
     </message>
     <message>
         <source>Answer: %1 %2</source>
@@ -1613,6 +1614,409 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>Concentration</source>
         <translation>Konzentration</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::AboutBox</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Systeminformationen sind zurzeit nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Titrava belongs to a network of educators who share chemistry tools for the classroom. Join it at www.titrava.example.org/network.</source>
+        <translation>Titrava gehört zu einem Netzwerk von Lehrkräften, die Chemie-Werkzeuge für den Unterricht teilen. Mach mit unter www.titrava.example.org/network.</translation>
+    </message>
+    <message>
+        <source>Titrava is freeware. Updates come only from www.titrava.example.org.</source>
+        <translation>Titrava ist Freeware. Neue Versionen gibt es nur auf www.titrava.example.org.</translation>
+    </message>
+    <message>
+        <source>Written by the Titrava team.</source>
+        <translation>Geschrieben vom Titrava-Team.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Systeminfo...</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::DataTableWindow</name>
+    <message>
+        <source>Select Property to Graph</source>
+        <translation>Eigenschaft zum Zeichnen wählen</translation>
+    </message>
+    <message>
+        <source>Data Table</source>
+        <translation>Datentabelle</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <comment>grid heading</comment>
+        <translation>Eigenschaft</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <comment>grid heading</comment>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Element Properties</source>
+        <translation>Elementeigenschaften</translation>
+    </message>
+    <message>
+        <source>Group and Periodic Properties</source>
+        <translation>Eigenschaften in Gruppe und Periode</translation>
+    </message>
+    <message>
+        <source>Plot!</source>
+        <translation>Zeichnen!</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Titrava is freeware: copy it and use it freely in schools and colleges.</source>
+        <translation>Titrava ist Freeware: Kopiere es und nutze es frei in Schulen und Hochschulen.</translation>
+    </message>
+    <message>
+        <source>Pick a property from the drop-down list above and press Plot! to see it across the element's period and down its group.
+
+Some element data are still missing. If you have missing or better data, please send them to us so that every user of Titrava gains from them.</source>
+        <translation>Wähle oben eine Eigenschaft aus der Liste und drücke Zeichnen!, um sie über die Periode und die Gruppe des Elements zu sehen.
+
+Einige Elementdaten fehlen noch. Wenn du fehlende oder bessere Daten hast, schicke sie uns bitte, damit alle, die Titrava nutzen, davon profitieren.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy image</source>
+        <translation>Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Save &amp;image as...</source>
+        <translation>Bild &amp;speichern unter...</translation>
+    </message>
+    <message>
+        <source>Save &amp;data as CSV...</source>
+        <translation>&amp;Daten als CSV speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Dr&amp;ucken...</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::FormulaMassWindow</name>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+    <message>
+        <source>Formula Mass</source>
+        <translation>Formelmasse</translation>
+    </message>
+    <message>
+        <source>&amp;Formula:</source>
+        <translation>&amp;Formel:</translation>
+    </message>
+    <message>
+        <source>Type a formula: NaCl, Pb(NO3)2, CuSO4.5H2O</source>
+        <translation>Gib eine Formel ein: NaCl, Pb(NO3)2, CuSO4.5H2O</translation>
+    </message>
+    <message>
+        <source>Molar mass:</source>
+        <translation>Molare Masse:</translation>
+    </message>
+    <message>
+        <source>&amp;Use this molar mass</source>
+        <translation>Molare Masse &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>Copy &amp;result</source>
+        <translation>&amp;Ergebnis kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;table</source>
+        <translation>&amp;Tabelle kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::MainWindow</name>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Loading database...</source>
+        <translation>Datenbank wird geladen...</translation>
+    </message>
+    <message>
+        <source>Titrava</source>
+        <translation>Titrava</translation>
+    </message>
+    <message>
+        <source>What mass of compound is needed? </source>
+        <translation>Welche Masse der Verbindung wird gebraucht? </translation>
+    </message>
+    <message>
+        <source>The concentration calculator</source>
+        <translation>Konzentrationsrechner</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>Info </translation>
+    </message>
+    <message>
+        <source>Molar mass /g mol</source>
+        <translation>Molare Masse /g mol</translation>
+    </message>
+    <message>
+        <source> -1</source>
+        <translation> -1</translation>
+    </message>
+    <message>
+        <source>Enter the molar mass of the compound</source>
+        <translation>Gib die molare Masse der Verbindung ein</translation>
+    </message>
+    <message>
+        <source>Concentration /mol dm</source>
+        <translation>Konzentration /mol dm</translation>
+    </message>
+    <message>
+        <source>-3</source>
+        <translation>-3</translation>
+    </message>
+    <message>
+        <source>Enter here the concentration you need</source>
+        <translation>Gib hier die gewünschte Konzentration ein</translation>
+    </message>
+    <message>
+        <source>Volume of solution /ml</source>
+        <translation>Volumen der Lösung /ml</translation>
+    </message>
+    <message>
+        <source>Enter here the volume of the solution you want to make</source>
+        <translation>Gib hier das Volumen der Lösung ein, die du herstellen willst</translation>
+    </message>
+    <message>
+        <source>What mass of compound do I need?</source>
+        <translation>Welche Masse der Verbindung brauche ich?</translation>
+    </message>
+    <message>
+        <source>The mass of the compound will be computed and shown here</source>
+        <translation>Hier wird die Masse der Verbindung berechnet und angezeigt</translation>
+    </message>
+    <message>
+        <source>-1</source>
+        <translation>-1</translation>
+    </message>
+    <message>
+        <source>Enter the molar mass of the compound (gramme)</source>
+        <translation>Gib die molare Masse der Verbindung ein (Gramm)</translation>
+    </message>
+    <message>
+        <source>Mass of compound /g</source>
+        <translation>Einwaage /g</translation>
+    </message>
+    <message>
+        <source>Enter the mass of the compound you are dissolving in water (gramme)</source>
+        <translation>Gib die Masse der Verbindung ein, die du in Wasser löst (Gramm)</translation>
+    </message>
+    <message>
+        <source>Enter here the volume of water you are using (milliliter)</source>
+        <translation>Gib hier das Volumen des Wassers ein, das du verwendest (Milliliter)</translation>
+    </message>
+    <message>
+        <source>Compute the concentration</source>
+        <translation>Konzentration berechnen</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Konzentration</translation>
+    </message>
+    <message>
+        <source>mol dm</source>
+        <translation>mol dm</translation>
+    </message>
+    <message>
+        <source> Released 2002-02-23</source>
+        <translation> Erschienen 2002-02-23</translation>
+    </message>
+    <message>
+        <source>Titrava Version 2.2</source>
+        <translation>Titrava Version 2.2</translation>
+    </message>
+    <message>
+        <source>Titrava is free for use in schools and colleges. Updates and more chemistry tools are on its web site:</source>
+        <translation>Titrava ist für Schulen und Hochschulen kostenlos. Neue Versionen und weitere Chemie-Werkzeuge gibt es auf der Website:</translation>
+    </message>
+    <message>
+        <source>Written by the Titrava team</source>
+        <translation>Geschrieben vom Titrava-Team</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Molar mass assistant</source>
+        <translation>Hilfe zur molaren Masse</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Chemist's Data Book</source>
+        <translation>Tabellenbuch Chemie</translation>
+    </message>
+    <message>
+        <source>Periodic Table of Elements</source>
+        <translation>Periodensystem</translation>
+    </message>
+    <message>
+        <source>&amp;Show Chemists at Startup</source>
+        <translation>Chemiker beim &amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;Mass Calculator</source>
+        <translation>&amp;Massenrechner</translation>
+    </message>
+    <message>
+        <source>&amp;Elements Data</source>
+        <translation>&amp;Elementdaten</translation>
+    </message>
+    <message>
+        <source>&amp;Formula Mass...</source>
+        <translation>&amp;Formelmasse...</translation>
+    </message>
+    <message>
+        <source>Show &amp;Working</source>
+        <translation>&amp;Rechenweg zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <translation>Sprache des &amp;Systems</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::PeriodicTableWindow</name>
+    <message>
+        <source>Periodic Table</source>
+        <translation>Periodensystem</translation>
+    </message>
+    <message>
+        <source>Clear and start over</source>
+        <translation>Alles löschen</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Gewählt:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Summe:</translation>
+    </message>
+    <message>
+        <source>.nH2O</source>
+        <translation>.nH2O</translation>
+    </message>
+    <message>
+        <source>Periodic Table - Modern IUPAC - Molar Mass Calculator</source>
+        <translation>Periodensystem - moderne IUPAC-Form - Rechner für molare Massen</translation>
+    </message>
+    <message>
+        <source>Periodic Table - Modern IUPAC - Element Properties</source>
+        <translation>Periodensystem - moderne IUPAC-Form - Elementeigenschaften</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::TipWindow</name>
+    <message>
+        <source>That the %1 file was not found? <byte value="xd" />
+<byte value="xd" />
+Create a text file named %1 using NotePad with 1 tip per line. Then place it in the same directory as the application. </source>
+        <translation>Wusstest du, dass die Datei %1 nicht gefunden wurde? <byte value="xd" />
+<byte value="xd" />
+Lege mit einem Texteditor eine Textdatei namens %1 mit einem Tipp pro Zeile an und lege sie in dasselbe Verzeichnis wie das Programm. </translation>
+    </message>
+    <message>
+        <source>Chemist of the Day</source>
+        <translation>Chemiker des Tages</translation>
+    </message>
+    <message>
+        <source>Did you know...</source>
+        <translation>Wusstest du schon...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Next Chemist</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Show Chemists at Startup</source>
+        <translation>Chemiker beim &amp;Start</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::WorkingWindow</name>
+    <message>
+        <source>Working</source>
+        <translation>Rechenweg</translation>
+    </message>
+    <message>
+        <source>The last calculation:</source>
+        <translation>Die letzte Rechnung:</translation>
+    </message>
+    <message>
+        <source>This run's calculations, newest first:</source>
+        <translation>Die Rechnungen dieser Sitzung, die neueste zuerst:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>No calculation yet.</source>
+        <translation>Noch keine Rechnung.</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es">
 <context>
     <name>Amount</name>
@@ -8,43 +7,43 @@
         <translation>No se ha indicado ninguna cantidad.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; does not start with a number, as in 25 g or 0.25 mol.</source>
+        <source>"%1" does not start with a number, as in 25 g or 0.25 mol.</source>
         <translation>«%1» no empieza por un número, como en 25 g o 0.25 mol.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; has no unit: write g, mol, cm3 or dm3 after the number.</source>
+        <source>"%1" has no unit: write g, mol, cm3 or dm3 after the number.</source>
         <translation>«%1» no tiene unidad: escribe g, mol, cm3 o dm3 detrás del número.</translation>
     </message>
     <message>
-        <source>The unit of &quot;%1&quot; is not known: write g, mol, cm3, ml, dm3 or l.</source>
+        <source>The unit of "%1" is not known: write g, mol, cm3, ml, dm3 or l.</source>
         <translation>La unidad de «%1» no es conocida: escribe g, mol, cm3, ml, dm3 o l.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a concentration: give the volume of the solution with it, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
+        <source>"%1" is a concentration: give the volume of the solution with it, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
         <translation>«%1» es una concentración: indica con ella el volumen de la disolución, como en 25.0 cm3 @ 0.100 mol/dm3.</translation>
     </message>
     <message>
-        <source>Only a volume of solution has a concentration: &quot;%1&quot;.</source>
+        <source>Only a volume of solution has a concentration: "%1".</source>
         <translation>Solo un volumen de disolución tiene concentración: «%1».</translation>
     </message>
     <message>
-        <source>A concentration must follow @ in &quot;%1&quot;, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
+        <source>A concentration must follow @ in "%1", as in 25.0 cm3 @ 0.100 mol/dm3.</source>
         <translation>En «%1» debe seguir una concentración a @, como en 25.0 cm3 @ 0.100 mol/dm3.</translation>
     </message>
     <message>
-        <source>The concentration in &quot;%1&quot; needs its unit, M or mol/dm3.</source>
+        <source>The concentration in "%1" needs its unit, M or mol/dm3.</source>
         <translation>La concentración de «%1» necesita su unidad, M o mol/dm3.</translation>
     </message>
     <message>
-        <source>Nothing may follow the unit in &quot;%1&quot;.</source>
+        <source>Nothing may follow the unit in "%1".</source>
         <translation>En «%1» no puede haber nada detrás de la unidad.</translation>
     </message>
     <message>
-        <source>A number in &quot;%1&quot; is too large.</source>
+        <source>A number in "%1" is too large.</source>
         <translation>Un número de «%1» es demasiado grande.</translation>
     </message>
     <message>
-        <source>An amount must be more than zero: &quot;%1&quot;.</source>
+        <source>An amount must be more than zero: "%1".</source>
         <translation>Una cantidad debe ser mayor que cero: «%1».</translation>
     </message>
 </context>
@@ -62,7 +61,7 @@
 <context>
     <name>ChartLibrary</name>
     <message>
-        <source>The chart library path &quot;%1&quot; is not absolute.</source>
+        <source>The chart library path "%1" is not absolute.</source>
         <translation>La ruta de la biblioteca de gráficos «%1» no es absoluta.</translation>
     </message>
     <message>
@@ -96,23 +95,23 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     </message>
     <message>
         <source>  --molar-mass FORMULA...  print the composition and molar mass of each formula,
-                           such as NaCl, Pb(NO3)2, CuSO4.5H2O or &quot;CuSO4·5H2O&quot;, and
+                           such as NaCl, Pb(NO3)2, CuSO4.5H2O or "CuSO4·5H2O", and
                            exit; status 1 when a formula cannot be read
 </source>
         <translation>  --molar-mass FÓRMULA...  muestra la composición y la masa molar de cada fórmula,
-                           como NaCl, Pb(NO3)2, CuSO4.5H2O o &quot;CuSO4·5H2O&quot;, y
+                           como NaCl, Pb(NO3)2, CuSO4.5H2O o "CuSO4·5H2O", y
                            termina; estado 1 si no puede leerse una fórmula
 </translation>
     </message>
     <message>
         <source>  --plot HEADING           plot the property with this heading, such as
-                           &quot;Melting point /K&quot;, across the period and down the group
+                           "Melting point /K", across the period and down the group
                            of the element given by --element (symbol or atomic number)
                            and write the plots as an image (--png, --svg) and the
                            points of both as CSV (--csv)
 </source>
         <translation>  --plot ENCABEZADO        representa la propiedad con este encabezado, como
-                           &quot;Melting point /K&quot; o &quot;Punto de fusión /K&quot;, a lo largo del
+                           "Melting point /K" o "Punto de fusión /K", a lo largo del
                            periodo y del grupo del elemento indicado con --element
                            (símbolo o número atómico) y escribe las gráficas como
                            imagen (--png, --svg) y los puntos de ambas como CSV (--csv)
@@ -157,7 +156,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>--plot necesita --element SÍMBOLO</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds words, not numbers to plot</source>
+        <source>"%1" holds words, not numbers to plot</source>
         <translation>«%1» contiene palabras, no números que representar</translation>
     </message>
     <message>
@@ -176,7 +175,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>Ar(%1) = %2, %3</translation>
     </message>
     <message>
-        <source>a line holds a key, &quot;=&quot; and its value, or a comment that starts with #</source>
+        <source>a line holds a key, "=" and its value, or a comment that starts with #</source>
         <translation>una línea contiene una clave, «=» y su valor, o un comentario que empieza por #</translation>
     </message>
     <message>
@@ -192,31 +191,31 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>la tolerancia del volumen gastado debe ser mayor que 0 y como mucho 10 cm³</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a setting of a convention; the settings are name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance and results</source>
+        <source>"%1" is not a setting of a convention; the settings are name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance and results</source>
         <translation>«%1» no es un ajuste de una convención; los ajustes son name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance y results</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is given twice; it was first given on line %2</source>
+        <source>"%1" is given twice; it was first given on line %2</source>
         <translation>«%1» aparece dos veces; se dio primero en la línea %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; has no value</source>
+        <source>"%1" has no value</source>
         <translation>«%1» no tiene valor</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a language; write it as de, nb or pt_BR</source>
+        <source>"%1" is not a language; write it as de, nb or pt_BR</source>
         <translation>«%1» no es un idioma; escríbelo como de, nb o pt_BR</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be a name; a name is made of small letters, digits and hyphens, as school-whole</source>
+        <source>"%1" cannot be a name; a name is made of small letters, digits and hyphens, as school-whole</source>
         <translation>«%1» no puede ser un nombre; un nombre se compone de minúsculas, cifras y guiones, como school-whole</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a rule for the masses; write as stored, whole numbers or one decimal place</source>
+        <source>"%1" is not a rule for the masses; write as stored, whole numbers or one decimal place</source>
         <translation>«%1» no es una regla para las masas; escribe as stored, whole numbers o one decimal place</translation>
     </message>
     <message>
-        <source>no element has the symbol &quot;%1&quot;</source>
+        <source>no element has the symbol "%1"</source>
         <translation>ningún elemento tiene el símbolo «%1»</translation>
     </message>
     <message>
@@ -224,7 +223,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>una masa atómica relativa debe ser mayor que 0 y como mucho 1000</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a number; write it with digits and a decimal point, as 24.0</source>
+        <source>"%1" is not a number; write it with digits and a decimal point, as 24.0</source>
         <translation>«%1» no es un número; escríbelo con cifras y un punto decimal, como 24.0</translation>
     </message>
     <message>
@@ -232,23 +231,23 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>el volumen molar debe ser mayor que 0 y como mucho 100 dm³ mol⁻¹</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a choice of volumes; write cm3 and dm3, or ml and l</source>
+        <source>"%1" is not a choice of volumes; write cm3 and dm3, or ml and l</source>
         <translation>«%1» no es una elección de volúmenes; escribe cm3 and dm3, o ml and l</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a rule for results; write least precise datum, or a number of decimal places from 0 to 9, as 2 decimal places</source>
+        <source>"%1" is not a rule for results; write least precise datum, or a number of decimal places from 0 to 9, as 2 decimal places</source>
         <translation>«%1» no es una regla para los resultados; escribe least precise datum, o un número de decimales de 0 a 9, como 2 decimal places</translation>
     </message>
     <message>
-        <source>the file gives no name; add a line such as &quot;name = my-school&quot;</source>
+        <source>the file gives no name; add a line such as "name = my-school"</source>
         <translation>el archivo no da ningún nombre; añade una línea como «name = my-school»</translation>
     </message>
     <message>
-        <source>the molar volume is given without its conditions; add a line such as &quot;molar volume conditions = 20 °C and 1 atm&quot;</source>
+        <source>the molar volume is given without its conditions; add a line such as "molar volume conditions = 20 °C and 1 atm"</source>
         <translation>el volumen molar aparece sin sus condiciones; añade una línea como «molar volume conditions = 20 °C and 1 atm»</translation>
     </message>
     <message>
-        <source>the conditions are given without the molar volume; add a line such as &quot;molar volume = 24.0&quot;</source>
+        <source>the conditions are given without the molar volume; add a line such as "molar volume = 24.0"</source>
         <translation>las condiciones aparecen sin el volumen molar; añade una línea como «molar volume = 24.0»</translation>
     </message>
     <message>
@@ -272,11 +271,11 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>no se pudo leer el archivo: no es un archivo normal</translation>
     </message>
     <message>
-        <source>%1: skipped, since %2 in the same folder is named &quot;%3&quot; too</source>
+        <source>%1: skipped, since %2 in the same folder is named "%3" too</source>
         <translation>%1: se omite, porque %2, en la misma carpeta, también se llama «%3»</translation>
     </message>
     <message>
-        <source>no convention is named &quot;%1&quot;; the conventions known are %2</source>
+        <source>no convention is named "%1"; the conventions known are %2</source>
         <translation>ninguna convención se llama «%1»; las convenciones conocidas son %2</translation>
     </message>
 </context>
@@ -413,7 +412,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>Velocidad del sonido</translation>
     </message>
     <message>
-        <source>Young&apos;s modulus</source>
+        <source>Young's modulus</source>
         <translation>Módulo de Young</translation>
     </message>
     <message>
@@ -444,7 +443,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
 <context>
     <name>ElementTable</name>
     <message>
-        <source>no property has the heading &quot;%1&quot;</source>
+        <source>no property has the heading "%1"</source>
         <translation>ninguna propiedad tiene el encabezado «%1»</translation>
     </message>
 </context>
@@ -459,11 +458,11 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>El lado derecho de la ecuación está vacío.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is written twice on one side of the equation; write it once.</source>
+        <source>"%1" is written twice on one side of the equation; write it once.</source>
         <translation>«%1» está escrito dos veces en un lado de la ecuación; escríbelo una sola vez.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; stands on both sides of the equation; leave out a species that does not react, such as a catalyst.</source>
+        <source>"%1" stands on both sides of the equation; leave out a species that does not react, such as a catalyst.</source>
         <translation>«%1» aparece a ambos lados de la ecuación; omite una especie que no reacciona, como un catalizador.</translation>
     </message>
     <message>
@@ -535,7 +534,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>La ecuación tiene más de %1 especies.</translation>
     </message>
     <message>
-        <source>Species %1, &quot;%2&quot;, cannot be read at column %3: %4.</source>
+        <source>Species %1, "%2", cannot be read at column %3: %4.</source>
         <translation>La especie %1, «%2», no puede leerse en la columna %3: %4.</translation>
     </message>
     <message>
@@ -543,11 +542,11 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>La especie %1 tiene un segundo coeficiente en la columna %2.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not in the equation.</source>
+        <source>"%1" is not in the equation.</source>
         <translation>«%1» no está en la ecuación.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; stands more than once in the equation; add its state symbol to say which one is meant.</source>
+        <source>"%1" stands more than once in the equation; add its state symbol to say which one is meant.</source>
         <translation>«%1» aparece más de una vez en la ecuación; añade su símbolo de estado para indicar cuál es.</translation>
     </message>
 </context>
@@ -569,7 +568,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>la tabla de elementos no contiene ninguna masa atómica para %1</translation>
     </message>
     <message>
-        <source>the atomic mass of %1 in the element table, &quot;%2&quot;, is not a positive number</source>
+        <source>the atomic mass of %1 in the element table, "%2", is not a positive number</source>
         <translation>la masa atómica de %1 en la tabla de elementos, «%2», no es un número positivo</translation>
     </message>
     <message>
@@ -689,7 +688,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>un carácter de control no forma parte de una fórmula</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not part of a formula</source>
+        <source>"%1" is not part of a formula</source>
         <translation>«%1» no forma parte de una fórmula</translation>
     </message>
     <message>
@@ -732,7 +731,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>elementos %1</translation>
     </message>
     <message>
-        <source>no record is headed &quot;%1&quot;, so there are no atomic masses: the file may be incomplete</source>
+        <source>no record is headed "%1", so there are no atomic masses: the file may be incomplete</source>
         <translation>ningún registro tiene el encabezado «%1», así que no hay masas atómicas: puede que el archivo esté incompleto</translation>
     </message>
     <message>
@@ -740,7 +739,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>no hay masa atómica para %1: puede que el archivo esté incompleto</translation>
     </message>
     <message>
-        <source>no record is headed &quot;%1&quot;, so there are no names: the file may be incomplete</source>
+        <source>no record is headed "%1", so there are no names: the file may be incomplete</source>
         <translation>ningún registro tiene el encabezado «%1», así que no hay nombres: puede que el archivo esté incompleto</translation>
     </message>
     <message>
@@ -748,7 +747,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>no hay nombre para %1: puede que el archivo esté incompleto</translation>
     </message>
     <message>
-        <source>no record is headed &quot;%1&quot;, so there are no symbols: the file may be incomplete</source>
+        <source>no record is headed "%1", so there are no symbols: the file may be incomplete</source>
         <translation>ningún registro tiene el encabezado «%1», así que no hay símbolos: puede que el archivo esté incompleto</translation>
     </message>
     <message>
@@ -756,7 +755,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>no hay símbolo para %1: puede que el archivo esté incompleto</translation>
     </message>
     <message>
-        <source>no record is headed &quot;%1&quot;, so there are no group numbers: the file may be incomplete</source>
+        <source>no record is headed "%1", so there are no group numbers: the file may be incomplete</source>
         <translation>ningún registro tiene el encabezado «%1», así que no hay números de grupo: puede que el archivo esté incompleto</translation>
     </message>
     <message>
@@ -804,7 +803,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>el archivo es demasiado grande para ser datos de elementos (%1 bytes; se leen como mucho %2)</translation>
     </message>
     <message>
-        <source>the file holds no separator line &quot;}&quot;, so no record was loaded</source>
+        <source>the file holds no separator line "}", so no record was loaded</source>
         <translation>el archivo no contiene ninguna línea separadora «}», así que no se cargó ningún registro</translation>
     </message>
     <message>
@@ -812,7 +811,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>una línea de %1 caracteres; un campo admite como mucho %2</translation>
     </message>
     <message>
-        <source>text before the first separator line &quot;}&quot;</source>
+        <source>text before the first separator line "}"</source>
         <translation>texto antes de la primera línea separadora «}»</translation>
     </message>
     <message>
@@ -820,11 +819,11 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>el registro %1 tiene más de 121 líneas de campo; la tabla admite los campos 0 a 120</translation>
     </message>
     <message>
-        <source>characters after &quot;}&quot; on a separator line</source>
+        <source>characters after "}" on a separator line</source>
         <translation>caracteres detrás de «}» en una línea separadora</translation>
     </message>
     <message>
-        <source>a field line holds &quot;}&quot;, which only a separator line may</source>
+        <source>a field line holds "}", which only a separator line may</source>
         <translation>una línea de campo contiene «}», que solo puede ir en una línea separadora</translation>
     </message>
     <message>
@@ -836,7 +835,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>%1 (la línea contiene un salto de línea sin retorno de carro delante)</translation>
     </message>
     <message>
-        <source>%1 (the file&apos;s lines end in line feeds alone; lines must end in a carriage return, with or without a line feed)</source>
+        <source>%1 (the file's lines end in line feeds alone; lines must end in a carriage return, with or without a line feed)</source>
         <translation>%1 (las líneas del archivo terminan solo en saltos de línea; deben terminar en un retorno de carro, con o sin salto de línea)</translation>
     </message>
     <message>
@@ -887,7 +886,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>Estado desconocido</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a temperature in kelvin.</source>
+        <source>"%1" is not a temperature in kelvin.</source>
         <translation>«%1» no es una temperatura en kelvin.</translation>
     </message>
     <message>
@@ -910,7 +909,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>Los datos de los elementos no contienen ninguna masa atómica para %1. El total sigue como estaba.</translation>
     </message>
     <message>
-        <source>The atomic mass of %1 is not a number: &quot;%2&quot;. The total stays as it was.</source>
+        <source>The atomic mass of %1 is not a number: "%2". The total stays as it was.</source>
         <translation>La masa atómica de %1 no es un número: «%2». El total sigue como estaba.</translation>
     </message>
     <message>
@@ -991,12 +990,20 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>Los datos de los elementos no pudieron cargarse por completo.
 %1</translation>
     </message>
+    <message>
+        <source>The choice of language could not be saved.</source>
+        <translation>No se pudo guardar la elección de idioma.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramTitle</name>
     <message>
         <source>Version %1.%2.%3</source>
         <translation>Versión %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>The Titrava</source>
+        <translation>Titrava</translation>
     </message>
 </context>
 <context>
@@ -1018,7 +1025,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>Las cantidades son demasiado grandes o demasiado pequeñas para calcular con ellas.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a reactant, not a product.</source>
+        <source>"%1" is a reactant, not a product.</source>
         <translation>«%1» es un reactivo, no un producto.</translation>
     </message>
     <message>
@@ -1026,15 +1033,15 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>El electrón no tiene masa, así que no puede ser el producto elegido.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is given more than once.</source>
+        <source>"%1" is given more than once.</source>
         <translation>«%1» se ha dado más de una vez.</translation>
     </message>
     <message>
-        <source>An amount of electrons is given in mol, not as &quot;%1&quot;.</source>
+        <source>An amount of electrons is given in mol, not as "%1".</source>
         <translation>Una cantidad de electrones se da en mol, no como «%1».</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a gas, so its volume needs the concentration of the solution, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
+        <source>"%1" is not a gas, so its volume needs the concentration of the solution, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
         <translation>«%1» no es un gas, así que su volumen necesita la concentración de la disolución, como en 25.0 cm3 @ 0.100 mol/dm3.</translation>
     </message>
     <message>
@@ -1046,7 +1053,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>La masa molar de %1 no es un número positivo.</translation>
     </message>
     <message>
-        <source>Amounts are given for reactants and for the product &quot;%1&quot;: give the amounts of the reactants, and the mass of the product made as its actual mass.</source>
+        <source>Amounts are given for reactants and for the product "%1": give the amounts of the reactants, and the mass of the product made as its actual mass.</source>
         <translation>Se han dado cantidades de reactivos y del producto «%1»: indica las cantidades de los reactivos, y la masa del producto obtenido como su masa real.</translation>
     </message>
     <message>
@@ -1058,7 +1065,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>Indica de qué producto es la masa real.</translation>
     </message>
     <message>
-        <source>The actual yield is a mass, such as 12.6 g, not &quot;%1&quot;.</source>
+        <source>The actual yield is a mass, such as 12.6 g, not "%1".</source>
         <translation>El rendimiento real es una masa, como 12.6 g, no «%1».</translation>
     </message>
     <message>
@@ -1173,11 +1180,11 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
 <context>
     <name>StartupSetting</name>
     <message>
-        <source>The setting &quot;Show Chemists at Startup&quot; could not be saved in %1, so it stays on.</source>
+        <source>The setting "Show Chemists at Startup" could not be saved in %1, so it stays on.</source>
         <translation>El ajuste «Químicos al iniciar» no se pudo guardar en %1, así que sigue activado.</translation>
     </message>
     <message>
-        <source>The setting &quot;Show Chemists at Startup&quot; could not be saved in %1, so it stays off.</source>
+        <source>The setting "Show Chemists at Startup" could not be saved in %1, so it stays off.</source>
         <translation>El ajuste «Químicos al iniciar» no se pudo guardar en %1, así que sigue desactivado.</translation>
     </message>
 </context>
@@ -1321,7 +1328,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>el volumen en el matraz</translation>
     </message>
     <message>
-        <source>the titrant&apos;s concentration</source>
+        <source>the titrant's concentration</source>
         <translation>la concentración del valorante</translation>
     </message>
     <message>
@@ -1329,7 +1336,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>los valores de pKa</translation>
     </message>
     <message>
-        <source>the titrant&apos;s pKa</source>
+        <source>the titrant's pKa</source>
         <translation>el pKa del valorante</translation>
     </message>
     <message>
@@ -1482,17 +1489,11 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     </message>
     <message numerus="yes">
         <source>Answer: c(%1) = %2 %3, to %n decimal places</source>
-        <translation>
-            <numerusform>Resultado: c(%1) = %2 %3, con %n decimal</numerusform>
-            <numerusform>Resultado: c(%1) = %2 %3, con %n decimales</numerusform>
-        </translation>
+        <translation><numerusform>Resultado: c(%1) = %2 %3, con %n decimal</numerusform><numerusform>Resultado: c(%1) = %2 %3, con %n decimales</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Answer: c(%1) = %2 %3, to %n significant figures as in the least precise datum</source>
-        <translation>
-            <numerusform>Resultado: c(%1) = %2 %3, con %n cifra significativa, como el dato menos preciso</numerusform>
-            <numerusform>Resultado: c(%1) = %2 %3, con %n cifras significativas, como el dato menos preciso</numerusform>
-        </translation>
+        <translation><numerusform>Resultado: c(%1) = %2 %3, con %n cifra significativa, como el dato menos preciso</numerusform><numerusform>Resultado: c(%1) = %2 %3, con %n cifras significativas, como el dato menos preciso</numerusform></translation>
     </message>
     <message>
         <source>Answer: %1 %2</source>
@@ -1612,6 +1613,409 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>Concentration</source>
         <translation>Concentración</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::AboutBox</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>La información del sistema no está disponible en este momento</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>Titrava belongs to a network of educators who share chemistry tools for the classroom. Join it at www.titrava.example.org/network.</source>
+        <translation>Titrava pertenece a una red de docentes que comparten herramientas de química para el aula. Únete en www.titrava.example.org/network.</translation>
+    </message>
+    <message>
+        <source>Titrava is freeware. Updates come only from www.titrava.example.org.</source>
+        <translation>Titrava es software gratuito. Las actualizaciones solo se obtienen en www.titrava.example.org.</translation>
+    </message>
+    <message>
+        <source>Written by the Titrava team.</source>
+        <translation>Escrito por el equipo de Titrava.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>Información del &amp;sistema...</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::DataTableWindow</name>
+    <message>
+        <source>Select Property to Graph</source>
+        <translation>Elige una propiedad para representar</translation>
+    </message>
+    <message>
+        <source>Data Table</source>
+        <translation>Tabla de datos</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <comment>grid heading</comment>
+        <translation>Propiedad</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <comment>grid heading</comment>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Element Properties</source>
+        <translation>Propiedades del elemento</translation>
+    </message>
+    <message>
+        <source>Group and Periodic Properties</source>
+        <translation>Propiedades en el grupo y el periodo</translation>
+    </message>
+    <message>
+        <source>Plot!</source>
+        <translation>¡Trazar!</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Titrava is freeware: copy it and use it freely in schools and colleges.</source>
+        <translation>Titrava es software gratuito: cópialo y úsalo libremente en los centros educativos.</translation>
+    </message>
+    <message>
+        <source>Pick a property from the drop-down list above and press Plot! to see it across the element's period and down its group.
+
+Some element data are still missing. If you have missing or better data, please send them to us so that every user of Titrava gains from them.</source>
+        <translation>Elige arriba una propiedad de la lista desplegable y pulsa ¡Trazar! para verla a lo largo del periodo y del grupo del elemento.
+
+Todavía faltan algunos datos de los elementos. Si tienes datos que faltan o mejores, envíanoslos para que todos los usuarios de Titrava se beneficien.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy image</source>
+        <translation>&amp;Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Save &amp;image as...</source>
+        <translation>Guardar &amp;imagen como...</translation>
+    </message>
+    <message>
+        <source>Save &amp;data as CSV...</source>
+        <translation>Guardar los &amp;datos como CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Im&amp;primir...</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::FormulaMassWindow</name>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+    <message>
+        <source>Formula Mass</source>
+        <translation>Masa de la fórmula</translation>
+    </message>
+    <message>
+        <source>&amp;Formula:</source>
+        <translation>&amp;Fórmula:</translation>
+    </message>
+    <message>
+        <source>Type a formula: NaCl, Pb(NO3)2, CuSO4.5H2O</source>
+        <translation>Escribe una fórmula: NaCl, Pb(NO3)2, CuSO4.5H2O</translation>
+    </message>
+    <message>
+        <source>Molar mass:</source>
+        <translation>Masa molar:</translation>
+    </message>
+    <message>
+        <source>&amp;Use this molar mass</source>
+        <translation>&amp;Usar esta masa molar</translation>
+    </message>
+    <message>
+        <source>Copy &amp;result</source>
+        <translation>Copiar el &amp;resultado</translation>
+    </message>
+    <message>
+        <source>Copy &amp;table</source>
+        <translation>Copiar la &amp;tabla</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::MainWindow</name>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Loading database...</source>
+        <translation>Cargando la base de datos...</translation>
+    </message>
+    <message>
+        <source>Titrava</source>
+        <translation>Titrava</translation>
+    </message>
+    <message>
+        <source>What mass of compound is needed? </source>
+        <translation>¿Qué masa de compuesto se necesita? </translation>
+    </message>
+    <message>
+        <source>The concentration calculator</source>
+        <translation>Calculadora de concentración</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>Acerca de </translation>
+    </message>
+    <message>
+        <source>Molar mass /g mol</source>
+        <translation>Masa molar /g mol</translation>
+    </message>
+    <message>
+        <source> -1</source>
+        <translation> -1</translation>
+    </message>
+    <message>
+        <source>Enter the molar mass of the compound</source>
+        <translation>Escribe la masa molar del compuesto</translation>
+    </message>
+    <message>
+        <source>Concentration /mol dm</source>
+        <translation>Concentración /mol dm</translation>
+    </message>
+    <message>
+        <source>-3</source>
+        <translation>-3</translation>
+    </message>
+    <message>
+        <source>Enter here the concentration you need</source>
+        <translation>Escribe aquí la concentración que necesitas</translation>
+    </message>
+    <message>
+        <source>Volume of solution /ml</source>
+        <translation>Volumen de disolución /ml</translation>
+    </message>
+    <message>
+        <source>Enter here the volume of the solution you want to make</source>
+        <translation>Escribe aquí el volumen de la disolución que quieres preparar</translation>
+    </message>
+    <message>
+        <source>What mass of compound do I need?</source>
+        <translation>¿Qué masa de compuesto necesito?</translation>
+    </message>
+    <message>
+        <source>The mass of the compound will be computed and shown here</source>
+        <translation>Aquí se calculará y se mostrará la masa del compuesto</translation>
+    </message>
+    <message>
+        <source>-1</source>
+        <translation>-1</translation>
+    </message>
+    <message>
+        <source>Enter the molar mass of the compound (gramme)</source>
+        <translation>Escribe la masa molar del compuesto (gramos)</translation>
+    </message>
+    <message>
+        <source>Mass of compound /g</source>
+        <translation>Masa de compuesto /g</translation>
+    </message>
+    <message>
+        <source>Enter the mass of the compound you are dissolving in water (gramme)</source>
+        <translation>Escribe la masa del compuesto que disuelves en agua (gramos)</translation>
+    </message>
+    <message>
+        <source>Enter here the volume of water you are using (milliliter)</source>
+        <translation>Escribe aquí el volumen de agua que usas (mililitros)</translation>
+    </message>
+    <message>
+        <source>Compute the concentration</source>
+        <translation>Calcular la concentración</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Concentración</translation>
+    </message>
+    <message>
+        <source>mol dm</source>
+        <translation>mol dm</translation>
+    </message>
+    <message>
+        <source> Released 2002-02-23</source>
+        <translation> Publicado el 2002-02-23</translation>
+    </message>
+    <message>
+        <source>Titrava Version 2.2</source>
+        <translation>Titrava versión 2.2</translation>
+    </message>
+    <message>
+        <source>Titrava is free for use in schools and colleges. Updates and more chemistry tools are on its web site:</source>
+        <translation>Titrava es gratuito para centros educativos. Las actualizaciones y más herramientas de química están en su sitio web:</translation>
+    </message>
+    <message>
+        <source>Written by the Titrava team</source>
+        <translation>Escrito por el equipo de Titrava</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Molar mass assistant</source>
+        <translation>Asistente de masa molar</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Chemist's Data Book</source>
+        <translation>Tablas de química</translation>
+    </message>
+    <message>
+        <source>Periodic Table of Elements</source>
+        <translation>Tabla periódica</translation>
+    </message>
+    <message>
+        <source>&amp;Show Chemists at Startup</source>
+        <translation>&amp;Químicos al iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Mass Calculator</source>
+        <translation>Calculadora de &amp;masas</translation>
+    </message>
+    <message>
+        <source>&amp;Elements Data</source>
+        <translation>&amp;Datos de los elementos</translation>
+    </message>
+    <message>
+        <source>&amp;Formula Mass...</source>
+        <translation>Masa de la &amp;fórmula...</translation>
+    </message>
+    <message>
+        <source>Show &amp;Working</source>
+        <translation>Mostrar el desa&amp;rrollo</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <translation>Idioma del &amp;sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::PeriodicTableWindow</name>
+    <message>
+        <source>Periodic Table</source>
+        <translation>Tabla periódica</translation>
+    </message>
+    <message>
+        <source>Clear and start over</source>
+        <translation>Borrar y empezar</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Elegido:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>.nH2O</source>
+        <translation>.nH2O</translation>
+    </message>
+    <message>
+        <source>Periodic Table - Modern IUPAC - Molar Mass Calculator</source>
+        <translation>Tabla periódica - IUPAC moderna - Calculadora de masa molar</translation>
+    </message>
+    <message>
+        <source>Periodic Table - Modern IUPAC - Element Properties</source>
+        <translation>Tabla periódica - IUPAC moderna - Propiedades de los elementos</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::TipWindow</name>
+    <message>
+        <source>That the %1 file was not found? <byte value="xd" />
+<byte value="xd" />
+Create a text file named %1 using NotePad with 1 tip per line. Then place it in the same directory as the application. </source>
+        <translation>¿Sabías que no se encontró el archivo %1? <byte value="xd" />
+<byte value="xd" />
+Crea con un editor de textos un archivo de texto llamado %1 con un consejo por línea y colócalo en la misma carpeta que el programa. </translation>
+    </message>
+    <message>
+        <source>Chemist of the Day</source>
+        <translation>Químico del día</translation>
+    </message>
+    <message>
+        <source>Did you know...</source>
+        <translation>¿Sabías que...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Next Chemist</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Show Chemists at Startup</source>
+        <translation>&amp;Químicos al iniciar</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::WorkingWindow</name>
+    <message>
+        <source>Working</source>
+        <translation>Desarrollo</translation>
+    </message>
+    <message>
+        <source>The last calculation:</source>
+        <translation>El último cálculo:</translation>
+    </message>
+    <message>
+        <source>This run's calculations, newest first:</source>
+        <translation>Los cálculos de esta sesión, el más reciente primero:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>No calculation yet.</source>
+        <translation>Todavía no hay ningún cálculo.</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="nb">
 <context>
     <name>Amount</name>
@@ -8,43 +7,43 @@
         <translation>Ingen mengde er oppgitt.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; does not start with a number, as in 25 g or 0.25 mol.</source>
+        <source>"%1" does not start with a number, as in 25 g or 0.25 mol.</source>
         <translation>«%1» begynner ikke med et tall, slik som 25 g eller 0.25 mol.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; has no unit: write g, mol, cm3 or dm3 after the number.</source>
+        <source>"%1" has no unit: write g, mol, cm3 or dm3 after the number.</source>
         <translation>«%1» har ingen enhet: skriv g, mol, cm3 eller dm3 etter tallet.</translation>
     </message>
     <message>
-        <source>The unit of &quot;%1&quot; is not known: write g, mol, cm3, ml, dm3 or l.</source>
+        <source>The unit of "%1" is not known: write g, mol, cm3, ml, dm3 or l.</source>
         <translation>Enheten i «%1» er ukjent: skriv g, mol, cm3, ml, dm3 eller l.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a concentration: give the volume of the solution with it, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
+        <source>"%1" is a concentration: give the volume of the solution with it, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
         <translation>«%1» er en konsentrasjon: oppgi volumet av løsningen sammen med den, slik som 25.0 cm3 @ 0.100 mol/dm3.</translation>
     </message>
     <message>
-        <source>Only a volume of solution has a concentration: &quot;%1&quot;.</source>
+        <source>Only a volume of solution has a concentration: "%1".</source>
         <translation>Bare et volum av en løsning har en konsentrasjon: «%1».</translation>
     </message>
     <message>
-        <source>A concentration must follow @ in &quot;%1&quot;, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
+        <source>A concentration must follow @ in "%1", as in 25.0 cm3 @ 0.100 mol/dm3.</source>
         <translation>I «%1» må en konsentrasjon følge etter @, slik som 25.0 cm3 @ 0.100 mol/dm3.</translation>
     </message>
     <message>
-        <source>The concentration in &quot;%1&quot; needs its unit, M or mol/dm3.</source>
+        <source>The concentration in "%1" needs its unit, M or mol/dm3.</source>
         <translation>Konsentrasjonen i «%1» trenger enheten sin, M eller mol/dm3.</translation>
     </message>
     <message>
-        <source>Nothing may follow the unit in &quot;%1&quot;.</source>
+        <source>Nothing may follow the unit in "%1".</source>
         <translation>Ingenting kan stå etter enheten i «%1».</translation>
     </message>
     <message>
-        <source>A number in &quot;%1&quot; is too large.</source>
+        <source>A number in "%1" is too large.</source>
         <translation>Et tall i «%1» er for stort.</translation>
     </message>
     <message>
-        <source>An amount must be more than zero: &quot;%1&quot;.</source>
+        <source>An amount must be more than zero: "%1".</source>
         <translation>En mengde må være større enn null: «%1».</translation>
     </message>
 </context>
@@ -62,7 +61,7 @@
 <context>
     <name>ChartLibrary</name>
     <message>
-        <source>The chart library path &quot;%1&quot; is not absolute.</source>
+        <source>The chart library path "%1" is not absolute.</source>
         <translation>Stien til diagrambiblioteket «%1» er ikke absolutt.</translation>
     </message>
     <message>
@@ -96,23 +95,23 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     </message>
     <message>
         <source>  --molar-mass FORMULA...  print the composition and molar mass of each formula,
-                           such as NaCl, Pb(NO3)2, CuSO4.5H2O or &quot;CuSO4·5H2O&quot;, and
+                           such as NaCl, Pb(NO3)2, CuSO4.5H2O or "CuSO4·5H2O", and
                            exit; status 1 when a formula cannot be read
 </source>
         <translation>  --molar-mass FORMEL...   skriv ut sammensetningen og den molare massen til hver
-                           formel, som NaCl, Pb(NO3)2, CuSO4.5H2O eller &quot;CuSO4·5H2O&quot;,
+                           formel, som NaCl, Pb(NO3)2, CuSO4.5H2O eller "CuSO4·5H2O",
                            og avslutt; status 1 når en formel ikke kan leses
 </translation>
     </message>
     <message>
         <source>  --plot HEADING           plot the property with this heading, such as
-                           &quot;Melting point /K&quot;, across the period and down the group
+                           "Melting point /K", across the period and down the group
                            of the element given by --element (symbol or atomic number)
                            and write the plots as an image (--png, --svg) and the
                            points of both as CSV (--csv)
 </source>
         <translation>  --plot OVERSKRIFT        tegn egenskapen med denne overskriften, som
-                           &quot;Melting point /K&quot; eller &quot;Smeltepunkt /K&quot;, gjennom perioden
+                           "Melting point /K" eller "Smeltepunkt /K", gjennom perioden
                            og nedover gruppen til grunnstoffet gitt med --element
                            (symbol eller atomnummer), og skriv diagrammene som bilde
                            (--png, --svg) og punktene i begge som CSV (--csv)
@@ -157,7 +156,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>--plot trenger --element SYMBOL</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds words, not numbers to plot</source>
+        <source>"%1" holds words, not numbers to plot</source>
         <translation>«%1» inneholder ord, ikke tall som kan tegnes</translation>
     </message>
     <message>
@@ -176,7 +175,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>Ar(%1) = %2, %3</translation>
     </message>
     <message>
-        <source>a line holds a key, &quot;=&quot; and its value, or a comment that starts with #</source>
+        <source>a line holds a key, "=" and its value, or a comment that starts with #</source>
         <translation>en linje inneholder en nøkkel, «=» og verdien, eller en kommentar som begynner med #</translation>
     </message>
     <message>
@@ -192,31 +191,31 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>toleransen for titrervolumet må være større enn 0 og høyst 10 cm³</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a setting of a convention; the settings are name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance and results</source>
+        <source>"%1" is not a setting of a convention; the settings are name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance and results</source>
         <translation>«%1» er ingen innstilling i en konvensjon; innstillingene er name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance og results</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is given twice; it was first given on line %2</source>
+        <source>"%1" is given twice; it was first given on line %2</source>
         <translation>«%1» er oppgitt to ganger; første gang på linje %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; has no value</source>
+        <source>"%1" has no value</source>
         <translation>«%1» har ingen verdi</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a language; write it as de, nb or pt_BR</source>
+        <source>"%1" is not a language; write it as de, nb or pt_BR</source>
         <translation>«%1» er ikke et språk; skriv det som de, nb eller pt_BR</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be a name; a name is made of small letters, digits and hyphens, as school-whole</source>
+        <source>"%1" cannot be a name; a name is made of small letters, digits and hyphens, as school-whole</source>
         <translation>«%1» kan ikke være et navn; et navn består av små bokstaver, sifre og bindestreker, slik som school-whole</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a rule for the masses; write as stored, whole numbers or one decimal place</source>
+        <source>"%1" is not a rule for the masses; write as stored, whole numbers or one decimal place</source>
         <translation>«%1» er ingen regel for massene; skriv as stored, whole numbers eller one decimal place</translation>
     </message>
     <message>
-        <source>no element has the symbol &quot;%1&quot;</source>
+        <source>no element has the symbol "%1"</source>
         <translation>ingen grunnstoff har symbolet «%1»</translation>
     </message>
     <message>
@@ -224,7 +223,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>en relativ atommasse må være større enn 0 og høyst 1000</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a number; write it with digits and a decimal point, as 24.0</source>
+        <source>"%1" is not a number; write it with digits and a decimal point, as 24.0</source>
         <translation>«%1» er ikke et tall; skriv det med sifre og desimalpunktum, slik som 24.0</translation>
     </message>
     <message>
@@ -232,23 +231,23 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>det molare volumet må være større enn 0 og høyst 100 dm³ mol⁻¹</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a choice of volumes; write cm3 and dm3, or ml and l</source>
+        <source>"%1" is not a choice of volumes; write cm3 and dm3, or ml and l</source>
         <translation>«%1» er ikke et valg av volumer; skriv cm3 and dm3, eller ml and l</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a rule for results; write least precise datum, or a number of decimal places from 0 to 9, as 2 decimal places</source>
+        <source>"%1" is not a rule for results; write least precise datum, or a number of decimal places from 0 to 9, as 2 decimal places</source>
         <translation>«%1» er ingen regel for resultater; skriv least precise datum, eller et antall desimaler fra 0 til 9, slik som 2 decimal places</translation>
     </message>
     <message>
-        <source>the file gives no name; add a line such as &quot;name = my-school&quot;</source>
+        <source>the file gives no name; add a line such as "name = my-school"</source>
         <translation>filen oppgir ikke noe navn; legg til en linje som «name = my-school»</translation>
     </message>
     <message>
-        <source>the molar volume is given without its conditions; add a line such as &quot;molar volume conditions = 20 °C and 1 atm&quot;</source>
+        <source>the molar volume is given without its conditions; add a line such as "molar volume conditions = 20 °C and 1 atm"</source>
         <translation>det molare volumet er oppgitt uten betingelsene; legg til en linje som «molar volume conditions = 20 °C and 1 atm»</translation>
     </message>
     <message>
-        <source>the conditions are given without the molar volume; add a line such as &quot;molar volume = 24.0&quot;</source>
+        <source>the conditions are given without the molar volume; add a line such as "molar volume = 24.0"</source>
         <translation>betingelsene er oppgitt uten det molare volumet; legg til en linje som «molar volume = 24.0»</translation>
     </message>
     <message>
@@ -272,11 +271,11 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>filen kunne ikke leses: den er ikke en vanlig fil</translation>
     </message>
     <message>
-        <source>%1: skipped, since %2 in the same folder is named &quot;%3&quot; too</source>
+        <source>%1: skipped, since %2 in the same folder is named "%3" too</source>
         <translation>%1: hoppet over, fordi %2 i samme mappe også heter «%3»</translation>
     </message>
     <message>
-        <source>no convention is named &quot;%1&quot;; the conventions known are %2</source>
+        <source>no convention is named "%1"; the conventions known are %2</source>
         <translation>ingen konvensjon heter «%1»; de kjente konvensjonene er %2</translation>
     </message>
 </context>
@@ -413,7 +412,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>Lydhastighet</translation>
     </message>
     <message>
-        <source>Young&apos;s modulus</source>
+        <source>Young's modulus</source>
         <translation>Elastisitetsmodul</translation>
     </message>
     <message>
@@ -444,7 +443,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
 <context>
     <name>ElementTable</name>
     <message>
-        <source>no property has the heading &quot;%1&quot;</source>
+        <source>no property has the heading "%1"</source>
         <translation>ingen egenskap har overskriften «%1»</translation>
     </message>
 </context>
@@ -459,11 +458,11 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>Høyre side av likningen er tom.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is written twice on one side of the equation; write it once.</source>
+        <source>"%1" is written twice on one side of the equation; write it once.</source>
         <translation>«%1» står to ganger på samme side av likningen; skriv det bare én gang.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; stands on both sides of the equation; leave out a species that does not react, such as a catalyst.</source>
+        <source>"%1" stands on both sides of the equation; leave out a species that does not react, such as a catalyst.</source>
         <translation>«%1» står på begge sider av likningen; utelat et stoff som ikke reagerer, for eksempel en katalysator.</translation>
     </message>
     <message>
@@ -535,7 +534,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>Likningen har mer enn %1 stoffer.</translation>
     </message>
     <message>
-        <source>Species %1, &quot;%2&quot;, cannot be read at column %3: %4.</source>
+        <source>Species %1, "%2", cannot be read at column %3: %4.</source>
         <translation>Stoff %1, «%2», kan ikke leses i kolonne %3: %4.</translation>
     </message>
     <message>
@@ -543,11 +542,11 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>Stoff %1 har en koeffisient til i kolonne %2.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not in the equation.</source>
+        <source>"%1" is not in the equation.</source>
         <translation>«%1» står ikke i likningen.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; stands more than once in the equation; add its state symbol to say which one is meant.</source>
+        <source>"%1" stands more than once in the equation; add its state symbol to say which one is meant.</source>
         <translation>«%1» står flere ganger i likningen; legg til tilstandssymbolet for å si hvilket som menes.</translation>
     </message>
 </context>
@@ -569,7 +568,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>grunnstofftabellen har ingen atommasse for %1</translation>
     </message>
     <message>
-        <source>the atomic mass of %1 in the element table, &quot;%2&quot;, is not a positive number</source>
+        <source>the atomic mass of %1 in the element table, "%2", is not a positive number</source>
         <translation>atommassen til %1 i grunnstofftabellen, «%2», er ikke et positivt tall</translation>
     </message>
     <message>
@@ -689,7 +688,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>et kontrolltegn hører ikke hjemme i en formel</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not part of a formula</source>
+        <source>"%1" is not part of a formula</source>
         <translation>«%1» hører ikke hjemme i en formel</translation>
     </message>
     <message>
@@ -732,7 +731,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>grunnstoffene %1</translation>
     </message>
     <message>
-        <source>no record is headed &quot;%1&quot;, so there are no atomic masses: the file may be incomplete</source>
+        <source>no record is headed "%1", so there are no atomic masses: the file may be incomplete</source>
         <translation>ingen post har overskriften «%1», så det finnes ingen atommasser: filen er kanskje ufullstendig</translation>
     </message>
     <message>
@@ -740,7 +739,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>ingen atommasse for %1: filen er kanskje ufullstendig</translation>
     </message>
     <message>
-        <source>no record is headed &quot;%1&quot;, so there are no names: the file may be incomplete</source>
+        <source>no record is headed "%1", so there are no names: the file may be incomplete</source>
         <translation>ingen post har overskriften «%1», så det finnes ingen navn: filen er kanskje ufullstendig</translation>
     </message>
     <message>
@@ -748,7 +747,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>ingen navn for %1: filen er kanskje ufullstendig</translation>
     </message>
     <message>
-        <source>no record is headed &quot;%1&quot;, so there are no symbols: the file may be incomplete</source>
+        <source>no record is headed "%1", so there are no symbols: the file may be incomplete</source>
         <translation>ingen post har overskriften «%1», så det finnes ingen symboler: filen er kanskje ufullstendig</translation>
     </message>
     <message>
@@ -756,7 +755,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>ingen symbol for %1: filen er kanskje ufullstendig</translation>
     </message>
     <message>
-        <source>no record is headed &quot;%1&quot;, so there are no group numbers: the file may be incomplete</source>
+        <source>no record is headed "%1", so there are no group numbers: the file may be incomplete</source>
         <translation>ingen post har overskriften «%1», så det finnes ingen gruppenumre: filen er kanskje ufullstendig</translation>
     </message>
     <message>
@@ -804,7 +803,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>filen er for stor til å være grunnstoffdata (%1 byte; høyst %2 leses)</translation>
     </message>
     <message>
-        <source>the file holds no separator line &quot;}&quot;, so no record was loaded</source>
+        <source>the file holds no separator line "}", so no record was loaded</source>
         <translation>filen har ingen skillelinje «}», så ingen poster ble lastet inn</translation>
     </message>
     <message>
@@ -812,7 +811,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>en linje på %1 tegn; et felt rommer høyst %2</translation>
     </message>
     <message>
-        <source>text before the first separator line &quot;}&quot;</source>
+        <source>text before the first separator line "}"</source>
         <translation>tekst før den første skillelinjen «}»</translation>
     </message>
     <message>
@@ -820,11 +819,11 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>post %1 har mer enn 121 feltlinjer; tabellen rommer feltene 0 til 120</translation>
     </message>
     <message>
-        <source>characters after &quot;}&quot; on a separator line</source>
+        <source>characters after "}" on a separator line</source>
         <translation>tegn etter «}» på en skillelinje</translation>
     </message>
     <message>
-        <source>a field line holds &quot;}&quot;, which only a separator line may</source>
+        <source>a field line holds "}", which only a separator line may</source>
         <translation>en feltlinje inneholder «}», som bare en skillelinje kan ha</translation>
     </message>
     <message>
@@ -836,7 +835,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>%1 (linjen har et linjeskift uten vognretur foran)</translation>
     </message>
     <message>
-        <source>%1 (the file&apos;s lines end in line feeds alone; lines must end in a carriage return, with or without a line feed)</source>
+        <source>%1 (the file's lines end in line feeds alone; lines must end in a carriage return, with or without a line feed)</source>
         <translation>%1 (linjene i filen slutter bare med linjeskift; linjer må slutte med vognretur, med eller uten linjeskift)</translation>
     </message>
     <message>
@@ -887,7 +886,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>Ukjent tilstand</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a temperature in kelvin.</source>
+        <source>"%1" is not a temperature in kelvin.</source>
         <translation>«%1» er ikke en temperatur i kelvin.</translation>
     </message>
     <message>
@@ -910,7 +909,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>Grunnstoffdataene har ingen atommasse for %1. Summen blir som den var.</translation>
     </message>
     <message>
-        <source>The atomic mass of %1 is not a number: &quot;%2&quot;. The total stays as it was.</source>
+        <source>The atomic mass of %1 is not a number: "%2". The total stays as it was.</source>
         <translation>Atommassen til %1 er ikke et tall: «%2». Summen blir som den var.</translation>
     </message>
     <message>
@@ -991,12 +990,20 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>Grunnstoffdataene kunne ikke lastes inn fullstendig.
 %1</translation>
     </message>
+    <message>
+        <source>The choice of language could not be saved.</source>
+        <translation>Valget av språk kunne ikke lagres.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramTitle</name>
     <message>
         <source>Version %1.%2.%3</source>
         <translation>Versjon %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>The Titrava</source>
+        <translation>Titrava</translation>
     </message>
 </context>
 <context>
@@ -1018,7 +1025,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>Mengdene er for store eller for små til å regne med.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a reactant, not a product.</source>
+        <source>"%1" is a reactant, not a product.</source>
         <translation>«%1» er en reaktant, ikke et produkt.</translation>
     </message>
     <message>
@@ -1026,15 +1033,15 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>Elektronet har ingen masse, så det kan ikke være det valgte produktet.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is given more than once.</source>
+        <source>"%1" is given more than once.</source>
         <translation>«%1» er oppgitt mer enn én gang.</translation>
     </message>
     <message>
-        <source>An amount of electrons is given in mol, not as &quot;%1&quot;.</source>
+        <source>An amount of electrons is given in mol, not as "%1".</source>
         <translation>En mengde elektroner oppgis i mol, ikke som «%1».</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a gas, so its volume needs the concentration of the solution, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
+        <source>"%1" is not a gas, so its volume needs the concentration of the solution, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
         <translation>«%1» er ikke en gass, så volumet trenger konsentrasjonen av løsningen, slik som 25.0 cm3 @ 0.100 mol/dm3.</translation>
     </message>
     <message>
@@ -1046,7 +1053,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>Den molare massen til %1 er ikke et positivt tall.</translation>
     </message>
     <message>
-        <source>Amounts are given for reactants and for the product &quot;%1&quot;: give the amounts of the reactants, and the mass of the product made as its actual mass.</source>
+        <source>Amounts are given for reactants and for the product "%1": give the amounts of the reactants, and the mass of the product made as its actual mass.</source>
         <translation>Det er oppgitt mengder for reaktanter og for produktet «%1»: oppgi mengdene av reaktantene, og massen av produktet som ble laget som den faktiske massen.</translation>
     </message>
     <message>
@@ -1058,7 +1065,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>Si hvilket produkt den faktiske massen gjelder.</translation>
     </message>
     <message>
-        <source>The actual yield is a mass, such as 12.6 g, not &quot;%1&quot;.</source>
+        <source>The actual yield is a mass, such as 12.6 g, not "%1".</source>
         <translation>Det faktiske utbyttet er en masse, slik som 12.6 g, ikke «%1».</translation>
     </message>
     <message>
@@ -1173,11 +1180,11 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
 <context>
     <name>StartupSetting</name>
     <message>
-        <source>The setting &quot;Show Chemists at Startup&quot; could not be saved in %1, so it stays on.</source>
+        <source>The setting "Show Chemists at Startup" could not be saved in %1, so it stays on.</source>
         <translation>Innstillingen «Vis kjemikere ved oppstart» kunne ikke lagres i %1, så den forblir på.</translation>
     </message>
     <message>
-        <source>The setting &quot;Show Chemists at Startup&quot; could not be saved in %1, so it stays off.</source>
+        <source>The setting "Show Chemists at Startup" could not be saved in %1, so it stays off.</source>
         <translation>Innstillingen «Vis kjemikere ved oppstart» kunne ikke lagres i %1, så den forblir av.</translation>
     </message>
 </context>
@@ -1321,7 +1328,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>volumet i kolben</translation>
     </message>
     <message>
-        <source>the titrant&apos;s concentration</source>
+        <source>the titrant's concentration</source>
         <translation>konsentrasjonen til titranten</translation>
     </message>
     <message>
@@ -1329,7 +1336,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>pKa-verdiene</translation>
     </message>
     <message>
-        <source>the titrant&apos;s pKa</source>
+        <source>the titrant's pKa</source>
         <translation>pKa-verdien til titranten</translation>
     </message>
     <message>
@@ -1482,17 +1489,11 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     </message>
     <message numerus="yes">
         <source>Answer: c(%1) = %2 %3, to %n decimal places</source>
-        <translation>
-            <numerusform>Svar: c(%1) = %2 %3, med %n desimal</numerusform>
-            <numerusform>Svar: c(%1) = %2 %3, med %n desimaler</numerusform>
-        </translation>
+        <translation><numerusform>Svar: c(%1) = %2 %3, med %n desimal</numerusform><numerusform>Svar: c(%1) = %2 %3, med %n desimaler</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Answer: c(%1) = %2 %3, to %n significant figures as in the least precise datum</source>
-        <translation>
-            <numerusform>Svar: c(%1) = %2 %3, med %n gjeldende siffer som den minst nøyaktige verdien</numerusform>
-            <numerusform>Svar: c(%1) = %2 %3, med %n gjeldende sifre som den minst nøyaktige verdien</numerusform>
-        </translation>
+        <translation><numerusform>Svar: c(%1) = %2 %3, med %n gjeldende siffer som den minst nøyaktige verdien</numerusform><numerusform>Svar: c(%1) = %2 %3, med %n gjeldende sifre som den minst nøyaktige verdien</numerusform></translation>
     </message>
     <message>
         <source>Answer: %1 %2</source>
@@ -1612,6 +1613,409 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>Concentration</source>
         <translation>Konsentrasjon</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::AboutBox</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Systeminformasjon er ikke tilgjengelig nå</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Om %1</translation>
+    </message>
+    <message>
+        <source>Titrava belongs to a network of educators who share chemistry tools for the classroom. Join it at www.titrava.example.org/network.</source>
+        <translation>Titrava hører til et nettverk av lærere som deler kjemiverktøy for klasserommet. Bli med på www.titrava.example.org/network.</translation>
+    </message>
+    <message>
+        <source>Titrava is freeware. Updates come only from www.titrava.example.org.</source>
+        <translation>Titrava er gratis programvare. Oppdateringer kommer bare fra www.titrava.example.org.</translation>
+    </message>
+    <message>
+        <source>Written by the Titrava team.</source>
+        <translation>Skrevet av Titrava-teamet.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Systeminfo...</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::DataTableWindow</name>
+    <message>
+        <source>Select Property to Graph</source>
+        <translation>Velg en egenskap å tegne</translation>
+    </message>
+    <message>
+        <source>Data Table</source>
+        <translation>Datatabell</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <comment>grid heading</comment>
+        <translation>Egenskap</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <comment>grid heading</comment>
+        <translation>Verdi</translation>
+    </message>
+    <message>
+        <source>Element Properties</source>
+        <translation>Egenskaper for grunnstoffet</translation>
+    </message>
+    <message>
+        <source>Group and Periodic Properties</source>
+        <translation>Egenskaper i gruppe og periode</translation>
+    </message>
+    <message>
+        <source>Plot!</source>
+        <translation>Tegn!</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avslutt</translation>
+    </message>
+    <message>
+        <source>Titrava is freeware: copy it and use it freely in schools and colleges.</source>
+        <translation>Titrava er gratis programvare: kopier det og bruk det fritt i skoler.</translation>
+    </message>
+    <message>
+        <source>Pick a property from the drop-down list above and press Plot! to see it across the element's period and down its group.
+
+Some element data are still missing. If you have missing or better data, please send them to us so that every user of Titrava gains from them.</source>
+        <translation>Velg en egenskap fra nedtrekkslisten over og trykk Tegn! for å se den gjennom perioden og nedover gruppen til grunnstoffet.
+
+Noen grunnstoffdata mangler fortsatt. Har du manglende eller bedre data, send dem gjerne til oss, så alle som bruker Titrava, får glede av dem.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy image</source>
+        <translation>&amp;Kopier bildet</translation>
+    </message>
+    <message>
+        <source>Save &amp;image as...</source>
+        <translation>Lagre &amp;bildet som...</translation>
+    </message>
+    <message>
+        <source>Save &amp;data as CSV...</source>
+        <translation>Lagre &amp;dataene som CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Skriv &amp;ut...</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::FormulaMassWindow</name>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+    <message>
+        <source>Formula Mass</source>
+        <translation>Formelmasse</translation>
+    </message>
+    <message>
+        <source>&amp;Formula:</source>
+        <translation>&amp;Formel:</translation>
+    </message>
+    <message>
+        <source>Type a formula: NaCl, Pb(NO3)2, CuSO4.5H2O</source>
+        <translation>Skriv en formel: NaCl, Pb(NO3)2, CuSO4.5H2O</translation>
+    </message>
+    <message>
+        <source>Molar mass:</source>
+        <translation>Molar masse:</translation>
+    </message>
+    <message>
+        <source>&amp;Use this molar mass</source>
+        <translation>&amp;Bruk denne molare massen</translation>
+    </message>
+    <message>
+        <source>Copy &amp;result</source>
+        <translation>Kopier &amp;resultatet</translation>
+    </message>
+    <message>
+        <source>Copy &amp;table</source>
+        <translation>Kopier &amp;tabellen</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::MainWindow</name>
+    <message>
+        <source>Ready</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Loading database...</source>
+        <translation>Laster databasen...</translation>
+    </message>
+    <message>
+        <source>Titrava</source>
+        <translation>Titrava</translation>
+    </message>
+    <message>
+        <source>What mass of compound is needed? </source>
+        <translation>Hvor mye av forbindelsen trengs? </translation>
+    </message>
+    <message>
+        <source>The concentration calculator</source>
+        <translation>Konsentrasjonskalkulator</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>Om </translation>
+    </message>
+    <message>
+        <source>Molar mass /g mol</source>
+        <translation>Molar masse /g mol</translation>
+    </message>
+    <message>
+        <source> -1</source>
+        <translation> -1</translation>
+    </message>
+    <message>
+        <source>Enter the molar mass of the compound</source>
+        <translation>Skriv inn den molare massen til forbindelsen</translation>
+    </message>
+    <message>
+        <source>Concentration /mol dm</source>
+        <translation>Konsentrasjon /mol dm</translation>
+    </message>
+    <message>
+        <source>-3</source>
+        <translation>-3</translation>
+    </message>
+    <message>
+        <source>Enter here the concentration you need</source>
+        <translation>Skriv inn konsentrasjonen du trenger</translation>
+    </message>
+    <message>
+        <source>Volume of solution /ml</source>
+        <translation>Volum av løsningen /ml</translation>
+    </message>
+    <message>
+        <source>Enter here the volume of the solution you want to make</source>
+        <translation>Skriv inn volumet av løsningen du vil lage</translation>
+    </message>
+    <message>
+        <source>What mass of compound do I need?</source>
+        <translation>Hvor mye av forbindelsen trenger jeg?</translation>
+    </message>
+    <message>
+        <source>The mass of the compound will be computed and shown here</source>
+        <translation>Massen av forbindelsen blir regnet ut og vist her</translation>
+    </message>
+    <message>
+        <source>-1</source>
+        <translation>-1</translation>
+    </message>
+    <message>
+        <source>Enter the molar mass of the compound (gramme)</source>
+        <translation>Skriv inn den molare massen til forbindelsen (gram)</translation>
+    </message>
+    <message>
+        <source>Mass of compound /g</source>
+        <translation>Masse av stoffet /g</translation>
+    </message>
+    <message>
+        <source>Enter the mass of the compound you are dissolving in water (gramme)</source>
+        <translation>Skriv inn massen av forbindelsen du løser i vann (gram)</translation>
+    </message>
+    <message>
+        <source>Enter here the volume of water you are using (milliliter)</source>
+        <translation>Skriv inn volumet av vann du bruker (milliliter)</translation>
+    </message>
+    <message>
+        <source>Compute the concentration</source>
+        <translation>Regn ut konsentrasjonen</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Konsentrasjon</translation>
+    </message>
+    <message>
+        <source>mol dm</source>
+        <translation>mol dm</translation>
+    </message>
+    <message>
+        <source> Released 2002-02-23</source>
+        <translation> Utgitt 2002-02-23</translation>
+    </message>
+    <message>
+        <source>Titrava Version 2.2</source>
+        <translation>Titrava versjon 2.2</translation>
+    </message>
+    <message>
+        <source>Titrava is free for use in schools and colleges. Updates and more chemistry tools are on its web site:</source>
+        <translation>Titrava er gratis for skoler. Oppdateringer og flere kjemiverktøy finner du på nettstedet:</translation>
+    </message>
+    <message>
+        <source>Written by the Titrava team</source>
+        <translation>Skrevet av Titrava-teamet</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avslutt</translation>
+    </message>
+    <message>
+        <source>Molar mass assistant</source>
+        <translation>Hjelp med molar masse</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Grunnstoffer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Tøm</translation>
+    </message>
+    <message>
+        <source>Chemist's Data Book</source>
+        <translation>Kjemiske tabeller</translation>
+    </message>
+    <message>
+        <source>Periodic Table of Elements</source>
+        <translation>Periodesystemet</translation>
+    </message>
+    <message>
+        <source>&amp;Show Chemists at Startup</source>
+        <translation>&amp;Vis kjemikere ved oppstart</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fil</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Avslutt</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Verktøy</translation>
+    </message>
+    <message>
+        <source>&amp;Mass Calculator</source>
+        <translation>&amp;Massekalkulator</translation>
+    </message>
+    <message>
+        <source>&amp;Elements Data</source>
+        <translation>&amp;Grunnstoffdata</translation>
+    </message>
+    <message>
+        <source>&amp;Formula Mass...</source>
+        <translation>&amp;Formelmasse...</translation>
+    </message>
+    <message>
+        <source>Show &amp;Working</source>
+        <translation>Vis &amp;utregningen</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Språk</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <translation>&amp;Systemets språk</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjelp</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::PeriodicTableWindow</name>
+    <message>
+        <source>Periodic Table</source>
+        <translation>Periodesystemet</translation>
+    </message>
+    <message>
+        <source>Clear and start over</source>
+        <translation>Tøm og begynn på nytt</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Valgt:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Sum:</translation>
+    </message>
+    <message>
+        <source>.nH2O</source>
+        <translation>.nH2O</translation>
+    </message>
+    <message>
+        <source>Periodic Table - Modern IUPAC - Molar Mass Calculator</source>
+        <translation>Periodesystemet - moderne IUPAC - kalkulator for molar masse</translation>
+    </message>
+    <message>
+        <source>Periodic Table - Modern IUPAC - Element Properties</source>
+        <translation>Periodesystemet - moderne IUPAC - egenskaper til grunnstoffene</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::TipWindow</name>
+    <message>
+        <source>That the %1 file was not found? <byte value="xd" />
+<byte value="xd" />
+Create a text file named %1 using NotePad with 1 tip per line. Then place it in the same directory as the application. </source>
+        <translation>Visste du at filen %1 ikke ble funnet? <byte value="xd" />
+<byte value="xd" />
+Lag en tekstfil med navnet %1 i et tekstprogram, med ett tips per linje, og legg den i samme mappe som programmet. </translation>
+    </message>
+    <message>
+        <source>Chemist of the Day</source>
+        <translation>Dagens kjemiker</translation>
+    </message>
+    <message>
+        <source>Did you know...</source>
+        <translation>Visste du at...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Next Chemist</source>
+        <translation>&amp;Neste</translation>
+    </message>
+    <message>
+        <source>&amp;Show Chemists at Startup</source>
+        <translation>&amp;Vis kjemikere ved oppstart</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::WorkingWindow</name>
+    <message>
+        <source>Working</source>
+        <translation>Utregning</translation>
+    </message>
+    <message>
+        <source>The last calculation:</source>
+        <translation>Den siste utregningen:</translation>
+    </message>
+    <message>
+        <source>This run's calculations, newest first:</source>
+        <translation>Utregningene i denne økten, nyeste først:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopier</translation>
+    </message>
+    <message>
+        <source>No calculation yet.</source>
+        <translation>Ingen utregning ennå.</translation>
     </message>
 </context>
 </TS>
