@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
     <name>Amount</name>
@@ -7,43 +8,43 @@
         <translation>Es ist keine Menge angegeben.</translation>
     </message>
     <message>
-        <source>"%1" does not start with a number, as in 25 g or 0.25 mol.</source>
+        <source>&quot;%1&quot; does not start with a number, as in 25 g or 0.25 mol.</source>
         <translation>„%1“ beginnt nicht mit einer Zahl wie in 25 g oder 0.25 mol.</translation>
     </message>
     <message>
-        <source>"%1" has no unit: write g, mol, cm3 or dm3 after the number.</source>
+        <source>&quot;%1&quot; has no unit: write g, mol, cm3 or dm3 after the number.</source>
         <translation>„%1“ hat keine Einheit: Schreibe g, mol, cm3 oder dm3 hinter die Zahl.</translation>
     </message>
     <message>
-        <source>The unit of "%1" is not known: write g, mol, cm3, ml, dm3 or l.</source>
+        <source>The unit of &quot;%1&quot; is not known: write g, mol, cm3, ml, dm3 or l.</source>
         <translation>Die Einheit von „%1“ ist unbekannt: Schreibe g, mol, cm3, ml, dm3 oder l.</translation>
     </message>
     <message>
-        <source>"%1" is a concentration: give the volume of the solution with it, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
+        <source>&quot;%1&quot; is a concentration: give the volume of the solution with it, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
         <translation>„%1“ ist eine Konzentration: Gib das Volumen der Lösung dazu an, wie in 25.0 cm3 @ 0.100 mol/dm3.</translation>
     </message>
     <message>
-        <source>Only a volume of solution has a concentration: "%1".</source>
+        <source>Only a volume of solution has a concentration: &quot;%1&quot;.</source>
         <translation>Nur ein Volumen einer Lösung hat eine Konzentration: „%1“.</translation>
     </message>
     <message>
-        <source>A concentration must follow @ in "%1", as in 25.0 cm3 @ 0.100 mol/dm3.</source>
+        <source>A concentration must follow @ in &quot;%1&quot;, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
         <translation>In „%1“ muss nach @ eine Konzentration folgen, wie in 25.0 cm3 @ 0.100 mol/dm3.</translation>
     </message>
     <message>
-        <source>The concentration in "%1" needs its unit, M or mol/dm3.</source>
+        <source>The concentration in &quot;%1&quot; needs its unit, M or mol/dm3.</source>
         <translation>Die Konzentration in „%1“ braucht ihre Einheit, M oder mol/dm3.</translation>
     </message>
     <message>
-        <source>Nothing may follow the unit in "%1".</source>
+        <source>Nothing may follow the unit in &quot;%1&quot;.</source>
         <translation>In „%1“ darf nach der Einheit nichts mehr folgen.</translation>
     </message>
     <message>
-        <source>A number in "%1" is too large.</source>
+        <source>A number in &quot;%1&quot; is too large.</source>
         <translation>Eine Zahl in „%1“ ist zu groß.</translation>
     </message>
     <message>
-        <source>An amount must be more than zero: "%1".</source>
+        <source>An amount must be more than zero: &quot;%1&quot;.</source>
         <translation>Eine Menge muss größer als null sein: „%1“.</translation>
     </message>
 </context>
@@ -57,11 +58,40 @@
         <source>Oops!</source>
         <translation>Hoppla!</translation>
     </message>
+    <message numerus="yes">
+        <source>Answer: %1 = %2 %3, to %n decimal places, %4</source>
+        <translation>
+            <numerusform>Ergebnis: %1 = %2 %3, auf %n Nachkommastelle gerundet, %4</numerusform>
+            <numerusform>Ergebnis: %1 = %2 %3, auf %n Nachkommastellen gerundet, %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answer: %1 = %2 %3, to %n significant figures as in the least precise datum, %4</source>
+        <translation>
+            <numerusform>Ergebnis: %1 = %2 %3, auf %n gültige Ziffer wie der ungenaueste Wert, %4</numerusform>
+            <numerusform>Ergebnis: %1 = %2 %3, auf %n gültige Ziffern wie der ungenaueste Wert, %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answer: %1 = %2 %3, %4</source>
+        <translation>Ergebnis: %1 = %2 %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>ChartCsv</name>
+    <message>
+        <source>Series</source>
+        <translation>Datenreihe</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Punkt</translation>
+    </message>
 </context>
 <context>
     <name>ChartLibrary</name>
     <message>
-        <source>The chart library path "%1" is not absolute.</source>
+        <source>The chart library path &quot;%1&quot; is not absolute.</source>
         <translation>Der Pfad der Diagrammbibliothek „%1“ ist nicht absolut.</translation>
     </message>
     <message>
@@ -84,34 +114,24 @@
         <translation>--molar-mass braucht mindestens eine Formel</translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass FORMULA... | --plot HEADING --element SYMBOL [--png FILE]
-               [--svg FILE] [--csv FILE] | --table-csv FILE | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Aufruf: titrava [--molar-mass FORMEL... | --plot ÜBERSCHRIFT --element SYMBOL [--png DATEI]
-                [--svg DATEI] [--csv DATEI] | --table-csv DATEI | --version | --help]
-Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
-</translation>
-    </message>
-    <message>
         <source>  --molar-mass FORMULA...  print the composition and molar mass of each formula,
-                           such as NaCl, Pb(NO3)2, CuSO4.5H2O or "CuSO4·5H2O", and
+                           such as NaCl, Pb(NO3)2, CuSO4.5H2O or &quot;CuSO4·5H2O&quot;, and
                            exit; status 1 when a formula cannot be read
 </source>
         <translation>  --molar-mass FORMEL...   die Zusammensetzung und die molare Masse jeder Formel
-                           ausgeben, etwa NaCl, Pb(NO3)2, CuSO4.5H2O oder "CuSO4·5H2O",
+                           ausgeben, etwa NaCl, Pb(NO3)2, CuSO4.5H2O oder &quot;CuSO4·5H2O&quot;,
                            und beenden; Status 1, wenn eine Formel nicht lesbar ist
 </translation>
     </message>
     <message>
         <source>  --plot HEADING           plot the property with this heading, such as
-                           "Melting point /K", across the period and down the group
+                           &quot;Melting point /K&quot;, across the period and down the group
                            of the element given by --element (symbol or atomic number)
                            and write the plots as an image (--png, --svg) and the
                            points of both as CSV (--csv)
 </source>
         <translation>  --plot ÜBERSCHRIFT       die Eigenschaft mit dieser Überschrift, etwa
-                           "Melting point /K" oder "Schmelztemperatur /K", über die
+                           &quot;Melting point /K&quot; oder &quot;Schmelztemperatur /K&quot;, über die
                            Periode und die Gruppe des mit --element angegebenen
                            Elements (Symbol oder Ordnungszahl) auftragen und die
                            Diagramme als Bild (--png, --svg) und die Punkte beider
@@ -157,12 +177,112 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>--plot braucht --element SYMBOL</translation>
     </message>
     <message>
-        <source>"%1" holds words, not numbers to plot</source>
+        <source>&quot;%1&quot; holds words, not numbers to plot</source>
         <translation>„%1“ enthält Wörter, keine Zahlen zum Auftragen</translation>
     </message>
     <message>
         <source>--table-csv needs one file name</source>
         <translation>--table-csv braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>%1 takes the equation as one argument: put it in quotes, as in %1 &quot;H2 + O2 -&gt; H2O&quot; (&quot;%2&quot; is left over)</source>
+        <translation>%1 nimmt die Gleichung als ein einziges Argument: setze sie in Anführungszeichen, wie in %1 &quot;H2 + O2 -&gt; H2O&quot; („%2“ bleibt übrig)</translation>
+    </message>
+    <message>
+        <source>--balance needs an equation, such as &quot;H2 + O2 -&gt; H2O&quot;</source>
+        <translation>--balance braucht eine Gleichung, etwa &quot;H2 + O2 -&gt; H2O&quot;</translation>
+    </message>
+    <message>
+        <source>--react needs an equation, such as &quot;CaCO3 -&gt; CaO + CO2&quot;</source>
+        <translation>--react braucht eine Gleichung, etwa &quot;CaCO3 -&gt; CaO + CO2&quot;</translation>
+    </message>
+    <message>
+        <source>--product needs a species of the equation</source>
+        <translation>--product braucht einen Stoff der Gleichung</translation>
+    </message>
+    <message>
+        <source>--actual needs the mass of product made, such as 12.6g</source>
+        <translation>--actual braucht die Masse des erhaltenen Produkts, etwa 12.6g</translation>
+    </message>
+    <message>
+        <source>--molar-volume needs the volume of a mole of gas in dm3, such as 24.0</source>
+        <translation>--molar-volume braucht das Volumen eines Mols Gas in dm3, etwa 24.0</translation>
+    </message>
+    <message>
+        <source>--given needs SPECIES=AMOUNT, such as CaCO3=25g</source>
+        <translation>--given braucht STOFF=MENGE, etwa CaCO3=25g</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>--molar-volume needs a number above 0 in dm3 per mol, such as 24.0, not &quot;%1&quot;</source>
+        <translation>--molar-volume braucht eine Zahl größer als 0 in dm3 pro mol, etwa 24.0, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Aufruf: titrava [--molar-mass [--convention NAME] FORMEL...
+                | --plot ÜBERSCHRIFT --element SYMBOL [--png DATEI] [--svg DATEI] [--csv DATEI]
+                | --table-csv DATEI | --balance GLEICHUNG
+                | --react GLEICHUNG [--given STOFF=MENGE]... [--product STOFF]
+                  [--actual MASSE] [--convention NAME] [--molar-volume DM3]
+                | --version | --help]
+Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
+</translation>
+    </message>
+    <message>
+        <source>  --convention NAME        calculate with the masses and rounding of this exam
+                           convention (iupac, school-whole, school-one-decimal or a
+                           school&apos;s own), given after the mode and before its
+                           arguments; without it, the one chosen in Settings
+</source>
+        <translation>  --convention NAME        mit den Massen und der Rundung dieser Prüfungskonvention
+                           rechnen (iupac, school-whole, school-one-decimal oder eine
+                           eigene der Schule), hinter der Betriebsart und vor ihren
+                           Argumenten; ohne sie gilt die in den Einstellungen gewählte
+</translation>
+    </message>
+    <message>
+        <source>  --balance EQUATION       print the equation balanced, such as
+                           &quot;KMnO4 + HCl -&gt; KCl + MnCl2 + H2O + Cl2&quot;; charges as
+                           Fe^3+, the electron as e^-, state symbols as (aq)
+</source>
+        <translation>  --balance GLEICHUNG      die Gleichung ausgeglichen ausgeben, etwa
+                           &quot;KMnO4 + HCl -&gt; KCl + MnCl2 + H2O + Cl2&quot;; Ladungen als
+                           Fe^3+, das Elektron als e^-, Aggregatzustände als (aq)
+</translation>
+    </message>
+    <message>
+        <source>  --react EQUATION         balance the equation and work out the reacting quantities:
+                           the limiting reagent, the excess, the theoretical yields
+                           and gas volumes, with the working
+  --given SPECIES=AMOUNT   an amount of a species, such as CaCO3=25g, HCl=0.25mol,
+                           CO2=1.2dm3 or &quot;HCl=25.0 cm3 @ 0.100 mol/dm3&quot;; repeatable
+  --product SPECIES        the product for the atom economy and the percentage yield
+  --actual MASS            the mass of product made, such as 12.6g: the percentage yield
+  --molar-volume DM3       the volume of a mole of gas, in dm3 (else the convention&apos;s)
+</source>
+        <translation>  --react GLEICHUNG        die Gleichung ausgleichen und die Stoffmengen berechnen:
+                           den limitierenden Reaktionspartner, den Überschuss, die
+                           theoretischen Ausbeuten und Gasvolumina, mit Rechenweg
+  --given STOFF=MENGE      eine Menge eines Stoffes, etwa CaCO3=25g, HCl=0.25mol,
+                           CO2=1.2dm3 oder &quot;HCl=25.0 cm3 @ 0.100 mol/dm3&quot;; mehrfach
+  --product STOFF          das Produkt für Atomökonomie und prozentuale Ausbeute
+  --actual MASSE           die erhaltene Masse des Produkts, etwa 12.6g: die Ausbeute
+  --molar-volume DM3       das Volumen eines Mols Gas in dm3 (sonst das der Konvention)
+</translation>
+    </message>
+    <message>
+        <source>--convention goes after the mode it is for, as in: titrava --molar-mass --convention school-whole CuSO4</source>
+        <translation>--convention steht hinter der Betriebsart, für die es gilt, wie in: titrava --molar-mass --convention school-whole CuSO4</translation>
     </message>
 </context>
 <context>
@@ -176,7 +296,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Ar(%1) = %2, %3</translation>
     </message>
     <message>
-        <source>a line holds a key, "=" and its value, or a comment that starts with #</source>
+        <source>a line holds a key, &quot;=&quot; and its value, or a comment that starts with #</source>
         <translation>eine Zeile enthält einen Schlüssel, „=“ und seinen Wert oder einen Kommentar, der mit # beginnt</translation>
     </message>
     <message>
@@ -192,31 +312,31 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>die Toleranz des Verbrauchs muss größer als 0 und höchstens 10 cm³ sein</translation>
     </message>
     <message>
-        <source>"%1" is not a setting of a convention; the settings are name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance and results</source>
+        <source>&quot;%1&quot; is not a setting of a convention; the settings are name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance and results</source>
         <translation>„%1“ ist keine Einstellung einer Konvention; die Einstellungen sind name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance und results</translation>
     </message>
     <message>
-        <source>"%1" is given twice; it was first given on line %2</source>
+        <source>&quot;%1&quot; is given twice; it was first given on line %2</source>
         <translation>„%1“ ist zweimal angegeben; zuerst in Zeile %2</translation>
     </message>
     <message>
-        <source>"%1" has no value</source>
+        <source>&quot;%1&quot; has no value</source>
         <translation>„%1“ hat keinen Wert</translation>
     </message>
     <message>
-        <source>"%1" is not a language; write it as de, nb or pt_BR</source>
+        <source>&quot;%1&quot; is not a language; write it as de, nb or pt_BR</source>
         <translation>„%1“ ist keine Sprache; schreibe sie wie de, nb oder pt_BR</translation>
     </message>
     <message>
-        <source>"%1" cannot be a name; a name is made of small letters, digits and hyphens, as school-whole</source>
+        <source>&quot;%1&quot; cannot be a name; a name is made of small letters, digits and hyphens, as school-whole</source>
         <translation>„%1“ kann kein Name sein; ein Name besteht aus Kleinbuchstaben, Ziffern und Bindestrichen, wie school-whole</translation>
     </message>
     <message>
-        <source>"%1" is not a rule for the masses; write as stored, whole numbers or one decimal place</source>
+        <source>&quot;%1&quot; is not a rule for the masses; write as stored, whole numbers or one decimal place</source>
         <translation>„%1“ ist keine Regel für die Massen; schreibe as stored, whole numbers oder one decimal place</translation>
     </message>
     <message>
-        <source>no element has the symbol "%1"</source>
+        <source>no element has the symbol &quot;%1&quot;</source>
         <translation>kein Element hat das Symbol „%1“</translation>
     </message>
     <message>
@@ -224,7 +344,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>eine relative Atommasse muss größer als 0 und höchstens 1000 sein</translation>
     </message>
     <message>
-        <source>"%1" is not a number; write it with digits and a decimal point, as 24.0</source>
+        <source>&quot;%1&quot; is not a number; write it with digits and a decimal point, as 24.0</source>
         <translation>„%1“ ist keine Zahl; schreibe sie mit Ziffern und einem Dezimalpunkt, wie 24.0</translation>
     </message>
     <message>
@@ -232,23 +352,23 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>das molare Volumen muss größer als 0 und höchstens 100 dm³ mol⁻¹ sein</translation>
     </message>
     <message>
-        <source>"%1" is not a choice of volumes; write cm3 and dm3, or ml and l</source>
+        <source>&quot;%1&quot; is not a choice of volumes; write cm3 and dm3, or ml and l</source>
         <translation>„%1“ ist keine Wahl der Volumina; schreibe cm3 and dm3 oder ml and l</translation>
     </message>
     <message>
-        <source>"%1" is not a rule for results; write least precise datum, or a number of decimal places from 0 to 9, as 2 decimal places</source>
+        <source>&quot;%1&quot; is not a rule for results; write least precise datum, or a number of decimal places from 0 to 9, as 2 decimal places</source>
         <translation>„%1“ ist keine Regel für Ergebnisse; schreibe least precise datum oder eine Anzahl Nachkommastellen von 0 bis 9, wie 2 decimal places</translation>
     </message>
     <message>
-        <source>the file gives no name; add a line such as "name = my-school"</source>
+        <source>the file gives no name; add a line such as &quot;name = my-school&quot;</source>
         <translation>die Datei nennt keinen Namen; füge eine Zeile wie „name = my-school“ hinzu</translation>
     </message>
     <message>
-        <source>the molar volume is given without its conditions; add a line such as "molar volume conditions = 20 °C and 1 atm"</source>
+        <source>the molar volume is given without its conditions; add a line such as &quot;molar volume conditions = 20 °C and 1 atm&quot;</source>
         <translation>das molare Volumen ist ohne seine Bedingungen angegeben; füge eine Zeile wie „molar volume conditions = 20 °C and 1 atm“ hinzu</translation>
     </message>
     <message>
-        <source>the conditions are given without the molar volume; add a line such as "molar volume = 24.0"</source>
+        <source>the conditions are given without the molar volume; add a line such as &quot;molar volume = 24.0&quot;</source>
         <translation>die Bedingungen sind ohne das molare Volumen angegeben; füge eine Zeile wie „molar volume = 24.0“ hinzu</translation>
     </message>
     <message>
@@ -272,11 +392,11 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>die Datei konnte nicht gelesen werden: Sie ist keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <source>%1: skipped, since %2 in the same folder is named "%3" too</source>
+        <source>%1: skipped, since %2 in the same folder is named &quot;%3&quot; too</source>
         <translation>%1: übersprungen, da %2 im selben Ordner ebenfalls „%3“ heißt</translation>
     </message>
     <message>
-        <source>no convention is named "%1"; the conventions known are %2</source>
+        <source>no convention is named &quot;%1&quot;; the conventions known are %2</source>
         <translation>keine Konvention heißt „%1“; bekannt sind %2</translation>
     </message>
 </context>
@@ -413,7 +533,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Schallgeschwindigkeit</translation>
     </message>
     <message>
-        <source>Young's modulus</source>
+        <source>Young&apos;s modulus</source>
         <translation>Elastizitätsmodul</translation>
     </message>
     <message>
@@ -444,7 +564,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
 <context>
     <name>ElementTable</name>
     <message>
-        <source>no property has the heading "%1"</source>
+        <source>no property has the heading &quot;%1&quot;</source>
         <translation>keine Eigenschaft hat die Überschrift „%1“</translation>
     </message>
 </context>
@@ -459,11 +579,11 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Die rechte Seite der Gleichung ist leer.</translation>
     </message>
     <message>
-        <source>"%1" is written twice on one side of the equation; write it once.</source>
+        <source>&quot;%1&quot; is written twice on one side of the equation; write it once.</source>
         <translation>„%1“ steht zweimal auf einer Seite der Gleichung; schreibe es nur einmal.</translation>
     </message>
     <message>
-        <source>"%1" stands on both sides of the equation; leave out a species that does not react, such as a catalyst.</source>
+        <source>&quot;%1&quot; stands on both sides of the equation; leave out a species that does not react, such as a catalyst.</source>
         <translation>„%1“ steht auf beiden Seiten der Gleichung; lass einen Stoff weg, der nicht reagiert, etwa einen Katalysator.</translation>
     </message>
     <message>
@@ -535,7 +655,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Die Gleichung hat mehr als %1 Teilchen.</translation>
     </message>
     <message>
-        <source>Species %1, "%2", cannot be read at column %3: %4.</source>
+        <source>Species %1, &quot;%2&quot;, cannot be read at column %3: %4.</source>
         <translation>Teilchen %1, „%2“, lässt sich in Spalte %3 nicht lesen: %4.</translation>
     </message>
     <message>
@@ -543,11 +663,11 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Teilchen %1 hat in Spalte %2 einen zweiten Koeffizienten.</translation>
     </message>
     <message>
-        <source>"%1" is not in the equation.</source>
+        <source>&quot;%1&quot; is not in the equation.</source>
         <translation>„%1“ kommt in der Gleichung nicht vor.</translation>
     </message>
     <message>
-        <source>"%1" stands more than once in the equation; add its state symbol to say which one is meant.</source>
+        <source>&quot;%1&quot; stands more than once in the equation; add its state symbol to say which one is meant.</source>
         <translation>„%1“ kommt mehrmals in der Gleichung vor; füge das Zustandssymbol hinzu, um zu sagen, welches gemeint ist.</translation>
     </message>
 </context>
@@ -569,7 +689,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>die Elementtabelle enthält keine Atommasse für %1</translation>
     </message>
     <message>
-        <source>the atomic mass of %1 in the element table, "%2", is not a positive number</source>
+        <source>the atomic mass of %1 in the element table, &quot;%2&quot;, is not a positive number</source>
         <translation>die Atommasse von %1 in der Elementtabelle, „%2“, ist keine positive Zahl</translation>
     </message>
     <message>
@@ -689,7 +809,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>ein Steuerzeichen gehört nicht in eine Formel</translation>
     </message>
     <message>
-        <source>"%1" is not part of a formula</source>
+        <source>&quot;%1&quot; is not part of a formula</source>
         <translation>„%1“ gehört nicht in eine Formel</translation>
     </message>
     <message>
@@ -732,7 +852,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Elemente %1</translation>
     </message>
     <message>
-        <source>no record is headed "%1", so there are no atomic masses: the file may be incomplete</source>
+        <source>no record is headed &quot;%1&quot;, so there are no atomic masses: the file may be incomplete</source>
         <translation>kein Datensatz hat die Überschrift „%1“, daher fehlen die Atommassen: Die Datei ist vielleicht unvollständig</translation>
     </message>
     <message>
@@ -740,7 +860,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>keine Atommasse für %1: Die Datei ist vielleicht unvollständig</translation>
     </message>
     <message>
-        <source>no record is headed "%1", so there are no names: the file may be incomplete</source>
+        <source>no record is headed &quot;%1&quot;, so there are no names: the file may be incomplete</source>
         <translation>kein Datensatz hat die Überschrift „%1“, daher fehlen die Namen: Die Datei ist vielleicht unvollständig</translation>
     </message>
     <message>
@@ -748,7 +868,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>kein Name für %1: Die Datei ist vielleicht unvollständig</translation>
     </message>
     <message>
-        <source>no record is headed "%1", so there are no symbols: the file may be incomplete</source>
+        <source>no record is headed &quot;%1&quot;, so there are no symbols: the file may be incomplete</source>
         <translation>kein Datensatz hat die Überschrift „%1“, daher fehlen die Symbole: Die Datei ist vielleicht unvollständig</translation>
     </message>
     <message>
@@ -756,7 +876,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>kein Symbol für %1: Die Datei ist vielleicht unvollständig</translation>
     </message>
     <message>
-        <source>no record is headed "%1", so there are no group numbers: the file may be incomplete</source>
+        <source>no record is headed &quot;%1&quot;, so there are no group numbers: the file may be incomplete</source>
         <translation>kein Datensatz hat die Überschrift „%1“, daher fehlen die Gruppennummern: Die Datei ist vielleicht unvollständig</translation>
     </message>
     <message>
@@ -804,7 +924,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>die Datei ist zu groß für Elementdaten (%1 Bytes; höchstens %2 werden gelesen)</translation>
     </message>
     <message>
-        <source>the file holds no separator line "}", so no record was loaded</source>
+        <source>the file holds no separator line &quot;}&quot;, so no record was loaded</source>
         <translation>die Datei enthält keine Trennzeile „}“, daher wurde kein Datensatz geladen</translation>
     </message>
     <message>
@@ -812,7 +932,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>eine Zeile mit %1 Zeichen; ein Feld fasst höchstens %2</translation>
     </message>
     <message>
-        <source>text before the first separator line "}"</source>
+        <source>text before the first separator line &quot;}&quot;</source>
         <translation>Text vor der ersten Trennzeile „}“</translation>
     </message>
     <message>
@@ -820,11 +940,11 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Datensatz %1 hat mehr als 121 Feldzeilen; die Tabelle fasst die Felder 0 bis 120</translation>
     </message>
     <message>
-        <source>characters after "}" on a separator line</source>
+        <source>characters after &quot;}&quot; on a separator line</source>
         <translation>Zeichen nach „}“ in einer Trennzeile</translation>
     </message>
     <message>
-        <source>a field line holds "}", which only a separator line may</source>
+        <source>a field line holds &quot;}&quot;, which only a separator line may</source>
         <translation>eine Feldzeile enthält „}“, das nur in einer Trennzeile stehen darf</translation>
     </message>
     <message>
@@ -836,7 +956,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>%1 (die Zeile enthält einen Zeilenvorschub ohne Wagenrücklauf davor)</translation>
     </message>
     <message>
-        <source>%1 (the file's lines end in line feeds alone; lines must end in a carriage return, with or without a line feed)</source>
+        <source>%1 (the file&apos;s lines end in line feeds alone; lines must end in a carriage return, with or without a line feed)</source>
         <translation>%1 (die Zeilen der Datei enden nur mit Zeilenvorschüben; Zeilen müssen mit einem Wagenrücklauf enden, mit oder ohne Zeilenvorschub)</translation>
     </message>
     <message>
@@ -887,7 +1007,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Zustand unbekannt</translation>
     </message>
     <message>
-        <source>"%1" is not a temperature in kelvin.</source>
+        <source>&quot;%1&quot; is not a temperature in kelvin.</source>
         <translation>„%1“ ist keine Temperatur in Kelvin.</translation>
     </message>
     <message>
@@ -910,7 +1030,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Die Elementdaten enthalten keine Atommasse für %1. Die Summe bleibt, wie sie war.</translation>
     </message>
     <message>
-        <source>The atomic mass of %1 is not a number: "%2". The total stays as it was.</source>
+        <source>The atomic mass of %1 is not a number: &quot;%2&quot;. The total stays as it was.</source>
         <translation>Die Atommasse von %1 ist keine Zahl: „%2“. Die Summe bleibt, wie sie war.</translation>
     </message>
     <message>
@@ -1026,7 +1146,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Die Mengen sind zu groß oder zu klein zum Rechnen.</translation>
     </message>
     <message>
-        <source>"%1" is a reactant, not a product.</source>
+        <source>&quot;%1&quot; is a reactant, not a product.</source>
         <translation>„%1“ ist ein Edukt, kein Produkt.</translation>
     </message>
     <message>
@@ -1034,15 +1154,15 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Das Elektron hat keine Masse, daher kann es nicht das gewählte Produkt sein.</translation>
     </message>
     <message>
-        <source>"%1" is given more than once.</source>
+        <source>&quot;%1&quot; is given more than once.</source>
         <translation>„%1“ ist mehr als einmal angegeben.</translation>
     </message>
     <message>
-        <source>An amount of electrons is given in mol, not as "%1".</source>
+        <source>An amount of electrons is given in mol, not as &quot;%1&quot;.</source>
         <translation>Eine Menge Elektronen wird in mol angegeben, nicht als „%1“.</translation>
     </message>
     <message>
-        <source>"%1" is not a gas, so its volume needs the concentration of the solution, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
+        <source>&quot;%1&quot; is not a gas, so its volume needs the concentration of the solution, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
         <translation>„%1“ ist kein Gas, daher braucht sein Volumen die Konzentration der Lösung, wie in 25.0 cm3 @ 0.100 mol/dm3.</translation>
     </message>
     <message>
@@ -1054,7 +1174,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Die molare Masse von %1 ist keine positive Zahl.</translation>
     </message>
     <message>
-        <source>Amounts are given for reactants and for the product "%1": give the amounts of the reactants, and the mass of the product made as its actual mass.</source>
+        <source>Amounts are given for reactants and for the product &quot;%1&quot;: give the amounts of the reactants, and the mass of the product made as its actual mass.</source>
         <translation>Es sind Mengen für Edukte und für das Produkt „%1“ angegeben: Gib die Mengen der Edukte an und die Masse des entstandenen Produkts als seine tatsächliche Masse.</translation>
     </message>
     <message>
@@ -1066,7 +1186,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Gib an, zu welchem Produkt die tatsächliche Masse gehört.</translation>
     </message>
     <message>
-        <source>The actual yield is a mass, such as 12.6 g, not "%1".</source>
+        <source>The actual yield is a mass, such as 12.6 g, not &quot;%1&quot;.</source>
         <translation>Die tatsächliche Ausbeute ist eine Masse wie 12.6 g, nicht „%1“.</translation>
     </message>
     <message>
@@ -1177,15 +1297,62 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <source>Atom economy for %1: %2 %</source>
         <translation>Atomökonomie für %1: %2 %</translation>
     </message>
+    <message>
+        <source>The molar mass of %1 cannot be worked out: %2.</source>
+        <translation>Die molare Masse von %1 lässt sich nicht berechnen: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ReactionReport</name>
+    <message>
+        <source>given</source>
+        <translation>gegeben</translation>
+    </message>
+    <message>
+        <source>limiting</source>
+        <translation>limitierend</translation>
+    </message>
+    <message>
+        <source>in excess</source>
+        <translation>im Überschuss</translation>
+    </message>
+    <message>
+        <source>reacts</source>
+        <translation>reagiert</translation>
+    </message>
+    <message>
+        <source>formed</source>
+        <translation>gebildet</translation>
+    </message>
+    <message>
+        <source>%1 mol (%2 g)</source>
+        <translation>%1 mol (%2 g)</translation>
+    </message>
+    <message>
+        <source>%1 mol</source>
+        <translation>%1 mol</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>reactant</source>
+        <translation>Edukt</translation>
+    </message>
+    <message>
+        <source>Working:</source>
+        <translation>Rechenweg:</translation>
+    </message>
 </context>
 <context>
     <name>StartupSetting</name>
     <message>
-        <source>The setting "Show Chemists at Startup" could not be saved in %1, so it stays on.</source>
+        <source>The setting &quot;Show Chemists at Startup&quot; could not be saved in %1, so it stays on.</source>
         <translation>Die Einstellung „Chemiker beim Start“ konnte nicht in %1 gespeichert werden und bleibt daher an.</translation>
     </message>
     <message>
-        <source>The setting "Show Chemists at Startup" could not be saved in %1, so it stays off.</source>
+        <source>The setting &quot;Show Chemists at Startup&quot; could not be saved in %1, so it stays off.</source>
         <translation>Die Einstellung „Chemiker beim Start“ konnte nicht in %1 gespeichert werden und bleibt daher aus.</translation>
     </message>
 </context>
@@ -1329,7 +1496,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>das Volumen im Kolben</translation>
     </message>
     <message>
-        <source>the titrant's concentration</source>
+        <source>the titrant&apos;s concentration</source>
         <translation>die Konzentration der Maßlösung</translation>
     </message>
     <message>
@@ -1337,7 +1504,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>die pKs-Werte</translation>
     </message>
     <message>
-        <source>the titrant's pKa</source>
+        <source>the titrant&apos;s pKa</source>
         <translation>den pKs-Wert der Maßlösung</translation>
     </message>
     <message>
@@ -1490,11 +1657,17 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     </message>
     <message numerus="yes">
         <source>Answer: c(%1) = %2 %3, to %n decimal places</source>
-        <translation><numerusform>Ergebnis: c(%1) = %2 %3, auf %n Nachkommastelle</numerusform><numerusform>Ergebnis: c(%1) = %2 %3, auf %n Nachkommastellen</numerusform></translation>
+        <translation>
+            <numerusform>Ergebnis: c(%1) = %2 %3, auf %n Nachkommastelle</numerusform>
+            <numerusform>Ergebnis: c(%1) = %2 %3, auf %n Nachkommastellen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Answer: c(%1) = %2 %3, to %n significant figures as in the least precise datum</source>
-        <translation><numerusform>Ergebnis: c(%1) = %2 %3, auf %n geltende Ziffer wie der ungenaueste Messwert</numerusform><numerusform>Ergebnis: c(%1) = %2 %3, auf %n geltende Ziffern wie der ungenaueste Messwert</numerusform></translation>
+        <translation>
+            <numerusform>Ergebnis: c(%1) = %2 %3, auf %n geltende Ziffer wie der ungenaueste Messwert</numerusform>
+            <numerusform>Ergebnis: c(%1) = %2 %3, auf %n geltende Ziffern wie der ungenaueste Messwert</numerusform>
+        </translation>
     </message>
     <message>
         <source>Answer: %1 %2</source>
@@ -1615,6 +1788,14 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <source>Concentration</source>
         <translation>Konzentration</translation>
     </message>
+    <message>
+        <source>Formula mass</source>
+        <translation>Formelmasse</translation>
+    </message>
+    <message>
+        <source>Molar mass calculator</source>
+        <translation>Rechner für molare Massen</translation>
+    </message>
 </context>
 <context>
     <name>titrava::AboutBox</name>
@@ -1645,6 +1826,77 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>&amp;System Info...</source>
         <translation>&amp;Systeminfo...</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::AxisChart</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>an axis&apos; quantity and a point&apos;s value on it</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <comment>an axis&apos; quantity and its unit</comment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1
+Charts show their axes but not their curves and points.</source>
+        <translation>%1
+Diagramme zeigen ihre Achsen, aber nicht ihre Kurven und Punkte.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy image</source>
+        <translation>Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Save &amp;image as...</source>
+        <translation>Bild &amp;speichern unter...</translation>
+    </message>
+    <message>
+        <source>Save &amp;data as CSV...</source>
+        <translation>&amp;Daten als CSV speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Dr&amp;ucken...</translation>
+    </message>
+    <message>
+        <source>Chart of %1 against %2</source>
+        <translation>Diagramm von %1 gegen %2</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save image as</source>
+        <translation>Bild speichern unter</translation>
+    </message>
+    <message>
+        <source>%1: images are saved as .png or .svg files.</source>
+        <translation>%1: Bilder werden als .png- oder .svg-Dateien gespeichert.</translation>
+    </message>
+    <message>
+        <source>The plotted data (*.csv)</source>
+        <translation>Die dargestellten Daten (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save data as CSV</source>
+        <translation>Daten als CSV speichern</translation>
+    </message>
+    <message>
+        <source>%1: images are written as .png or .svg files</source>
+        <translation>%1: Bilder werden als .png- oder .svg-Dateien geschrieben</translation>
+    </message>
+    <message>
+        <source>The chart library could not be loaded: the curves and points cannot be drawn.</source>
+        <translation>Die Diagrammbibliothek konnte nicht geladen werden: Die Kurven und Punkte können nicht gezeichnet werden.</translation>
     </message>
 </context>
 <context>
@@ -1688,7 +1940,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Titrava ist Freeware: Kopiere es und nutze es frei in Schulen und Hochschulen.</translation>
     </message>
     <message>
-        <source>Pick a property from the drop-down list above and press Plot! to see it across the element's period and down its group.
+        <source>Pick a property from the drop-down list above and press Plot! to see it across the element&apos;s period and down its group.
 
 Some element data are still missing. If you have missing or better data, please send them to us so that every user of Titrava gains from them.</source>
         <translation>Wähle oben eine Eigenschaft aus der Liste und drücke Zeichnen!, um sie über die Periode und die Gruppe des Elements zu sehen.
@@ -1710,6 +1962,151 @@ Einige Elementdaten fehlen noch. Wenn du fehlende oder bessere Daten hast, schic
     <message>
         <source>&amp;Print...</source>
         <translation>Dr&amp;ucken...</translation>
+    </message>
+    <message>
+        <source>The chart library %1 could not create the charts.</source>
+        <translation>Die Diagrammbibliothek %1 konnte die Diagramme nicht erstellen.</translation>
+    </message>
+    <message>
+        <source>%1
+The graphs cannot be drawn; the element properties and the plotted data are still listed as text.</source>
+        <translation>%1
+Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die dargestellten Daten werden weiterhin als Text aufgeführt.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>The plotted data (*.csv)</source>
+        <translation>Die dargestellten Daten (*.csv)</translation>
+    </message>
+    <message>
+        <source>The whole element table (*.csv)</source>
+        <translation>Die ganze Elementtabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save image as</source>
+        <translation>Bild speichern unter</translation>
+    </message>
+    <message>
+        <source>%1: images are saved as .png or .svg files.</source>
+        <translation>%1: Bilder werden als .png- oder .svg-Dateien gespeichert.</translation>
+    </message>
+    <message>
+        <source>Save data as CSV</source>
+        <translation>Daten als CSV speichern</translation>
+    </message>
+    <message>
+        <source>%1: images are written as .png or .svg files</source>
+        <translation>%1: Bilder werden als .png- oder .svg-Dateien geschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::EquationsWindow</name>
+    <message>
+        <source>Equations</source>
+        <translation>Gleichungen</translation>
+    </message>
+    <message>
+        <source>&amp;Equation:</source>
+        <translation>&amp;Gleichung:</translation>
+    </message>
+    <message>
+        <source>Type an equation, such as KMnO4 + HCl -&gt; KCl + MnCl2 + H2O + Cl2</source>
+        <translation>Gib eine Gleichung ein, etwa KMnO4 + HCl -&gt; KCl + MnCl2 + H2O + Cl2</translation>
+    </message>
+    <message>
+        <source>&amp;Species: type an amount for each one you know</source>
+        <translation>&amp;Stoffe: gib für jeden, den du kennst, eine Menge ein</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Stoff</translation>
+    </message>
+    <message>
+        <source>Coefficient</source>
+        <translation>Koeffizient</translation>
+    </message>
+    <message>
+        <source>Molar mass /g mol⁻¹</source>
+        <translation>Molare Masse /g mol⁻¹</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Amount given</source>
+        <translation>Gegebene Menge</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Rolle</translation>
+    </message>
+    <message>
+        <source>Amount /mol</source>
+        <translation>Stoffmenge /mol</translation>
+    </message>
+    <message>
+        <source>Mass /g</source>
+        <translation>Masse /g</translation>
+    </message>
+    <message>
+        <source>Gas volume /dm³</source>
+        <translation>Gasvolumen /dm³</translation>
+    </message>
+    <message>
+        <source>Left over</source>
+        <translation>Übrig</translation>
+    </message>
+    <message>
+        <source>A mass (25 g), an amount (0.25 mol), a gas volume (1.2 dm3) or a solution (25.0 cm3 @ 0.100 mol/dm3)</source>
+        <translation>Eine Masse (25 g), eine Stoffmenge (0.25 mol), ein Gasvolumen (1.2 dm3) oder eine Lösung (25.0 cm3 @ 0.100 mol/dm3)</translation>
+    </message>
+    <message>
+        <source>&amp;Product for the atom economy and the yield:</source>
+        <translation>&amp;Produkt für Atomökonomie und Ausbeute:</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keines)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual mass of the product made:</source>
+        <translation>&amp;Tatsächlich erhaltene Masse des Produkts:</translation>
+    </message>
+    <message>
+        <source>such as 12.6 g</source>
+        <translation>etwa 12.6 g</translation>
+    </message>
+    <message>
+        <source>&amp;Working:</source>
+        <translation>&amp;Rechenweg:</translation>
+    </message>
+    <message>
+        <source>Balanced equation</source>
+        <translation>Ausgeglichene Gleichung</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Rechenweg</translation>
+    </message>
+    <message>
+        <source>&amp;Copy result and working</source>
+        <translation>Ergebnis und Rechenweg &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Convention: %1. Molar volume of a gas: %2 dm³ mol⁻¹ at %3.</source>
+        <translation>Konvention: %1. Molares Volumen eines Gases: %2 dm³ mol⁻¹ bei %3.</translation>
     </message>
 </context>
 <context>
@@ -1745,6 +2142,77 @@ Einige Elementdaten fehlen noch. Wenn du fehlende oder bessere Daten hast, schic
     <message>
         <source>Copy &amp;table</source>
         <translation>&amp;Tabelle kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Working:</source>
+        <translation>&amp;Rechenweg:</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::HelpWindow</name>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vor</translation>
+    </message>
+    <message>
+        <source>&amp;Start Page</source>
+        <translation>&amp;Startseite</translation>
+    </message>
+    <message>
+        <source>&amp;Larger Text</source>
+        <translation>&amp;Größere Schrift</translation>
+    </message>
+    <message>
+        <source>&amp;Smaller Text</source>
+        <translation>&amp;Kleinere Schrift</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>Stichwort&amp;verzeichnis</translation>
+    </message>
+    <message>
+        <source>Sea&amp;rch</source>
+        <translation>Su&amp;che</translation>
+    </message>
+    <message>
+        <source>&amp;Look for:</source>
+        <translation>Suchen &amp;nach:</translation>
+    </message>
+    <message>
+        <source>Pages for this entry</source>
+        <translation>Seiten zu diesem Stichwort</translation>
+    </message>
+    <message>
+        <source>Page of the manual</source>
+        <translation>Seite des Handbuchs</translation>
+    </message>
+    <message>
+        <source>The manual is not installed: %1 was not found.</source>
+        <translation>Das Handbuch ist nicht installiert: %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The manual %1 cannot be read: it is no help file.</source>
+        <translation>Das Handbuch %1 kann nicht gelesen werden: Es ist keine Hilfedatei.</translation>
+    </message>
+    <message>
+        <source>The manual cannot be opened: %1</source>
+        <translation>Das Handbuch kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Titrava Manual</source>
+        <translation>Titrava-Handbuch</translation>
+    </message>
+    <message>
+        <source>%1 - Titrava Manual</source>
+        <translation>%1 - Titrava-Handbuch</translation>
     </message>
 </context>
 <context>
@@ -1878,7 +2346,7 @@ Einige Elementdaten fehlen noch. Wenn du fehlende oder bessere Daten hast, schic
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>Chemist's Data Book</source>
+        <source>Chemist&apos;s Data Book</source>
         <translation>Tabellenbuch Chemie</translation>
     </message>
     <message>
@@ -1918,20 +2386,24 @@ Einige Elementdaten fehlen noch. Wenn du fehlende oder bessere Daten hast, schic
         <translation>&amp;Rechenweg zeigen</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Sprache</translation>
-    </message>
-    <message>
-        <source>&amp;System language</source>
-        <translation>Sprache des &amp;Systems</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>About</source>
         <translation>Info</translation>
+    </message>
+    <message>
+        <source>E&amp;quations...</source>
+        <translation>&amp;Gleichungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>Ein&amp;stellungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
     </message>
 </context>
 <context>
@@ -1966,13 +2438,159 @@ Einige Elementdaten fehlen noch. Wenn du fehlende oder bessere Daten hast, schic
     </message>
 </context>
 <context>
+    <name>titrava::SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+    <message>
+        <source>Exam convention</source>
+        <translation>Prüfungskonvention</translation>
+    </message>
+    <message>
+        <source>&amp;Convention:</source>
+        <translation>&amp;Konvention:</translation>
+    </message>
+    <message>
+        <source>Relative atomic masses:</source>
+        <translation>Relative Atommassen:</translation>
+    </message>
+    <message>
+        <source>Masses of its own:</source>
+        <translation>Eigene Massen:</translation>
+    </message>
+    <message>
+        <source>Molar volume of a gas:</source>
+        <translation>Molares Volumen eines Gases:</translation>
+    </message>
+    <message>
+        <source>Volumes in:</source>
+        <translation>Volumina in:</translation>
+    </message>
+    <message>
+        <source>Titres agree within:</source>
+        <translation>Titrationsvolumina stimmen überein auf:</translation>
+    </message>
+    <message>
+        <source>Results:</source>
+        <translation>Ergebnisse:</translation>
+    </message>
+    <message>
+        <source>Read from:</source>
+        <translation>Gelesen aus:</translation>
+    </message>
+    <message>
+        <source>Conventions that could not be used</source>
+        <translation>Konventionen, die nicht verwendet werden konnten</translation>
+    </message>
+    <message>
+        <source>A school&apos;s own conventions</source>
+        <translation>Eigene Konventionen einer Schule</translation>
+    </message>
+    <message>
+        <source>Its convention files go into:</source>
+        <translation>Ihre Konventionsdateien gehören nach:</translation>
+    </message>
+    <message>
+        <source>Its default for every user is set in:</source>
+        <translation>Ihre Vorgabe für alle Benutzer steht in:</translation>
+    </message>
+    <message>
+        <source>Its default:</source>
+        <translation>Ihre Vorgabe:</translation>
+    </message>
+    <message>
+        <source>A convention chosen here is your own choice: it wins over the school&apos;s default.</source>
+        <translation>Eine hier gewählte Konvention ist deine eigene Wahl: Sie hat Vorrang vor der Vorgabe der Schule.</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>Die Sprache des Systems</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The element table&apos;s, as stored</source>
+        <translation>Die der Elementtabelle, wie gespeichert</translation>
+    </message>
+    <message>
+        <source>Rounded to whole numbers, halves up</source>
+        <translation>Auf ganze Zahlen gerundet, Hälften aufwärts</translation>
+    </message>
+    <message>
+        <source>Rounded to one decimal place, halves up</source>
+        <translation>Auf eine Nachkommastelle gerundet, Hälften aufwärts</translation>
+    </message>
+    <message>
+        <source>Ar(%1) = %2</source>
+        <translation>Ar(%1) = %2</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>%1 dm³ mol⁻¹ at %2</source>
+        <translation>%1 dm³ mol⁻¹ bei %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>To %n decimal places</source>
+        <translation>
+            <numerusform>Auf %n Nachkommastelle</numerusform>
+            <numerusform>Auf %n Nachkommastellen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To the significant figures of the least precise datum</source>
+        <translation>Auf die gültigen Ziffern des ungenauesten Werts</translation>
+    </message>
+    <message>
+        <source>Built into the program</source>
+        <translation>Im Programm eingebaut</translation>
+    </message>
+    <message>
+        <source>None: every convention file was read.</source>
+        <translation>Keine: Jede Konventionsdatei wurde gelesen.</translation>
+    </message>
+    <message>
+        <source>%1, as %2</source>
+        <translation>%1, als %2</translation>
+    </message>
+    <message>
+        <source>None is set, so %1 is used unless you choose another</source>
+        <translation>Keine festgelegt, daher gilt %1, solange du keine andere wählst</translation>
+    </message>
+</context>
+<context>
     <name>titrava::TipWindow</name>
     <message>
-        <source>That the %1 file was not found? <byte value="xd" />
-<byte value="xd" />
+        <source>That the %1 file was not found? <byte value="xd"/>
+<byte value="xd"/>
 Create a text file named %1 using NotePad with 1 tip per line. Then place it in the same directory as the application. </source>
-        <translation>Wusstest du, dass die Datei %1 nicht gefunden wurde? <byte value="xd" />
-<byte value="xd" />
+        <translation>Wusstest du, dass die Datei %1 nicht gefunden wurde? <byte value="xd"/>
+<byte value="xd"/>
 Lege mit einem Texteditor eine Textdatei namens %1 mit einem Tipp pro Zeile an und lege sie in dasselbe Verzeichnis wie das Programm. </translation>
     </message>
     <message>
@@ -2007,7 +2625,7 @@ Lege mit einem Texteditor eine Textdatei namens %1 mit einem Tipp pro Zeile an u
         <translation>Die letzte Rechnung:</translation>
     </message>
     <message>
-        <source>This run's calculations, newest first:</source>
+        <source>This run&apos;s calculations, newest first:</source>
         <translation>Die Rechnungen dieser Sitzung, die neueste zuerst:</translation>
     </message>
     <message>

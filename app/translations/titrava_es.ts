@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
     <name>Amount</name>
@@ -7,43 +8,43 @@
         <translation>No se ha indicado ninguna cantidad.</translation>
     </message>
     <message>
-        <source>"%1" does not start with a number, as in 25 g or 0.25 mol.</source>
+        <source>&quot;%1&quot; does not start with a number, as in 25 g or 0.25 mol.</source>
         <translation>«%1» no empieza por un número, como en 25 g o 0.25 mol.</translation>
     </message>
     <message>
-        <source>"%1" has no unit: write g, mol, cm3 or dm3 after the number.</source>
+        <source>&quot;%1&quot; has no unit: write g, mol, cm3 or dm3 after the number.</source>
         <translation>«%1» no tiene unidad: escribe g, mol, cm3 o dm3 detrás del número.</translation>
     </message>
     <message>
-        <source>The unit of "%1" is not known: write g, mol, cm3, ml, dm3 or l.</source>
+        <source>The unit of &quot;%1&quot; is not known: write g, mol, cm3, ml, dm3 or l.</source>
         <translation>La unidad de «%1» no es conocida: escribe g, mol, cm3, ml, dm3 o l.</translation>
     </message>
     <message>
-        <source>"%1" is a concentration: give the volume of the solution with it, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
+        <source>&quot;%1&quot; is a concentration: give the volume of the solution with it, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
         <translation>«%1» es una concentración: indica con ella el volumen de la disolución, como en 25.0 cm3 @ 0.100 mol/dm3.</translation>
     </message>
     <message>
-        <source>Only a volume of solution has a concentration: "%1".</source>
+        <source>Only a volume of solution has a concentration: &quot;%1&quot;.</source>
         <translation>Solo un volumen de disolución tiene concentración: «%1».</translation>
     </message>
     <message>
-        <source>A concentration must follow @ in "%1", as in 25.0 cm3 @ 0.100 mol/dm3.</source>
+        <source>A concentration must follow @ in &quot;%1&quot;, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
         <translation>En «%1» debe seguir una concentración a @, como en 25.0 cm3 @ 0.100 mol/dm3.</translation>
     </message>
     <message>
-        <source>The concentration in "%1" needs its unit, M or mol/dm3.</source>
+        <source>The concentration in &quot;%1&quot; needs its unit, M or mol/dm3.</source>
         <translation>La concentración de «%1» necesita su unidad, M o mol/dm3.</translation>
     </message>
     <message>
-        <source>Nothing may follow the unit in "%1".</source>
+        <source>Nothing may follow the unit in &quot;%1&quot;.</source>
         <translation>En «%1» no puede haber nada detrás de la unidad.</translation>
     </message>
     <message>
-        <source>A number in "%1" is too large.</source>
+        <source>A number in &quot;%1&quot; is too large.</source>
         <translation>Un número de «%1» es demasiado grande.</translation>
     </message>
     <message>
-        <source>An amount must be more than zero: "%1".</source>
+        <source>An amount must be more than zero: &quot;%1&quot;.</source>
         <translation>Una cantidad debe ser mayor que cero: «%1».</translation>
     </message>
 </context>
@@ -57,11 +58,40 @@
         <source>Oops!</source>
         <translation>¡Vaya!</translation>
     </message>
+    <message numerus="yes">
+        <source>Answer: %1 = %2 %3, to %n decimal places, %4</source>
+        <translation>
+            <numerusform>Resultado: %1 = %2 %3, con %n decimal, %4</numerusform>
+            <numerusform>Resultado: %1 = %2 %3, con %n decimales, %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answer: %1 = %2 %3, to %n significant figures as in the least precise datum, %4</source>
+        <translation>
+            <numerusform>Resultado: %1 = %2 %3, con %n cifra significativa, como el dato menos preciso, %4</numerusform>
+            <numerusform>Resultado: %1 = %2 %3, con %n cifras significativas, como el dato menos preciso, %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answer: %1 = %2 %3, %4</source>
+        <translation>Resultado: %1 = %2 %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>ChartCsv</name>
+    <message>
+        <source>Series</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Punto</translation>
+    </message>
 </context>
 <context>
     <name>ChartLibrary</name>
     <message>
-        <source>The chart library path "%1" is not absolute.</source>
+        <source>The chart library path &quot;%1&quot; is not absolute.</source>
         <translation>La ruta de la biblioteca de gráficos «%1» no es absoluta.</translation>
     </message>
     <message>
@@ -84,34 +114,24 @@
         <translation>--molar-mass necesita al menos una fórmula</translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass FORMULA... | --plot HEADING --element SYMBOL [--png FILE]
-               [--svg FILE] [--csv FILE] | --table-csv FILE | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Uso: titrava [--molar-mass FÓRMULA... | --plot ENCABEZADO --element SÍMBOLO [--png ARCHIVO]
-             [--svg ARCHIVO] [--csv ARCHIVO] | --table-csv ARCHIVO | --version | --help]
-Una calculadora de química para los ordenadores del centro. Sin opciones, abre sus ventanas.
-</translation>
-    </message>
-    <message>
         <source>  --molar-mass FORMULA...  print the composition and molar mass of each formula,
-                           such as NaCl, Pb(NO3)2, CuSO4.5H2O or "CuSO4·5H2O", and
+                           such as NaCl, Pb(NO3)2, CuSO4.5H2O or &quot;CuSO4·5H2O&quot;, and
                            exit; status 1 when a formula cannot be read
 </source>
         <translation>  --molar-mass FÓRMULA...  muestra la composición y la masa molar de cada fórmula,
-                           como NaCl, Pb(NO3)2, CuSO4.5H2O o "CuSO4·5H2O", y
+                           como NaCl, Pb(NO3)2, CuSO4.5H2O o &quot;CuSO4·5H2O&quot;, y
                            termina; estado 1 si no puede leerse una fórmula
 </translation>
     </message>
     <message>
         <source>  --plot HEADING           plot the property with this heading, such as
-                           "Melting point /K", across the period and down the group
+                           &quot;Melting point /K&quot;, across the period and down the group
                            of the element given by --element (symbol or atomic number)
                            and write the plots as an image (--png, --svg) and the
                            points of both as CSV (--csv)
 </source>
         <translation>  --plot ENCABEZADO        representa la propiedad con este encabezado, como
-                           "Melting point /K" o "Punto de fusión /K", a lo largo del
+                           &quot;Melting point /K&quot; o &quot;Punto de fusión /K&quot;, a lo largo del
                            periodo y del grupo del elemento indicado con --element
                            (símbolo o número atómico) y escribe las gráficas como
                            imagen (--png, --svg) y los puntos de ambas como CSV (--csv)
@@ -156,12 +176,112 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>--plot necesita --element SÍMBOLO</translation>
     </message>
     <message>
-        <source>"%1" holds words, not numbers to plot</source>
+        <source>&quot;%1&quot; holds words, not numbers to plot</source>
         <translation>«%1» contiene palabras, no números que representar</translation>
     </message>
     <message>
         <source>--table-csv needs one file name</source>
         <translation>--table-csv necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>%1 takes the equation as one argument: put it in quotes, as in %1 &quot;H2 + O2 -&gt; H2O&quot; (&quot;%2&quot; is left over)</source>
+        <translation>%1 toma la ecuación como un solo argumento: ponla entre comillas, como en %1 &quot;H2 + O2 -&gt; H2O&quot; (sobra «%2»)</translation>
+    </message>
+    <message>
+        <source>--balance needs an equation, such as &quot;H2 + O2 -&gt; H2O&quot;</source>
+        <translation>--balance necesita una ecuación, como &quot;H2 + O2 -&gt; H2O&quot;</translation>
+    </message>
+    <message>
+        <source>--react needs an equation, such as &quot;CaCO3 -&gt; CaO + CO2&quot;</source>
+        <translation>--react necesita una ecuación, como &quot;CaCO3 -&gt; CaO + CO2&quot;</translation>
+    </message>
+    <message>
+        <source>--product needs a species of the equation</source>
+        <translation>--product necesita una especie de la ecuación</translation>
+    </message>
+    <message>
+        <source>--actual needs the mass of product made, such as 12.6g</source>
+        <translation>--actual necesita la masa de producto obtenida, como 12.6g</translation>
+    </message>
+    <message>
+        <source>--molar-volume needs the volume of a mole of gas in dm3, such as 24.0</source>
+        <translation>--molar-volume necesita el volumen de un mol de gas en dm3, como 24.0</translation>
+    </message>
+    <message>
+        <source>--given needs SPECIES=AMOUNT, such as CaCO3=25g</source>
+        <translation>--given necesita ESPECIE=CANTIDAD, como CaCO3=25g</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>--molar-volume needs a number above 0 in dm3 per mol, such as 24.0, not &quot;%1&quot;</source>
+        <translation>--molar-volume necesita un número mayor que 0 en dm3 por mol, como 24.0, no «%1»</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Uso: titrava [--molar-mass [--convention NOMBRE] FÓRMULA...
+             | --plot ENCABEZADO --element SÍMBOLO [--png ARCHIVO] [--svg ARCHIVO] [--csv ARCHIVO]
+             | --table-csv ARCHIVO | --balance ECUACIÓN
+             | --react ECUACIÓN [--given ESPECIE=CANTIDAD]... [--product ESPECIE]
+               [--actual MASA] [--convention NOMBRE] [--molar-volume DM3]
+             | --version | --help]
+Una calculadora de química para los ordenadores del centro. Sin opciones, abre sus ventanas.
+</translation>
+    </message>
+    <message>
+        <source>  --convention NAME        calculate with the masses and rounding of this exam
+                           convention (iupac, school-whole, school-one-decimal or a
+                           school&apos;s own), given after the mode and before its
+                           arguments; without it, the one chosen in Settings
+</source>
+        <translation>  --convention NOMBRE      calcula con las masas y el redondeo de esta convención de
+                           examen (iupac, school-whole, school-one-decimal o una propia
+                           del centro), escrita tras el modo y antes de sus argumentos;
+                           sin ella, la elegida en Ajustes
+</translation>
+    </message>
+    <message>
+        <source>  --balance EQUATION       print the equation balanced, such as
+                           &quot;KMnO4 + HCl -&gt; KCl + MnCl2 + H2O + Cl2&quot;; charges as
+                           Fe^3+, the electron as e^-, state symbols as (aq)
+</source>
+        <translation>  --balance ECUACIÓN       muestra la ecuación ajustada, como
+                           &quot;KMnO4 + HCl -&gt; KCl + MnCl2 + H2O + Cl2&quot;; las cargas como
+                           Fe^3+, el electrón como e^-, los estados como (aq)
+</translation>
+    </message>
+    <message>
+        <source>  --react EQUATION         balance the equation and work out the reacting quantities:
+                           the limiting reagent, the excess, the theoretical yields
+                           and gas volumes, with the working
+  --given SPECIES=AMOUNT   an amount of a species, such as CaCO3=25g, HCl=0.25mol,
+                           CO2=1.2dm3 or &quot;HCl=25.0 cm3 @ 0.100 mol/dm3&quot;; repeatable
+  --product SPECIES        the product for the atom economy and the percentage yield
+  --actual MASS            the mass of product made, such as 12.6g: the percentage yield
+  --molar-volume DM3       the volume of a mole of gas, in dm3 (else the convention&apos;s)
+</source>
+        <translation>  --react ECUACIÓN         ajusta la ecuación y calcula las cantidades que reaccionan:
+                           el reactivo limitante, el exceso, los rendimientos teóricos
+                           y los volúmenes de gas, con el desarrollo
+  --given ESPECIE=CANTIDAD una cantidad de una especie, como CaCO3=25g, HCl=0.25mol,
+                           CO2=1.2dm3 o &quot;HCl=25.0 cm3 @ 0.100 mol/dm3&quot;; repetible
+  --product ESPECIE        el producto para la economía atómica y el rendimiento
+  --actual MASA            la masa de producto obtenida, como 12.6g: el rendimiento
+  --molar-volume DM3       el volumen de un mol de gas, en dm3 (si no, el de la convención)
+</translation>
+    </message>
+    <message>
+        <source>--convention goes after the mode it is for, as in: titrava --molar-mass --convention school-whole CuSO4</source>
+        <translation>--convention va después del modo al que se aplica, como en: titrava --molar-mass --convention school-whole CuSO4</translation>
     </message>
 </context>
 <context>
@@ -175,7 +295,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>Ar(%1) = %2, %3</translation>
     </message>
     <message>
-        <source>a line holds a key, "=" and its value, or a comment that starts with #</source>
+        <source>a line holds a key, &quot;=&quot; and its value, or a comment that starts with #</source>
         <translation>una línea contiene una clave, «=» y su valor, o un comentario que empieza por #</translation>
     </message>
     <message>
@@ -191,31 +311,31 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>la tolerancia del volumen gastado debe ser mayor que 0 y como mucho 10 cm³</translation>
     </message>
     <message>
-        <source>"%1" is not a setting of a convention; the settings are name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance and results</source>
+        <source>&quot;%1&quot; is not a setting of a convention; the settings are name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance and results</source>
         <translation>«%1» no es un ajuste de una convención; los ajustes son name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance y results</translation>
     </message>
     <message>
-        <source>"%1" is given twice; it was first given on line %2</source>
+        <source>&quot;%1&quot; is given twice; it was first given on line %2</source>
         <translation>«%1» aparece dos veces; se dio primero en la línea %2</translation>
     </message>
     <message>
-        <source>"%1" has no value</source>
+        <source>&quot;%1&quot; has no value</source>
         <translation>«%1» no tiene valor</translation>
     </message>
     <message>
-        <source>"%1" is not a language; write it as de, nb or pt_BR</source>
+        <source>&quot;%1&quot; is not a language; write it as de, nb or pt_BR</source>
         <translation>«%1» no es un idioma; escríbelo como de, nb o pt_BR</translation>
     </message>
     <message>
-        <source>"%1" cannot be a name; a name is made of small letters, digits and hyphens, as school-whole</source>
+        <source>&quot;%1&quot; cannot be a name; a name is made of small letters, digits and hyphens, as school-whole</source>
         <translation>«%1» no puede ser un nombre; un nombre se compone de minúsculas, cifras y guiones, como school-whole</translation>
     </message>
     <message>
-        <source>"%1" is not a rule for the masses; write as stored, whole numbers or one decimal place</source>
+        <source>&quot;%1&quot; is not a rule for the masses; write as stored, whole numbers or one decimal place</source>
         <translation>«%1» no es una regla para las masas; escribe as stored, whole numbers o one decimal place</translation>
     </message>
     <message>
-        <source>no element has the symbol "%1"</source>
+        <source>no element has the symbol &quot;%1&quot;</source>
         <translation>ningún elemento tiene el símbolo «%1»</translation>
     </message>
     <message>
@@ -223,7 +343,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>una masa atómica relativa debe ser mayor que 0 y como mucho 1000</translation>
     </message>
     <message>
-        <source>"%1" is not a number; write it with digits and a decimal point, as 24.0</source>
+        <source>&quot;%1&quot; is not a number; write it with digits and a decimal point, as 24.0</source>
         <translation>«%1» no es un número; escríbelo con cifras y un punto decimal, como 24.0</translation>
     </message>
     <message>
@@ -231,23 +351,23 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>el volumen molar debe ser mayor que 0 y como mucho 100 dm³ mol⁻¹</translation>
     </message>
     <message>
-        <source>"%1" is not a choice of volumes; write cm3 and dm3, or ml and l</source>
+        <source>&quot;%1&quot; is not a choice of volumes; write cm3 and dm3, or ml and l</source>
         <translation>«%1» no es una elección de volúmenes; escribe cm3 and dm3, o ml and l</translation>
     </message>
     <message>
-        <source>"%1" is not a rule for results; write least precise datum, or a number of decimal places from 0 to 9, as 2 decimal places</source>
+        <source>&quot;%1&quot; is not a rule for results; write least precise datum, or a number of decimal places from 0 to 9, as 2 decimal places</source>
         <translation>«%1» no es una regla para los resultados; escribe least precise datum, o un número de decimales de 0 a 9, como 2 decimal places</translation>
     </message>
     <message>
-        <source>the file gives no name; add a line such as "name = my-school"</source>
+        <source>the file gives no name; add a line such as &quot;name = my-school&quot;</source>
         <translation>el archivo no da ningún nombre; añade una línea como «name = my-school»</translation>
     </message>
     <message>
-        <source>the molar volume is given without its conditions; add a line such as "molar volume conditions = 20 °C and 1 atm"</source>
+        <source>the molar volume is given without its conditions; add a line such as &quot;molar volume conditions = 20 °C and 1 atm&quot;</source>
         <translation>el volumen molar aparece sin sus condiciones; añade una línea como «molar volume conditions = 20 °C and 1 atm»</translation>
     </message>
     <message>
-        <source>the conditions are given without the molar volume; add a line such as "molar volume = 24.0"</source>
+        <source>the conditions are given without the molar volume; add a line such as &quot;molar volume = 24.0&quot;</source>
         <translation>las condiciones aparecen sin el volumen molar; añade una línea como «molar volume = 24.0»</translation>
     </message>
     <message>
@@ -271,11 +391,11 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>no se pudo leer el archivo: no es un archivo normal</translation>
     </message>
     <message>
-        <source>%1: skipped, since %2 in the same folder is named "%3" too</source>
+        <source>%1: skipped, since %2 in the same folder is named &quot;%3&quot; too</source>
         <translation>%1: se omite, porque %2, en la misma carpeta, también se llama «%3»</translation>
     </message>
     <message>
-        <source>no convention is named "%1"; the conventions known are %2</source>
+        <source>no convention is named &quot;%1&quot;; the conventions known are %2</source>
         <translation>ninguna convención se llama «%1»; las convenciones conocidas son %2</translation>
     </message>
 </context>
@@ -412,7 +532,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>Velocidad del sonido</translation>
     </message>
     <message>
-        <source>Young's modulus</source>
+        <source>Young&apos;s modulus</source>
         <translation>Módulo de Young</translation>
     </message>
     <message>
@@ -443,7 +563,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
 <context>
     <name>ElementTable</name>
     <message>
-        <source>no property has the heading "%1"</source>
+        <source>no property has the heading &quot;%1&quot;</source>
         <translation>ninguna propiedad tiene el encabezado «%1»</translation>
     </message>
 </context>
@@ -458,11 +578,11 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>El lado derecho de la ecuación está vacío.</translation>
     </message>
     <message>
-        <source>"%1" is written twice on one side of the equation; write it once.</source>
+        <source>&quot;%1&quot; is written twice on one side of the equation; write it once.</source>
         <translation>«%1» está escrito dos veces en un lado de la ecuación; escríbelo una sola vez.</translation>
     </message>
     <message>
-        <source>"%1" stands on both sides of the equation; leave out a species that does not react, such as a catalyst.</source>
+        <source>&quot;%1&quot; stands on both sides of the equation; leave out a species that does not react, such as a catalyst.</source>
         <translation>«%1» aparece a ambos lados de la ecuación; omite una especie que no reacciona, como un catalizador.</translation>
     </message>
     <message>
@@ -534,7 +654,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>La ecuación tiene más de %1 especies.</translation>
     </message>
     <message>
-        <source>Species %1, "%2", cannot be read at column %3: %4.</source>
+        <source>Species %1, &quot;%2&quot;, cannot be read at column %3: %4.</source>
         <translation>La especie %1, «%2», no puede leerse en la columna %3: %4.</translation>
     </message>
     <message>
@@ -542,11 +662,11 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>La especie %1 tiene un segundo coeficiente en la columna %2.</translation>
     </message>
     <message>
-        <source>"%1" is not in the equation.</source>
+        <source>&quot;%1&quot; is not in the equation.</source>
         <translation>«%1» no está en la ecuación.</translation>
     </message>
     <message>
-        <source>"%1" stands more than once in the equation; add its state symbol to say which one is meant.</source>
+        <source>&quot;%1&quot; stands more than once in the equation; add its state symbol to say which one is meant.</source>
         <translation>«%1» aparece más de una vez en la ecuación; añade su símbolo de estado para indicar cuál es.</translation>
     </message>
 </context>
@@ -568,7 +688,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>la tabla de elementos no contiene ninguna masa atómica para %1</translation>
     </message>
     <message>
-        <source>the atomic mass of %1 in the element table, "%2", is not a positive number</source>
+        <source>the atomic mass of %1 in the element table, &quot;%2&quot;, is not a positive number</source>
         <translation>la masa atómica de %1 en la tabla de elementos, «%2», no es un número positivo</translation>
     </message>
     <message>
@@ -688,7 +808,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>un carácter de control no forma parte de una fórmula</translation>
     </message>
     <message>
-        <source>"%1" is not part of a formula</source>
+        <source>&quot;%1&quot; is not part of a formula</source>
         <translation>«%1» no forma parte de una fórmula</translation>
     </message>
     <message>
@@ -731,7 +851,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>elementos %1</translation>
     </message>
     <message>
-        <source>no record is headed "%1", so there are no atomic masses: the file may be incomplete</source>
+        <source>no record is headed &quot;%1&quot;, so there are no atomic masses: the file may be incomplete</source>
         <translation>ningún registro tiene el encabezado «%1», así que no hay masas atómicas: puede que el archivo esté incompleto</translation>
     </message>
     <message>
@@ -739,7 +859,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>no hay masa atómica para %1: puede que el archivo esté incompleto</translation>
     </message>
     <message>
-        <source>no record is headed "%1", so there are no names: the file may be incomplete</source>
+        <source>no record is headed &quot;%1&quot;, so there are no names: the file may be incomplete</source>
         <translation>ningún registro tiene el encabezado «%1», así que no hay nombres: puede que el archivo esté incompleto</translation>
     </message>
     <message>
@@ -747,7 +867,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>no hay nombre para %1: puede que el archivo esté incompleto</translation>
     </message>
     <message>
-        <source>no record is headed "%1", so there are no symbols: the file may be incomplete</source>
+        <source>no record is headed &quot;%1&quot;, so there are no symbols: the file may be incomplete</source>
         <translation>ningún registro tiene el encabezado «%1», así que no hay símbolos: puede que el archivo esté incompleto</translation>
     </message>
     <message>
@@ -755,7 +875,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>no hay símbolo para %1: puede que el archivo esté incompleto</translation>
     </message>
     <message>
-        <source>no record is headed "%1", so there are no group numbers: the file may be incomplete</source>
+        <source>no record is headed &quot;%1&quot;, so there are no group numbers: the file may be incomplete</source>
         <translation>ningún registro tiene el encabezado «%1», así que no hay números de grupo: puede que el archivo esté incompleto</translation>
     </message>
     <message>
@@ -803,7 +923,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>el archivo es demasiado grande para ser datos de elementos (%1 bytes; se leen como mucho %2)</translation>
     </message>
     <message>
-        <source>the file holds no separator line "}", so no record was loaded</source>
+        <source>the file holds no separator line &quot;}&quot;, so no record was loaded</source>
         <translation>el archivo no contiene ninguna línea separadora «}», así que no se cargó ningún registro</translation>
     </message>
     <message>
@@ -811,7 +931,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>una línea de %1 caracteres; un campo admite como mucho %2</translation>
     </message>
     <message>
-        <source>text before the first separator line "}"</source>
+        <source>text before the first separator line &quot;}&quot;</source>
         <translation>texto antes de la primera línea separadora «}»</translation>
     </message>
     <message>
@@ -819,11 +939,11 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>el registro %1 tiene más de 121 líneas de campo; la tabla admite los campos 0 a 120</translation>
     </message>
     <message>
-        <source>characters after "}" on a separator line</source>
+        <source>characters after &quot;}&quot; on a separator line</source>
         <translation>caracteres detrás de «}» en una línea separadora</translation>
     </message>
     <message>
-        <source>a field line holds "}", which only a separator line may</source>
+        <source>a field line holds &quot;}&quot;, which only a separator line may</source>
         <translation>una línea de campo contiene «}», que solo puede ir en una línea separadora</translation>
     </message>
     <message>
@@ -835,7 +955,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>%1 (la línea contiene un salto de línea sin retorno de carro delante)</translation>
     </message>
     <message>
-        <source>%1 (the file's lines end in line feeds alone; lines must end in a carriage return, with or without a line feed)</source>
+        <source>%1 (the file&apos;s lines end in line feeds alone; lines must end in a carriage return, with or without a line feed)</source>
         <translation>%1 (las líneas del archivo terminan solo en saltos de línea; deben terminar en un retorno de carro, con o sin salto de línea)</translation>
     </message>
     <message>
@@ -886,7 +1006,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>Estado desconocido</translation>
     </message>
     <message>
-        <source>"%1" is not a temperature in kelvin.</source>
+        <source>&quot;%1&quot; is not a temperature in kelvin.</source>
         <translation>«%1» no es una temperatura en kelvin.</translation>
     </message>
     <message>
@@ -909,7 +1029,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>Los datos de los elementos no contienen ninguna masa atómica para %1. El total sigue como estaba.</translation>
     </message>
     <message>
-        <source>The atomic mass of %1 is not a number: "%2". The total stays as it was.</source>
+        <source>The atomic mass of %1 is not a number: &quot;%2&quot;. The total stays as it was.</source>
         <translation>La masa atómica de %1 no es un número: «%2». El total sigue como estaba.</translation>
     </message>
     <message>
@@ -1025,7 +1145,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>Las cantidades son demasiado grandes o demasiado pequeñas para calcular con ellas.</translation>
     </message>
     <message>
-        <source>"%1" is a reactant, not a product.</source>
+        <source>&quot;%1&quot; is a reactant, not a product.</source>
         <translation>«%1» es un reactivo, no un producto.</translation>
     </message>
     <message>
@@ -1033,15 +1153,15 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>El electrón no tiene masa, así que no puede ser el producto elegido.</translation>
     </message>
     <message>
-        <source>"%1" is given more than once.</source>
+        <source>&quot;%1&quot; is given more than once.</source>
         <translation>«%1» se ha dado más de una vez.</translation>
     </message>
     <message>
-        <source>An amount of electrons is given in mol, not as "%1".</source>
+        <source>An amount of electrons is given in mol, not as &quot;%1&quot;.</source>
         <translation>Una cantidad de electrones se da en mol, no como «%1».</translation>
     </message>
     <message>
-        <source>"%1" is not a gas, so its volume needs the concentration of the solution, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
+        <source>&quot;%1&quot; is not a gas, so its volume needs the concentration of the solution, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
         <translation>«%1» no es un gas, así que su volumen necesita la concentración de la disolución, como en 25.0 cm3 @ 0.100 mol/dm3.</translation>
     </message>
     <message>
@@ -1053,7 +1173,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>La masa molar de %1 no es un número positivo.</translation>
     </message>
     <message>
-        <source>Amounts are given for reactants and for the product "%1": give the amounts of the reactants, and the mass of the product made as its actual mass.</source>
+        <source>Amounts are given for reactants and for the product &quot;%1&quot;: give the amounts of the reactants, and the mass of the product made as its actual mass.</source>
         <translation>Se han dado cantidades de reactivos y del producto «%1»: indica las cantidades de los reactivos, y la masa del producto obtenido como su masa real.</translation>
     </message>
     <message>
@@ -1065,7 +1185,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>Indica de qué producto es la masa real.</translation>
     </message>
     <message>
-        <source>The actual yield is a mass, such as 12.6 g, not "%1".</source>
+        <source>The actual yield is a mass, such as 12.6 g, not &quot;%1&quot;.</source>
         <translation>El rendimiento real es una masa, como 12.6 g, no «%1».</translation>
     </message>
     <message>
@@ -1176,15 +1296,62 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <source>Atom economy for %1: %2 %</source>
         <translation>Economía atómica de %1: %2 %</translation>
     </message>
+    <message>
+        <source>The molar mass of %1 cannot be worked out: %2.</source>
+        <translation>No se puede calcular la masa molar de %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ReactionReport</name>
+    <message>
+        <source>given</source>
+        <translation>dado</translation>
+    </message>
+    <message>
+        <source>limiting</source>
+        <translation>limitante</translation>
+    </message>
+    <message>
+        <source>in excess</source>
+        <translation>en exceso</translation>
+    </message>
+    <message>
+        <source>reacts</source>
+        <translation>reacciona</translation>
+    </message>
+    <message>
+        <source>formed</source>
+        <translation>formado</translation>
+    </message>
+    <message>
+        <source>%1 mol (%2 g)</source>
+        <translation>%1 mol (%2 g)</translation>
+    </message>
+    <message>
+        <source>%1 mol</source>
+        <translation>%1 mol</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>producto</translation>
+    </message>
+    <message>
+        <source>reactant</source>
+        <translation>reactivo</translation>
+    </message>
+    <message>
+        <source>Working:</source>
+        <translation>Desarrollo:</translation>
+    </message>
 </context>
 <context>
     <name>StartupSetting</name>
     <message>
-        <source>The setting "Show Chemists at Startup" could not be saved in %1, so it stays on.</source>
+        <source>The setting &quot;Show Chemists at Startup&quot; could not be saved in %1, so it stays on.</source>
         <translation>El ajuste «Químicos al iniciar» no se pudo guardar en %1, así que sigue activado.</translation>
     </message>
     <message>
-        <source>The setting "Show Chemists at Startup" could not be saved in %1, so it stays off.</source>
+        <source>The setting &quot;Show Chemists at Startup&quot; could not be saved in %1, so it stays off.</source>
         <translation>El ajuste «Químicos al iniciar» no se pudo guardar en %1, así que sigue desactivado.</translation>
     </message>
 </context>
@@ -1328,7 +1495,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>el volumen en el matraz</translation>
     </message>
     <message>
-        <source>the titrant's concentration</source>
+        <source>the titrant&apos;s concentration</source>
         <translation>la concentración del valorante</translation>
     </message>
     <message>
@@ -1336,7 +1503,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>los valores de pKa</translation>
     </message>
     <message>
-        <source>the titrant's pKa</source>
+        <source>the titrant&apos;s pKa</source>
         <translation>el pKa del valorante</translation>
     </message>
     <message>
@@ -1489,11 +1656,17 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     </message>
     <message numerus="yes">
         <source>Answer: c(%1) = %2 %3, to %n decimal places</source>
-        <translation><numerusform>Resultado: c(%1) = %2 %3, con %n decimal</numerusform><numerusform>Resultado: c(%1) = %2 %3, con %n decimales</numerusform></translation>
+        <translation>
+            <numerusform>Resultado: c(%1) = %2 %3, con %n decimal</numerusform>
+            <numerusform>Resultado: c(%1) = %2 %3, con %n decimales</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Answer: c(%1) = %2 %3, to %n significant figures as in the least precise datum</source>
-        <translation><numerusform>Resultado: c(%1) = %2 %3, con %n cifra significativa, como el dato menos preciso</numerusform><numerusform>Resultado: c(%1) = %2 %3, con %n cifras significativas, como el dato menos preciso</numerusform></translation>
+        <translation>
+            <numerusform>Resultado: c(%1) = %2 %3, con %n cifra significativa, como el dato menos preciso</numerusform>
+            <numerusform>Resultado: c(%1) = %2 %3, con %n cifras significativas, como el dato menos preciso</numerusform>
+        </translation>
     </message>
     <message>
         <source>Answer: %1 %2</source>
@@ -1614,6 +1787,14 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <source>Concentration</source>
         <translation>Concentración</translation>
     </message>
+    <message>
+        <source>Formula mass</source>
+        <translation>Masa de la fórmula</translation>
+    </message>
+    <message>
+        <source>Molar mass calculator</source>
+        <translation>Calculadora de masas molares</translation>
+    </message>
 </context>
 <context>
     <name>titrava::AboutBox</name>
@@ -1644,6 +1825,77 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>&amp;System Info...</source>
         <translation>Información del &amp;sistema...</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::AxisChart</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>an axis&apos; quantity and a point&apos;s value on it</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <comment>an axis&apos; quantity and its unit</comment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1
+Charts show their axes but not their curves and points.</source>
+        <translation>%1
+Las gráficas muestran sus ejes, pero no sus curvas ni sus puntos.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy image</source>
+        <translation>&amp;Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Save &amp;image as...</source>
+        <translation>Guardar &amp;imagen como...</translation>
+    </message>
+    <message>
+        <source>Save &amp;data as CSV...</source>
+        <translation>Guardar los &amp;datos como CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Im&amp;primir...</translation>
+    </message>
+    <message>
+        <source>Chart of %1 against %2</source>
+        <translation>Gráfica de %1 frente a %2</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Imagen SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save image as</source>
+        <translation>Guardar imagen como</translation>
+    </message>
+    <message>
+        <source>%1: images are saved as .png or .svg files.</source>
+        <translation>%1: las imágenes se guardan como archivos .png o .svg.</translation>
+    </message>
+    <message>
+        <source>The plotted data (*.csv)</source>
+        <translation>Los datos representados (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save data as CSV</source>
+        <translation>Guardar los datos como CSV</translation>
+    </message>
+    <message>
+        <source>%1: images are written as .png or .svg files</source>
+        <translation>%1: las imágenes se escriben como archivos .png o .svg</translation>
+    </message>
+    <message>
+        <source>The chart library could not be loaded: the curves and points cannot be drawn.</source>
+        <translation>No se pudo cargar la biblioteca de gráficas: no se pueden dibujar las curvas ni los puntos.</translation>
     </message>
 </context>
 <context>
@@ -1687,7 +1939,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>Titrava es software gratuito: cópialo y úsalo libremente en los centros educativos.</translation>
     </message>
     <message>
-        <source>Pick a property from the drop-down list above and press Plot! to see it across the element's period and down its group.
+        <source>Pick a property from the drop-down list above and press Plot! to see it across the element&apos;s period and down its group.
 
 Some element data are still missing. If you have missing or better data, please send them to us so that every user of Titrava gains from them.</source>
         <translation>Elige arriba una propiedad de la lista desplegable y pulsa ¡Trazar! para verla a lo largo del periodo y del grupo del elemento.
@@ -1709,6 +1961,151 @@ Todavía faltan algunos datos de los elementos. Si tienes datos que faltan o mej
     <message>
         <source>&amp;Print...</source>
         <translation>Im&amp;primir...</translation>
+    </message>
+    <message>
+        <source>The chart library %1 could not create the charts.</source>
+        <translation>La biblioteca de gráficas %1 no pudo crear las gráficas.</translation>
+    </message>
+    <message>
+        <source>%1
+The graphs cannot be drawn; the element properties and the plotted data are still listed as text.</source>
+        <translation>%1
+No se pueden dibujar las gráficas; las propiedades de los elementos y los datos representados se siguen mostrando como texto.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Imagen SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>The plotted data (*.csv)</source>
+        <translation>Los datos representados (*.csv)</translation>
+    </message>
+    <message>
+        <source>The whole element table (*.csv)</source>
+        <translation>Toda la tabla de elementos (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save image as</source>
+        <translation>Guardar imagen como</translation>
+    </message>
+    <message>
+        <source>%1: images are saved as .png or .svg files.</source>
+        <translation>%1: las imágenes se guardan como archivos .png o .svg.</translation>
+    </message>
+    <message>
+        <source>Save data as CSV</source>
+        <translation>Guardar los datos como CSV</translation>
+    </message>
+    <message>
+        <source>%1: images are written as .png or .svg files</source>
+        <translation>%1: las imágenes se escriben como archivos .png o .svg</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::EquationsWindow</name>
+    <message>
+        <source>Equations</source>
+        <translation>Ecuaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Equation:</source>
+        <translation>&amp;Ecuación:</translation>
+    </message>
+    <message>
+        <source>Type an equation, such as KMnO4 + HCl -&gt; KCl + MnCl2 + H2O + Cl2</source>
+        <translation>Escribe una ecuación, como KMnO4 + HCl -&gt; KCl + MnCl2 + H2O + Cl2</translation>
+    </message>
+    <message>
+        <source>&amp;Species: type an amount for each one you know</source>
+        <translation>E&amp;species: escribe una cantidad para cada una que conozcas</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Coefficient</source>
+        <translation>Coeficiente</translation>
+    </message>
+    <message>
+        <source>Molar mass /g mol⁻¹</source>
+        <translation>Masa molar /g mol⁻¹</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Lado</translation>
+    </message>
+    <message>
+        <source>Amount given</source>
+        <translation>Cantidad dada</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>Amount /mol</source>
+        <translation>Cantidad /mol</translation>
+    </message>
+    <message>
+        <source>Mass /g</source>
+        <translation>Masa /g</translation>
+    </message>
+    <message>
+        <source>Gas volume /dm³</source>
+        <translation>Volumen de gas /dm³</translation>
+    </message>
+    <message>
+        <source>Left over</source>
+        <translation>Sobrante</translation>
+    </message>
+    <message>
+        <source>A mass (25 g), an amount (0.25 mol), a gas volume (1.2 dm3) or a solution (25.0 cm3 @ 0.100 mol/dm3)</source>
+        <translation>Una masa (25 g), una cantidad (0.25 mol), un volumen de gas (1.2 dm3) o una disolución (25.0 cm3 @ 0.100 mol/dm3)</translation>
+    </message>
+    <message>
+        <source>&amp;Product for the atom economy and the yield:</source>
+        <translation>&amp;Producto para la economía atómica y el rendimiento:</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual mass of the product made:</source>
+        <translation>&amp;Masa real del producto obtenido:</translation>
+    </message>
+    <message>
+        <source>such as 12.6 g</source>
+        <translation>como 12.6 g</translation>
+    </message>
+    <message>
+        <source>&amp;Working:</source>
+        <translation>&amp;Desarrollo:</translation>
+    </message>
+    <message>
+        <source>Balanced equation</source>
+        <translation>Ecuación ajustada</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Desarrollo</translation>
+    </message>
+    <message>
+        <source>&amp;Copy result and working</source>
+        <translation>&amp;Copiar el resultado y el desarrollo</translation>
+    </message>
+    <message>
+        <source>Convention: %1. Molar volume of a gas: %2 dm³ mol⁻¹ at %3.</source>
+        <translation>Convención: %1. Volumen molar de un gas: %2 dm³ mol⁻¹ a %3.</translation>
     </message>
 </context>
 <context>
@@ -1744,6 +2141,77 @@ Todavía faltan algunos datos de los elementos. Si tienes datos que faltan o mej
     <message>
         <source>Copy &amp;table</source>
         <translation>Copiar la &amp;tabla</translation>
+    </message>
+    <message>
+        <source>&amp;Working:</source>
+        <translation>&amp;Desarrollo:</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::HelpWindow</name>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>A&amp;delante</translation>
+    </message>
+    <message>
+        <source>&amp;Start Page</source>
+        <translation>&amp;Página de inicio</translation>
+    </message>
+    <message>
+        <source>&amp;Larger Text</source>
+        <translation>A&amp;umentar texto</translation>
+    </message>
+    <message>
+        <source>&amp;Smaller Text</source>
+        <translation>&amp;Reducir texto</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>Í&amp;ndice</translation>
+    </message>
+    <message>
+        <source>Sea&amp;rch</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Look for:</source>
+        <translation>&amp;Texto a buscar:</translation>
+    </message>
+    <message>
+        <source>Pages for this entry</source>
+        <translation>Páginas de esta entrada</translation>
+    </message>
+    <message>
+        <source>Page of the manual</source>
+        <translation>Página del manual</translation>
+    </message>
+    <message>
+        <source>The manual is not installed: %1 was not found.</source>
+        <translation>El manual no está instalado: no se encontró %1.</translation>
+    </message>
+    <message>
+        <source>The manual %1 cannot be read: it is no help file.</source>
+        <translation>No se puede leer el manual %1: no es un archivo de ayuda.</translation>
+    </message>
+    <message>
+        <source>The manual cannot be opened: %1</source>
+        <translation>No se puede abrir el manual: %1</translation>
+    </message>
+    <message>
+        <source>Titrava Manual</source>
+        <translation>Manual de Titrava</translation>
+    </message>
+    <message>
+        <source>%1 - Titrava Manual</source>
+        <translation>%1 - Manual de Titrava</translation>
     </message>
 </context>
 <context>
@@ -1877,7 +2345,7 @@ Todavía faltan algunos datos de los elementos. Si tienes datos que faltan o mej
         <translation>Borrar</translation>
     </message>
     <message>
-        <source>Chemist's Data Book</source>
+        <source>Chemist&apos;s Data Book</source>
         <translation>Tablas de química</translation>
     </message>
     <message>
@@ -1917,20 +2385,24 @@ Todavía faltan algunos datos de los elementos. Si tienes datos que faltan o mej
         <translation>Mostrar el desa&amp;rrollo</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Idioma</translation>
-    </message>
-    <message>
-        <source>&amp;System language</source>
-        <translation>Idioma del &amp;sistema</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>About</source>
         <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>E&amp;quations...</source>
+        <translation>&amp;Ecuaciones...</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Ajustes...</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
     </message>
 </context>
 <context>
@@ -1965,13 +2437,159 @@ Todavía faltan algunos datos de los elementos. Si tienes datos que faltan o mej
     </message>
 </context>
 <context>
+    <name>titrava::SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+    <message>
+        <source>Exam convention</source>
+        <translation>Convención de examen</translation>
+    </message>
+    <message>
+        <source>&amp;Convention:</source>
+        <translation>&amp;Convención:</translation>
+    </message>
+    <message>
+        <source>Relative atomic masses:</source>
+        <translation>Masas atómicas relativas:</translation>
+    </message>
+    <message>
+        <source>Masses of its own:</source>
+        <translation>Masas propias:</translation>
+    </message>
+    <message>
+        <source>Molar volume of a gas:</source>
+        <translation>Volumen molar de un gas:</translation>
+    </message>
+    <message>
+        <source>Volumes in:</source>
+        <translation>Volúmenes en:</translation>
+    </message>
+    <message>
+        <source>Titres agree within:</source>
+        <translation>Los volúmenes gastados coinciden dentro de:</translation>
+    </message>
+    <message>
+        <source>Results:</source>
+        <translation>Resultados:</translation>
+    </message>
+    <message>
+        <source>Read from:</source>
+        <translation>Leída de:</translation>
+    </message>
+    <message>
+        <source>Conventions that could not be used</source>
+        <translation>Convenciones que no se pudieron usar</translation>
+    </message>
+    <message>
+        <source>A school&apos;s own conventions</source>
+        <translation>Convenciones propias de un centro</translation>
+    </message>
+    <message>
+        <source>Its convention files go into:</source>
+        <translation>Sus archivos de convención van en:</translation>
+    </message>
+    <message>
+        <source>Its default for every user is set in:</source>
+        <translation>Su valor predeterminado para todos los usuarios se fija en:</translation>
+    </message>
+    <message>
+        <source>Its default:</source>
+        <translation>Su valor predeterminado:</translation>
+    </message>
+    <message>
+        <source>A convention chosen here is your own choice: it wins over the school&apos;s default.</source>
+        <translation>Una convención elegida aquí es tu propia elección: prevalece sobre la predeterminada del centro.</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>El idioma del sistema</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The element table&apos;s, as stored</source>
+        <translation>Las de la tabla de elementos, tal como están guardadas</translation>
+    </message>
+    <message>
+        <source>Rounded to whole numbers, halves up</source>
+        <translation>Redondeadas a números enteros, las mitades hacia arriba</translation>
+    </message>
+    <message>
+        <source>Rounded to one decimal place, halves up</source>
+        <translation>Redondeadas a un decimal, las mitades hacia arriba</translation>
+    </message>
+    <message>
+        <source>Ar(%1) = %2</source>
+        <translation>Ar(%1) = %2</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>%1 dm³ mol⁻¹ at %2</source>
+        <translation>%1 dm³ mol⁻¹ a %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>To %n decimal places</source>
+        <translation>
+            <numerusform>Con %n decimal</numerusform>
+            <numerusform>Con %n decimales</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To the significant figures of the least precise datum</source>
+        <translation>Con las cifras significativas del dato menos preciso</translation>
+    </message>
+    <message>
+        <source>Built into the program</source>
+        <translation>Incluida en el programa</translation>
+    </message>
+    <message>
+        <source>None: every convention file was read.</source>
+        <translation>Ninguna: se leyeron todos los archivos de convención.</translation>
+    </message>
+    <message>
+        <source>%1, as %2</source>
+        <translation>%1, como %2</translation>
+    </message>
+    <message>
+        <source>None is set, so %1 is used unless you choose another</source>
+        <translation>No hay ninguna fijada, así que se usa %1 salvo que elijas otra</translation>
+    </message>
+</context>
+<context>
     <name>titrava::TipWindow</name>
     <message>
-        <source>That the %1 file was not found? <byte value="xd" />
-<byte value="xd" />
+        <source>That the %1 file was not found? <byte value="xd"/>
+<byte value="xd"/>
 Create a text file named %1 using NotePad with 1 tip per line. Then place it in the same directory as the application. </source>
-        <translation>¿Sabías que no se encontró el archivo %1? <byte value="xd" />
-<byte value="xd" />
+        <translation>¿Sabías que no se encontró el archivo %1? <byte value="xd"/>
+<byte value="xd"/>
 Crea con un editor de textos un archivo de texto llamado %1 con un consejo por línea y colócalo en la misma carpeta que el programa. </translation>
     </message>
     <message>
@@ -2006,7 +2624,7 @@ Crea con un editor de textos un archivo de texto llamado %1 con un consejo por l
         <translation>El último cálculo:</translation>
     </message>
     <message>
-        <source>This run's calculations, newest first:</source>
+        <source>This run&apos;s calculations, newest first:</source>
         <translation>Los cálculos de esta sesión, el más reciente primero:</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="nb">
 <context>
     <name>Amount</name>
@@ -7,43 +8,43 @@
         <translation>Ingen mengde er oppgitt.</translation>
     </message>
     <message>
-        <source>"%1" does not start with a number, as in 25 g or 0.25 mol.</source>
+        <source>&quot;%1&quot; does not start with a number, as in 25 g or 0.25 mol.</source>
         <translation>«%1» begynner ikke med et tall, slik som 25 g eller 0.25 mol.</translation>
     </message>
     <message>
-        <source>"%1" has no unit: write g, mol, cm3 or dm3 after the number.</source>
+        <source>&quot;%1&quot; has no unit: write g, mol, cm3 or dm3 after the number.</source>
         <translation>«%1» har ingen enhet: skriv g, mol, cm3 eller dm3 etter tallet.</translation>
     </message>
     <message>
-        <source>The unit of "%1" is not known: write g, mol, cm3, ml, dm3 or l.</source>
+        <source>The unit of &quot;%1&quot; is not known: write g, mol, cm3, ml, dm3 or l.</source>
         <translation>Enheten i «%1» er ukjent: skriv g, mol, cm3, ml, dm3 eller l.</translation>
     </message>
     <message>
-        <source>"%1" is a concentration: give the volume of the solution with it, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
+        <source>&quot;%1&quot; is a concentration: give the volume of the solution with it, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
         <translation>«%1» er en konsentrasjon: oppgi volumet av løsningen sammen med den, slik som 25.0 cm3 @ 0.100 mol/dm3.</translation>
     </message>
     <message>
-        <source>Only a volume of solution has a concentration: "%1".</source>
+        <source>Only a volume of solution has a concentration: &quot;%1&quot;.</source>
         <translation>Bare et volum av en løsning har en konsentrasjon: «%1».</translation>
     </message>
     <message>
-        <source>A concentration must follow @ in "%1", as in 25.0 cm3 @ 0.100 mol/dm3.</source>
+        <source>A concentration must follow @ in &quot;%1&quot;, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
         <translation>I «%1» må en konsentrasjon følge etter @, slik som 25.0 cm3 @ 0.100 mol/dm3.</translation>
     </message>
     <message>
-        <source>The concentration in "%1" needs its unit, M or mol/dm3.</source>
+        <source>The concentration in &quot;%1&quot; needs its unit, M or mol/dm3.</source>
         <translation>Konsentrasjonen i «%1» trenger enheten sin, M eller mol/dm3.</translation>
     </message>
     <message>
-        <source>Nothing may follow the unit in "%1".</source>
+        <source>Nothing may follow the unit in &quot;%1&quot;.</source>
         <translation>Ingenting kan stå etter enheten i «%1».</translation>
     </message>
     <message>
-        <source>A number in "%1" is too large.</source>
+        <source>A number in &quot;%1&quot; is too large.</source>
         <translation>Et tall i «%1» er for stort.</translation>
     </message>
     <message>
-        <source>An amount must be more than zero: "%1".</source>
+        <source>An amount must be more than zero: &quot;%1&quot;.</source>
         <translation>En mengde må være større enn null: «%1».</translation>
     </message>
 </context>
@@ -57,11 +58,40 @@
         <source>Oops!</source>
         <translation>Oi!</translation>
     </message>
+    <message numerus="yes">
+        <source>Answer: %1 = %2 %3, to %n decimal places, %4</source>
+        <translation>
+            <numerusform>Svar: %1 = %2 %3, med %n desimal, %4</numerusform>
+            <numerusform>Svar: %1 = %2 %3, med %n desimaler, %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answer: %1 = %2 %3, to %n significant figures as in the least precise datum, %4</source>
+        <translation>
+            <numerusform>Svar: %1 = %2 %3, med %n gjeldende siffer som i den minst nøyaktige verdien, %4</numerusform>
+            <numerusform>Svar: %1 = %2 %3, med %n gjeldende sifre som i den minst nøyaktige verdien, %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answer: %1 = %2 %3, %4</source>
+        <translation>Svar: %1 = %2 %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>ChartCsv</name>
+    <message>
+        <source>Series</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Punkt</translation>
+    </message>
 </context>
 <context>
     <name>ChartLibrary</name>
     <message>
-        <source>The chart library path "%1" is not absolute.</source>
+        <source>The chart library path &quot;%1&quot; is not absolute.</source>
         <translation>Stien til diagrambiblioteket «%1» er ikke absolutt.</translation>
     </message>
     <message>
@@ -84,34 +114,24 @@
         <translation>--molar-mass trenger minst én formel</translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass FORMULA... | --plot HEADING --element SYMBOL [--png FILE]
-               [--svg FILE] [--csv FILE] | --table-csv FILE | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Bruk: titrava [--molar-mass FORMEL... | --plot OVERSKRIFT --element SYMBOL [--png FIL]
-              [--svg FIL] [--csv FIL] | --table-csv FIL | --version | --help]
-En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
-</translation>
-    </message>
-    <message>
         <source>  --molar-mass FORMULA...  print the composition and molar mass of each formula,
-                           such as NaCl, Pb(NO3)2, CuSO4.5H2O or "CuSO4·5H2O", and
+                           such as NaCl, Pb(NO3)2, CuSO4.5H2O or &quot;CuSO4·5H2O&quot;, and
                            exit; status 1 when a formula cannot be read
 </source>
         <translation>  --molar-mass FORMEL...   skriv ut sammensetningen og den molare massen til hver
-                           formel, som NaCl, Pb(NO3)2, CuSO4.5H2O eller "CuSO4·5H2O",
+                           formel, som NaCl, Pb(NO3)2, CuSO4.5H2O eller &quot;CuSO4·5H2O&quot;,
                            og avslutt; status 1 når en formel ikke kan leses
 </translation>
     </message>
     <message>
         <source>  --plot HEADING           plot the property with this heading, such as
-                           "Melting point /K", across the period and down the group
+                           &quot;Melting point /K&quot;, across the period and down the group
                            of the element given by --element (symbol or atomic number)
                            and write the plots as an image (--png, --svg) and the
                            points of both as CSV (--csv)
 </source>
         <translation>  --plot OVERSKRIFT        tegn egenskapen med denne overskriften, som
-                           "Melting point /K" eller "Smeltepunkt /K", gjennom perioden
+                           &quot;Melting point /K&quot; eller &quot;Smeltepunkt /K&quot;, gjennom perioden
                            og nedover gruppen til grunnstoffet gitt med --element
                            (symbol eller atomnummer), og skriv diagrammene som bilde
                            (--png, --svg) og punktene i begge som CSV (--csv)
@@ -156,12 +176,112 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>--plot trenger --element SYMBOL</translation>
     </message>
     <message>
-        <source>"%1" holds words, not numbers to plot</source>
+        <source>&quot;%1&quot; holds words, not numbers to plot</source>
         <translation>«%1» inneholder ord, ikke tall som kan tegnes</translation>
     </message>
     <message>
         <source>--table-csv needs one file name</source>
         <translation>--table-csv trenger ett filnavn</translation>
+    </message>
+    <message>
+        <source>%1 takes the equation as one argument: put it in quotes, as in %1 &quot;H2 + O2 -&gt; H2O&quot; (&quot;%2&quot; is left over)</source>
+        <translation>%1 tar likningen som ett argument: sett den i anførselstegn, slik som %1 &quot;H2 + O2 -&gt; H2O&quot; («%2» blir til overs)</translation>
+    </message>
+    <message>
+        <source>--balance needs an equation, such as &quot;H2 + O2 -&gt; H2O&quot;</source>
+        <translation>--balance trenger en likning, slik som &quot;H2 + O2 -&gt; H2O&quot;</translation>
+    </message>
+    <message>
+        <source>--react needs an equation, such as &quot;CaCO3 -&gt; CaO + CO2&quot;</source>
+        <translation>--react trenger en likning, slik som &quot;CaCO3 -&gt; CaO + CO2&quot;</translation>
+    </message>
+    <message>
+        <source>--product needs a species of the equation</source>
+        <translation>--product trenger et stoff fra likningen</translation>
+    </message>
+    <message>
+        <source>--actual needs the mass of product made, such as 12.6g</source>
+        <translation>--actual trenger massen av produktet som ble dannet, slik som 12.6g</translation>
+    </message>
+    <message>
+        <source>--molar-volume needs the volume of a mole of gas in dm3, such as 24.0</source>
+        <translation>--molar-volume trenger volumet av ett mol gass i dm3, slik som 24.0</translation>
+    </message>
+    <message>
+        <source>--given needs SPECIES=AMOUNT, such as CaCO3=25g</source>
+        <translation>--given trenger STOFF=MENGDE, slik som CaCO3=25g</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 er oppgitt to ganger</translation>
+    </message>
+    <message>
+        <source>--molar-volume needs a number above 0 in dm3 per mol, such as 24.0, not &quot;%1&quot;</source>
+        <translation>--molar-volume trenger et tall større enn 0 i dm3 per mol, slik som 24.0, ikke «%1»</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Bruk: titrava [--molar-mass [--convention NAVN] FORMEL...
+              | --plot OVERSKRIFT --element SYMBOL [--png FIL] [--svg FIL] [--csv FIL]
+              | --table-csv FIL | --balance LIKNING
+              | --react LIKNING [--given STOFF=MENGDE]... [--product STOFF]
+                [--actual MASSE] [--convention NAVN] [--molar-volume DM3]
+              | --version | --help]
+En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
+</translation>
+    </message>
+    <message>
+        <source>  --convention NAME        calculate with the masses and rounding of this exam
+                           convention (iupac, school-whole, school-one-decimal or a
+                           school&apos;s own), given after the mode and before its
+                           arguments; without it, the one chosen in Settings
+</source>
+        <translation>  --convention NAVN        regn med massene og avrundingen i denne eksamenskonvensjonen
+                           (iupac, school-whole, school-one-decimal eller skolens egen),
+                           gitt etter modusen og foran argumentene; uten den gjelder
+                           den som er valgt i Innstillinger
+</translation>
+    </message>
+    <message>
+        <source>  --balance EQUATION       print the equation balanced, such as
+                           &quot;KMnO4 + HCl -&gt; KCl + MnCl2 + H2O + Cl2&quot;; charges as
+                           Fe^3+, the electron as e^-, state symbols as (aq)
+</source>
+        <translation>  --balance LIKNING        skriv ut likningen balansert, slik som
+                           &quot;KMnO4 + HCl -&gt; KCl + MnCl2 + H2O + Cl2&quot;; ladninger som
+                           Fe^3+, elektronet som e^-, tilstandssymboler som (aq)
+</translation>
+    </message>
+    <message>
+        <source>  --react EQUATION         balance the equation and work out the reacting quantities:
+                           the limiting reagent, the excess, the theoretical yields
+                           and gas volumes, with the working
+  --given SPECIES=AMOUNT   an amount of a species, such as CaCO3=25g, HCl=0.25mol,
+                           CO2=1.2dm3 or &quot;HCl=25.0 cm3 @ 0.100 mol/dm3&quot;; repeatable
+  --product SPECIES        the product for the atom economy and the percentage yield
+  --actual MASS            the mass of product made, such as 12.6g: the percentage yield
+  --molar-volume DM3       the volume of a mole of gas, in dm3 (else the convention&apos;s)
+</source>
+        <translation>  --react LIKNING          balanser likningen og regn ut stoffmengdene som reagerer:
+                           begrensende reaktant, overskudd, teoretisk utbytte og
+                           gassvolumer, med utregning
+  --given STOFF=MENGDE     en mengde av et stoff, slik som CaCO3=25g, HCl=0.25mol,
+                           CO2=1.2dm3 eller &quot;HCl=25.0 cm3 @ 0.100 mol/dm3&quot;; kan gjentas
+  --product STOFF          produktet for atomøkonomi og prosentvis utbytte
+  --actual MASSE           massen av produktet som ble dannet, slik som 12.6g: utbyttet
+  --molar-volume DM3       volumet av ett mol gass, i dm3 (ellers konvensjonens)
+</translation>
+    </message>
+    <message>
+        <source>--convention goes after the mode it is for, as in: titrava --molar-mass --convention school-whole CuSO4</source>
+        <translation>--convention står etter modusen det gjelder, slik som: titrava --molar-mass --convention school-whole CuSO4</translation>
     </message>
 </context>
 <context>
@@ -175,7 +295,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>Ar(%1) = %2, %3</translation>
     </message>
     <message>
-        <source>a line holds a key, "=" and its value, or a comment that starts with #</source>
+        <source>a line holds a key, &quot;=&quot; and its value, or a comment that starts with #</source>
         <translation>en linje inneholder en nøkkel, «=» og verdien, eller en kommentar som begynner med #</translation>
     </message>
     <message>
@@ -191,31 +311,31 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>toleransen for titrervolumet må være større enn 0 og høyst 10 cm³</translation>
     </message>
     <message>
-        <source>"%1" is not a setting of a convention; the settings are name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance and results</source>
+        <source>&quot;%1&quot; is not a setting of a convention; the settings are name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance and results</source>
         <translation>«%1» er ingen innstilling i en konvensjon; innstillingene er name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance og results</translation>
     </message>
     <message>
-        <source>"%1" is given twice; it was first given on line %2</source>
+        <source>&quot;%1&quot; is given twice; it was first given on line %2</source>
         <translation>«%1» er oppgitt to ganger; første gang på linje %2</translation>
     </message>
     <message>
-        <source>"%1" has no value</source>
+        <source>&quot;%1&quot; has no value</source>
         <translation>«%1» har ingen verdi</translation>
     </message>
     <message>
-        <source>"%1" is not a language; write it as de, nb or pt_BR</source>
+        <source>&quot;%1&quot; is not a language; write it as de, nb or pt_BR</source>
         <translation>«%1» er ikke et språk; skriv det som de, nb eller pt_BR</translation>
     </message>
     <message>
-        <source>"%1" cannot be a name; a name is made of small letters, digits and hyphens, as school-whole</source>
+        <source>&quot;%1&quot; cannot be a name; a name is made of small letters, digits and hyphens, as school-whole</source>
         <translation>«%1» kan ikke være et navn; et navn består av små bokstaver, sifre og bindestreker, slik som school-whole</translation>
     </message>
     <message>
-        <source>"%1" is not a rule for the masses; write as stored, whole numbers or one decimal place</source>
+        <source>&quot;%1&quot; is not a rule for the masses; write as stored, whole numbers or one decimal place</source>
         <translation>«%1» er ingen regel for massene; skriv as stored, whole numbers eller one decimal place</translation>
     </message>
     <message>
-        <source>no element has the symbol "%1"</source>
+        <source>no element has the symbol &quot;%1&quot;</source>
         <translation>ingen grunnstoff har symbolet «%1»</translation>
     </message>
     <message>
@@ -223,7 +343,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>en relativ atommasse må være større enn 0 og høyst 1000</translation>
     </message>
     <message>
-        <source>"%1" is not a number; write it with digits and a decimal point, as 24.0</source>
+        <source>&quot;%1&quot; is not a number; write it with digits and a decimal point, as 24.0</source>
         <translation>«%1» er ikke et tall; skriv det med sifre og desimalpunktum, slik som 24.0</translation>
     </message>
     <message>
@@ -231,23 +351,23 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>det molare volumet må være større enn 0 og høyst 100 dm³ mol⁻¹</translation>
     </message>
     <message>
-        <source>"%1" is not a choice of volumes; write cm3 and dm3, or ml and l</source>
+        <source>&quot;%1&quot; is not a choice of volumes; write cm3 and dm3, or ml and l</source>
         <translation>«%1» er ikke et valg av volumer; skriv cm3 and dm3, eller ml and l</translation>
     </message>
     <message>
-        <source>"%1" is not a rule for results; write least precise datum, or a number of decimal places from 0 to 9, as 2 decimal places</source>
+        <source>&quot;%1&quot; is not a rule for results; write least precise datum, or a number of decimal places from 0 to 9, as 2 decimal places</source>
         <translation>«%1» er ingen regel for resultater; skriv least precise datum, eller et antall desimaler fra 0 til 9, slik som 2 decimal places</translation>
     </message>
     <message>
-        <source>the file gives no name; add a line such as "name = my-school"</source>
+        <source>the file gives no name; add a line such as &quot;name = my-school&quot;</source>
         <translation>filen oppgir ikke noe navn; legg til en linje som «name = my-school»</translation>
     </message>
     <message>
-        <source>the molar volume is given without its conditions; add a line such as "molar volume conditions = 20 °C and 1 atm"</source>
+        <source>the molar volume is given without its conditions; add a line such as &quot;molar volume conditions = 20 °C and 1 atm&quot;</source>
         <translation>det molare volumet er oppgitt uten betingelsene; legg til en linje som «molar volume conditions = 20 °C and 1 atm»</translation>
     </message>
     <message>
-        <source>the conditions are given without the molar volume; add a line such as "molar volume = 24.0"</source>
+        <source>the conditions are given without the molar volume; add a line such as &quot;molar volume = 24.0&quot;</source>
         <translation>betingelsene er oppgitt uten det molare volumet; legg til en linje som «molar volume = 24.0»</translation>
     </message>
     <message>
@@ -271,11 +391,11 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>filen kunne ikke leses: den er ikke en vanlig fil</translation>
     </message>
     <message>
-        <source>%1: skipped, since %2 in the same folder is named "%3" too</source>
+        <source>%1: skipped, since %2 in the same folder is named &quot;%3&quot; too</source>
         <translation>%1: hoppet over, fordi %2 i samme mappe også heter «%3»</translation>
     </message>
     <message>
-        <source>no convention is named "%1"; the conventions known are %2</source>
+        <source>no convention is named &quot;%1&quot;; the conventions known are %2</source>
         <translation>ingen konvensjon heter «%1»; de kjente konvensjonene er %2</translation>
     </message>
 </context>
@@ -412,7 +532,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>Lydhastighet</translation>
     </message>
     <message>
-        <source>Young's modulus</source>
+        <source>Young&apos;s modulus</source>
         <translation>Elastisitetsmodul</translation>
     </message>
     <message>
@@ -443,7 +563,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
 <context>
     <name>ElementTable</name>
     <message>
-        <source>no property has the heading "%1"</source>
+        <source>no property has the heading &quot;%1&quot;</source>
         <translation>ingen egenskap har overskriften «%1»</translation>
     </message>
 </context>
@@ -458,11 +578,11 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>Høyre side av likningen er tom.</translation>
     </message>
     <message>
-        <source>"%1" is written twice on one side of the equation; write it once.</source>
+        <source>&quot;%1&quot; is written twice on one side of the equation; write it once.</source>
         <translation>«%1» står to ganger på samme side av likningen; skriv det bare én gang.</translation>
     </message>
     <message>
-        <source>"%1" stands on both sides of the equation; leave out a species that does not react, such as a catalyst.</source>
+        <source>&quot;%1&quot; stands on both sides of the equation; leave out a species that does not react, such as a catalyst.</source>
         <translation>«%1» står på begge sider av likningen; utelat et stoff som ikke reagerer, for eksempel en katalysator.</translation>
     </message>
     <message>
@@ -534,7 +654,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>Likningen har mer enn %1 stoffer.</translation>
     </message>
     <message>
-        <source>Species %1, "%2", cannot be read at column %3: %4.</source>
+        <source>Species %1, &quot;%2&quot;, cannot be read at column %3: %4.</source>
         <translation>Stoff %1, «%2», kan ikke leses i kolonne %3: %4.</translation>
     </message>
     <message>
@@ -542,11 +662,11 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>Stoff %1 har en koeffisient til i kolonne %2.</translation>
     </message>
     <message>
-        <source>"%1" is not in the equation.</source>
+        <source>&quot;%1&quot; is not in the equation.</source>
         <translation>«%1» står ikke i likningen.</translation>
     </message>
     <message>
-        <source>"%1" stands more than once in the equation; add its state symbol to say which one is meant.</source>
+        <source>&quot;%1&quot; stands more than once in the equation; add its state symbol to say which one is meant.</source>
         <translation>«%1» står flere ganger i likningen; legg til tilstandssymbolet for å si hvilket som menes.</translation>
     </message>
 </context>
@@ -568,7 +688,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>grunnstofftabellen har ingen atommasse for %1</translation>
     </message>
     <message>
-        <source>the atomic mass of %1 in the element table, "%2", is not a positive number</source>
+        <source>the atomic mass of %1 in the element table, &quot;%2&quot;, is not a positive number</source>
         <translation>atommassen til %1 i grunnstofftabellen, «%2», er ikke et positivt tall</translation>
     </message>
     <message>
@@ -688,7 +808,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>et kontrolltegn hører ikke hjemme i en formel</translation>
     </message>
     <message>
-        <source>"%1" is not part of a formula</source>
+        <source>&quot;%1&quot; is not part of a formula</source>
         <translation>«%1» hører ikke hjemme i en formel</translation>
     </message>
     <message>
@@ -731,7 +851,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>grunnstoffene %1</translation>
     </message>
     <message>
-        <source>no record is headed "%1", so there are no atomic masses: the file may be incomplete</source>
+        <source>no record is headed &quot;%1&quot;, so there are no atomic masses: the file may be incomplete</source>
         <translation>ingen post har overskriften «%1», så det finnes ingen atommasser: filen er kanskje ufullstendig</translation>
     </message>
     <message>
@@ -739,7 +859,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>ingen atommasse for %1: filen er kanskje ufullstendig</translation>
     </message>
     <message>
-        <source>no record is headed "%1", so there are no names: the file may be incomplete</source>
+        <source>no record is headed &quot;%1&quot;, so there are no names: the file may be incomplete</source>
         <translation>ingen post har overskriften «%1», så det finnes ingen navn: filen er kanskje ufullstendig</translation>
     </message>
     <message>
@@ -747,7 +867,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>ingen navn for %1: filen er kanskje ufullstendig</translation>
     </message>
     <message>
-        <source>no record is headed "%1", so there are no symbols: the file may be incomplete</source>
+        <source>no record is headed &quot;%1&quot;, so there are no symbols: the file may be incomplete</source>
         <translation>ingen post har overskriften «%1», så det finnes ingen symboler: filen er kanskje ufullstendig</translation>
     </message>
     <message>
@@ -755,7 +875,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>ingen symbol for %1: filen er kanskje ufullstendig</translation>
     </message>
     <message>
-        <source>no record is headed "%1", so there are no group numbers: the file may be incomplete</source>
+        <source>no record is headed &quot;%1&quot;, so there are no group numbers: the file may be incomplete</source>
         <translation>ingen post har overskriften «%1», så det finnes ingen gruppenumre: filen er kanskje ufullstendig</translation>
     </message>
     <message>
@@ -803,7 +923,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>filen er for stor til å være grunnstoffdata (%1 byte; høyst %2 leses)</translation>
     </message>
     <message>
-        <source>the file holds no separator line "}", so no record was loaded</source>
+        <source>the file holds no separator line &quot;}&quot;, so no record was loaded</source>
         <translation>filen har ingen skillelinje «}», så ingen poster ble lastet inn</translation>
     </message>
     <message>
@@ -811,7 +931,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>en linje på %1 tegn; et felt rommer høyst %2</translation>
     </message>
     <message>
-        <source>text before the first separator line "}"</source>
+        <source>text before the first separator line &quot;}&quot;</source>
         <translation>tekst før den første skillelinjen «}»</translation>
     </message>
     <message>
@@ -819,11 +939,11 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>post %1 har mer enn 121 feltlinjer; tabellen rommer feltene 0 til 120</translation>
     </message>
     <message>
-        <source>characters after "}" on a separator line</source>
+        <source>characters after &quot;}&quot; on a separator line</source>
         <translation>tegn etter «}» på en skillelinje</translation>
     </message>
     <message>
-        <source>a field line holds "}", which only a separator line may</source>
+        <source>a field line holds &quot;}&quot;, which only a separator line may</source>
         <translation>en feltlinje inneholder «}», som bare en skillelinje kan ha</translation>
     </message>
     <message>
@@ -835,7 +955,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>%1 (linjen har et linjeskift uten vognretur foran)</translation>
     </message>
     <message>
-        <source>%1 (the file's lines end in line feeds alone; lines must end in a carriage return, with or without a line feed)</source>
+        <source>%1 (the file&apos;s lines end in line feeds alone; lines must end in a carriage return, with or without a line feed)</source>
         <translation>%1 (linjene i filen slutter bare med linjeskift; linjer må slutte med vognretur, med eller uten linjeskift)</translation>
     </message>
     <message>
@@ -886,7 +1006,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>Ukjent tilstand</translation>
     </message>
     <message>
-        <source>"%1" is not a temperature in kelvin.</source>
+        <source>&quot;%1&quot; is not a temperature in kelvin.</source>
         <translation>«%1» er ikke en temperatur i kelvin.</translation>
     </message>
     <message>
@@ -909,7 +1029,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>Grunnstoffdataene har ingen atommasse for %1. Summen blir som den var.</translation>
     </message>
     <message>
-        <source>The atomic mass of %1 is not a number: "%2". The total stays as it was.</source>
+        <source>The atomic mass of %1 is not a number: &quot;%2&quot;. The total stays as it was.</source>
         <translation>Atommassen til %1 er ikke et tall: «%2». Summen blir som den var.</translation>
     </message>
     <message>
@@ -1025,7 +1145,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>Mengdene er for store eller for små til å regne med.</translation>
     </message>
     <message>
-        <source>"%1" is a reactant, not a product.</source>
+        <source>&quot;%1&quot; is a reactant, not a product.</source>
         <translation>«%1» er en reaktant, ikke et produkt.</translation>
     </message>
     <message>
@@ -1033,15 +1153,15 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>Elektronet har ingen masse, så det kan ikke være det valgte produktet.</translation>
     </message>
     <message>
-        <source>"%1" is given more than once.</source>
+        <source>&quot;%1&quot; is given more than once.</source>
         <translation>«%1» er oppgitt mer enn én gang.</translation>
     </message>
     <message>
-        <source>An amount of electrons is given in mol, not as "%1".</source>
+        <source>An amount of electrons is given in mol, not as &quot;%1&quot;.</source>
         <translation>En mengde elektroner oppgis i mol, ikke som «%1».</translation>
     </message>
     <message>
-        <source>"%1" is not a gas, so its volume needs the concentration of the solution, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
+        <source>&quot;%1&quot; is not a gas, so its volume needs the concentration of the solution, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
         <translation>«%1» er ikke en gass, så volumet trenger konsentrasjonen av løsningen, slik som 25.0 cm3 @ 0.100 mol/dm3.</translation>
     </message>
     <message>
@@ -1053,7 +1173,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>Den molare massen til %1 er ikke et positivt tall.</translation>
     </message>
     <message>
-        <source>Amounts are given for reactants and for the product "%1": give the amounts of the reactants, and the mass of the product made as its actual mass.</source>
+        <source>Amounts are given for reactants and for the product &quot;%1&quot;: give the amounts of the reactants, and the mass of the product made as its actual mass.</source>
         <translation>Det er oppgitt mengder for reaktanter og for produktet «%1»: oppgi mengdene av reaktantene, og massen av produktet som ble laget som den faktiske massen.</translation>
     </message>
     <message>
@@ -1065,7 +1185,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>Si hvilket produkt den faktiske massen gjelder.</translation>
     </message>
     <message>
-        <source>The actual yield is a mass, such as 12.6 g, not "%1".</source>
+        <source>The actual yield is a mass, such as 12.6 g, not &quot;%1&quot;.</source>
         <translation>Det faktiske utbyttet er en masse, slik som 12.6 g, ikke «%1».</translation>
     </message>
     <message>
@@ -1176,15 +1296,62 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <source>Atom economy for %1: %2 %</source>
         <translation>Atomøkonomi for %1: %2 %</translation>
     </message>
+    <message>
+        <source>The molar mass of %1 cannot be worked out: %2.</source>
+        <translation>Den molare massen til %1 kan ikke regnes ut: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ReactionReport</name>
+    <message>
+        <source>given</source>
+        <translation>oppgitt</translation>
+    </message>
+    <message>
+        <source>limiting</source>
+        <translation>begrensende</translation>
+    </message>
+    <message>
+        <source>in excess</source>
+        <translation>i overskudd</translation>
+    </message>
+    <message>
+        <source>reacts</source>
+        <translation>reagerer</translation>
+    </message>
+    <message>
+        <source>formed</source>
+        <translation>dannet</translation>
+    </message>
+    <message>
+        <source>%1 mol (%2 g)</source>
+        <translation>%1 mol (%2 g)</translation>
+    </message>
+    <message>
+        <source>%1 mol</source>
+        <translation>%1 mol</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>produkt</translation>
+    </message>
+    <message>
+        <source>reactant</source>
+        <translation>reaktant</translation>
+    </message>
+    <message>
+        <source>Working:</source>
+        <translation>Utregning:</translation>
+    </message>
 </context>
 <context>
     <name>StartupSetting</name>
     <message>
-        <source>The setting "Show Chemists at Startup" could not be saved in %1, so it stays on.</source>
+        <source>The setting &quot;Show Chemists at Startup&quot; could not be saved in %1, so it stays on.</source>
         <translation>Innstillingen «Vis kjemikere ved oppstart» kunne ikke lagres i %1, så den forblir på.</translation>
     </message>
     <message>
-        <source>The setting "Show Chemists at Startup" could not be saved in %1, so it stays off.</source>
+        <source>The setting &quot;Show Chemists at Startup&quot; could not be saved in %1, so it stays off.</source>
         <translation>Innstillingen «Vis kjemikere ved oppstart» kunne ikke lagres i %1, så den forblir av.</translation>
     </message>
 </context>
@@ -1328,7 +1495,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>volumet i kolben</translation>
     </message>
     <message>
-        <source>the titrant's concentration</source>
+        <source>the titrant&apos;s concentration</source>
         <translation>konsentrasjonen til titranten</translation>
     </message>
     <message>
@@ -1336,7 +1503,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>pKa-verdiene</translation>
     </message>
     <message>
-        <source>the titrant's pKa</source>
+        <source>the titrant&apos;s pKa</source>
         <translation>pKa-verdien til titranten</translation>
     </message>
     <message>
@@ -1489,11 +1656,17 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     </message>
     <message numerus="yes">
         <source>Answer: c(%1) = %2 %3, to %n decimal places</source>
-        <translation><numerusform>Svar: c(%1) = %2 %3, med %n desimal</numerusform><numerusform>Svar: c(%1) = %2 %3, med %n desimaler</numerusform></translation>
+        <translation>
+            <numerusform>Svar: c(%1) = %2 %3, med %n desimal</numerusform>
+            <numerusform>Svar: c(%1) = %2 %3, med %n desimaler</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Answer: c(%1) = %2 %3, to %n significant figures as in the least precise datum</source>
-        <translation><numerusform>Svar: c(%1) = %2 %3, med %n gjeldende siffer som den minst nøyaktige verdien</numerusform><numerusform>Svar: c(%1) = %2 %3, med %n gjeldende sifre som den minst nøyaktige verdien</numerusform></translation>
+        <translation>
+            <numerusform>Svar: c(%1) = %2 %3, med %n gjeldende siffer som den minst nøyaktige verdien</numerusform>
+            <numerusform>Svar: c(%1) = %2 %3, med %n gjeldende sifre som den minst nøyaktige verdien</numerusform>
+        </translation>
     </message>
     <message>
         <source>Answer: %1 %2</source>
@@ -1614,6 +1787,14 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <source>Concentration</source>
         <translation>Konsentrasjon</translation>
     </message>
+    <message>
+        <source>Formula mass</source>
+        <translation>Formelmasse</translation>
+    </message>
+    <message>
+        <source>Molar mass calculator</source>
+        <translation>Kalkulator for molar masse</translation>
+    </message>
 </context>
 <context>
     <name>titrava::AboutBox</name>
@@ -1644,6 +1825,77 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>&amp;System Info...</source>
         <translation>&amp;Systeminfo...</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::AxisChart</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>an axis&apos; quantity and a point&apos;s value on it</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <comment>an axis&apos; quantity and its unit</comment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1
+Charts show their axes but not their curves and points.</source>
+        <translation>%1
+Diagrammene viser aksene, men ikke kurvene og punktene.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy image</source>
+        <translation>&amp;Kopier bildet</translation>
+    </message>
+    <message>
+        <source>Save &amp;image as...</source>
+        <translation>Lagre &amp;bildet som...</translation>
+    </message>
+    <message>
+        <source>Save &amp;data as CSV...</source>
+        <translation>Lagre &amp;dataene som CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Skriv &amp;ut...</translation>
+    </message>
+    <message>
+        <source>Chart of %1 against %2</source>
+        <translation>Diagram av %1 mot %2</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-bilde (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>SVG-bilde (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save image as</source>
+        <translation>Lagre bildet som</translation>
+    </message>
+    <message>
+        <source>%1: images are saved as .png or .svg files.</source>
+        <translation>%1: bilder lagres som .png- eller .svg-filer.</translation>
+    </message>
+    <message>
+        <source>The plotted data (*.csv)</source>
+        <translation>De plottede dataene (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save data as CSV</source>
+        <translation>Lagre dataene som CSV</translation>
+    </message>
+    <message>
+        <source>%1: images are written as .png or .svg files</source>
+        <translation>%1: bilder skrives som .png- eller .svg-filer</translation>
+    </message>
+    <message>
+        <source>The chart library could not be loaded: the curves and points cannot be drawn.</source>
+        <translation>Diagrambiblioteket kunne ikke lastes: kurvene og punktene kan ikke tegnes.</translation>
     </message>
 </context>
 <context>
@@ -1687,7 +1939,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>Titrava er gratis programvare: kopier det og bruk det fritt i skoler.</translation>
     </message>
     <message>
-        <source>Pick a property from the drop-down list above and press Plot! to see it across the element's period and down its group.
+        <source>Pick a property from the drop-down list above and press Plot! to see it across the element&apos;s period and down its group.
 
 Some element data are still missing. If you have missing or better data, please send them to us so that every user of Titrava gains from them.</source>
         <translation>Velg en egenskap fra nedtrekkslisten over og trykk Tegn! for å se den gjennom perioden og nedover gruppen til grunnstoffet.
@@ -1709,6 +1961,151 @@ Noen grunnstoffdata mangler fortsatt. Har du manglende eller bedre data, send de
     <message>
         <source>&amp;Print...</source>
         <translation>Skriv &amp;ut...</translation>
+    </message>
+    <message>
+        <source>The chart library %1 could not create the charts.</source>
+        <translation>Diagrambiblioteket %1 kunne ikke lage diagrammene.</translation>
+    </message>
+    <message>
+        <source>%1
+The graphs cannot be drawn; the element properties and the plotted data are still listed as text.</source>
+        <translation>%1
+Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vises fortsatt som tekst.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-bilde (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>SVG-bilde (*.svg)</translation>
+    </message>
+    <message>
+        <source>The plotted data (*.csv)</source>
+        <translation>De plottede dataene (*.csv)</translation>
+    </message>
+    <message>
+        <source>The whole element table (*.csv)</source>
+        <translation>Hele grunnstofftabellen (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save image as</source>
+        <translation>Lagre bildet som</translation>
+    </message>
+    <message>
+        <source>%1: images are saved as .png or .svg files.</source>
+        <translation>%1: bilder lagres som .png- eller .svg-filer.</translation>
+    </message>
+    <message>
+        <source>Save data as CSV</source>
+        <translation>Lagre dataene som CSV</translation>
+    </message>
+    <message>
+        <source>%1: images are written as .png or .svg files</source>
+        <translation>%1: bilder skrives som .png- eller .svg-filer</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::EquationsWindow</name>
+    <message>
+        <source>Equations</source>
+        <translation>Likninger</translation>
+    </message>
+    <message>
+        <source>&amp;Equation:</source>
+        <translation>&amp;Likning:</translation>
+    </message>
+    <message>
+        <source>Type an equation, such as KMnO4 + HCl -&gt; KCl + MnCl2 + H2O + Cl2</source>
+        <translation>Skriv en likning, slik som KMnO4 + HCl -&gt; KCl + MnCl2 + H2O + Cl2</translation>
+    </message>
+    <message>
+        <source>&amp;Species: type an amount for each one you know</source>
+        <translation>&amp;Stoffer: skriv inn en mengde for hvert stoff du kjenner</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Stoff</translation>
+    </message>
+    <message>
+        <source>Coefficient</source>
+        <translation>Koeffisient</translation>
+    </message>
+    <message>
+        <source>Molar mass /g mol⁻¹</source>
+        <translation>Molar masse /g mol⁻¹</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>Amount given</source>
+        <translation>Oppgitt mengde</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Rolle</translation>
+    </message>
+    <message>
+        <source>Amount /mol</source>
+        <translation>Stoffmengde /mol</translation>
+    </message>
+    <message>
+        <source>Mass /g</source>
+        <translation>Masse /g</translation>
+    </message>
+    <message>
+        <source>Gas volume /dm³</source>
+        <translation>Gassvolum /dm³</translation>
+    </message>
+    <message>
+        <source>Left over</source>
+        <translation>Til overs</translation>
+    </message>
+    <message>
+        <source>A mass (25 g), an amount (0.25 mol), a gas volume (1.2 dm3) or a solution (25.0 cm3 @ 0.100 mol/dm3)</source>
+        <translation>En masse (25 g), en stoffmengde (0.25 mol), et gassvolum (1.2 dm3) eller en løsning (25.0 cm3 @ 0.100 mol/dm3)</translation>
+    </message>
+    <message>
+        <source>&amp;Product for the atom economy and the yield:</source>
+        <translation>&amp;Produkt for atomøkonomi og utbytte:</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ingen)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual mass of the product made:</source>
+        <translation>&amp;Faktisk masse av produktet som ble dannet:</translation>
+    </message>
+    <message>
+        <source>such as 12.6 g</source>
+        <translation>slik som 12.6 g</translation>
+    </message>
+    <message>
+        <source>&amp;Working:</source>
+        <translation>&amp;Utregning:</translation>
+    </message>
+    <message>
+        <source>Balanced equation</source>
+        <translation>Balansert likning</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Svar</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Utregning</translation>
+    </message>
+    <message>
+        <source>&amp;Copy result and working</source>
+        <translation>&amp;Kopier svar og utregning</translation>
+    </message>
+    <message>
+        <source>Convention: %1. Molar volume of a gas: %2 dm³ mol⁻¹ at %3.</source>
+        <translation>Konvensjon: %1. Molart volum av en gass: %2 dm³ mol⁻¹ ved %3.</translation>
     </message>
 </context>
 <context>
@@ -1744,6 +2141,77 @@ Noen grunnstoffdata mangler fortsatt. Har du manglende eller bedre data, send de
     <message>
         <source>Copy &amp;table</source>
         <translation>Kopier &amp;tabellen</translation>
+    </message>
+    <message>
+        <source>&amp;Working:</source>
+        <translation>&amp;Utregning:</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::HelpWindow</name>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Tilbake</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Fram</translation>
+    </message>
+    <message>
+        <source>&amp;Start Page</source>
+        <translation>&amp;Startside</translation>
+    </message>
+    <message>
+        <source>&amp;Larger Text</source>
+        <translation>St&amp;ørre tekst</translation>
+    </message>
+    <message>
+        <source>&amp;Smaller Text</source>
+        <translation>&amp;Mindre tekst</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Innhold</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>In&amp;deks</translation>
+    </message>
+    <message>
+        <source>Sea&amp;rch</source>
+        <translation>Sø&amp;k</translation>
+    </message>
+    <message>
+        <source>&amp;Look for:</source>
+        <translation>Let &amp;etter:</translation>
+    </message>
+    <message>
+        <source>Pages for this entry</source>
+        <translation>Sider for dette oppslagsordet</translation>
+    </message>
+    <message>
+        <source>Page of the manual</source>
+        <translation>Side i håndboken</translation>
+    </message>
+    <message>
+        <source>The manual is not installed: %1 was not found.</source>
+        <translation>Håndboken er ikke installert: %1 ble ikke funnet.</translation>
+    </message>
+    <message>
+        <source>The manual %1 cannot be read: it is no help file.</source>
+        <translation>Håndboken %1 kan ikke leses: den er ingen hjelpefil.</translation>
+    </message>
+    <message>
+        <source>The manual cannot be opened: %1</source>
+        <translation>Håndboken kan ikke åpnes: %1</translation>
+    </message>
+    <message>
+        <source>Titrava Manual</source>
+        <translation>Titrava-håndbok</translation>
+    </message>
+    <message>
+        <source>%1 - Titrava Manual</source>
+        <translation>%1 - Titrava-håndbok</translation>
     </message>
 </context>
 <context>
@@ -1877,7 +2345,7 @@ Noen grunnstoffdata mangler fortsatt. Har du manglende eller bedre data, send de
         <translation>Tøm</translation>
     </message>
     <message>
-        <source>Chemist's Data Book</source>
+        <source>Chemist&apos;s Data Book</source>
         <translation>Kjemiske tabeller</translation>
     </message>
     <message>
@@ -1917,20 +2385,24 @@ Noen grunnstoffdata mangler fortsatt. Har du manglende eller bedre data, send de
         <translation>Vis &amp;utregningen</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Språk</translation>
-    </message>
-    <message>
-        <source>&amp;System language</source>
-        <translation>&amp;Systemets språk</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hjelp</translation>
     </message>
     <message>
         <source>About</source>
         <translation>Om</translation>
+    </message>
+    <message>
+        <source>E&amp;quations...</source>
+        <translation>&amp;Likninger...</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Innstillinger...</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Innhold</translation>
     </message>
 </context>
 <context>
@@ -1965,13 +2437,159 @@ Noen grunnstoffdata mangler fortsatt. Har du manglende eller bedre data, send de
     </message>
 </context>
 <context>
+    <name>titrava::SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Innstillinger</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage:</source>
+        <translation>&amp;Språk:</translation>
+    </message>
+    <message>
+        <source>Exam convention</source>
+        <translation>Eksamenskonvensjon</translation>
+    </message>
+    <message>
+        <source>&amp;Convention:</source>
+        <translation>&amp;Konvensjon:</translation>
+    </message>
+    <message>
+        <source>Relative atomic masses:</source>
+        <translation>Relative atommasser:</translation>
+    </message>
+    <message>
+        <source>Masses of its own:</source>
+        <translation>Egne masser:</translation>
+    </message>
+    <message>
+        <source>Molar volume of a gas:</source>
+        <translation>Molart volum av en gass:</translation>
+    </message>
+    <message>
+        <source>Volumes in:</source>
+        <translation>Volumer i:</translation>
+    </message>
+    <message>
+        <source>Titres agree within:</source>
+        <translation>Titrervolumene stemmer innenfor:</translation>
+    </message>
+    <message>
+        <source>Results:</source>
+        <translation>Resultater:</translation>
+    </message>
+    <message>
+        <source>Read from:</source>
+        <translation>Lest fra:</translation>
+    </message>
+    <message>
+        <source>Conventions that could not be used</source>
+        <translation>Konvensjoner som ikke kunne brukes</translation>
+    </message>
+    <message>
+        <source>A school&apos;s own conventions</source>
+        <translation>En skoles egne konvensjoner</translation>
+    </message>
+    <message>
+        <source>Its convention files go into:</source>
+        <translation>Konvensjonsfilene legges i:</translation>
+    </message>
+    <message>
+        <source>Its default for every user is set in:</source>
+        <translation>Standardvalget for alle brukere settes i:</translation>
+    </message>
+    <message>
+        <source>Its default:</source>
+        <translation>Standardvalget:</translation>
+    </message>
+    <message>
+        <source>A convention chosen here is your own choice: it wins over the school&apos;s default.</source>
+        <translation>En konvensjon som velges her, er ditt eget valg: det går foran skolens standardvalg.</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>Systemets språk</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The element table&apos;s, as stored</source>
+        <translation>Grunnstofftabellens, slik de er lagret</translation>
+    </message>
+    <message>
+        <source>Rounded to whole numbers, halves up</source>
+        <translation>Avrundet til hele tall, halve opp</translation>
+    </message>
+    <message>
+        <source>Rounded to one decimal place, halves up</source>
+        <translation>Avrundet til én desimal, halve opp</translation>
+    </message>
+    <message>
+        <source>Ar(%1) = %2</source>
+        <translation>Ar(%1) = %2</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>%1 dm³ mol⁻¹ at %2</source>
+        <translation>%1 dm³ mol⁻¹ ved %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 og %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>To %n decimal places</source>
+        <translation>
+            <numerusform>Med %n desimal</numerusform>
+            <numerusform>Med %n desimaler</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To the significant figures of the least precise datum</source>
+        <translation>Til de gjeldende sifrene i den minst nøyaktige verdien</translation>
+    </message>
+    <message>
+        <source>Built into the program</source>
+        <translation>Innebygd i programmet</translation>
+    </message>
+    <message>
+        <source>None: every convention file was read.</source>
+        <translation>Ingen: alle konvensjonsfilene ble lest.</translation>
+    </message>
+    <message>
+        <source>%1, as %2</source>
+        <translation>%1, som %2</translation>
+    </message>
+    <message>
+        <source>None is set, so %1 is used unless you choose another</source>
+        <translation>Ingen er satt, så %1 brukes med mindre du velger en annen</translation>
+    </message>
+</context>
+<context>
     <name>titrava::TipWindow</name>
     <message>
-        <source>That the %1 file was not found? <byte value="xd" />
-<byte value="xd" />
+        <source>That the %1 file was not found? <byte value="xd"/>
+<byte value="xd"/>
 Create a text file named %1 using NotePad with 1 tip per line. Then place it in the same directory as the application. </source>
-        <translation>Visste du at filen %1 ikke ble funnet? <byte value="xd" />
-<byte value="xd" />
+        <translation>Visste du at filen %1 ikke ble funnet? <byte value="xd"/>
+<byte value="xd"/>
 Lag en tekstfil med navnet %1 i et tekstprogram, med ett tips per linje, og legg den i samme mappe som programmet. </translation>
     </message>
     <message>
@@ -2006,7 +2624,7 @@ Lag en tekstfil med navnet %1 i et tekstprogram, med ett tips per linje, og legg
         <translation>Den siste utregningen:</translation>
     </message>
     <message>
-        <source>This run's calculations, newest first:</source>
+        <source>This run&apos;s calculations, newest first:</source>
         <translation>Utregningene i denne økten, nyeste først:</translation>
     </message>
     <message>

@@ -73,12 +73,12 @@ void DataTableWindow::createCharts(const QString& chartLibrary)
         return;
     const QString why =
         library.failure().isEmpty()
-            ? QStringLiteral("The chart library %1 could not create the charts.").arg(chartLibrary)
+            ? tr("The chart library %1 could not create the charts.").arg(chartLibrary)
             : library.failure();
     services_.messages.show(
         this, programTitle(),
-        QStringLiteral("%1\nThe graphs cannot be drawn; the element properties and the "
-                       "plotted data are still listed as text.")
+        tr("%1\nThe graphs cannot be drawn; the element properties and the plotted data are "
+           "still listed as text.")
             .arg(why));
 }
 

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -16,7 +17,7 @@ namespace titrava {
 void FormulaMassWindow::buildLayout()
 {
     setDefaultFont(this);
-    setFixedSize(px(7200), px(4695));
+    setFixedSize(px(7200), px(6375));
 
     ui_.formulaCaption = addLabel(this, QString(), {120, 165, 1095, 255});
     ui_.formulaField = named("txtFormula", addTextBox(this, {1200, 120, 3615, 315}, QString()));
@@ -38,12 +39,20 @@ void FormulaMassWindow::buildLayout()
     ui_.compositionTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui_.compositionTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
+    // Beneath the table: how the molar mass was reached, naming the convention.
+    ui_.workingCaption = addLabel(this, QString(), {120, 4170, 6960, 255});
+    ui_.workingText = named("txtWorking", new QPlainTextEdit(this));
+    placeTwips(ui_.workingText, 120, 4440, 6960, 1320);
+    ui_.workingText->setReadOnly(true);
+    ui_.workingText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ui_.workingCaption->setBuddy(ui_.workingText);
+
     ui_.useMolarMassButton =
-        named("cmdUseMolarMass", addButton(this, QString(), {120, 4200, 2295, 375}));
+        named("cmdUseMolarMass", addButton(this, QString(), {120, 5880, 2295, 375}));
     ui_.copyResultButton =
-        named("cmdCopyResult", addButton(this, QString(), {2520, 4200, 2175, 375}));
+        named("cmdCopyResult", addButton(this, QString(), {2520, 5880, 2175, 375}));
     ui_.copyTableButton =
-        named("cmdCopyTable", addButton(this, QString(), {4800, 4200, 2280, 375}));
+        named("cmdCopyTable", addButton(this, QString(), {4800, 5880, 2280, 375}));
 }
 
 void FormulaMassWindow::setTexts()
@@ -59,6 +68,7 @@ void FormulaMassWindow::setTexts()
     ui_.useMolarMassButton->setText(tr("&Use this molar mass"));
     ui_.copyResultButton->setText(tr("Copy &result"));
     ui_.copyTableButton->setText(tr("Copy &table"));
+    ui_.workingCaption->setText(tr("&Working:"));
     compute();
 }
 

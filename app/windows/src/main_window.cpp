@@ -50,6 +50,9 @@ void MainWindow::connectHandlers()
             &QPushButton::click);
     connect(ui_.formulaMassAction, &QAction::triggered, this, &MainWindow::formulaMassRequested);
     connect(ui_.showWorkingAction, &QAction::triggered, this, &MainWindow::workingRequested);
+    connect(ui_.equationsAction, &QAction::triggered, this, &MainWindow::equationsRequested);
+    connect(ui_.settingsAction, &QAction::triggered, this, &MainWindow::settingsRequested);
+    connect(ui_.contentsAction, &QAction::triggered, this, &MainWindow::manualRequested);
     connect(ui_.aboutAction, &QAction::triggered, this, &MainWindow::aboutBoxRequested);
 }
 
@@ -151,10 +154,11 @@ void MainWindow::showCalcResult(const Result<CalcAnswer>& result, QLabel* label,
 
 void MainWindow::computeMass()
 {
-    const Result<CalcAnswer> result = titrava::computeMassNeeded(
-        plainText(ui_.massPage.molarMassField->text()),
-        plainText(ui_.massPage.concentrationField->text()),
-        plainText(ui_.massPage.volumeField->text()), regionalDecimalSeparator());
+    const Result<CalcAnswer> result =
+        titrava::computeMassNeeded(plainText(ui_.massPage.molarMassField->text()),
+                                   plainText(ui_.massPage.concentrationField->text()),
+                                   plainText(ui_.massPage.volumeField->text()),
+                                   regionalDecimalSeparator(), services_.conventions.current());
     massCalculated_ = true;
     showCalcResult(
         result, ui_.massPage.massLabel,
@@ -163,10 +167,11 @@ void MainWindow::computeMass()
 
 void MainWindow::computeConcentration()
 {
-    const Result<CalcAnswer> result = titrava::computeConcentration(
-        plainText(ui_.concentrationPage.molarMassField->text()),
-        plainText(ui_.concentrationPage.massField->text()),
-        plainText(ui_.concentrationPage.volumeField->text()), regionalDecimalSeparator());
+    const Result<CalcAnswer> result =
+        titrava::computeConcentration(plainText(ui_.concentrationPage.molarMassField->text()),
+                                      plainText(ui_.concentrationPage.massField->text()),
+                                      plainText(ui_.concentrationPage.volumeField->text()),
+                                      regionalDecimalSeparator(), services_.conventions.current());
     concentrationCalculated_ = true;
     showCalcResult(result, ui_.concentrationPage.concentrationLabel,
                    {ui_.concentrationPage.molarMassField, ui_.concentrationPage.massField,

@@ -1,13 +1,11 @@
 // The main window's design: every place and size in twips, as drawn.
 #include <titrava/windows/caption_fit.h>
 #include <titrava/windows/controls.h>
-#include <titrava/windows/language.h>
 #include <titrava/windows/main_window.h>
 #include <titrava/windows/program_title.h>
 #include <titrava/windows/tab_strip.h>
 #include <titrava/windows/twips.h>
 
-#include <QActionGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -151,39 +149,14 @@ void MainWindow::buildMenus()
     ui_.formulaMassAction = named("mnuFormulaMass", ui_.toolsMenu->addAction(QString()));
     ui_.formulaMassAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     ui_.showWorkingAction = named("mnuShowWorking", ui_.toolsMenu->addAction(QString()));
-    buildLanguageMenu();
-    ui_.helpMenu = menuBar()->addMenu(QString());
-    ui_.aboutAction = named("mnuAbout", ui_.helpMenu->addAction(QString()));
-}
-
-// Each language by its own name, which is never translated, so that anyone finds their own.
-void MainWindow::buildLanguageMenu()
-{
+    ui_.equationsAction = named("mnuEquations", ui_.toolsMenu->addAction(QString()));
     ui_.toolsMenu->addSeparator();
-    ui_.languageMenu = named("mnuLanguage", ui_.toolsMenu->addMenu(QString()));
-    auto* choices = new QActionGroup(ui_.languageMenu);
-    ui_.systemLanguageAction = named("mnuLanguageSystem", ui_.languageMenu->addAction(QString()));
-    ui_.languageMenu->addSeparator();
-    choices->addAction(ui_.systemLanguageAction);
-    for (const ShippedLanguage& language : shippedLanguages()) {
-        QAction* action = ui_.languageMenu->addAction(language.ownName);
-        action->setObjectName(QStringLiteral("mnuLanguage_") + language.code);
-        action->setData(language.code);
-        choices->addAction(action);
-    }
-    for (QAction* action : choices->actions()) {
-        action->setCheckable(true);
-        connect(action, &QAction::triggered, this,
-                [this, action] { emit languageChosen(action->data().toString()); });
-    }
-    connect(ui_.languageMenu, &QMenu::aboutToShow, this, &MainWindow::showLanguageChoice);
-}
-
-void MainWindow::showLanguageChoice()
-{
-    const QString chosen = languageSetting();
-    for (QAction* action : ui_.languageMenu->actions())
-        action->setChecked(action->isCheckable() && action->data().toString() == chosen);
+    ui_.settingsAction = named("mnuSettings", ui_.toolsMenu->addAction(QString()));
+    ui_.helpMenu = menuBar()->addMenu(QString());
+    ui_.contentsAction = named("mnuContents", ui_.helpMenu->addAction(QString()));
+    // Shown beside the item; the key itself opens the focused field's page, in every window.
+    ui_.contentsAction->setShortcut(QKeySequence::HelpContents);
+    ui_.aboutAction = named("mnuAbout", ui_.helpMenu->addAction(QString()));
 }
 
 // The result labels' tool tips give way to a calculation's working once there is one.
@@ -247,9 +220,10 @@ void MainWindow::setTexts()
     ui_.elementDataAction->setText(tr("&Elements Data"));
     ui_.formulaMassAction->setText(tr("&Formula Mass..."));
     ui_.showWorkingAction->setText(tr("Show &Working"));
-    ui_.languageMenu->setTitle(tr("&Language"));
-    ui_.systemLanguageAction->setText(tr("&System language"));
+    ui_.equationsAction->setText(tr("E&quations..."));
+    ui_.settingsAction->setText(tr("&Settings..."));
     ui_.helpMenu->setTitle(tr("&Help"));
+    ui_.contentsAction->setText(tr("&Contents"));
     ui_.aboutAction->setText(tr("About"));
     ui_.versionFrame->setTitle(versionText());
     // The status bar's last word, "Ready", in the new language too.

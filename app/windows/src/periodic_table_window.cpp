@@ -3,6 +3,7 @@
 #include <titrava/logic/element_loader.h>
 #include <titrava/logic/molar_mass_calculator.h>
 #include <titrava/windows/caption_fit.h>
+#include <titrava/windows/help_topic.h>
 #include <titrava/windows/program_title.h>
 #include <titrava/windows/text_bridge.h>
 #include <titrava/windows/twips.h>
@@ -29,8 +30,10 @@ PeriodicTableWindow::PeriodicTableWindow(const WindowServices& services) : servi
     connect(ui_.clearButton, &QPushButton::clicked, this, &PeriodicTableWindow::clearCalculator);
     connect(ui_.waterButton, &QPushButton::clicked, this, &PeriodicTableWindow::addWater);
     // The total and the formula outlive a closed window; its labels start empty.
+    services_.massCalc.setConvention(services_.conventions.current(), regionalDecimalSeparator());
     services_.massCalc.showEmptyLabels();
     ui_.formulaLabel->setText(qtText(services_.massCalc.formula().printed()));
+    ui_.totalLabel->setToolTip(qtText(services_.massCalc.working().text()));
 }
 
 bool PeriodicTableWindow::load()
@@ -41,6 +44,10 @@ bool PeriodicTableWindow::load()
 void PeriodicTableWindow::showIn(TableMode mode)
 {
     mode_ = mode;
+    // F1 opens the manual on the mode the window is in.
+    setProperty(kHelpTopicProperty, mode == TableMode::MassCalculator
+                                        ? QStringLiteral("Form2.masscalc")
+                                        : QStringLiteral("Form2.PT"));
     if (mode == TableMode::MassCalculator) {
         bringToFront(this);
         setFrameCaption();
@@ -105,8 +112,16 @@ void PeriodicTableWindow::clearCalculator()
 {
     const MassCalcView view = services_.massCalc.clear();
     emit calculatorCleared();
+    showCalculator(view);
+    services_.working.revise(view.working);
+    emit workingRecorded();
+}
+
+void PeriodicTableWindow::showCalculator(const MassCalcView& view)
+{
     ui_.selectedLabel->setText(qtText(view.screen.selected));
     ui_.totalLabel->setText(qtText(view.screen.total));
+    ui_.totalLabel->setToolTip(qtText(view.working.text()));
     ui_.formulaLabel->setText(qtText(view.formula));
 }
 
@@ -133,9 +148,9 @@ void PeriodicTableWindow::showMassCalc(const Result<MassCalcView>& added)
         return;
     }
     const MassCalcView& view = *added;
-    ui_.selectedLabel->setText(qtText(view.screen.selected));
-    ui_.totalLabel->setText(qtText(view.screen.total));
-    ui_.formulaLabel->setText(qtText(view.formula));
+    showCalculator(view);
+    services_.working.revise(view.working);
+    emit workingRecorded();
     emit molarMassFieldsChanged(qtText(view.screen.massNeededField),
                                 qtText(view.screen.concentrationField));
 }

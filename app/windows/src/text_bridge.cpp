@@ -1,5 +1,7 @@
 #include <titrava/windows/text_bridge.h>
 
+#include <titrava/windows/language.h>
+
 #include <QLocale>
 
 namespace titrava {
@@ -10,6 +12,11 @@ char regionalDecimalSeparator()
     if (point.size() == 1 && point.at(0).unicode() < 0x80)
         return static_cast<char>(point.at(0).unicode());
     return '.';
+}
+
+std::string userLanguage()
+{
+    return currentLanguage().toStdString();
 }
 
 }  // namespace titrava

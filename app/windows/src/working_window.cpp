@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace titrava {
 
@@ -27,16 +28,24 @@ WorkingWindow::WorkingWindow(const WindowServices& services, QWidget* owner)
 void WorkingWindow::buildLayout()
 {
     setDefaultFont(this);
-    setFixedSize(px(8400), px(4695));
+    setFixedSize(px(8400), px(5295));
     ui_.lastCaption = addLabel(this, QString(), {120, 120, 3000, 255});
-    ui_.lastLabel = named("lblLast", addLabel(this, QString(), {120, 420, 8160, 855}));
+    // A formula's working has a line per element: it wraps, and scrolls when it is longer.
+    auto* lastArea = named("scrLast", new QScrollArea(this));
+    placeTwips(lastArea, 120, 420, 8160, 1455);
+    lastArea->setFrameShape(QFrame::NoFrame);
+    lastArea->setWidgetResizable(true);
+    lastArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui_.lastLabel = named("lblLast", new QLabel);
     ui_.lastLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui_.lastLabel->setWordWrap(true);
     setControlFont(ui_.lastLabel, QStringLiteral("Arial"), 9.75, true);
-    ui_.historyCaption = addLabel(this, QString(), {120, 1380, 4000, 255});
+    lastArea->setWidget(ui_.lastLabel);
+    ui_.historyCaption = addLabel(this, QString(), {120, 1980, 4000, 255});
     ui_.historyText = named("txtHistory", new QPlainTextEdit(this));
-    placeTwips(ui_.historyText, 120, 1680, 8160, 2400);
+    placeTwips(ui_.historyText, 120, 2280, 8160, 2400);
     ui_.historyText->setReadOnly(true);
-    ui_.copyButton = named("cmdCopy", addButton(this, QString(), {6600, 4200, 1680, 375}));
+    ui_.copyButton = named("cmdCopy", addButton(this, QString(), {6600, 4800, 1680, 375}));
 }
 
 void WorkingWindow::setTexts()

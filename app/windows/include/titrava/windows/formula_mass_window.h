@@ -1,5 +1,6 @@
 #pragma once
-// "Formula Mass": the molar mass and composition of a formula as it is typed.
+// "Formula Mass": the molar mass, composition and working of a formula as it is typed, under
+// the exam convention in use.
 
 #include <titrava/logic/formula_mass.h>
 #include <titrava/windows/window_services.h>
@@ -9,6 +10,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 
@@ -27,6 +29,8 @@ public slots:
 signals:
     // "Use this molar mass": the molar mass in the region's form.
     void molarMassChosen(const QString& molarMass);
+    // A formula was weighed; its working is the history's newest.
+    void workingRecorded();
 
 protected:
     // A change of language sets every text again (setTexts).
@@ -42,6 +46,8 @@ private:
         QLabel* molarMassLabel = nullptr;  // "58.44 g/mol"
         QLabel* errorLabel = nullptr;
         QTableWidget* compositionTable = nullptr;
+        QLabel* workingCaption = nullptr;
+        QPlainTextEdit* workingText = nullptr;  // names the convention
         QPushButton* useMolarMassButton = nullptr;
         QPushButton* copyResultButton = nullptr;
         QPushButton* copyTableButton = nullptr;

@@ -57,12 +57,13 @@ signals:
     void molarMassFieldsEdited(const QString& massNeeded, const QString& concentration);
     void formulaMassRequested();
     void workingRequested();  // "Show Working"
+    void equationsRequested();
+    void settingsRequested();
     // A solution calculation was done; its working is the history's newest.
     void workingRecorded();
+    void manualRequested();  // Help, "Contents": the manual at its start page
     void aboutBoxRequested();
     void quitRequested();
-    // Tools, Language: a shipped language's code, or empty for the system's language.
-    void languageChosen(const QString& code);
 
 protected:
     // A change of language sets every text again (setTexts).
@@ -128,9 +129,10 @@ private:
         QAction* elementDataAction = nullptr;
         QAction* formulaMassAction = nullptr;
         QAction* showWorkingAction = nullptr;
+        QAction* equationsAction = nullptr;
+        QAction* settingsAction = nullptr;
+        QAction* contentsAction = nullptr;
         QAction* aboutAction = nullptr;
-        QMenu* languageMenu = nullptr;
-        QAction* systemLanguageAction = nullptr;  // the languages by their own names follow
     };
 
     void buildLayout();
@@ -138,9 +140,6 @@ private:
     void buildConcentrationPage(QWidget* page);
     void buildAboutPage(QWidget* page);
     void buildMenus();
-    void buildLanguageMenu();
-    // Ticks the language the setting names, or the system's.
-    void showLanguageChoice();
     // Every text the window shows, set again whenever the language changes.
     void setTexts();
     void connectHandlers();

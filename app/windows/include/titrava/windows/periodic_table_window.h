@@ -42,10 +42,17 @@ public slots:
     // Undoes the last addition of an element or a water (Backspace, Ctrl+Z).
     void undoAddition();
 
+public:
+    // Shows the molar mass calculator's labels, formula and working as `view` has them, as
+    // after the convention changed; tells nothing.
+    void showCalculator(const MassCalcView& view);
+
 signals:
     // The molar mass fields after an addition (both the total) or an undo.
     void molarMassFieldsChanged(const QString& massNeeded, const QString& concentration);
     void calculatorCleared();
+    // The molar mass total changed; its working is the history's newest.
+    void workingRecorded();
     // An element clicked in properties mode.
     void elementPropertiesRequested(std::int16_t n);
 

@@ -26,9 +26,13 @@ class MainWindow;
 class PeriodicTableWindow;
 class DataTableWindow;
 class AboutBox;
+class EquationsWindow;
 class FormulaMassWindow;
 class TipWindow;
 class WorkingWindow;
+class SettingsWindow;
+class HelpWindow;
+class HelpKeyFilter;
 
 // What differs between the real program and a test of it.
 struct ProgramSetup {
@@ -59,6 +63,8 @@ public:
     // Speaks `code` from now on in every window, and remembers it (empty: the system's
     // language); false when the choice could not be saved, though it is in effect.
     bool chooseLanguage(const QString& code);
+    // The exam convention in use, which the Settings window (or a test) may change.
+    ConventionChoice& conventions() { return conventions_; }
 
 private:
     void connectWindows(MainWindow& main);
@@ -67,6 +73,12 @@ private:
     bool readElementTable();
     void showElementProperties(std::int16_t n);
     QStringList systemLanguages() const;
+    // The working window, when open, shows the history as it is now.
+    void refreshWorking();
+    // Another convention: the molar mass calculator's total is weighed again under it.
+    void conventionChanged(MainWindow& main);
+    // The manual on the first of `topics` it knows (F1), or at its start page (none).
+    void showManual(const QStringList& topics);
     // Stores the start-up setting as changed in `window`; what the store really holds.
     bool storeSetting(bool on, QWidget& window);
 
@@ -90,6 +102,11 @@ private:
     WindowSlot<DataTableWindow> dataTable_;
     WindowSlot<FormulaMassWindow> formulaMassWindow_;
     WindowSlot<WorkingWindow> workingWindow_;
+    WindowSlot<EquationsWindow> equationsWindow_;
+    WindowSlot<SettingsWindow> settingsWindow_;
+    WindowSlot<HelpWindow> helpWindow_;
+    // F1 in every window; heard from the start, the manual opened only when asked for.
+    std::unique_ptr<HelpKeyFilter> helpKey_;
 };
 
 }  // namespace titrava
