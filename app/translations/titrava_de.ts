@@ -2065,10 +2065,6 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
         <translation>Übrig</translation>
     </message>
     <message>
-        <source>A mass (25 g), an amount (0.25 mol), a gas volume (1.2 dm3) or a solution (25.0 cm3 @ 0.100 mol/dm3)</source>
-        <translation>Eine Masse (25 g), eine Stoffmenge (0.25 mol), ein Gasvolumen (1.2 dm3) oder eine Lösung (25.0 cm3 @ 0.100 mol/dm3)</translation>
-    </message>
-    <message>
         <source>&amp;Product for the atom economy and the yield:</source>
         <translation>&amp;Produkt für Atomökonomie und Ausbeute:</translation>
     </message>
@@ -2079,10 +2075,6 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
     <message>
         <source>&amp;Actual mass of the product made:</source>
         <translation>&amp;Tatsächlich erhaltene Masse des Produkts:</translation>
-    </message>
-    <message>
-        <source>such as 12.6 g</source>
-        <translation>etwa 12.6 g</translation>
     </message>
     <message>
         <source>&amp;Working:</source>
@@ -2107,6 +2099,14 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
     <message>
         <source>Convention: %1. Molar volume of a gas: %2 dm³ mol⁻¹ at %3.</source>
         <translation>Konvention: %1. Molares Volumen eines Gases: %2 dm³ mol⁻¹ bei %3.</translation>
+    </message>
+    <message>
+        <source>A mass (%1 g), an amount (%2 mol), a gas volume (%3 dm3) or a solution (%4 cm3 @ %5 mol/dm3)</source>
+        <translation>Eine Masse (%1 g), eine Stoffmenge (%2 mol), ein Gasvolumen (%3 dm3) oder eine Lösung (%4 cm3 @ %5 mol/dm3)</translation>
+    </message>
+    <message>
+        <source>such as %1 g</source>
+        <translation>etwa %1 g</translation>
     </message>
 </context>
 <context>
@@ -2477,7 +2477,7 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
     </message>
     <message>
         <source>Titres agree within:</source>
-        <translation>Titrationsvolumina stimmen überein auf:</translation>
+        <translation>Verbrauchswerte stimmen überein bis auf:</translation>
     </message>
     <message>
         <source>Results:</source>

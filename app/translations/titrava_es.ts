@@ -2064,10 +2064,6 @@ No se pueden dibujar las gráficas; las propiedades de los elementos y los datos
         <translation>Sobrante</translation>
     </message>
     <message>
-        <source>A mass (25 g), an amount (0.25 mol), a gas volume (1.2 dm3) or a solution (25.0 cm3 @ 0.100 mol/dm3)</source>
-        <translation>Una masa (25 g), una cantidad (0.25 mol), un volumen de gas (1.2 dm3) o una disolución (25.0 cm3 @ 0.100 mol/dm3)</translation>
-    </message>
-    <message>
         <source>&amp;Product for the atom economy and the yield:</source>
         <translation>&amp;Producto para la economía atómica y el rendimiento:</translation>
     </message>
@@ -2078,10 +2074,6 @@ No se pueden dibujar las gráficas; las propiedades de los elementos y los datos
     <message>
         <source>&amp;Actual mass of the product made:</source>
         <translation>&amp;Masa real del producto obtenido:</translation>
-    </message>
-    <message>
-        <source>such as 12.6 g</source>
-        <translation>como 12.6 g</translation>
     </message>
     <message>
         <source>&amp;Working:</source>
@@ -2106,6 +2098,14 @@ No se pueden dibujar las gráficas; las propiedades de los elementos y los datos
     <message>
         <source>Convention: %1. Molar volume of a gas: %2 dm³ mol⁻¹ at %3.</source>
         <translation>Convención: %1. Volumen molar de un gas: %2 dm³ mol⁻¹ a %3.</translation>
+    </message>
+    <message>
+        <source>A mass (%1 g), an amount (%2 mol), a gas volume (%3 dm3) or a solution (%4 cm3 @ %5 mol/dm3)</source>
+        <translation>Una masa (%1 g), una cantidad (%2 mol), un volumen de gas (%3 dm3) o una disolución (%4 cm3 @ %5 mol/dm3)</translation>
+    </message>
+    <message>
+        <source>such as %1 g</source>
+        <translation>como %1 g</translation>
     </message>
 </context>
 <context>

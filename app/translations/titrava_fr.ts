@@ -2064,10 +2064,6 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
         <translation>Restant</translation>
     </message>
     <message>
-        <source>A mass (25 g), an amount (0.25 mol), a gas volume (1.2 dm3) or a solution (25.0 cm3 @ 0.100 mol/dm3)</source>
-        <translation>Une masse (25 g), une quantité (0.25 mol), un volume de gaz (1.2 dm3) ou une solution (25.0 cm3 @ 0.100 mol/dm3)</translation>
-    </message>
-    <message>
         <source>&amp;Product for the atom economy and the yield:</source>
         <translation>&amp;Produit pour l&apos;économie d&apos;atomes et le rendement&#xa0;:</translation>
     </message>
@@ -2078,10 +2074,6 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
     <message>
         <source>&amp;Actual mass of the product made:</source>
         <translation>&amp;Masse de produit réellement obtenue&#xa0;:</translation>
-    </message>
-    <message>
-        <source>such as 12.6 g</source>
-        <translation>comme 12.6 g</translation>
     </message>
     <message>
         <source>&amp;Working:</source>
@@ -2106,6 +2098,14 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
     <message>
         <source>Convention: %1. Molar volume of a gas: %2 dm³ mol⁻¹ at %3.</source>
         <translation>Convention&#xa0;: %1. Volume molaire d&apos;un gaz&#xa0;: %2 dm³ mol⁻¹ à %3.</translation>
+    </message>
+    <message>
+        <source>A mass (%1 g), an amount (%2 mol), a gas volume (%3 dm3) or a solution (%4 cm3 @ %5 mol/dm3)</source>
+        <translation>Une masse (%1 g), une quantité (%2 mol), un volume de gaz (%3 dm3) ou une solution (%4 cm3 @ %5 mol/dm3)</translation>
+    </message>
+    <message>
+        <source>such as %1 g</source>
+        <translation>comme %1 g</translation>
     </message>
 </context>
 <context>

@@ -288,7 +288,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <name>Convention</name>
     <message>
         <source>IUPAC standard atomic weights</source>
-        <translation>IUPACs standard atomvekter</translation>
+        <translation>IUPACs standardatomvekter</translation>
     </message>
     <message>
         <source>Ar(%1) = %2, %3</source>
@@ -2064,10 +2064,6 @@ Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vi
         <translation>Til overs</translation>
     </message>
     <message>
-        <source>A mass (25 g), an amount (0.25 mol), a gas volume (1.2 dm3) or a solution (25.0 cm3 @ 0.100 mol/dm3)</source>
-        <translation>En masse (25 g), en stoffmengde (0.25 mol), et gassvolum (1.2 dm3) eller en løsning (25.0 cm3 @ 0.100 mol/dm3)</translation>
-    </message>
-    <message>
         <source>&amp;Product for the atom economy and the yield:</source>
         <translation>&amp;Produkt for atomøkonomi og utbytte:</translation>
     </message>
@@ -2078,10 +2074,6 @@ Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vi
     <message>
         <source>&amp;Actual mass of the product made:</source>
         <translation>&amp;Faktisk masse av produktet som ble dannet:</translation>
-    </message>
-    <message>
-        <source>such as 12.6 g</source>
-        <translation>slik som 12.6 g</translation>
     </message>
     <message>
         <source>&amp;Working:</source>
@@ -2106,6 +2098,14 @@ Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vi
     <message>
         <source>Convention: %1. Molar volume of a gas: %2 dm³ mol⁻¹ at %3.</source>
         <translation>Konvensjon: %1. Molart volum av en gass: %2 dm³ mol⁻¹ ved %3.</translation>
+    </message>
+    <message>
+        <source>A mass (%1 g), an amount (%2 mol), a gas volume (%3 dm3) or a solution (%4 cm3 @ %5 mol/dm3)</source>
+        <translation>En masse (%1 g), en stoffmengde (%2 mol), et gassvolum (%3 dm3) eller en løsning (%4 cm3 @ %5 mol/dm3)</translation>
+    </message>
+    <message>
+        <source>such as %1 g</source>
+        <translation>slik som %1 g</translation>
     </message>
 </context>
 <context>

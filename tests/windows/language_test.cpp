@@ -43,8 +43,7 @@ QSet<QString> englishOnlyTexts(const QString& language)
         if (xml.name() == QLatin1String("source"))
             source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         else if (xml.name() == QLatin1String("translation")) {
-            const QString translation =
-                xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             if (!translation.isEmpty() && translation != source)
                 english.insert(source);
         }
@@ -158,9 +157,7 @@ TEST(LanguageSwitch, ReachesEveryOpenWindow)
     QWidget& equations = open("mnuEquations", "frmEquations");
     QWidget& settings = open("mnuSettings", "frmSettings");
     QComboBox& language = control<QComboBox>(settings, "cboLanguage");
-    const auto toolsTitle = [&h] {
-        return h.mainWindow().menuBar()->actions().at(1)->text();
-    };
+    const auto toolsTitle = [&h] { return h.mainWindow().menuBar()->actions().at(1)->text(); };
     ASSERT_EQ(toolsTitle(), QStringLiteral("&Tools"));
 
     // Qt posts the change to every window.
