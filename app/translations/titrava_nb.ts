@@ -2234,7 +2234,7 @@ Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vi
     </message>
     <message>
         <source>The concentration calculator</source>
-        <translation>Konsentrasjonskalkulator</translation>
+        <translation>Beregn konsentrasjonen</translation>
     </message>
     <message>
         <source>About </source>
