@@ -119,6 +119,7 @@ TEST_P(Languages, EveryWindowSpeaksItAndWritesNumbersInTheRegionsForm)
     QTest::keyClicks(&control<QLineEdit>(formulaMass, "txtFormula"), QStringLiteral("NaCl"));
     EXPECT_EQ(formulaMass.windowTitle(), QString::fromUtf8(GetParam().formulaMassTitle));
     EXPECT_EQ(control<QLabel>(formulaMass, "lblMolarMass").text(), QStringLiteral("58,44 g/mol"));
+    EXPECT_EQ(control<QLabel>(h.mainWindow(), "Label7").text(), QStringLiteral("0,00000g"));
 
     QWidget* windows[] = {&h.mainWindow(),
                           &formulaMass,
