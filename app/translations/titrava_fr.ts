@@ -2588,7 +2588,7 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
         <source>That the %1 file was not found? <byte value="xd"/>
 <byte value="xd"/>
 Create a text file named %1 using NotePad with 1 tip per line. Then place it in the same directory as the application. </source>
-        <translation>Savais-tu que le fichier %1 est introuvable ? <byte value="xd"/>
+        <translation>Savais-tu que le fichier %1 est introuvable&#xa0;? <byte value="xd"/>
 <byte value="xd"/>
 Crée avec un éditeur de texte un fichier texte nommé %1 contenant une astuce par ligne, puis place-le dans le même dossier que le programme. </translation>
     </message>
