@@ -67,6 +67,8 @@ signals:
     void quitRequested();
 
 protected:
+    // A change of language sets every text again (setTexts).
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -155,6 +157,7 @@ private:
     // A calculation done or failed: its result label's design tool tip is gone.
     bool massCalculated_ = false;
     bool concentrationCalculated_ = false;
+    bool tableLoadFailed_ = false;  // the status bar tells why, in the language of its time
 };
 
 }  // namespace titrava
