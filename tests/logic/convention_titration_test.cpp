@@ -85,7 +85,8 @@ TEST(TitrationUnderConvention, AnalyteMolarMass)
 {
     Module1 m;
     ASSERT_TRUE(loadElementFile(testing::ShippedFile("elements.dat"), m, nullptr, '.').ok());
-    const auto whole = readConventionFile(testing::ShippedFile("conventions/school-whole.convention"));
+    const auto whole =
+        readConventionFile(testing::ShippedFile("conventions/school-whole.convention"));
     ASSERT_TRUE(whole.ok());
     const auto schoolMass = analyteMolarMass(m, "H2SO4", '.', *whole);
     ASSERT_TRUE(schoolMass.ok()) << schoolMass.failure().message;

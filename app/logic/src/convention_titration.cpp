@@ -26,9 +26,9 @@ Result<AnalyteMolarMass> analyteMolarMass(const Module1& m, std::string_view for
 {
     auto mass = computeFormulaMass(m, formula, decimalSeparator, c);
     if (!mass)
-        return fail(fillText(
-            translate("Titration", "The molar mass of %1 cannot be worked out: %2."),
-            {formula, mass.failure().message}));
+        return fail(
+            fillText(translate("Titration", "The molar mass of %1 cannot be worked out: %2."),
+                     {formula, mass.failure().message}));
     AnalyteMolarMass result;
     // The value the working shows, so that the mass concentration follows from it.
     result.molarMass = roundHalfUp(mass->molarMass, mass->decimals);
@@ -63,10 +63,9 @@ Result<EquationRatio> moleRatioFromEquation(std::string_view equation, std::stri
     const auto ca = balanced->coefficients[*a];
     const auto divisor = std::gcd(ct, ca);
     if (ct / divisor > kMaxRatioTerm || ca / divisor > kMaxRatioTerm)
-        return fail(fillText(
-            translate("Titration", "The mole ratio %1:%2 has a term above %3."),
-            {std::to_string(ct / divisor), std::to_string(ca / divisor),
-             std::to_string(kMaxRatioTerm)}));
+        return fail(fillText(translate("Titration", "The mole ratio %1:%2 has a term above %3."),
+                             {std::to_string(ct / divisor), std::to_string(ca / divisor),
+                              std::to_string(kMaxRatioTerm)}));
     EquationRatio r;
     r.ratio = {static_cast<int>(ct / divisor), static_cast<int>(ca / divisor)};
     r.equation = printedEquation(*balanced);

@@ -160,10 +160,9 @@ Result<ResultCommand> readResultCommand(const std::vector<std::string>& args)
     if (rest.size() + 1 < args.size())
         return failWith(TITRAVA_TEXT_NOOP("CommandLine", "%1 is given twice"),
                         {"--titration-result"});
-    auto options = readOptions(
-        rest, {"--titres", "--rough", "--tolerance",
-               "--titrant-concentration", "--aliquot", "--ratio", "--equation", "--titrant",
-               "--analyte", "--analyte-formula"});
+    auto options = readOptions(rest, {"--titres", "--rough", "--tolerance",
+                                      "--titrant-concentration", "--aliquot", "--ratio",
+                                      "--equation", "--titrant", "--analyte", "--analyte-formula"});
     if (!options)
         return options.failure();
     ResultCommand command;
@@ -247,7 +246,8 @@ int runResultCommand(const Module1& m, const ResultCommand& command, const Conve
     if (command.ratio) {
         data.ratio = *command.ratio;
     } else {
-        const auto ratio = moleRatioFromEquation(command.equation, command.titrant, command.analyte);
+        const auto ratio =
+            moleRatioFromEquation(command.equation, command.titrant, command.analyte);
         if (!ratio)
             return failed(ratio.failure(), err);
         data.ratio = ratio->ratio;
@@ -270,8 +270,7 @@ int runResultCommand(const Module1& m, const ResultCommand& command, const Conve
     std::string concordant;
     for (const std::size_t run : analysis->concordant)
         concordant += (concordant.empty() ? "" : ", ") + analysis->runs[run - 1].titreText;
-    out << fillText(translate("CommandLine", "Concordant titres: %1 %2"),
-                    {concordant, units.small})
+    out << fillText(translate("CommandLine", "Concordant titres: %1 %2"), {concordant, units.small})
         << "\n"
         << fillText(translate("CommandLine", "Mean titre: %1 %2"),
                     {analysis->meanText, units.small})

@@ -13,8 +13,8 @@ Result<TitrationCurve> makeTitrationCurve(const PhTitration& titration,
     auto model = PhCurveModel::create(titration);
     if (!model)
         return model.failure();
-    auto curve = at ? computeCurveAt(*model, *at)
-                    : computeCurve(*model, suggestedEndVolume(*model), points);
+    auto curve =
+        at ? computeCurveAt(*model, *at) : computeCurve(*model, suggestedEndVolume(*model), points);
     if (!curve)
         return curve.failure();
     CurveFeatures features = findCurveFeatures(*model, indicators);

@@ -149,6 +149,8 @@ void MainWindow::buildMenus()
     ui_.formulaMassAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     ui_.showWorkingAction = named("mnuShowWorking", ui_.toolsMenu->addAction(QString()));
     ui_.equationsAction = named("mnuEquations", ui_.toolsMenu->addAction(QString()));
+    ui_.titrationAction = named("mnuTitration", ui_.toolsMenu->addAction(QString()));
+    ui_.titrationAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     ui_.toolsMenu->addSeparator();
     ui_.settingsAction = named("mnuSettings", ui_.toolsMenu->addAction(QString()));
     ui_.helpMenu = menuBar()->addMenu(QString());
@@ -220,6 +222,7 @@ void MainWindow::setTexts()
     ui_.formulaMassAction->setText(tr("&Formula Mass..."));
     ui_.showWorkingAction->setText(tr("Show &Working"));
     ui_.equationsAction->setText(tr("E&quations..."));
+    ui_.titrationAction->setText(tr("&Titration..."));
     ui_.settingsAction->setText(tr("&Settings..."));
     ui_.helpMenu->setTitle(tr("&Help"));
     ui_.contentsAction->setText(tr("&Contents"));

@@ -70,21 +70,20 @@ void drawTitrationCurve(AxisChart& chart, const TitrationCurve& curve,
         bands.push_back({.orientation = Qt::Vertical,
                          .from = r.fromVolume,
                          .to = r.toVolume,
-                         .colour = QColor(0x80, 0x80, 0x80),
-                         .label = text("Buffer")});
+                         .colour = QColor(0x80, 0x80, 0x80)});
     chart.setBands(std::move(bands));
 
     std::vector<ChartMarkerLine> lines;
     for (const EquivalencePoint& p : curve.features.equivalencePoints)
-        lines.push_back({.x = p.volume,
-                         .label = text("Equivalence, pH %1").arg(fixed(p.ph))});
+        lines.push_back({.x = p.volume, .label = text("Equivalence, pH %1").arg(fixed(p.ph))});
     for (const HalfEquivalencePoint& p : curve.features.halfEquivalencePoints)
         lines.push_back({.x = p.volume, .label = text("Half-equivalence, pH %1").arg(fixed(p.ph))});
     if (readings.endPoint)
-        lines.push_back({.x = readings.endPoint->volume,
-                         .label = text("Measured end point, %1 %2")
-                                      .arg(fixed(readings.endPoint->volume), smallUnit),
-                         .colour = QColor(0xC0, 0x39, 0x2B)});
+        lines.push_back(
+            {.x = readings.endPoint->volume,
+             .label =
+                 text("Measured end point, %1 %2").arg(fixed(readings.endPoint->volume), smallUnit),
+             .colour = QColor(0xC0, 0x39, 0x2B)});
     chart.setMarkerLines(std::move(lines));
     chart.setFileName(QStringLiteral("titration-curve"));
 }
@@ -93,7 +92,7 @@ void drawCurveSlope(AxisChart& chart, const TitrationCurve& curve, const CurveRe
                     const QString& smallUnit)
 {
     chart.setAxes({.title = text("Volume of titrant added"), .unit = smallUnit},
-                  {.title = text("dpH/dV"), .unit = text("pH per %1").arg(smallUnit)});
+                  {.title = text("dpH/dV")});
     std::vector<ChartPoint> computed;
     computed.reserve(curve.points.size());
     for (const CurvePoint& p : curve.points)

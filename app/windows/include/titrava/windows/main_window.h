@@ -58,6 +58,7 @@ signals:
     void formulaMassRequested();
     void workingRequested();  // "Show Working"
     void equationsRequested();
+    void titrationRequested();
     void settingsRequested();
     // A solution calculation was done; its working is the history's newest.
     void workingRecorded();
@@ -128,6 +129,7 @@ private:
         QAction* formulaMassAction = nullptr;
         QAction* showWorkingAction = nullptr;
         QAction* equationsAction = nullptr;
+        QAction* titrationAction = nullptr;
         QAction* settingsAction = nullptr;
         QAction* contentsAction = nullptr;
         QAction* aboutAction = nullptr;
