@@ -5,6 +5,7 @@
 #include <titrava/windows/axis_chart.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -111,7 +112,8 @@ TEST_F(Titration, WorkedExamplesThroughTheWindow)
     const char* readings[][2] = {{"0.00", "22.65"}, {"22.65", "45.30"}};
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 2; ++column)
-            runs.setItem(row, column, new QTableWidgetItem(QString::fromLatin1(readings[row][column])));
+            runs.setItem(row, column,
+                         new QTableWidgetItem(QString::fromLatin1(readings[row][column])));
     control<QSpinBox>(window, "spnRough").setValue(0);
     fill(window, "txtConcentration", QStringLiteral("0.5510"));
     fill(window, "txtAliquot", QStringLiteral("25.00"));
@@ -127,7 +129,8 @@ TEST_F(Titration, WorkedExamplesThroughTheWindow)
     // Under whole-number masses the analyte weighs 98 g/mol, and the working says so.
     fill(window, "txtAnalyteFormula", QStringLiteral("H2SO4"));
     ASSERT_TRUE(h.program->conventions().choose(QStringLiteral("school-whole")).ok());
-    EXPECT_TRUE(working(window).contains(QStringLiteral("M(H₂SO₄) = 2 × 1 + 32 + 4 × 16 = 98 g mol⁻¹")));
+    EXPECT_TRUE(
+        working(window).contains(QStringLiteral("M(H₂SO₄) = 2 × 1 + 32 + 4 × 16 = 98 g mol⁻¹")));
     EXPECT_EQ(answer(window).value(3), QStringLiteral("Mass concentration: 24.46 g dm⁻³"));
 }
 
@@ -171,8 +174,8 @@ TEST_F(Titration, CurvePageShowsTheEquivalencePoint)
         QStringLiteral("Equivalence point 1: 50.00 cm³ at pH 8.72;")))
         << features.item(0)->text().toStdString();
     EXPECT_TRUE(features.item(0)->text().endsWith(QStringLiteral("indicators: phenolphthalein")));
-    EXPECT_TRUE(features.item(1)->text().startsWith(
-        QStringLiteral("Half-equivalence point 1: 25.00 cm³")));
+    EXPECT_TRUE(
+        features.item(1)->text().startsWith(QStringLiteral("Half-equivalence point 1: 25.00 cm³")));
 
     control<QPlainTextEdit>(window, "txtReadings")
         .setPlainText(QStringLiteral("0 2.9\n40 5.4\n49 6.8\n49.5 7.3\n50.5 10.1\n55 11.3"));
@@ -189,6 +192,52 @@ TEST_F(Titration, CurvePageShowsTheEquivalencePoint)
     fill(window, "txtPka", QStringLiteral("7.21; 2.15"));
     EXPECT_TRUE(control<QLabel>(window, "lblCurveError").isVisibleTo(&window));
     EXPECT_EQ(features.count(), 0);
+}
+
+// The whole road by keyboard: Ctrl+T opens the window in the runs; the titres typed there,
+// Tab on to the concentration and the aliquot, the answer; Ctrl+Tab to the curve page; Esc.
+TEST_F(Titration, UsableByKeyboardAlone)
+{
+    QApplication::setActiveWindow(&h.mainWindow());
+    QTest::keyClick(&h.mainWindow(), Qt::Key_T, Qt::ControlModifier);
+    QWidget* found = findWindow(QStringLiteral("frmTitration"));
+    ASSERT_NE(found, nullptr);
+    QWidget& window = *found;
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto focused = [&window] { return window.focusWidget(); };
+    auto& runs = control<QTableWidget>(window, "grdRuns");
+    ASSERT_EQ(focused(), &runs);
+    for (const char* titre : {"20.0", "20.0"}) {
+        runs.setCurrentCell(runs.currentRow() < 0 ? 0 : runs.currentRow(), 0);
+        QTest::keyClick(focused(), Qt::Key_Right);
+        QTest::keyClick(focused(), Qt::Key_Right);
+        QTest::keyClick(focused(), Qt::Key_2);  // opens the cell's editor, which takes the rest
+        QTest::keyClicks(focused(), QString::fromLatin1(titre + 1));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QCoreApplication::processEvents();  // the editor commits after the key
+        ASSERT_EQ(focused(), &runs);
+        QTest::keyClick(focused(), Qt::Key_Down);
+    }
+    const auto tabTo = [&](const char* name) {
+        for (int presses = 0; presses < 10; ++presses) {
+            if (focused() != nullptr && focused()->objectName() == QLatin1String(name))
+                return true;
+            QTest::keyClick(focused(), Qt::Key_Tab);
+        }
+        return false;
+    };
+    ASSERT_TRUE(tabTo("txtConcentration"));
+    QTest::keyClicks(focused(), QStringLiteral("0.10"));
+    ASSERT_TRUE(tabTo("txtAliquot"));
+    QTest::keyClicks(focused(), QStringLiteral("25.0"));
+    EXPECT_EQ(answer(window).value(2).toStdString(), "Concentration of the analyte: 0.080 mol dm⁻³")
+        << control<QPlainTextEdit>(window, "txtWorking").toPlainText().toStdString();
+    QTest::keyClick(focused(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(control<QTabWidget>(window, "tabPages").currentIndex(), 1);
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(findWindow(QStringLiteral("frmTitration")), nullptr);
 }
 
 TEST_F(Titration, OneWindowWhosePlaceIsKeptOnTheScreen)

@@ -39,10 +39,17 @@ QString cellText(const QTableWidget& table, int row, int column)
     return item ? item->text().trimmed() : QString();
 }
 
-// An apparatus figure as its maker prints it, in the region's form: 0.05, 0.005.
+// An apparatus figure as its maker prints it, to two decimals at least, in the region's form:
+// 0.05, 0.005, 0.30.
 QString apparatusText(double value)
 {
-    return qtText(formatDouble(value, regionalDecimalSeparator()));
+    const char sep = regionalDecimalSeparator();
+    std::string text = formatDouble(value, sep);
+    const auto point = text.find(sep);
+    const std::size_t decimals = point == std::string::npos ? 0 : text.size() - point - 1;
+    if (decimals < 2)
+        text = formatFixed(value, 2, sep);
+    return qtText(text);
 }
 
 // A field's number, or `fallback` when it is left empty; nothing when it is no number.
@@ -93,12 +100,11 @@ TitrationWindow::TitrationWindow(const WindowServices& services, const QString& 
         ensureEmptyRun();
         calculate();
     });
-    for (QLineEdit* field :
-         {results_.tolerance, results_.concentration, results_.standardMass,
-          results_.standardFormula, results_.flaskVolume, results_.aliquot, results_.dilution,
-          results_.ratio, results_.equation, results_.titrant, results_.analyte,
-          results_.analyteFormula, results_.burette, results_.pipette, results_.balance,
-          results_.flaskUncertainty})
+    for (QLineEdit* field : {results_.tolerance, results_.concentration, results_.standardMass,
+                             results_.standardFormula, results_.flaskVolume, results_.aliquot,
+                             results_.dilution, results_.ratio, results_.equation, results_.titrant,
+                             results_.analyte, results_.analyteFormula, results_.burette,
+                             results_.pipette, results_.balance, results_.flaskUncertainty})
         connect(field, &QLineEdit::textChanged, this, &TitrationWindow::calculate);
     connect(results_.rough, &QSpinBox::valueChanged, this, &TitrationWindow::calculate);
     for (QRadioButton* button : {results_.knownByConcentration, results_.knownByStandard,
@@ -303,11 +309,10 @@ void TitrationWindow::calculate()
                 data.ratio = ratio->ratio;
                 data.titrantName = ratio->titrant;
                 data.analyteName = ratio->analyte;
-                r.equationLabel->setText(
-                    tr("%1: titrant to analyte %2 : %3")
-                        .arg(qtText(ratio->equation))
-                        .arg(ratio->ratio.titrant)
-                        .arg(ratio->ratio.analyte));
+                r.equationLabel->setText(tr("%1: titrant to analyte %2 : %3")
+                                             .arg(qtText(ratio->equation))
+                                             .arg(ratio->ratio.titrant)
+                                             .arg(ratio->ratio.analyte));
             }
         }
         const QString formula = r.analyteFormula->text().trimmed();
@@ -331,8 +336,7 @@ void TitrationWindow::calculate()
                 QStringList concordant;
                 for (const std::size_t run : analysis->concordant)
                     concordant << qtText(analysis->runs[run - 1].titreText);
-                answer << tr("Concordant titres: %1 %2")
-                              .arg(concordant.join(tr(", ")), small)
+                answer << tr("Concordant titres: %1 %2").arg(concordant.join(tr(", ")), small)
                        << tr("Mean titre: %1 %2").arg(qtText(analysis->meanText), small)
                        << (data.analyteName.empty()
                                ? tr("Concentration of the analyte: %1 %2")
@@ -385,11 +389,10 @@ void TitrationWindow::showRuns(const std::vector<int>& rows, const TitreAnalysis
             // The titre of burette readings, worked out; one typed alone is its own.
             const bool readings = !cellText(table, row, InitialColumn).isEmpty();
             if (concordant)
-                outcome = readings ? tr("%1: concordant").arg(qtText(run->titreText))
-                                   : tr("Concordant");
+                outcome =
+                    readings ? tr("%1: concordant").arg(qtText(run->titreText)) : tr("Concordant");
             else
-                outcome = readings ? tr("%1: %2")
-                                         .arg(qtText(run->titreText), qtText(run->reason))
+                outcome = readings ? tr("%1: %2").arg(qtText(run->titreText), qtText(run->reason))
                                    : qtText(run->reason);
         }
         for (int column = 0; column < RunColumns; ++column) {
@@ -479,10 +482,9 @@ void TitrationWindow::drawCurve()
 void TitrationWindow::addIndicator()
 {
     CurvePage& c = curve_;
-    const auto indicator =
-        readIndicator(plainText(c.indicatorName->text().trimmed()),
-                      plainText(c.indicatorLow->text()), plainText(c.indicatorHigh->text()),
-                      regionalDecimalSeparator());
+    const auto indicator = readIndicator(
+        plainText(c.indicatorName->text().trimmed()), plainText(c.indicatorLow->text()),
+        plainText(c.indicatorHigh->text()), regionalDecimalSeparator());
     if (!indicator) {
         c.error->setText(qtText(indicator.failure().message));
         c.error->setVisible(true);
@@ -497,9 +499,9 @@ void TitrationWindow::addIndicator()
 
 void TitrationWindow::loadReadings()
 {
-    const QString file = QFileDialog::getOpenFileName(
-        this, tr("Load meter readings"), lastExportFolder(),
-        tr("Readings (*.csv *.txt);;All files (*)"));
+    const QString file =
+        QFileDialog::getOpenFileName(this, tr("Load meter readings"), lastExportFolder(),
+                                     tr("Readings (*.csv *.txt);;All files (*)"));
     if (file.isEmpty())
         return;
     const auto points = readMeasuredFile(plainText(file), regionalDecimalSeparator());

@@ -109,20 +109,38 @@ void TitrationWindow::buildLayout(const QString& chartLibrary)
 void TitrationWindow::orderTabs()
 {
     const ResultsPage& r = results_;
-    QWidget* results[] = {r.runs,          r.rough,          r.tolerance,       r.knownByConcentration,
-                        r.concentration, r.knownByStandard, r.standardMass,   r.standardFormula,
-                        r.flaskVolume,   r.aliquot,        r.dilution,        r.analyteFormula,
-                        r.ratioTyped,    r.ratio,          r.ratioFromEquation, r.equation,
-                        r.titrant,       r.analyte,        r.burette,         r.pipette,
-                        r.balance,       r.flaskUncertainty, r.working,       r.copy};
+    QWidget* results[] = {r.runs,
+                          r.rough,
+                          r.tolerance,
+                          r.knownByConcentration,
+                          r.concentration,
+                          r.knownByStandard,
+                          r.standardMass,
+                          r.standardFormula,
+                          r.flaskVolume,
+                          r.aliquot,
+                          r.dilution,
+                          r.analyteFormula,
+                          r.ratioTyped,
+                          r.ratio,
+                          r.ratioFromEquation,
+                          r.equation,
+                          r.titrant,
+                          r.analyte,
+                          r.burette,
+                          r.pipette,
+                          r.balance,
+                          r.flaskUncertainty,
+                          r.working,
+                          r.copy};
     for (std::size_t i = 1; i < std::size(results); ++i)
         setTabOrder(results[i - 1], results[i]);
     const CurvePage& c = curve_;
-    QWidget* curve[] = {c.flask,         c.concentration, c.volume,        c.pka,
-                        c.titrantConcentration, c.titrantPka, c.indicatorName, c.indicatorLow,
-                        c.indicatorHigh, c.addIndicator,  c.features,      c.readings,
-                        c.loadReadings,  c.chart,         c.slopeChart,    c.exports[0],
-                        c.exports[1],    c.exports[2],    c.exports[3]};
+    QWidget* curve[] = {
+        c.flask,      c.concentration, c.volume,       c.pka,           c.titrantConcentration,
+        c.titrantPka, c.indicatorName, c.indicatorLow, c.indicatorHigh, c.addIndicator,
+        c.features,   c.readings,      c.loadReadings, c.chart,         c.slopeChart,
+        c.exports[0], c.exports[1],    c.exports[2],   c.exports[3]};
     for (std::size_t i = 1; i < std::size(curve); ++i)
         setTabOrder(curve[i - 1], curve[i]);
 }
@@ -396,7 +414,8 @@ void TitrationWindow::setTexts()
     r.runsPrompt->setText(tr("Ru&ns: the burette readings, or the titre alone"));
     r.runs->setHorizontalHeaderLabels({tr("Initial /%1").arg(small), tr("Final /%1").arg(small),
                                        tr("Titre /%1").arg(small), tr("Outcome")});
-    r.runs->horizontalHeaderItem(InitialColumn)->setToolTip(tr("The burette reading before the run"));
+    r.runs->horizontalHeaderItem(InitialColumn)
+        ->setToolTip(tr("The burette reading before the run"));
     r.runs->horizontalHeaderItem(FinalColumn)->setToolTip(tr("The burette reading after the run"));
     r.runs->horizontalHeaderItem(TitreColumn)
         ->setToolTip(tr("The titre alone, where the readings are not given"));
