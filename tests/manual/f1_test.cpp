@@ -70,6 +70,8 @@ protected:
             menu("mnuShowWorking");
         } else if (window == QStringLiteral("frmAbout")) {
             menu("mnuAbout");
+        } else if (window == QStringLiteral("frmTitration")) {
+            menu("mnuTitration");
         }
         QWidget* opened = findWindow(window);
         if (opened == nullptr)
@@ -123,7 +125,7 @@ TEST_F(F1Test, EveryControlOfEveryWindowOpensItsWindowsPage)
         {"Form1", "main-window.html"},           {"Form2.masscalc", "periodic-table.html"},
         {"Form2.PT", "periodic-table.html"},     {"Form3", "data-table.html"},
         {"frmFormulaMass", "formula-mass.html"}, {"frmWorking", "show-working.html"},
-        {"frmAbout", "about-box.html"},
+        {"frmAbout", "about-box.html"},          {"frmTitration", "titration.html"},
     };
     h.start();
     int pressed = 0;
