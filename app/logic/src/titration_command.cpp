@@ -131,14 +131,18 @@ int runCurveCommand(const CurveCommand& command, std::ostream& out, std::ostream
     if (!command.csvFile.empty()) {
         const Result<void> written =
             writeFileAtomically(command.csvFile, titrationCurveCsv(curve->points));
-        if (!written)
-            ok = failed(written.failure(), err) == 0;
+        if (!written) {
+            failed(written.failure(), err);
+            ok = false;
+        }
     }
     // The picture shows the whole curve, whatever volumes --at picked.
     if (command.pngFile.empty() && command.svgFile.empty())
         return ok ? 0 : 1;
     auto drawn = command.at ? makeTitrationCurve(command.titration, standardIndicators(), {})
                             : std::move(curve);
+    if (!drawn)
+        return failed(drawn.failure(), err);
     for (const std::string* file : {&command.pngFile, &command.svgFile}) {
         if (file->empty())
             continue;

@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -218,7 +219,11 @@ void TitrationWindow::calculate()
             continue;
         rows.push_back(row);
     }
-    r.rough->setMaximum(static_cast<int>(runs.size()));
+    {
+        // A rough run beyond the table is let go of without a second calculation.
+        const QSignalBlocker quiet(r.rough);
+        r.rough->setMaximum(static_cast<int>(runs.size()));
+    }
 
     QStringList answer, working;
     QString error;
