@@ -406,14 +406,19 @@ void TitrationWindow::showRuns(const std::vector<int>& rows, const TitreAnalysis
                 item = new QTableWidgetItem;
                 table.setItem(row, column, item);
             }
-            if (column == OutcomeColumn)
+            if (column == OutcomeColumn) {
                 item->setText(outcome);
+                item->setToolTip(outcome);
+            }
             item->setBackground(concordant ? QBrush(tint) : QBrush());
+            // The readings in bold; the outcome as it is, so that it wraps as its height allows.
             QFont font = item->font();
-            font.setBold(concordant);
+            font.setBold(concordant && column != OutcomeColumn);
             item->setFont(font);
         }
     }
+    // The outcomes wrap, and a bold one may need another line.
+    table.resizeRowsToContents();
     filling_ = false;
 }
 
