@@ -8,8 +8,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 export XDG_CONFIG_HOME="$(mktemp -d)" XDG_CACHE_HOME="$(mktemp -d)"
 for window in main concentration aboutpage masscalc properties tip about main-dark formulamass \
               clickformula working equations yield equations-dark settings settings-dark \
-              conventionmass conventionworking help help-periodic titration titration-curve \
-              titration-dark titration-curve-dark; do
+              conventionmass conventionworking help help-periodic help-equations help-settings-dark \
+              titration titration-curve titration-dark titration-curve-dark; do
   # The Settings window over a school's folder that sets a default and holds a faulty file.
   case "$window" in settings*) system="$here/data/school" ;; *) system="$XDG_CONFIG_HOME/none" ;; esac
   XDG_CONFIG_DIRS="$system" "$bin/windows_showcase" "$window" "$data" > "$out/$window.geometry" &
