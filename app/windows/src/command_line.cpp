@@ -3,6 +3,7 @@
 #include <titrava/logic/element_loader.h>
 #include <titrava/logic/molar_mass_command.h>
 #include <titrava/logic/reaction_command.h>
+#include <titrava/logic/titration_command.h>
 #include <titrava/logic/translate.h>
 #include <titrava/version.h>
 #include <titrava/windows/chart_library.h>
@@ -12,6 +13,7 @@
 #include <titrava/windows/plot_command.h>
 #include <titrava/windows/plot_images.h>
 #include <titrava/windows/text_bridge.h>
+#include <titrava/windows/titration_chart.h>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -39,6 +41,13 @@ constexpr const char* kHelpBlocks[] = {
         "                 [--actual MASS] [--convention NAME] [--molar-volume DM3]\n"
         "               | --periodic-table --colour-by WHAT [--temperature K] [--log]\n"
         "                 [--svg FILE] [--png FILE]\n"
+        "               | --titration-curve acid|base --concentration C --volume V\n"
+        "                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]\n"
+        "                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]\n"
+        "               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]\n"
+        "                 --titrant-concentration C --aliquot V\n"
+        "                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)\n"
+        "                 [--analyte-formula F] [--convention NAME]\n"
         "               | --version | --help]\n"
         "A chemistry calculator for school desktops. Without an option it opens its "
         "windows.\n"),
@@ -103,6 +112,31 @@ constexpr const char* kHelpBlocks[] = {
         "                           it as an image (--png, --svg), or without one "
         "list each\n"
         "                           element's atomic number, symbol and value\n"),
+    TITRAVA_TEXT_NOOP(
+        "CommandLine",
+        "  --titration-curve acid|base\n"
+        "                           compute the pH curve of an acid or a base in the flask,\n"
+        "                           --concentration C mol/dm3 and --volume V cm3, titrated\n"
+        "                           with --titrant-concentration C2 mol/dm3 of the other kind;\n"
+        "                           --pka gives the acid's pKa values (a base's: those of its\n"
+        "                           conjugate acid, ammonia 9.25), --titrant-pka a weak\n"
+        "                           titrant's (without them: strong). Prints the equivalence\n"
+        "                           and half-equivalence points and buffer regions, and the pH\n"
+        "                           at each volume of --at; --csv writes \"Volume added /cm3,pH\"\n"
+        "                           (the volumes of --at, else the whole curve), --png and\n"
+        "                           --svg the chart. Numbers with the point, as 0.1 or 1e-7\n"),
+    TITRAVA_TEXT_NOOP(
+        "CommandLine",
+        "  --titration-result       work out the analyte's concentration from the titres\n"
+        "                           (--titres 24.50,24.60,24.55 in cm3; --rough N marks run N\n"
+        "                           rough; --tolerance within which titres agree, else the\n"
+        "                           convention's), the titrant's concentration in mol/dm3, the\n"
+        "                           aliquot in cm3 and the mole ratio titrant:analyte, typed\n"
+        "                           (--ratio 1:2) or from a balanced equation (--equation\n"
+        "                           \"H2SO4 + NaOH -> Na2SO4 + H2O\" --titrant NaOH --analyte\n"
+        "                           H2SO4); --analyte-formula adds g/dm3. Prints the concordant\n"
+        "                           titres, the mean titre, the concentration, the percentage\n"
+        "                           uncertainty and the working; status 1 when no two agree\n"),
     TITRAVA_TEXT_NOOP("CommandLine", "  --version                print the version and exit\n"),
     TITRAVA_TEXT_NOOP("CommandLine", "  --help                   print this help and exit\n"),
 };
@@ -237,6 +271,49 @@ int periodicTable(int argc, char* argv[])
     return runPeriodicTableCommand(m, args, std::cout, std::cerr, tableImageWriter(m));
 }
 
+int titrationCurve(int argc, char* argv[])
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const auto command = readCurveCommand(args);
+    if (!command) {
+        std::cerr << "titrava: " << command.failure().message << "\n";
+        return 1;
+    }
+    if (command->pngFile.empty() && command->svgFile.empty()) {
+        QCoreApplication core(argc, argv);
+        const CommandLineLanguage language;
+        return runCurveCommand(*command, std::cout, std::cerr, {});
+    }
+    // A chart draws the images, which needs an application but no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    const CommandLineLanguage language;
+    return runCurveCommand(*command, std::cout, std::cerr,
+                           offscreenCurveImages(ChartLibrary::besideProgram()));
+}
+
+int titrationResult(int argc, char* argv[])
+{
+    QCoreApplication core(argc, argv);
+    const CommandLineLanguage language;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const auto convention = takeConvention(args, QCoreApplication::applicationDirPath(), std::cerr);
+    if (!convention)
+        return 1;
+    const auto command = readResultCommand(args);
+    if (!command) {
+        std::cerr << "titrava: " << command.failure().message << "\n";
+        return 1;
+    }
+    Module1 m;
+    // The table weighs the analyte only.
+    if (!command->analyteFormula.empty() && !loadTable(m))
+        return 1;
+    return runResultCommand(m, *command, *convention, std::cout, std::cerr);
+}
+
 }  // namespace
 
 std::optional<int> runCommandLine(int argc, char* argv[])
@@ -271,6 +348,10 @@ std::optional<int> runCommandLine(int argc, char* argv[])
             return react(argc, argv);
         if (std::strcmp(argv[i], "--periodic-table") == 0)
             return periodicTable(argc, argv);
+        if (std::strcmp(argv[i], "--titration-curve") == 0)
+            return titrationCurve(argc, argv);
+        if (std::strcmp(argv[i], "--titration-result") == 0)
+            return titrationResult(argc, argv);
         if (std::strcmp(argv[i], "--version") == 0) {
             std::cout << "titrava " << kVersionText << "\n";
             return 0;

@@ -51,6 +51,7 @@ void MainWindow::connectHandlers()
     connect(ui_.formulaMassAction, &QAction::triggered, this, &MainWindow::formulaMassRequested);
     connect(ui_.showWorkingAction, &QAction::triggered, this, &MainWindow::workingRequested);
     connect(ui_.equationsAction, &QAction::triggered, this, &MainWindow::equationsRequested);
+    connect(ui_.titrationAction, &QAction::triggered, this, &MainWindow::titrationRequested);
     connect(ui_.settingsAction, &QAction::triggered, this, &MainWindow::settingsRequested);
     connect(ui_.contentsAction, &QAction::triggered, this, &MainWindow::manualRequested);
     connect(ui_.elementExplorerAction, &QAction::triggered, this,

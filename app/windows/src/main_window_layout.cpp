@@ -160,6 +160,8 @@ void MainWindow::buildMenus()
     ui_.equationsAction = named("mnuEquations", ui_.toolsMenu->addAction(QString()));
     ui_.elementExplorerAction = named("mnuElementExplorer", ui_.toolsMenu->addAction(QString()));
     ui_.elementExplorerAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    ui_.titrationAction = named("mnuTitration", ui_.toolsMenu->addAction(QString()));
+    ui_.titrationAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     ui_.toolsMenu->addSeparator();
     ui_.settingsAction = named("mnuSettings", ui_.toolsMenu->addAction(QString()));
     ui_.helpMenu = menuBar()->addMenu(QString());
@@ -232,6 +234,7 @@ void MainWindow::setTexts()
     ui_.showWorkingAction->setText(tr("Show &Working"));
     ui_.equationsAction->setText(tr("E&quations..."));
     ui_.elementExplorerAction->setText(tr("Element &Explorer..."));
+    ui_.titrationAction->setText(tr("&Titration..."));
     ui_.settingsAction->setText(tr("&Settings..."));
     ui_.helpMenu->setTitle(tr("&Help"));
     ui_.contentsAction->setText(tr("&Contents"));

@@ -16,6 +16,7 @@
 #include <titrava/windows/settings_window.h>
 #include <titrava/windows/text_bridge.h>
 #include <titrava/windows/tip_window.h>
+#include <titrava/windows/titration_window.h>
 #include <titrava/windows/window_front.h>
 #include <titrava/windows/working_window.h>
 
@@ -70,6 +71,14 @@ Program::Program(Module1& m, ProgramSetup setup)
       equationsWindow_([this] {
           readElementTable();
           return new EquationsWindow(services_, mainWindow_.get());
+      }),
+      titrationWindow_([this] {
+          // The table weighs the formulas of the analyte and of a primary standard.
+          readElementTable();
+          return new TitrationWindow(services_,
+                                     setup_.chartLibrary.isEmpty() ? ChartLibrary::besideProgram()
+                                                                   : setup_.chartLibrary,
+                                     mainWindow_.get());
       }),
       settingsWindow_([this] { return new SettingsWindow(services_, mainWindow_.get()); }),
       helpWindow_([this] {
@@ -209,6 +218,10 @@ void Program::connectWindows(MainWindow& main)
     });
     QObject::connect(&main, &MainWindow::equationsRequested, &main, [this] {
         if (EquationsWindow* window = equationsWindow_.get())
+            window->showAndRaise();
+    });
+    QObject::connect(&main, &MainWindow::titrationRequested, &main, [this] {
+        if (TitrationWindow* window = titrationWindow_.get())
             window->showAndRaise();
     });
     // Every open window hears of a change of language and sets its texts again.

@@ -58,6 +58,7 @@ signals:
     void formulaMassRequested();
     void workingRequested();  // "Show Working"
     void equationsRequested();
+    void titrationRequested();
     void settingsRequested();
     void elementExplorerRequested();
     // A solution calculation was done; its working is the history's newest.
@@ -131,6 +132,7 @@ private:
         QAction* formulaMassAction = nullptr;
         QAction* showWorkingAction = nullptr;
         QAction* equationsAction = nullptr;
+        QAction* titrationAction = nullptr;
         QAction* settingsAction = nullptr;
         QAction* contentsAction = nullptr;
         QAction* elementExplorerAction = nullptr;

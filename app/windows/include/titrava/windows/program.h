@@ -27,6 +27,7 @@ class PeriodicTableWindow;
 class DataTableWindow;
 class AboutBox;
 class EquationsWindow;
+class TitrationWindow;
 class FormulaMassWindow;
 class TipWindow;
 class WorkingWindow;
@@ -105,6 +106,7 @@ private:
     WindowSlot<WorkingWindow> workingWindow_;
     WindowSlot<ElementExplorerWindow> elementExplorer_;
     WindowSlot<EquationsWindow> equationsWindow_;
+    WindowSlot<TitrationWindow> titrationWindow_;
     WindowSlot<SettingsWindow> settingsWindow_;
     WindowSlot<HelpWindow> helpWindow_;
     // F1 in every window; heard from the start, the manual opened only when asked for.
