@@ -6,6 +6,8 @@ set -euo pipefail
 
 build_pkgs=(g++ make cmake pkg-config qt6-base-dev libgl-dev libxkbcommon-dev
             qt6-svg-dev             # plots saved as SVG
+            qt6-l10n-tools qt6-tools-dev   # lupdate and lrelease: the translations
+            qt6-translations-l10n   # Qt's own dialogs in the program's language
             librsvg2-bin scdoc      # the PNG icons and the manual pages, made at build time
             qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools libqt6help6
             libqt6sql6-sqlite       # the in-program manual: its help generator, engine and index

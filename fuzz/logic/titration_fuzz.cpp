@@ -1,8 +1,10 @@
 // Any text through the titration readers, and any numbers through the pH solver: never a
 // crash or a hang, and what comes back keeps its promises.
+#include <titrava/logic/convention_titration.h>
 #include <titrava/logic/measured_titration.h>
 #include <titrava/logic/ph_curve.h>
 #include <titrava/logic/titration_calculation.h>
+#include <titrava/logic/titration_command.h>
 #include <titrava/logic/titre_results.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -95,6 +98,29 @@ void curve(const std::uint8_t* data, std::size_t size)
     require(features.equivalencePoints.size() == static_cast<std::size_t>(model->steps()));
 }
 
+// The lines as a command line's arguments, and as an equation with its titrant and analyte.
+void commands(std::string_view text)
+{
+    std::vector<std::string> args;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1)
+        args.emplace_back(text.substr(start, end - start));
+    args.emplace_back(text.substr(start));
+    args.insert(args.begin(), "--titration-curve");
+    const auto curve = titrava::readCurveCommand(args);
+    if (curve.ok())
+        require(titrava::PhCurveModel::create(curve->titration).ok());
+    args.front() = "--titration-result";
+    const auto result = titrava::readResultCommand(args);
+    require(!result.ok() || !result->titres.empty());
+    if (args.size() >= 4) {
+        const auto ratio = titrava::moleRatioFromEquation(args[1], args[2], args[3]);
+        require(!ratio.ok() || (ratio->ratio.titrant >= 1 && ratio->ratio.analyte >= 1 &&
+                                ratio->ratio.titrant <= titrava::kMaxRatioTerm &&
+                                ratio->ratio.analyte <= titrava::kMaxRatioTerm));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -104,5 +130,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     measured(bytes, separator);
     titres(bytes, separator);
     curve(data, size);
+    commands(bytes);
     return 0;
 }

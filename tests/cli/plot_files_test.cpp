@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace titrava::testing {
@@ -225,6 +226,50 @@ TEST_F(PlotFiles, WholeElementTable)
     EXPECT_EQ(rows[26][2], "Iron");
     for (const auto& row : rows)
         EXPECT_EQ(row.size(), rows[0].size());
+}
+
+// --titration-curve: with --at the CSV holds exactly those volumes in their order; the
+// images show the whole curve. Ethanoic acid with NaOH as in the published example (pH 5.70 at
+// 45.00 cm3, 2.88 at 0, 8.72 at 50.00).
+TEST_F(PlotFiles, TitrationCurveCsvAndImages)
+{
+    ASSERT_EQ(
+        run({"--titration-curve", "acid", "--concentration", "0.100", "--volume", "50.00", "--pka",
+             "4.7447", "--titrant-concentration", "0.100", "--at", "45,0,50", "--csv",
+             file("curve.csv"), "--png", file("curve.png"), "--svg", file("curve.svg")}),
+        0)
+        << errors.toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
+
+    const CsvRows rows = ParseCsv(bytes("curve.csv"));
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Volume added /cm3", "pH"}));
+    const double volumes[] = {45, 0, 50};
+    const double published[] = {5.70, 2.88, 8.72};
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_EQ(rows[i + 1].size(), 2u);
+        EXPECT_DOUBLE_EQ(std::stod(rows[i + 1][0]), volumes[i]);
+        EXPECT_NEAR(std::stod(rows[i + 1][1]), published[i], 0.005);
+    }
+
+    const QImage image(file("curve.png"));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GE(image.width(), 800);
+    // A chart, not a blank page: many colours (bands, curve, text).
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            colours.insert(image.pixel(x, y));
+    EXPECT_GT(colours.size(), 20u);
+
+    QXmlStreamReader xml(QByteArray::fromStdString(bytes("curve.svg")));
+    QString texts;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::Characters)
+            texts += xml.text();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Volume of titrant added"))) << texts.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("phenolphthalein"))) << texts.toStdString();
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
 unset(ENV{QT_QPA_PLATFORM})
+# The user's own settings and languages play no part unless a test sets them.
+unset(ENV{LANGUAGE})
+set(ENV{XDG_CONFIG_HOME} ${CMAKE_CURRENT_BINARY_DIR}/no-settings)
 if(NOT LOCALE)
   set(LOCALE C.UTF-8)
 endif()

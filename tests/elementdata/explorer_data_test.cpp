@@ -259,12 +259,12 @@ TEST_F(ExplorerData, EveryShippedNamesFileReadsWhole)
         const auto names =
             readElementNames(testing::ReadBytes(ShippedFile(testing::NamesFile(language))));
         ASSERT_TRUE(names) << language;
-        EXPECT_EQ(names->size(), 118u);
+        EXPECT_EQ(names->size(), 119u);  // index 0 unused
     }
     // Deutsche Ausgabe der IUPAC-Empfehlungen: Eisen, Quecksilber.
     const auto german = readElementNames(testing::ReadBytes(ShippedFile(testing::NamesFile("de"))));
-    EXPECT_EQ(german->at(25), "Eisen");
-    EXPECT_EQ(german->at(79), "Quecksilber");
+    EXPECT_EQ(german->at(26), "Eisen");
+    EXPECT_EQ(german->at(80), "Quecksilber");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // names, the details of an element and the window's place on the screen.
 #include "explorer_fixture.h"
 
+#include <titrava/logic/element_names.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -186,7 +188,13 @@ TEST_F(Explorer, NamesInTheUsersLanguageShowAndMatch)
 {
     QFile names(shippedFile(QStringLiteral("names/de.txt")));
     ASSERT_TRUE(names.open(QIODevice::ReadOnly));
-    h.writeFile(QStringLiteral("names/de.txt"), names.readAll());
+    const auto german = readElementNames(names.readAll().toStdString());
+    ASSERT_TRUE(german);
+    // As the program's language set-up installs them; the English names come back afterwards.
+    installElementNames(*german, NameCase::AsWritten);
+    struct EnglishAgain {
+        ~EnglishAgain() { installElementNames({}, NameCase::AsWritten); }
+    } englishAgain;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QWidget& window = open();
     colourBy(window, QStringLiteral("Density /g cm-3"));

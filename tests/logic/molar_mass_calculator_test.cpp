@@ -137,7 +137,7 @@ TEST(MolarMassCalculator, ShowsTheTotalEverywhere)
     MolarMassCalculator calc(m);
     (void)calc.addElement(Na, ',');
     const auto view = calc.addElement(Cl, ',');
-    EXPECT_EQ(view->screen, (MassCalcScreen{"35.45", "58,44", "58,44", "58,44"}));
+    EXPECT_EQ(view->screen, (MassCalcScreen{"35,45", "58,44", "58,44", "58,44"}));
     EXPECT_EQ(view->formula, "NaCl");
 }
 

@@ -105,7 +105,7 @@ TEST(MolarMass, PointWrittenMassesAlsoReadInACommaRegion)
     auto d = addElementMass(m, Na, ',');
     ASSERT_TRUE(d.ok()) << d.failure().message;
     d = addElementMass(m, Cl, ',');
-    EXPECT_EQ(d->selected, "35.453") << "the cell's text is shown as stored";
+    EXPECT_EQ(d->selected, "35,453") << "the stored text in the region's form, like the total";
     EXPECT_EQ(d->total, "58,44277") << "the total is written the regional way";
 }
 

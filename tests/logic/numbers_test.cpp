@@ -152,6 +152,26 @@ TEST(readRegionalNumber, TableOfCases)
             << '"' << c.text << "\" with '" << c.separator << "'";
 }
 
+// A data file's number shown in the region's form; what is not one plain decimal number stays.
+TEST(regionalText, TableOfCases)
+{
+    const struct {
+        std::string stored;
+        char separator;
+        std::string shown;
+    } cases[] = {
+        {"7.874", ',', "7,874"}, {"-38.83", ',', "-38,83"},
+        {"1811", ',', "1811"},   {"7.874", '.', "7.874"},
+        {"", ',', ""},           {"(227)", ',', "(227)"},
+        {"1.5e2", ',', "1.5e2"}, {"1.2.3", ',', "1.2.3"},
+        {".5", ',', ".5"},       {"Iron", ',', "Iron"},
+        {"2.", ',', "2."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(regionalText(c.stored, c.separator), c.shown)
+            << '"' << c.stored << "\" with '" << c.separator << "'";
+}
+
 struct SingleCase {
     float value;
     char separator;

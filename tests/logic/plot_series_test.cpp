@@ -103,7 +103,8 @@ TEST(PeriodSeries, DecimalSeparatorOfMaxAndMin)
     selectElementForPlots(m, m.SelectedElement);
     const auto list = buildPeriodSeries(m, kDensity, ',').listText;
     EXPECT_NE(list.find("\rMax: 2,7\rMin: 0,86\r"), std::string::npos) << list;
-    EXPECT_NE(list.find("(1) Neon:0.9\r"), std::string::npos) << "stored texts stay as stored";
+    EXPECT_NE(list.find("(1) Neon:0,9\r"), std::string::npos)
+        << "the stored values in the region's form too, never mixed with the point";
 }
 
 // A table whose elements 1..values.size() form group 5 with the given property cells.

@@ -76,6 +76,8 @@ protected:
             menu("mnuEquations");
         } else if (window == QStringLiteral("frmSettings")) {
             menu("mnuSettings");
+        } else if (window == QStringLiteral("frmTitration")) {
+            menu("mnuTitration");
         }
         QWidget* opened = findWindow(window);
         if (opened == nullptr)
@@ -138,7 +140,7 @@ TEST_F(F1Test, EveryControlOfEveryWindowOpensItsWindowsPage)
         {"Form2.PT", "periodic-table.html"},     {"Form3", "data-table.html"},
         {"frmFormulaMass", "formula-mass.html"}, {"frmWorking", "show-working.html"},
         {"frmAbout", "about-box.html"},          {"frmEquations", "equations.html"},
-        {"frmSettings", "settings.html"},
+        {"frmSettings", "settings.html"},        {"frmTitration", "titration.html"},
     };
     h.start();
     int pressed = 0;
@@ -209,7 +211,7 @@ TEST_F(F1Test, EveryWindowTheMenusOpenHasItsPage)
         opened.append(window.objectName());
     }
     for (const char* window :
-         {"Form2", "frmFormulaMass", "frmEquations", "frmSettings", "frmAbout"})
+         {"Form2", "frmFormulaMass", "frmEquations", "frmSettings", "frmAbout", "frmTitration"})
         EXPECT_TRUE(opened.contains(QLatin1String(window))) << window;
 }
 

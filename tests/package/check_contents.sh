@@ -34,7 +34,8 @@ expect "$program_files" \
   ./usr/share/man/man1/titrava.1.gz \
   ./usr/share/doc/titrava/copyright ./usr/share/doc/titrava/changelog.gz
 for language in de es fr nb; do
-  expect "$program_files" ./usr/lib/titrava/TIPOFDAY.$language.TXT ./usr/lib/titrava/names/$language.txt
+  expect "$program_files" ./usr/lib/titrava/TIPOFDAY.$language.TXT ./usr/lib/titrava/names/$language.txt \
+    ./usr/lib/titrava/translations/titrava_$language.qm
 done
 for size in 16 22 24 32 48 64 128 256; do
   expect "$program_files" ./usr/share/icons/hicolor/${size}x${size}/apps/$id.png
@@ -74,6 +75,7 @@ depends="$(field "$program" Depends)"
 for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libqt6help6 libqt6sql6-sqlite; do
   grep -q "\b$library\b" <<<"$depends" || fail "titrava does not depend on $library: $depends"
 done
+grep -q "\bqt6-translations-l10n\b" <<<"$depends" || fail "titrava does not depend on Qt's translations: $depends"
 grep -q "titrava (= $version)" <<<"$(field "$dev" Depends)" || fail "libkurvex-dev does not depend on this titrava"
 [ "$(field "$program" Description | wc -l)" -gt 3 ] || fail "titrava has no long description"
 

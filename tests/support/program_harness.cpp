@@ -49,6 +49,21 @@ void ProgramHarness::writeFile(const QString& name, const QByteArray& bytes)
     file.write(bytes);
 }
 
+void ProgramHarness::addLanguageFiles()
+{
+    const QDir shipped(QStringLiteral(TITRAVA_PROGRAM_DIR));
+    const QDir into(dir());
+    for (const QString& folder : {QStringLiteral("translations"), QStringLiteral("names")}) {
+        into.mkpath(folder);
+        for (const QString& file : QDir(shipped.filePath(folder)).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(shipped.filePath(folder + QLatin1Char('/') + file),
+                                    into.filePath(folder + QLatin1Char('/') + file)))
+                << file.toStdString();
+    }
+    for (const QString& tips : shipped.entryList({QStringLiteral("TIPOFDAY.*.TXT")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(shipped.filePath(tips), into.filePath(tips))) << tips.toStdString();
+}
+
 MainWindow& ProgramHarness::start()
 {
     ProgramSetup setup;
@@ -61,6 +76,7 @@ MainWindow& ProgramHarness::start()
     setup.properties = dataTableWindow ? nullptr : &properties;
     setup.chartLibrary = chartLibrary;
     setup.quit = [this] { ++quits; };
+    setup.systemLanguages = systemLanguages;
     program = std::make_unique<Program>(m, std::move(setup));
     program->start();
     return mainWindow();

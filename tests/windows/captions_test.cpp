@@ -1,6 +1,7 @@
 // Every caption of every window fits its control with the fonts installed here: labels, buttons,
-// check boxes, frames and tabs, on every page and in every mode; tab captions never smaller than
-// the body text. Registered twice, at scale 1 and with QT_SCALE_FACTOR=2.
+// check boxes, frames and tabs, on every page and in every mode, in English and in every shipped
+// language; tab captions never smaller than the body text. Registered twice, at scale 1 and with
+// QT_SCALE_FACTOR=2.
 #include "fixtures.h"
 #include <titrava/testing/data_table_harness.h>
 #include <titrava/testing/program_harness.h>
@@ -122,11 +123,24 @@ void showPage(QWidget& window, int page)
     control<TabStrip>(window, "SSTab1").setCurrentIndex(page);
 }
 
-TEST(Captions, FitOnEveryPageOfTheMainWindowTheTipWindowAndTheAboutBox)
+// The program in the language of the test's name.
+class CaptionsIn : public ::testing::TestWithParam<const char*> {
+protected:
+    MainWindow& start(ProgramHarness& h)
+    {
+        h.addLanguageFiles();
+        h.systemLanguages = {QString::fromLatin1(GetParam())};
+        return h.start();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionsIn, ::testing::Values("en", "de", "es", "fr", "nb"));
+
+TEST_P(CaptionsIn, EveryPageOfTheMainWindowTheTipWindowAndTheAboutBox)
 {
     storeSetting(std::nullopt);
     ProgramHarness h(fixtures({QStringLiteral("elements.dat"), QStringLiteral("TIPOFDAY.TXT")}));
-    MainWindow& main = h.start();
+    MainWindow& main = start(h);
     for (int page = 0; page < 3; ++page) {
         showPage(main, page);
         expectCaptionsFit(main, "main window, page " + std::to_string(page));
@@ -141,11 +155,11 @@ TEST(Captions, FitOnEveryPageOfTheMainWindowTheTipWindowAndTheAboutBox)
 
 // At any scale the main window's tab captions are in its body text's font, never condensed or
 // smaller, each whole in its tab; the row grows for them and covers no control of any page.
-TEST(TabCaptions, AreAsLargeAsTheBodyTextWholeAndAboveEveryPageControl)
+TEST_P(CaptionsIn, TabsAreAsLargeAsTheBodyTextWholeAndAboveEveryPageControl)
 {
     storeSetting(QStringLiteral("0"));
     ProgramHarness h(fixtures());
-    MainWindow& main = h.start();
+    MainWindow& main = start(h);
     auto& strip = control<TabStrip>(main, "SSTab1");
     auto* row = strip.findChild<QTabBar*>();
     ASSERT_NE(row, nullptr);
@@ -168,11 +182,11 @@ TEST(TabCaptions, AreAsLargeAsTheBodyTextWholeAndAboveEveryPageControl)
     }
 }
 
-TEST(Captions, FitOnThePeriodicTableInBothModes)
+TEST_P(CaptionsIn, ThePeriodicTableInBothModes)
 {
     storeSetting(QStringLiteral("0"));
     ProgramHarness h(fixtures());
-    MainWindow& main = h.start();
+    MainWindow& main = start(h);
     control<QAction>(main, "mnuMassCalc").trigger();
     ASSERT_NE(findWindow("Form2"), nullptr);
     expectCaptionsFit(*findWindow("Form2"), "periodic table, molar mass calculator");

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -106,11 +107,17 @@ TEST_F(SettingsWindow, TheSchoolsDefaultIsChosenAndTheWindowShowsWhatItSets)
     EXPECT_EQ(text("lblSchoolDefault"), QStringLiteral("our-school"));
 }
 
+// German chosen in the window itself: its texts and the convention's follow at once.
 TEST_F(SettingsWindow, TheConventionIsShownInTheUsersLanguageAndNumberForm)
 {
     RegionalFormat german(QLocale(QLocale::German, QLocale::Germany));
+    h.addLanguageFiles();
+    QComboBox& language = control<QComboBox>(settings(), "cboLanguage");
+    language.setCurrentIndex(language.findData(QStringLiteral("de")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(settings().windowTitle(), QStringLiteral("Einstellungen"));
     EXPECT_EQ(choice().currentText(), QStringLiteral("Datenblatt unserer Schule (our-school)"));
-    EXPECT_EQ(text("lblMolarVolume"), QStringLiteral("24,5 dm³ mol⁻¹ at 25 °C und 1 atm"));
+    EXPECT_EQ(text("lblMolarVolume"), QStringLiteral("24,5 dm³ mol⁻¹ bei 25 °C und 1 atm"));
     EXPECT_EQ(text("lblTitreTolerance"), QStringLiteral("0,20 ml"));
     choice().setCurrentIndex(choice().findData(QStringLiteral("school-whole")));
     EXPECT_EQ(text("lblOwnMasses"), QStringLiteral("Ar(Cl) = 35,5 und Ar(Cu) = 63,5"));

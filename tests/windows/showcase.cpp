@@ -3,10 +3,14 @@
 //                     clickformula|working|equations|yield|settings|conventionmass|
 //                     conventionworking|help|help-periodic|help-equations|help-settings|
 //                     explorer[-block|-state|-property|-log|-search|-data|-trends]>[-dark] <folder>
+//                     titration|titration-curve>[-dark] <folder>
 // With "-dark", under a dark desktop palette. The convention ones choose school-whole first.
 // "help" is the manual after F1 in the main window's molar mass field, "help-periodic" after
 // F1 on the periodic table's iron, "help-equations" after F1 in the species table of the
 // "equations" window, "help-settings" after F1 on the Settings window's convention list.
+// "titration" is a titre table with a rough run, the ratio from an equation and the answer;
+// "titration-curve" ethanoic acid with sodium hydroxide, its indicator bands and a pupil's
+// meter readings over it.
 // Prints the window's frame geometry as WxH+X+Y for cropping the screen image.
 #include <titrava/testing/dark_palette.h>
 #include <titrava/testing/window_lookup.h>
@@ -20,7 +24,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -158,6 +165,39 @@ int main(int argc, char* argv[])
             product.findText(redox ? QStringLiteral("Cl₂") : QStringLiteral("CaO(s)")));
         if (!redox)
             control<QLineEdit>(*shown, "txtActualMass").setText(QStringLiteral("12.6 g"));
+    } else if (which == QStringLiteral("titration")) {
+        control<QAction>(main, "mnuTitration").trigger();
+        shown = findWindow(QStringLiteral("frmTitration"));
+        auto& runs = control<QTableWidget>(*shown, "grdRuns");
+        const char* readings[][2] = {
+            {"0.00", "25.20"}, {"25.20", "49.70"}, {"0.50", "25.10"}, {"1.00", "25.85"}};
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 2; ++column)
+                runs.setItem(row, column,
+                             new QTableWidgetItem(QString::fromLatin1(readings[row][column])));
+        control<QSpinBox>(*shown, "spnRough").setValue(1);
+        control<QLineEdit>(*shown, "txtConcentration").setText(QStringLiteral("0.100"));
+        control<QLineEdit>(*shown, "txtAliquot").setText(QStringLiteral("25.0"));
+        control<QRadioButton>(*shown, "optRatioEquation").setChecked(true);
+        control<QLineEdit>(*shown, "txtEquation")
+            .setText(QStringLiteral("H2SO4 + NaOH -> Na2SO4 + H2O"));
+        control<QLineEdit>(*shown, "txtTitrant").setText(QStringLiteral("NaOH"));
+        control<QLineEdit>(*shown, "txtAnalyte").setText(QStringLiteral("H2SO4"));
+        control<QLineEdit>(*shown, "txtAnalyteFormula").setText(QStringLiteral("H2SO4"));
+    } else if (which == QStringLiteral("titration-curve")) {
+        control<QAction>(main, "mnuTitration").trigger();
+        shown = findWindow(QStringLiteral("frmTitration"));
+        control<QTabWidget>(*shown, "tabPages").setCurrentIndex(1);
+        const auto fill = [shown](const char* name, const char* text) {
+            control<QLineEdit>(*shown, name).setText(QString::fromLatin1(text));
+        };
+        fill("txtCurveConcentration", "0.100"), fill("txtCurveVolume", "50.00");
+        fill("txtPka", "4.74"), fill("txtCurveTitrantConcentration", "0.100");
+        // A pupil's readings, a little off the computed curve.
+        control<QPlainTextEdit>(*shown, "txtReadings")
+            .setPlainText(QStringLiteral("0\t2.9\n10\t4.1\n20\t4.6\n30\t4.9\n40\t5.4\n45\t5.8\n"
+                                         "48\t6.3\n49\t6.8\n49.5\t7.3\n50.5\t10.1\n51\t10.6\n"
+                                         "55\t11.3\n60\t11.9\n70\t12.2"));
     } else if (which == QStringLiteral("tip")) {
         shown = findWindow(QStringLiteral("frmTip"));
     } else if (which == QStringLiteral("about")) {

@@ -2,6 +2,7 @@
 
 #include <titrava/logic/element_table.h>
 #include <titrava/logic/numbers.h>
+#include <titrava/logic/translate.h>
 
 #include <cmath>
 #include <functional>
@@ -14,19 +15,26 @@ using CellTest = std::function<bool(std::string_view)>;
 // "element 7", "elements 10 to 118", "elements 3, 7, 10 to 118".
 std::string elementList(const std::vector<int>& numbers)
 {
-    std::string text = numbers.size() == 1 ? "element " : "elements ";
+    std::string list;
     for (std::size_t i = 0; i < numbers.size();) {
         std::size_t j = i;
         while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1)
             ++j;
         if (i > 0)
-            text += ", ";
-        text += std::to_string(numbers[i]);
-        if (j > i)
-            text += (j == i + 1 ? ", " : " to ") + std::to_string(numbers[j]);
+            list += ", ";
+        const std::string first = std::to_string(numbers[i]);
+        const std::string last = std::to_string(numbers[j]);
+        if (j == i)
+            list += first;
+        else if (j == i + 1)
+            list += first + ", " + last;
+        else
+            list += fillText(translate("Loader", "%1 to %2"), {first, last});
         i = j + 1;
     }
-    return text;
+    return fillText(numbers.size() == 1 ? translate("Loader", "element %1")
+                                        : translate("Loader", "elements %1"),
+                    {list});
 }
 
 std::vector<int> elementsWhere(const Module1& m, int record, const CellTest& fails)
@@ -38,49 +46,72 @@ std::vector<int> elementsWhere(const Module1& m, int record, const CellTest& fai
     return found;
 }
 
+// What a record holds, as its gaps name it: one pattern for a missing record, one for a record
+// with empty cells.
+struct RecordTexts {
+    const char* noRecord;  // %1 the heading
+    const char* noValue;   // %1 the elements
+};
+
 // The record headed `heading`, or a gap saying that there is none.
 std::optional<int> requireRecord(std::vector<std::string>& gaps, const std::optional<int>& record,
-                                 std::string_view heading, std::string_view what)
+                                 std::string_view heading, const RecordTexts& texts)
 {
     if (!record)
-        gaps.push_back("no record is headed \"" + std::string(heading) + "\", so there are no " +
-                       std::string(what) + ": the file may be incomplete");
+        gaps.push_back(fillText(translate("Loader", texts.noRecord), {heading}));
     return record;
 }
 
 void requireFilled(std::vector<std::string>& gaps, const Module1& m, int record,
-                   std::string_view what)
+                   const RecordTexts& texts)
 {
     const auto missing = elementsWhere(m, record, [](std::string_view t) { return t.empty(); });
     if (!missing.empty())
-        gaps.push_back("no " + std::string(what) + " for " + elementList(missing) +
-                       ": the file may be incomplete");
+        gaps.push_back(fillText(translate("Loader", texts.noValue), {elementList(missing)}));
 }
+
+constexpr RecordTexts kMasses = {
+    TITRAVA_TEXT_NOOP("Loader", "no record is headed \"%1\", so there are no atomic masses: "
+                                "the file may be incomplete"),
+    TITRAVA_TEXT_NOOP("Loader", "no atomic mass for %1: the file may be incomplete")};
+constexpr RecordTexts kNames = {
+    TITRAVA_TEXT_NOOP("Loader", "no record is headed \"%1\", so there are no names: the file "
+                                "may be incomplete"),
+    TITRAVA_TEXT_NOOP("Loader", "no name for %1: the file may be incomplete")};
+constexpr RecordTexts kSymbols = {
+    TITRAVA_TEXT_NOOP("Loader", "no record is headed \"%1\", so there are no symbols: the file "
+                                "may be incomplete"),
+    TITRAVA_TEXT_NOOP("Loader", "no symbol for %1: the file may be incomplete")};
+constexpr RecordTexts kGroups = {
+    TITRAVA_TEXT_NOOP("Loader", "no record is headed \"%1\", so there are no group numbers: "
+                                "the file may be incomplete"),
+    nullptr};
 
 void checkMasses(std::vector<std::string>& gaps, const Module1& m, char separator)
 {
-    const auto record = requireRecord(gaps, m.Records.mass, kMassHeading, "atomic masses");
+    const auto record = requireRecord(gaps, m.Records.mass, kMassHeading, kMasses);
     if (!record)
         return;
-    requireFilled(gaps, m, *record, "atomic mass");
+    requireFilled(gaps, m, *record, kMasses);
     // The calculators read masses by the same rule, so a table that passes is one they can use.
     const auto bad = elementsWhere(m, *record, [separator](std::string_view t) {
         return !t.empty() && !readAtomicMass(t, separator);
     });
     if (!bad.empty())
-        gaps.push_back("the atomic mass of " + elementList(bad) + " is not a number");
+        gaps.push_back(fillText(translate("Loader", "the atomic mass of %1 is not a number"),
+                                {elementList(bad)}));
 }
 
 void checkTexts(std::vector<std::string>& gaps, const Module1& m, const std::optional<int>& record,
-                std::string_view heading, std::string_view what, std::string_view plural)
+                std::string_view heading, const RecordTexts& texts)
 {
-    if (requireRecord(gaps, record, heading, plural))
-        requireFilled(gaps, m, *record, what);
+    if (requireRecord(gaps, record, heading, texts))
+        requireFilled(gaps, m, *record, texts);
 }
 
 void checkGroups(std::vector<std::string>& gaps, const Module1& m)
 {
-    const auto record = requireRecord(gaps, m.Records.group, kGroupHeading, "group numbers");
+    const auto record = requireRecord(gaps, m.Records.group, kGroupHeading, kGroups);
     if (!record)
         return;
     const auto bad = elementsWhere(m, *record, [](std::string_view t) {
@@ -88,7 +119,8 @@ void checkGroups(std::vector<std::string>& gaps, const Module1& m)
         return t.empty() || !value || *value < 1 || *value > 18 || std::floor(*value) != *value;
     });
     if (!bad.empty())
-        gaps.push_back("no whole group number from 1 to 18 for " + elementList(bad));
+        gaps.push_back(fillText(translate("Loader", "no whole group number from 1 to 18 for %1"),
+                                {elementList(bad)}));
 }
 
 }  // namespace
@@ -96,11 +128,11 @@ void checkGroups(std::vector<std::string>& gaps, const Module1& m)
 std::vector<std::string> checkElementTable(const Module1& m, char decimalSeparator)
 {
     if (m.RecordCount <= 0)
-        return {"no record was loaded"};
+        return {translate("Loader", "no record was loaded")};
     std::vector<std::string> gaps;
     checkMasses(gaps, m, decimalSeparator);
-    checkTexts(gaps, m, m.Records.name, kNameHeading, "name", "names");
-    checkTexts(gaps, m, m.Records.symbol, kSymbolHeading, "symbol", "symbols");
+    checkTexts(gaps, m, m.Records.name, kNameHeading, kNames);
+    checkTexts(gaps, m, m.Records.symbol, kSymbolHeading, kSymbols);
     checkGroups(gaps, m);
     return gaps;
 }

@@ -1,7 +1,9 @@
 #include "element_loader_detail.h"
 #include <titrava/logic/element_loader.h>
 
+#include <titrava/logic/element_names.h>
 #include <titrava/logic/element_table.h>
+#include <titrava/logic/translate.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -19,28 +21,40 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-std::string kindOf(std::filesystem::file_type type)
+std::string cannotOpen(int error)
+{
+    return fillText(translate("Loader", "the file could not be opened: %1"),
+                    {std::strerror(error)});
+}
+
+std::string cannotRead(int error)
+{
+    return fillText(translate("Loader", "the file could not be read: %1"), {std::strerror(error)});
+}
+
+std::string notPlain(std::filesystem::file_type type)
 {
     using std::filesystem::file_type;
     switch (type) {
     case file_type::directory:
-        return "a folder";
+        return translate("Loader", "the file could not be read: it is a folder");
     case file_type::fifo:
-        return "a pipe";
+        return translate("Loader", "the file could not be read: it is a pipe");
     case file_type::character:
     case file_type::block:
-        return "a device";
+        return translate("Loader", "the file could not be read: it is a device");
     case file_type::socket:
-        return "a socket";
+        return translate("Loader", "the file could not be read: it is a socket");
     default:
-        return "not a plain file";
+        return translate("Loader", "the file could not be read: it is not a plain file");
     }
 }
 
 std::string tooLarge(std::uintmax_t size)
 {
-    return "the file is too large to be element data (" + std::to_string(size) +
-           " bytes; at most " + std::to_string(kMaxElementFileBytes) + " are read)";
+    return fillText(translate("Loader", "the file is too large to be element data (%1 bytes; at "
+                                        "most %2 are read)"),
+                    {std::to_string(size), std::to_string(kMaxElementFileBytes)});
 }
 
 // Only a regular file of a sane size is opened: a pipe would block the program for good
@@ -50,14 +64,14 @@ std::optional<std::string> refuseBeforeReading(const std::filesystem::path& path
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (status.type() == std::filesystem::file_type::not_found)
-        return "the file could not be opened: " + std::string(std::strerror(ENOENT));
+        return cannotOpen(ENOENT);
     if (ec)
-        return "the file could not be opened: " + std::string(std::strerror(ec.value()));
+        return cannotOpen(ec.value());
     if (!std::filesystem::is_regular_file(status))
-        return "the file could not be read: it is " + kindOf(status.type());
+        return notPlain(status.type());
     const auto size = std::filesystem::file_size(path, ec);
     if (ec)
-        return "the file could not be read: " + std::string(std::strerror(ec.value()));
+        return cannotRead(ec.value());
     if (size > kMaxElementFileBytes)
         return tooLarge(size);
     return std::nullopt;
@@ -72,7 +86,7 @@ std::optional<std::string> readAll(const std::filesystem::path& path, std::vecto
     errno = 0;
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file)
-        return std::string("the file could not be opened: ") + std::strerror(errno);
+        return cannotOpen(errno);
     char buffer[1 << 16];
     for (;;) {
         const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
@@ -83,7 +97,7 @@ std::optional<std::string> readAll(const std::filesystem::path& path, std::vecto
             break;
     }
     if (std::ferror(file.get()))
-        return std::string("the file could not be read: ") + std::strerror(errno);
+        return cannotRead(errno);
     return std::nullopt;
 }
 
@@ -135,7 +149,7 @@ void countTableCreation(Module1& m)
 
 std::string elementToolTip(const Module1& m, int n)
 {
-    return std::string(elementName(m, n)) + ", " + std::to_string(n);
+    return shownElementName(m, n) + ", " + std::to_string(n);
 }
 
 }  // namespace titrava

@@ -36,7 +36,8 @@ public:
                 ++pos;
         }
         if (m_.RecordCount == 0)
-            fail(0, "the file holds no separator line \"}\", so no record was loaded");
+            fail(0, translate("Loader",
+                              "the file holds no separator line \"}\", so no record was loaded"));
         return result_;
     }
 
@@ -44,23 +45,25 @@ private:
     bool takeLine(std::string_view line)
     {
         if (line.size() > kMaxFieldLength)
-            return fail(lineNumber_,
-                        "a line of " + std::to_string(line.size()) +
-                            " characters; a field holds at most " + std::to_string(kMaxFieldLength),
-                        line);
+            return fail(
+                lineNumber_,
+                fillText(translate("Loader", "a line of %1 characters; a field holds at most %2"),
+                         {std::to_string(line.size()), std::to_string(kMaxFieldLength)}),
+                line);
         if (line.find('}') != std::string_view::npos)
             return takeSeparator(line);
         if (m_.RecordCount == 0) {
             if (line.empty())
                 return true;
-            return fail(lineNumber_, "text before the first separator line \"}\"", line);
+            return fail(lineNumber_,
+                        translate("Loader", "text before the first separator line \"}\""), line);
         }
         if (!line.empty()) {
             if (field_ >= CellTable::kFields)
                 return fail(lineNumber_,
-                            "record " + std::to_string(m_.RecordCount - 1) +
-                                " has more than 121 field lines; the table holds fields 0 "
-                                "to 120",
+                            fillText(translate("Loader", "record %1 has more than 121 field "
+                                                         "lines; the table holds fields 0 to 120"),
+                                     {std::to_string(m_.RecordCount - 1)}),
                             line);
             m_.ElementTable.set(m_.RecordCount - 1, static_cast<int>(field_), std::string(line));
         }
@@ -71,13 +74,16 @@ private:
     bool takeSeparator(std::string_view line)
     {
         if (line != kSeparator) {
-            const char* cause = line.front() == '}'
-                                    ? "characters after \"}\" on a separator line"
-                                    : "a field line holds \"}\", which only a separator line may";
+            const std::string cause =
+                line.front() == '}'
+                    ? translate("Loader", "characters after \"}\" on a separator line")
+                    : translate("Loader", "a field line holds \"}\", which only a separator line "
+                                          "may");
             return fail(lineNumber_, cause, line);
         }
         if (m_.RecordCount >= CellTable::kRecords)
-            return fail(lineNumber_, "more than 41 records; the table holds records 0 to 40");
+            return fail(lineNumber_, translate("Loader", "more than 41 records; the table "
+                                                         "holds records 0 to 40"));
         ++m_.RecordCount;
         field_ = 0;
         return true;
@@ -86,10 +92,15 @@ private:
     bool fail(std::size_t line, std::string cause, std::string_view text = {})
     {
         if (text.find('\n') != std::string_view::npos)
-            cause += hasCarriageReturn_
-                         ? " (the line holds a line feed without a carriage return before it)"
-                         : " (the file's lines end in line feeds alone; lines must end in a "
-                           "carriage return, with or without a line feed)";
+            cause = fillText(
+                hasCarriageReturn_
+                    ? translate("Loader",
+                                "%1 (the line holds a line feed without a carriage return before "
+                                "it)")
+                    : translate("Loader", "%1 (the file's lines end in line feeds alone; lines "
+                                          "must end in a carriage return, with or without a line "
+                                          "feed)"),
+                {cause});
         result_ = titrava::fail(std::move(cause), line);
         return false;
     }
@@ -104,19 +115,19 @@ private:
 
 }  // namespace
 
-std::string_view phaseText(LoadPhase phase)
+std::string phaseText(LoadPhase phase)
 {
     switch (phase) {
     case LoadPhase::PleaseWait:
-        return "Please wait, reading data";
+        return translate("Loader", "Please wait, reading data");
     case LoadPhase::ReadingFile:
-        return "Reading file";
+        return translate("Loader", "Reading file");
     case LoadPhase::CreatingDataArray:
-        return "Creating data array";
+        return translate("Loader", "Creating data array");
     case LoadPhase::SetTooltips:
-        return "Set tooltips";
+        return translate("Loader", "Set tooltips");
     case LoadPhase::Ready:
-        return "Ready";
+        return translate("Loader", "Ready");
     }
     return {};
 }

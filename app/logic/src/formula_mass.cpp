@@ -1,8 +1,10 @@
 #include <titrava/logic/formula_mass.h>
 
+#include <titrava/logic/element_names.h>
 #include <titrava/logic/element_symbols.h>
 #include <titrava/logic/element_table.h>
 #include <titrava/logic/numbers.h>
+#include <titrava/logic/translate.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,18 +23,23 @@ CompositionRow weigh(const Module1& m, const ElementAtoms& e, char separator, in
     const auto symbol = std::string(elementSymbol(e.atomicNumber));
     const auto text = atomicMassText(m, e.atomicNumber);
     if (text.empty())
-        throw Refusal{e.column, "the element table holds no atomic mass for " + symbol};
+        throw Refusal{e.column, fillText(translate("Formula",
+                                                   "the element table holds no atomic mass for %1"),
+                                         {symbol})};
     const auto mass = readAtomicMass(text, separator);
     if (!mass || !(*mass > 0.0))
-        throw Refusal{e.column, "the atomic mass of " + symbol + " in the element table, \"" +
-                                    std::string(text) + "\", is not a positive number"};
+        throw Refusal{e.column,
+                      fillText(translate("Formula", "the atomic mass of %1 in the element "
+                                                    "table, \"%2\", is not a positive "
+                                                    "number"),
+                               {symbol, text})};
     const int cellPlaces = atomicMassDecimals(text, separator);
     const int places = std::min(cellPlaces, kMaxMassDecimals);
     decimals = std::min(decimals, places);
     CompositionRow row;
     row.atomicNumber = e.atomicNumber;
     row.symbol = symbol;
-    row.name = std::string(elementName(m, e.atomicNumber));
+    row.name = shownElementName(m, e.atomicNumber);
     row.atoms = e.atoms;
     row.atomicMass = *mass;
     row.atomicMassText = formatFixed(*mass, cellPlaces, separator);
@@ -75,7 +82,7 @@ FormulaMass weighFormula(const Module1& m, Formula formula, char separator)
         result.molarMass += result.rows.back().mass;
     }
     if (!std::isfinite(result.molarMass))
-        throw Refusal{1, "the molar mass is too large to compute"};
+        throw Refusal{1, translate("Formula", "the molar mass is too large to compute")};
     result.molarMassText = formatFixed(result.molarMass, result.decimals, separator);
     sharePercentages(result.rows, result.molarMass, separator);
     result.formula = std::move(formula);
@@ -88,19 +95,27 @@ std::vector<std::string> rowCells(const CompositionRow& row)
             row.atomicMassText, row.massText, row.percentText};
 }
 
+// The characters of a UTF-8 text: every byte but the continuation bytes.
+std::size_t charactersOf(const std::string& text)
+{
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
 // Names and symbols read from the left; numbers from the right.
 std::string padded(const std::string& cell, std::size_t width, std::size_t column)
 {
-    const std::string fill(width - std::min(width, cell.size()), ' ');
+    const std::string fill(width - std::min(width, charactersOf(cell)), ' ');
     return column < 2 ? cell + fill : fill + cell;
 }
 
 std::string joinLines(const std::vector<std::vector<std::string>>& lines, TableLayout layout)
 {
-    std::vector<std::size_t> widths(kCompositionHeadings.size(), 0);
+    std::vector<std::size_t> widths(lines.front().size(), 0);
     for (const auto& line : lines)
         for (std::size_t c = 0; c < line.size(); ++c)
-            widths[c] = std::max(widths[c], line[c].size());
+            widths[c] = std::max(widths[c], charactersOf(line[c]));
     std::string text;
     for (const auto& line : lines) {
         std::string out;
@@ -131,23 +146,32 @@ Result<FormulaMass> computeFormulaMass(const Module1& m, std::string_view text,
     }
 }
 
+std::array<std::string, 6> compositionHeadings()
+{
+    return {translate("Formula", "Symbol"),          translate("Formula", "Name"),
+            translate("Formula", "Atoms"),           translate("Formula", "Atomic mass"),
+            translate("Formula", "Mass in formula"), translate("Formula", "% by mass")};
+}
+
 std::string compositionTable(const FormulaMass& mass, TableLayout layout)
 {
     std::vector<std::vector<std::string>> lines;
-    lines.emplace_back(kCompositionHeadings.begin(), kCompositionHeadings.end());
+    const auto headings = compositionHeadings();
+    lines.emplace_back(headings.begin(), headings.end());
     std::int64_t atoms = 0;
     for (const auto& row : mass.rows) {
         lines.push_back(rowCells(row));
         atoms += row.atoms;
     }
-    lines.push_back({"Total", "", std::to_string(atoms), "", mass.molarMassText,
-                     formatFixed(100.0, 1, mass.decimalSeparator)});
+    lines.push_back({translate("Formula", "Total"), "", std::to_string(atoms), "",
+                     mass.molarMassText, formatFixed(100.0, 1, mass.decimalSeparator)});
     return joinLines(lines, layout);
 }
 
 std::string molarMassLine(std::string_view formula, const FormulaMass& mass)
 {
-    return "Molar mass of " + std::string(formula) + ": " + mass.molarMassText + " g/mol";
+    return fillText(translate("Formula", "Molar mass of %1: %2 g/mol"),
+                    {formula, mass.molarMassText});
 }
 
 }  // namespace titrava

@@ -17,14 +17,16 @@ struct Refusal {
 
 using Composition = std::vector<ElementAtoms>;
 
-const std::string kTooMany = "the formula holds too many atoms";
+constexpr const char* kNumberAfter =
+    TITRAVA_TEXT_NOOP("Formula", "a number must follow an element or a closing bracket");
+constexpr const char* kTooMany = TITRAVA_TEXT_NOOP("Formula", "the formula holds too many atoms");
 
 void addAtoms(Composition& into, const ElementAtoms& e, std::size_t column)
 {
     for (auto& have : into) {
         if (have.atomicNumber == e.atomicNumber) {
             if (have.atoms > kMaxAtoms - e.atoms)
-                throw Refusal{column, kTooMany};
+                throw Refusal{column, translate("Formula", kTooMany)};
             have.atoms += e.atoms;
             return;
         }
@@ -42,7 +44,7 @@ void multiply(Composition& c, int factor, std::size_t column)
 {
     for (auto& e : c) {
         if (e.atoms > kMaxAtoms / factor)
-            throw Refusal{column, kTooMany};
+            throw Refusal{column, translate("Formula", kTooMany)};
         e.atoms *= factor;
     }
 }
@@ -63,7 +65,7 @@ public:
     Formula run()
     {
         if (peek().kind == TokenKind::End)
-            throw Refusal{1, "the formula is empty"};
+            throw Refusal{1, translate("Formula", "the formula is empty")};
         Composition total;
         for (;;) {
             const std::size_t column = peek().column;
@@ -77,7 +79,7 @@ public:
         if (peek().kind == TokenKind::Charge)
             readCharge();
         if (peek().kind != TokenKind::End)
-            throw Refusal{peek().column, "the formula cannot go on here"};
+            throw Refusal{peek().column, translate("Formula", "the formula cannot go on here")};
         out_.elements = std::move(total);
         return std::move(out_);
     }
@@ -97,12 +99,14 @@ private:
         if (first.kind == TokenKind::Number && !first.subscript) {
             coefficient = readCoefficient();
             if (!startsUnit())
-                throw Refusal{peek().column, "a formula must follow the coefficient"};
+                throw Refusal{peek().column,
+                              translate("Formula", "a formula must follow the coefficient")};
         }
         if (peek().kind == TokenKind::Number)
-            throw Refusal{peek().column, "a number must follow an element or a closing bracket"};
+            throw Refusal{peek().column, translate("Formula", kNumberAfter)};
         if (!startsUnit())
-            throw Refusal{peek().column, "a part of the formula is missing here"};
+            throw Refusal{peek().column,
+                          translate("Formula", "a part of the formula is missing here")};
         Composition c = readSequence(0, nullptr);
         multiply(c, coefficient, first.column);
         return c;
@@ -112,10 +116,11 @@ private:
     {
         const Token& t = peek();
         if (t.leadingZero)
-            throw Refusal{t.column, "a coefficient cannot start with 0"};
+            throw Refusal{t.column, translate("Formula", "a coefficient cannot start with 0")};
         if (t.value > kMaxCoefficient)
             throw Refusal{t.column,
-                          "a coefficient cannot be larger than " + std::to_string(kMaxCoefficient)};
+                          fillText(translate("Formula", "a coefficient cannot be larger than %1"),
+                                   {std::to_string(kMaxCoefficient)})};
         out_.printed += t.text;
         out_.plain += t.text;
         ++pos_;
@@ -129,9 +134,11 @@ private:
         if (t.kind != TokenKind::Number)
             return 1;
         if (t.leadingZero)
-            throw Refusal{t.column, "a count cannot start with 0"};
+            throw Refusal{t.column, translate("Formula", "a count cannot start with 0")};
         if (t.value > kMaxCount)
-            throw Refusal{t.column, "a count cannot be larger than " + std::to_string(kMaxCount)};
+            throw Refusal{t.column,
+                          fillText(translate("Formula", "a count cannot be larger than %1"),
+                                   {std::to_string(kMaxCount)})};
         appendDigits(out_.printed, t.value, kSubscriptZero);
         out_.plain += std::to_string(t.value);
         ++pos_;
@@ -163,19 +170,24 @@ private:
                 break;
             case TokenKind::Close:
                 if (open == nullptr)
-                    throw Refusal{t.column, t.text + " closes no bracket"};
+                    throw Refusal{t.column,
+                                  fillText(translate("Formula", "%1 closes no bracket"), {t.text})};
                 if (t.text != detail::closingBracket(open->text))
-                    throw Refusal{t.column, t.text + " does not close the " + open->text +
-                                                " at column " + std::to_string(open->column)};
+                    throw Refusal{
+                        t.column,
+                        fillText(translate("Formula", "%1 does not close the %2 at column %3"),
+                                 {t.text, open->text, std::to_string(open->column)})};
                 emit(t);
                 return c;
             case TokenKind::Number:
-                throw Refusal{t.column, "a number must follow an element or a closing bracket"};
+                throw Refusal{t.column, translate("Formula", kNumberAfter)};
             case TokenKind::Separator:
             case TokenKind::Charge:
             case TokenKind::End:
                 if (open != nullptr)
-                    throw Refusal{open->column, "the " + open->text + " is never closed"};
+                    throw Refusal{
+                        open->column,
+                        fillText(translate("Formula", "the %1 is never closed"), {open->text})};
                 return c;
             }
         }
@@ -184,14 +196,16 @@ private:
     Composition readGroup(int depth, const Token& open)
     {
         if (depth >= kMaxGroupDepth)
-            throw Refusal{open.column, "brackets are nested deeper than " +
-                                           std::to_string(kMaxGroupDepth) + " levels"};
+            throw Refusal{
+                open.column,
+                fillText(translate("Formula", "brackets are nested deeper than %1 levels"),
+                         {std::to_string(kMaxGroupDepth)})};
         emit(open);
         Composition inner = readSequence(depth + 1, &open);
         if (inner.empty())
-            throw Refusal{open.column, "the group " + open.text +
-                                           std::string(detail::closingBracket(open.text)) +
-                                           " is empty"};
+            throw Refusal{open.column,
+                          fillText(translate("Formula", "the group %1 is empty"),
+                                   {open.text + std::string(detail::closingBracket(open.text))})};
         const std::size_t countColumn = peek().column;
         multiply(inner, readCount(), countColumn);
         return inner;

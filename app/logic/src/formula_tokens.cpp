@@ -2,6 +2,7 @@
 
 #include "utf8.h"
 #include <titrava/logic/element_symbols.h>
+#include <titrava/logic/translate.h>
 
 #include <algorithm>
 
@@ -103,7 +104,7 @@ public:
     {
         while (skipBlanks()) {
             if (!tokens_.empty() && tokens_.back().kind == TokenKind::Charge)
-                throw Refusal{column(), "nothing can follow the charge"};
+                throw Refusal{column(), translate("Formula", "nothing can follow the charge")};
             readToken();
         }
         tokens_.push_back(Token{TokenKind::End, endColumn_, {}, 0});
@@ -134,7 +135,8 @@ private:
         if (isUpper(c))
             return readSymbol();
         if (isLower(c))
-            throw Refusal{column(), "element symbols start with a capital letter"};
+            throw Refusal{column(),
+                          translate("Formula", "element symbols start with a capital letter")};
         if (asciiDigit(c) >= 0 || subscriptDigit(c) >= 0)
             return readNumber();
         if (isOpen(c))
@@ -148,10 +150,12 @@ private:
         if (superscriptDigit(c) >= 0 || superscriptSign(c) != 0)
             return readSuperscriptCharge();
         if (plainSign(c) != 0)
-            throw Refusal{column(), "a charge is written after ^, as in ^2-"};
+            throw Refusal{column(), translate("Formula", "a charge is written after ^, as in ^2-")};
         if (c < 0x20 || c == 0x7F)
-            throw Refusal{column(), "a control character is not part of a formula"};
-        throw Refusal{column(), "\"" + utf8Of(c) + "\" is not part of a formula"};
+            throw Refusal{column(),
+                          translate("Formula", "a control character is not part of a formula")};
+        throw Refusal{column(), fillText(translate("Formula", "\"%1\" is not part of a formula"),
+                                         {utf8Of(c)})};
     }
 
     void readSymbol()
@@ -188,18 +192,19 @@ private:
         Token t = readDigits(subscript ? subscriptDigit : asciiDigit);
         t.subscript = subscript;
         if ((subscript ? asciiDigit(peek()) : subscriptDigit(peek())) >= 0)
-            throw Refusal{column(), "a number is written in ordinary or in subscript digits, "
-                                    "not both"};
+            throw Refusal{column(), translate("Formula", "a number is written in ordinary or in "
+                                                         "subscript digits, not both")};
         tokens_.push_back(std::move(t));
     }
 
     void chargeToken(const Token& digits, std::size_t start, int sign)
     {
         if (!digits.text.empty() && digits.leadingZero)
-            throw Refusal{digits.column, "a charge cannot start with 0"};
+            throw Refusal{digits.column, translate("Formula", "a charge cannot start with 0")};
         if (digits.value > kMaxCharge)
             throw Refusal{digits.column,
-                          "a charge cannot be larger than " + std::to_string(kMaxCharge)};
+                          fillText(translate("Formula", "a charge cannot be larger than %1"),
+                                   {std::to_string(kMaxCharge)})};
         const int magnitude = digits.text.empty() ? 1 : digits.value;
         tokens_.push_back(Token{TokenKind::Charge, start, {}, sign * magnitude});
         ++pos_;
@@ -214,7 +219,7 @@ private:
         skipBlanks();
         const int sign = plainSign(peek());
         if (sign == 0)
-            throw Refusal{column(), "a charge ends in + or -, as in ^2-"};
+            throw Refusal{column(), translate("Formula", "a charge ends in + or -, as in ^2-")};
         chargeToken(digits, start, sign);
     }
 
@@ -224,7 +229,7 @@ private:
         const Token digits = readDigits(superscriptDigit);
         const int sign = superscriptSign(peek());
         if (sign == 0)
-            throw Refusal{column(), "a charge in superscript ends in \u207A or \u207B"};
+            throw Refusal{column(), translate("Formula", "a charge in superscript ends in ⁺ or ⁻")};
         chargeToken(digits, start, sign);
     }
 
@@ -254,7 +259,7 @@ Result<std::vector<Token>> tokenizeFormula(std::string_view text)
     for (std::size_t pos = 0; pos < text.size(); ++column) {
         const CodePoint cp = decodeUtf8(text, pos);
         if (cp.length == 0)
-            return fail("the text is not valid UTF-8", 0, column);
+            return fail(translate("Formula", "the text is not valid UTF-8"), 0, column);
         chars.push_back(Char{cp.value, column});
         pos += cp.length;
     }

@@ -1,6 +1,7 @@
 #include <titrava/logic/molar_mass.h>
 
 #include <titrava/logic/convention_mass.h>
+#include <titrava/logic/element_names.h>
 #include <titrava/logic/element_table.h>
 #include <titrava/logic/numbers.h>
 #include <titrava/logic/translate.h>
@@ -17,16 +18,19 @@ constexpr int kOxygen = 8;
 std::string elementLabel(const Module1& m, int n)
 {
     const std::string number = std::to_string(n);
-    const auto name = elementName(m, n);
+    const std::string name = elementNameInSentence(m, n);
     return name.empty() ? fillText(translate("MolarMass", "element %1"), {number})
                         : fillText(translate("MolarMass", "%1 (element %2)"), {name, number});
 }
 
-// The mass text of element n: the table's, or the convention's when there is one.
+// The mass text of element n in the region's form: the table's, or the convention's when there
+// is one.
 std::string massText(const Module1& m, int n, char separator, const Convention* c)
 {
     const auto table = atomicMassText(m, n);
-    return c != nullptr ? conventionMassText(*c, n, table, separator) : std::string(table);
+    // A convention that keeps the table's masses gives them as stored, with the point.
+    return regionalText(
+        c != nullptr ? conventionMassText(*c, n, table, separator) : std::string(table), separator);
 }
 
 // The mass of element n, or the refusal naming the element and its text. An element without

@@ -2,6 +2,7 @@
 
 #include <titrava/logic/convention_mass.h>
 #include <titrava/logic/formula_mass.h>
+#include <titrava/logic/translate.h>
 
 namespace titrava {
 
@@ -10,7 +11,8 @@ int runMolarMassCommand(const Module1& m, const std::vector<std::string>& formul
                         std::ostream& err)
 {
     if (formulas.empty()) {
-        err << "titrava: --molar-mass needs at least one formula\n";
+        err << "titrava: " << translate("CommandLine", "--molar-mass needs at least one formula")
+            << "\n";
         return 1;
     }
     int status = 0;

@@ -51,4 +51,24 @@ int atomicMassDecimals(std::string_view text, char decimalSeparator)
     return places;
 }
 
+std::string regionalText(std::string_view stored, char decimalSeparator)
+{
+    std::string text(stored);
+    const std::size_t point = text.find('.');
+    if (decimalSeparator == '.' || point == std::string::npos)
+        return text;
+    std::size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0;
+    const auto digits = [&text](std::size_t from, std::size_t to) {
+        if (from >= to)
+            return false;
+        for (std::size_t k = from; k < to; ++k)
+            if (text[k] < '0' || text[k] > '9')
+                return false;
+        return true;
+    };
+    if (digits(i, point) && digits(point + 1, text.size()))
+        text[point] = decimalSeparator;
+    return text;
+}
+
 }  // namespace titrava

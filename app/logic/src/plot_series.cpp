@@ -1,7 +1,10 @@
 #include <titrava/logic/plot_series.h>
 
+#include <titrava/logic/element_names.h>
 #include <titrava/logic/element_table.h>
 #include <titrava/logic/numbers.h>
+#include <titrava/logic/record_headings.h>
+#include <titrava/logic/translate.h>
 
 #include <algorithm>
 
@@ -41,21 +44,23 @@ void computeWindow(PlotSeries& s)
     s.Lower = static_cast<float>(s.Min - d);
 }
 
-void writeList(const Module1& m, PlotSeries& s, std::string_view title, char separator)
+// title: a pattern with the heading as %1.
+void writeList(const Module1& m, PlotSeries& s, const char* title, char separator)
 {
     std::string& t = s.listText;
-    t = std::string(title) + s.heading + '\r';
-    t += "Max: " + formatSingle(s.Max, separator) + '\r';
-    t += "Min: " + formatSingle(s.Min, separator) + '\r';
+    t = fillText(translate("Plot", title), {shownHeading(s.heading)}) + '\r';
+    t += fillText(translate("Plot", "Max: %1"), {formatSingle(s.Max, separator)}) + '\r';
+    t += fillText(translate("Plot", "Min: %1"), {formatSingle(s.Min, separator)}) + '\r';
     for (const auto& p : s.points) {
-        t += '(' + std::to_string(p.number) + ") ";
-        t += elementName(m, p.atomicNumber);
-        t += ':' + p.valueText + '\r';
+        t += fillText(translate("Plot", "(%1) %2:%3"),
+                      {std::to_string(p.number), shownElementName(m, p.atomicNumber),
+                       regionalText(p.valueText, separator)}) +
+             '\r';
     }
 }
 
 PlotSeries buildSeries(const Module1& m, int record, const std::vector<int>& elements,
-                       std::string_view title, char separator)
+                       const char* title, char separator)
 {
     PlotSeries s;
     s.heading = std::string(headingOf(m, record));
@@ -109,14 +114,16 @@ PlotCaptions selectElementForPlots(Module1& m, int n)
     m.PeriodCode = classifyPeriod(n);
     m.SelectedGroup = groupOf(m, n);
     PlotCaptions c;
-    c.group = "Group " + std::to_string(m.SelectedGroup);
-    c.period = m.PeriodCode <= 2 ? "Periods 1 and 2" : "Period " + std::to_string(m.PeriodCode);
+    c.group = fillText(translate("Plot", "Group %1"), {std::to_string(m.SelectedGroup)});
+    c.period = m.PeriodCode <= 2
+                   ? translate("Plot", "Periods 1 and 2")
+                   : fillText(translate("Plot", "Period %1"), {std::to_string(m.PeriodCode)});
     return c;
 }
 
 int recordToPlot(const Module1& m, std::string_view text)
 {
-    const Result<int> record = recordOf(m, text);
+    const std::optional<int> record = recordByShownHeading(m, text);
     return record ? *record : m.Records.mass.value_or(0);
 }
 
@@ -126,7 +133,8 @@ PlotSeries buildPeriodSeries(const Module1& m, int record, char decimalSeparator
     std::vector<int> elements;
     for (int i = range.first; i <= range.last; ++i)
         elements.push_back(i);
-    return buildSeries(m, record, elements, "Periodic data for ", decimalSeparator);
+    return buildSeries(m, record, elements, TITRAVA_TEXT_NOOP("Plot", "Periodic data for %1"),
+                       decimalSeparator);
 }
 
 PlotSeries buildGroupSeries(const Module1& m, int record, char decimalSeparator)
@@ -135,7 +143,8 @@ PlotSeries buildGroupSeries(const Module1& m, int record, char decimalSeparator)
     for (int i = 1; i <= kLastGroupField; ++i)
         if (groupOf(m, i) == m.SelectedGroup)
             members.push_back(i);
-    return buildSeries(m, record, members, "Group data for ", decimalSeparator);
+    return buildSeries(m, record, members, TITRAVA_TEXT_NOOP("Plot", "Group data for %1"),
+                       decimalSeparator);
 }
 
 }  // namespace titrava

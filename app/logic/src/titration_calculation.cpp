@@ -251,6 +251,7 @@ Result<TitrationAnswer> compute(const Datum& titre, int titreFigures,
     if (data.unknownMolarMass) {
         answer.massConcentration = c * *data.unknownMolarMass;
         answer.massConcentrationText = rounded(*answer.massConcentration, data, figures);
+        lines.insert(lines.end(), data.molarMassWorking.begin(), data.molarMassWorking.end());
         lines.push_back(fillText(
             translate("Titration", "Mass concentration = c × M = %1 %2 × %3 g mol⁻¹ = %4 %5"),
             {w.value(c), molar, w.exact(*data.unknownMolarMass), w.value(*answer.massConcentration),

@@ -1,5 +1,7 @@
 #include <titrava/logic/working.h>
 
+#include <titrava/logic/translate.h>
+
 #include <titrava/logic/numbers.h>
 #include <titrava/logic/titration_calculation.h>
 
@@ -48,17 +50,17 @@ std::string Working::text() const
     return joined;
 }
 
-std::string_view calculatorName(Calculator calculator)
+std::string calculatorName(Calculator calculator)
 {
     switch (calculator) {
     case Calculator::MassNeeded:
-        return "Mass of compound needed";
+        return translate("Working", "Mass of compound needed");
     case Calculator::Concentration:
-        return "Concentration";
+        return translate("Working", "Concentration");
     case Calculator::FormulaMass:
-        return "Formula mass";
+        return translate("Working", "Formula mass");
     case Calculator::MolarMassTotal:
-        return "Molar mass calculator";
+        return translate("Working", "Molar mass calculator");
     }
     return {};
 }

@@ -8,11 +8,17 @@
 #include <titrava/windows/text_bridge.h>
 #include <titrava/windows/twips.h>
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
 namespace titrava {
+
+QString sysInfoUnavailableText()
+{
+    return AboutBox::tr("System Information Is Unavailable At This Time");
+}
 
 AboutBox::AboutBox(const WindowServices& services, QWidget* owner)
     : DialogWindow(owner, "frmAbout"), services_(services)
@@ -49,8 +55,8 @@ bool AboutBox::load()
 
 void AboutBox::setTexts()
 {
-    setWindowTitle(tr("About %1").arg(kProgramTitle));
-    ui_.titleLabel->setText(kProgramTitle);
+    setWindowTitle(tr("About %1").arg(programTitle()));
+    ui_.titleLabel->setText(programTitle());
     ui_.versionLabel->setText(versionText());
     ui_.descriptionLabel->setText(
         tr("Titrava belongs to a network of educators who share chemistry tools for the "
@@ -66,7 +72,7 @@ void AboutBox::setTexts()
 void AboutBox::startSysInfo()
 {
     if (!startSysInfoTool(services_.keys, services_.launcher, services_.sysInfo))
-        services_.messages.show(this, kProgramTitle, kSysInfoUnavailable);
+        services_.messages.show(this, programTitle(), sysInfoUnavailableText());
 }
 
 void AboutBox::paintEvent(QPaintEvent*)
@@ -77,6 +83,13 @@ void AboutBox::paintEvent(QPaintEvent*)
     painter.drawLine(px(90), px(2880), px(5654), px(2880));
     painter.setPen(QPen(oleColor(rgb(255, 255, 255)), 2));
     painter.drawLine(px(105), px(2880) + 1, px(5654), px(2880) + 1);
+}
+
+void AboutBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setTexts();
+    DialogWindow::changeEvent(event);
 }
 
 }  // namespace titrava

@@ -141,7 +141,7 @@ AxisChart::AxisChart(MessageBoxes& messages, SaveFileChooser* saveFiles,
     if (!state_->factory) {
         state_->libraryFailure = library.failure();
         if (library.firstReportOfFailure())
-            messages.show(this, kProgramTitle,
+            messages.show(this, programTitle(),
                           tr("%1\nCharts show their axes but not their curves and points.")
                               .arg(state_->libraryFailure));
     }

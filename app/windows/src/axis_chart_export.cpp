@@ -117,7 +117,7 @@ void AxisChart::saveImage()
         writeExportFile(state_->messages, this, file, *bytes);
     else
         state_->messages.show(
-            this, kProgramTitle,
+            this, programTitle(),
             tr("%1: images are saved as .png or .svg files.").arg(QDir::toNativeSeparators(file)));
 }
 

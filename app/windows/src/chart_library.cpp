@@ -31,19 +31,23 @@ ChartLibrary::ChartLibrary(const QString& path) : path_(path)
 {
     // Only an absolute path: the loader must never search the working directory or a path list.
     if (!QFileInfo(path).isAbsolute()) {
-        failure_ = QStringLiteral("The chart library path \"%1\" is not absolute.").arg(path);
+        failure_ = QCoreApplication::translate("ChartLibrary",
+                                               "The chart library path \"%1\" is not absolute.")
+                       .arg(path);
         return;
     }
     void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
-        failure_ = QStringLiteral("The chart library %1 could not be loaded: %2")
+        failure_ = QCoreApplication::translate("ChartLibrary",
+                                               "The chart library %1 could not be loaded: %2")
                        .arg(path, QString::fromLocal8Bit(dlerror()));
         return;
     }
     getClassObject_ =
         reinterpret_cast<KurvexGetClassObjectFn>(dlsym(handle, entry::getClassObject));
     if (getClassObject_ == nullptr) {
-        failure_ = QStringLiteral("The chart library %1 has no entry point %2.")
+        failure_ = QCoreApplication::translate("ChartLibrary",
+                                               "The chart library %1 has no entry point %2.")
                        .arg(path, QString::fromLatin1(entry::getClassObject));
         dlclose(handle);
     }
@@ -57,9 +61,11 @@ ClassFactory* ChartLibrary::classFactory()
     const Status s =
         getClassObject_(&kurvexClassId, &ClassFactory::iid, reinterpret_cast<void**>(&factory));
     if (failed(s) || factory == nullptr) {
-        failure_ = QStringLiteral("The chart library %1 refused the chart class (status 0x%2).")
-                       .arg(path_)
-                       .arg(static_cast<std::uint32_t>(s), 8, 16, QLatin1Char('0'));
+        failure_ =
+            QCoreApplication::translate(
+                "ChartLibrary", "The chart library %1 refused the chart class (status 0x%2).")
+                .arg(path_)
+                .arg(static_cast<std::uint32_t>(s), 8, 16, QLatin1Char('0'));
         return nullptr;
     }
     return factory;

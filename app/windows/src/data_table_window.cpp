@@ -1,8 +1,12 @@
 #include <titrava/windows/data_table_window.h>
 
+#include <titrava/logic/element_category.h>
+#include <titrava/logic/element_names.h>
 #include <titrava/logic/element_table.h>
+#include <titrava/logic/numbers.h>
 #include <titrava/logic/plot_request.h>
 #include <titrava/logic/plot_series.h>
+#include <titrava/logic/record_headings.h>
 #include <titrava/windows/caption_fit.h>
 #include <titrava/windows/chart_library.h>
 #include <titrava/windows/flex_grid.h>
@@ -14,6 +18,7 @@
 #include <titrava/windows/window_front.h>
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,31 +73,51 @@ void DataTableWindow::createCharts(const QString& chartLibrary)
         return;
     const QString why =
         library.failure().isEmpty()
-            ? QStringLiteral("The chart library %1 could not create the charts.").arg(chartLibrary)
+            ? tr("The chart library %1 could not create the charts.").arg(chartLibrary)
             : library.failure();
     services_.messages.show(
-        this, kProgramTitle,
-        QStringLiteral("%1\nThe graphs cannot be drawn; the element properties and the "
-                       "plotted data are still listed as text.")
+        this, programTitle(),
+        tr("%1\nThe graphs cannot be drawn; the element properties and the plotted data are "
+           "still listed as text.")
             .arg(why));
 }
 
 bool DataTableWindow::load()
 {
-    ui_.propertyGrid->setFormatString(QStringLiteral("<Property|>Value"));
     ui_.propertyGrid->setColWidth(0, 2800);
     ui_.propertyGrid->setColWidth(1, 2300);
-    for (const std::string& heading : plottedHeadings(services_.m))
-        ui_.propertyBox->addItem(qtText(heading));
-    ui_.propertyBox->setCurrentIndex(-1);
-    ui_.propertyBox->setEditText(tr("Select Property to Graph"));
     return true;
+}
+
+void DataTableWindow::fillPropertyBox()
+{
+    const Module1& m = services_.m;
+    const QString before = ui_.propertyBox->currentText();
+    const std::optional<int> chosen = before.isEmpty() || before == prompt_
+                                          ? std::nullopt
+                                          : recordByShownHeading(m, plainText(before));
+    ui_.propertyBox->clear();
+    for (const std::string& heading : plottedHeadings(m))
+        ui_.propertyBox->addItem(qtText(shownHeading(heading)));
+    ui_.propertyBox->setCurrentIndex(-1);
+    const bool prompting = before.isEmpty() || before == prompt_;
+    prompt_ = tr("Select Property to Graph");
+    ui_.propertyBox->setEditText(chosen      ? qtText(shownHeading(headingOf(m, *chosen)))
+                                 : prompting ? prompt_
+                                             : before);
 }
 
 void DataTableWindow::showElementProperties(std::int16_t n)
 {
+    element_ = n;
+    showElementTexts(n);
+    bringToFront(this);
+}
+
+void DataTableWindow::showElementTexts(std::int16_t n)
+{
     Module1& m = services_.m;
-    const QString name = qtText(elementName(m, n));
+    const QString name = qtText(shownElementName(m, n));
     ui_.elementTitle->setText(name + QStringLiteral(", ") + QString::number(n));
     ui_.plotTitle->setText(name);
     fillGrid(n);
@@ -101,19 +126,36 @@ void DataTableWindow::showElementProperties(std::int16_t n)
     ui_.periodCaption->setText(qtText(captions.period));
     for (QLabel* label : {ui_.elementTitle, ui_.plotTitle, ui_.periodCaption, ui_.groupCaption})
         fitCaption(label);
-    bringToFront(this);
 }
 
-// One row per listed record under the header, and an empty row after them, as designed.
+namespace {
+
+// A category the program knows in the user's language; anything else as it is stored.
+std::string shownCategory(std::string_view stored)
+{
+    const Category category = categoryOf(stored);
+    return categoryKey(category) == stored ? categoryName(category) : std::string(stored);
+}
+
+}  // namespace
+
+// One row per listed record under the header, and an empty row after them, as designed. The
+// headings and the categories in the user's language, the numbers in the region's form.
 void DataTableWindow::fillGrid(int n)
 {
     const Module1& m = services_.m;
     const std::vector<int>& listed = m.Records.listed;
     ui_.propertyGrid->setRows(listed.empty() ? 1 : static_cast<int>(listed.size()) + 2);
+    const char separator = regionalDecimalSeparator();
     int row = 1;
     for (const int record : listed) {
-        ui_.propertyGrid->setTextMatrix(row, 0, qtText(headingOf(m, record)));
-        ui_.propertyGrid->setTextMatrix(row, 1, qtText(m.ElementTable.text(record, n)));
+        const std::string_view heading = headingOf(m, record);
+        const std::string_view value = m.ElementTable.text(record, n);
+        ui_.propertyGrid->setTextMatrix(row, 0, qtText(shownHeading(heading)));
+        ui_.propertyGrid->setTextMatrix(row, 1,
+                                        qtText(heading == kCategoryHeading
+                                                   ? shownCategory(value)
+                                                   : regionalText(value, separator)));
         ++row;
     }
 }
@@ -134,6 +176,13 @@ void DataTableWindow::plotHeading(const QString& heading)
     ui_.tabs->setCurrentIndex(1);
     ui_.propertyBox->setEditText(heading);
     plot();
+}
+
+void DataTableWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setTexts();
+    QWidget::changeEvent(event);
 }
 
 }  // namespace titrava

@@ -24,10 +24,23 @@ namespace titrava {
 
 namespace {
 
-const QString kPngFilter = QStringLiteral("PNG image (*.png)");
-const QString kSvgFilter = QStringLiteral("SVG image (*.svg)");
-const QString kPlotCsvFilter = QStringLiteral("The plotted data (*.csv)");
-const QString kTableCsvFilter = QStringLiteral("The whole element table (*.csv)");
+// The file dialog's filters, in the user's language at the time.
+QString pngFilter()
+{
+    return DataTableWindow::tr("PNG image (*.png)");
+}
+QString svgFilter()
+{
+    return DataTableWindow::tr("SVG image (*.svg)");
+}
+QString plotCsvFilter()
+{
+    return DataTableWindow::tr("The plotted data (*.csv)");
+}
+QString tableCsvFilter()
+{
+    return DataTableWindow::tr("The whole element table (*.csv)");
+}
 
 QAction* addPageAction(QWidget* page, const char* name, QKeySequence keys)
 {
@@ -96,43 +109,43 @@ void DataTableWindow::saveImage()
     const PlotArea area = currentArea();
     const QLabel* caption = area == PlotArea::Group ? ui_.groupCaption : ui_.periodCaption;
     const std::string heading = shown_ ? shown_->period.heading : std::string();
-    QString filter = kPngFilter;
-    QString file = chooseFile(QStringLiteral("Save image as"),
+    QString filter = pngFilter();
+    QString file = chooseFile(tr("Save image as"),
                               qtText(readableFileName(plainText(caption->text()), heading)) +
                                   QStringLiteral(".png"),
-                              {kPngFilter, kSvgFilter}, &filter);
+                              {pngFilter(), svgFilter()}, &filter);
     if (file.isEmpty())
         return;
-    file = withSuffix(file, filter == kSvgFilter ? QStringLiteral("svg") : QStringLiteral("png"));
+    file = withSuffix(file, filter == svgFilter() ? QStringLiteral("svg") : QStringLiteral("png"));
     if (const auto bytes = plotAreasFile({areaWidget(area)}, file))
         writeFile(file, *bytes);
     else
-        services_.messages.show(this, kProgramTitle,
-                                QStringLiteral("%1: images are saved as .png or .svg files.")
-                                    .arg(QDir::toNativeSeparators(file)));
+        services_.messages.show(
+            this, programTitle(),
+            tr("%1: images are saved as .png or .svg files.").arg(QDir::toNativeSeparators(file)));
 }
 
 void DataTableWindow::saveData()
 {
     const PlotArea area = currentArea();
-    QStringList filters{kTableCsvFilter};
+    QStringList filters{tableCsvFilter()};
     QString name = QStringLiteral("element-table");
     if (shown_) {
         const bool group = area == PlotArea::Group;
-        filters.prepend(kPlotCsvFilter);
+        filters.prepend(plotCsvFilter());
         name =
             qtText(readableFileName(plainText(group ? shown_->groupCaption : shown_->periodCaption),
                                     shown_->group.heading));
     }
     QString filter = filters.front();
-    QString file = chooseFile(QStringLiteral("Save data as CSV"), name + QStringLiteral(".csv"),
-                              filters, &filter);
+    QString file =
+        chooseFile(tr("Save data as CSV"), name + QStringLiteral(".csv"), filters, &filter);
     if (file.isEmpty())
         return;
     file = withSuffix(file, QStringLiteral("csv"));
     const Module1& m = services_.m;
     std::string csv;
-    if (filter == kTableCsvFilter || !shown_)
+    if (filter == tableCsvFilter() || !shown_)
         csv = elementTableCsv(m);
     else if (area == PlotArea::Group)
         csv = plotCsv(m, {{&shown_->group, plainText(shown_->groupCaption)}});
@@ -165,7 +178,7 @@ QString DataTableWindow::writePlotImage(const QString& file)
 {
     const auto bytes = plotAreasFile({ui_.groupArea, ui_.periodArea}, file);
     if (!bytes)
-        return QStringLiteral("%1: images are written as .png or .svg files").arg(file);
+        return tr("%1: images are written as .png or .svg files").arg(file);
     const Result<void> written = writeFileAtomically(file.toStdString(), bytes->toStdString());
     return written ? QString() : qtText(written.failure().message);
 }

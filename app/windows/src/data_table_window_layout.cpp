@@ -1,10 +1,12 @@
 // The data table window's design: every place and size in twips, as drawn.
+#include <titrava/logic/record_headings.h>
 #include <titrava/windows/caption_fit.h>
 #include <titrava/windows/controls.h>
 #include <titrava/windows/data_table_window.h>
 #include <titrava/windows/flex_grid.h>
 #include <titrava/windows/list_scroller.h>
 #include <titrava/windows/tab_strip.h>
+#include <titrava/windows/text_bridge.h>
 #include <titrava/windows/twips.h>
 
 #include <QComboBox>
@@ -108,6 +110,16 @@ void DataTableWindow::buildPlotPage(QWidget* page)
 void DataTableWindow::setTexts()
 {
     setWindowTitle(tr("Data Table"));
+    ui_.propertyGrid->setFormatString(
+        QStringLiteral("<%1|>%2").arg(tr("Property", "grid heading"), tr("Value", "grid heading")));
+    fillPropertyBox();
+    // What the window shows of an element and its plot, in the new language.
+    if (element_)
+        showElementTexts(*element_);
+    if (shown_) {
+        ui_.propertyBox->setEditText(qtText(shownHeading(shown_->period.heading)));
+        plot();
+    }
     ui_.tabs->setTabText(0, tr("Element Properties"));
     ui_.tabs->setTabText(1, tr("Group and Periodic Properties"));
     ui_.plotButton->setText(tr("Plot!"));

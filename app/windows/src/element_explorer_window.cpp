@@ -51,7 +51,7 @@ ElementExplorerWindow::ElementExplorerWindow(const WindowServices& services,
     : QWidget(owner, Qt::Window),
       services_(services),
       chartLibrary_(chartLibrary),
-      localNames_(localElementNames(services.programDir))
+      localNames_(localElementNames())
 {
     setObjectName(QStringLiteral("frmElementExplorer"));
     const Module1& m = services_.m;

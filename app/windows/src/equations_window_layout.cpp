@@ -1,6 +1,7 @@
 // The Equations window's layout and its texts.
 #include <titrava/logic/colour.h>
 #include <titrava/logic/convention.h>
+#include <titrava/logic/numbers.h>
 #include <titrava/windows/equations_window.h>
 #include <titrava/windows/text_bridge.h>
 
@@ -202,13 +203,19 @@ void EquationsWindow::setTexts()
         {tr("Species"), tr("Coefficient"), tr("Molar mass /g mol⁻¹"), tr("Side"),
          tr("Amount given"), tr("Role"), tr("Amount /mol"), tr("Mass /g"), tr("Gas volume /dm³"),
          tr("Left over")});
+    // The examples' numbers in the region's form, which the amounts are read in.
+    const auto regional = [](const char* number) {
+        return qtText(regionalText(number, regionalDecimalSeparator()));
+    };
     ui_.speciesTable->horizontalHeaderItem(AmountColumn)
-        ->setToolTip(tr("A mass (25 g), an amount (0.25 mol), a gas volume (1.2 dm3) or a "
-                        "solution (25.0 cm3 @ 0.100 mol/dm3)"));
+        ->setToolTip(tr("A mass (%1 g), an amount (%2 mol), a gas volume (%3 dm3) or a "
+                        "solution (%4 cm3 @ %5 mol/dm3)")
+                         .arg(QStringLiteral("25"), regional("0.25"), regional("1.2"),
+                              regional("25.0"), regional("0.100")));
     ui_.productPrompt->setText(tr("&Product for the atom economy and the yield:"));
     ui_.productChoice->setItemText(0, tr("(none)"));
     ui_.actualPrompt->setText(tr("&Actual mass of the product made:"));
-    ui_.actualMassField->setPlaceholderText(tr("such as 12.6 g"));
+    ui_.actualMassField->setPlaceholderText(tr("such as %1 g").arg(regional("12.6")));
     ui_.workingPrompt->setText(tr("&Working:"));
     // What a screen reader says of the controls whose label is not their own.
     ui_.balancedLabel->setAccessibleName(tr("Balanced equation"));
@@ -218,7 +225,7 @@ void EquationsWindow::setTexts()
     ui_.copyButton->setText(tr("&Copy result and working"));
 
     const Convention& c = services_.conventions.current();
-    const std::string language = plainText(QLocale().name());
+    const std::string language = userLanguage();
     ui_.conventionLabel->setText(tr("Convention: %1. Molar volume of a gas: %2 dm³ mol⁻¹ at %3.")
                                      .arg(qtText(conventionTitle(c, language)),
                                           molarVolumeText(c.molarVolumeText),

@@ -117,11 +117,10 @@ int runPeriodicTableCommand(const Module1& m, const std::vector<std::string>& ar
     return ok ? 0 : 1;
 }
 
-TableImageWriter tableImageWriter(const Module1& m, const QString& programDir)
+TableImageWriter tableImageWriter(const Module1& m)
 {
-    return [&m, names = localElementNames(programDir)](const ColourBy& by,
-                                                       const ColourOptions& options, ImageKind kind,
-                                                       const std::string& file) {
+    return [&m, names = localElementNames()](const ColourBy& by, const ColourOptions& options,
+                                             ImageKind kind, const std::string& file) {
         const TablePicture picture =
             drawTable(explorerDrawing(m, by, options, names, regionalDecimalSeparator()),
                       standardPictureSize());

@@ -5,35 +5,15 @@
 #include <titrava/logic/element_table.h>
 #include <titrava/windows/text_bridge.h>
 
-#include <QDir>
-#include <QFile>
 #include <QLocale>
 
 namespace titrava {
-namespace {
-
-// A names file is about 1.5 kB; anything far larger is no names file.
-constexpr qint64 kMaxNamesBytes = 64 * 1024;
-
-// The user's language as the names files are named: "de", "nb"; Norwegian counts as Bokmål.
-QString namesLanguage()
+std::vector<std::string> localElementNames()
 {
-    const QString language = qtText(userLanguage()).section(QLatin1Char('_'), 0, 0).toLower();
-    return language == QLatin1String("no") ? QStringLiteral("nb") : language;
-}
-
-}  // namespace
-
-std::vector<std::string> localElementNames(const QString& programDir)
-{
-    const QString language = namesLanguage();
-    if (language.isEmpty() || language == QLatin1String("en") || language == QLatin1String("c"))
+    const std::vector<std::string>& installed = installedElementNames();
+    if (installed.size() != static_cast<std::size_t>(kElementCount) + 1)
         return {};
-    QFile file(QDir(programDir).filePath(QStringLiteral("names/%1.txt").arg(language)));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxNamesBytes)
-        return {};
-    auto names = readElementNames(file.readAll().toStdString());
-    return names ? std::move(*names) : std::vector<std::string>();
+    return {installed.begin() + 1, installed.end()};
 }
 
 TableDrawing explorerDrawing(const Module1& m, const ColourBy& by, const ColourOptions& options,

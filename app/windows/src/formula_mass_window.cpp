@@ -6,6 +6,7 @@
 #include <titrava/windows/twips.h>
 
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,6 +123,13 @@ void FormulaMassWindow::copyTable()
 {
     if (const FormulaMass* mass = shownMass())
         QGuiApplication::clipboard()->setText(qtText(compositionTable(*mass, TableLayout::Tabs)));
+}
+
+void FormulaMassWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setTexts();
+    QWidget::changeEvent(event);
 }
 
 }  // namespace titrava

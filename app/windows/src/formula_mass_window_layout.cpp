@@ -62,7 +62,7 @@ void FormulaMassWindow::setTexts()
     ui_.formulaField->setToolTip(tr("Type a formula: NaCl, Pb(NO3)2, CuSO4.5H2O"));
     ui_.molarMassCaption->setText(tr("Molar mass:"));
     QStringList headings;
-    for (std::string_view heading : kCompositionHeadings)
+    for (const std::string& heading : compositionHeadings())
         headings.append(qtText(heading));
     ui_.compositionTable->setHorizontalHeaderLabels(headings);
     ui_.useMolarMassButton->setText(tr("&Use this molar mass"));

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHelpContentWidget>
@@ -136,6 +137,13 @@ void HelpWindow::setTexts()
     ui_.lookForCaption->setText(tr("&Look for:"));
     ui_.topicsList->setAccessibleName(tr("Pages for this entry"));
     ui_.page->setAccessibleName(tr("Page of the manual"));
+}
+
+void HelpWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && engine_ != nullptr)
+        setTexts();
+    QWidget::changeEvent(event);
 }
 
 QWidget* HelpWindow::buildIndexPage()

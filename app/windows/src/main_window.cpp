@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,7 @@ void MainWindow::connectHandlers()
     connect(ui_.formulaMassAction, &QAction::triggered, this, &MainWindow::formulaMassRequested);
     connect(ui_.showWorkingAction, &QAction::triggered, this, &MainWindow::workingRequested);
     connect(ui_.equationsAction, &QAction::triggered, this, &MainWindow::equationsRequested);
+    connect(ui_.titrationAction, &QAction::triggered, this, &MainWindow::titrationRequested);
     connect(ui_.settingsAction, &QAction::triggered, this, &MainWindow::settingsRequested);
     connect(ui_.contentsAction, &QAction::triggered, this, &MainWindow::manualRequested);
     connect(ui_.elementExplorerAction, &QAction::triggered, this,
@@ -67,7 +69,6 @@ void MainWindow::load()
         emit tipWindowRequested();
         emit tipsAtStartupConfirmed(true);
     }
-    ui_.versionFrame->setTitle(versionText());
 }
 
 void MainWindow::setStatusText(const QString& text)
@@ -113,8 +114,9 @@ void MainWindow::clearInputFields()
 
 void MainWindow::showTableLoadFailure(const QString& cause, const QString& message)
 {
+    tableLoadFailed_ = true;
     setStatusText(cause);
-    services_.messages.show(this, kProgramTitle, message);
+    services_.messages.show(this, programTitle(), message);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -147,7 +149,8 @@ void MainWindow::showCalcResult(const Result<CalcAnswer>& result, QLabel* label,
     // A failure without a message is dropped without a word.
     if (result.failure().message.empty())
         return;
-    services_.messages.show(this, qtText(kOopsTitle), qtText(result.failure().message));
+    services_.messages.show(this, qtText(translate("Calculators", kOopsTitle.data())),
+                            qtText(result.failure().message));
     for (QLineEdit* field : fields)
         field->clear();
 }
@@ -176,6 +179,13 @@ void MainWindow::computeConcentration()
     showCalcResult(result, ui_.concentrationPage.concentrationLabel,
                    {ui_.concentrationPage.molarMassField, ui_.concentrationPage.massField,
                     ui_.concentrationPage.volumeField});
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setTexts();
+    QMainWindow::changeEvent(event);
 }
 
 }  // namespace titrava

@@ -1,8 +1,11 @@
 // The main window's design: every place and size in twips, as drawn.
+#include <titrava/logic/numbers.h>
 #include <titrava/windows/caption_fit.h>
 #include <titrava/windows/controls.h>
 #include <titrava/windows/main_window.h>
+#include <titrava/windows/program_title.h>
 #include <titrava/windows/tab_strip.h>
+#include <titrava/windows/text_bridge.h>
 #include <titrava/windows/twips.h>
 
 #include <QCheckBox>
@@ -19,6 +22,12 @@ namespace titrava {
 namespace {
 
 const QString kArial = QStringLiteral("Arial");
+
+// A result label's zero before the first calculation, in the region's form.
+QString regionalZero(const char* stored)
+{
+    return qtText(regionalText(stored, regionalDecimalSeparator()));
+}
 const QString kWebAddress = QStringLiteral("www.titrava.example.org");
 
 QLabel* addResultLabel(QWidget* page, const QString& caption, Box box)
@@ -89,8 +98,8 @@ void MainWindow::buildMassPage(QWidget* page)
     p.volumeCaption = addLabel(page, QString(), {240, 1440, 1815, 255}, Qt::AlignRight);
     p.volumeField = named("Text3", addTextBox(page, {2400, 1440, 2175, 285}, QString()));
     p.massNeededButton = named("Command1", addButton(page, QString(), {120, 1800, 2055, 615}));
-    p.massLabel =
-        named("Label7", addResultLabel(page, QStringLiteral("0.00000g"), {2400, 1920, 2175, 375}));
+    p.massLabel = named("Label7", addResultLabel(page, regionalZero("0.00000") + QLatin1Char('g'),
+                                                 {2400, 1920, 2175, 375}));
     setForeColor(p.massLabel, rgb(192, 192, 192));
     setBackColor(p.massLabel, rgb(0, 64, 64));
 }
@@ -107,7 +116,7 @@ void MainWindow::buildConcentrationPage(QWidget* page)
     p.volumeField = named("Text6", addTextBox(page, {2400, 1440, 2175, 285}, QString()));
     p.concentrationButton = named("Command2", addButton(page, QString(), {120, 1800, 2055, 615}));
     p.concentrationLabel =
-        named("Label13", addResultLabel(page, QStringLiteral("0.0000"), {2400, 1920, 2055, 375}));
+        named("Label13", addResultLabel(page, regionalZero("0.0000"), {2400, 1920, 2055, 375}));
     setForeColor(p.concentrationLabel, kSysWindowBackground);
     setBackColor(p.concentrationLabel, rgb(64, 64, 0));
     p.resultUnit = addLabel(page, QString(), {4560, 2040, 0, 0});
@@ -151,6 +160,8 @@ void MainWindow::buildMenus()
     ui_.equationsAction = named("mnuEquations", ui_.toolsMenu->addAction(QString()));
     ui_.elementExplorerAction = named("mnuElementExplorer", ui_.toolsMenu->addAction(QString()));
     ui_.elementExplorerAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    ui_.titrationAction = named("mnuTitration", ui_.toolsMenu->addAction(QString()));
+    ui_.titrationAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     ui_.toolsMenu->addSeparator();
     ui_.settingsAction = named("mnuSettings", ui_.toolsMenu->addAction(QString()));
     ui_.helpMenu = menuBar()->addMenu(QString());
@@ -223,10 +234,15 @@ void MainWindow::setTexts()
     ui_.showWorkingAction->setText(tr("Show &Working"));
     ui_.equationsAction->setText(tr("E&quations..."));
     ui_.elementExplorerAction->setText(tr("Element &Explorer..."));
+    ui_.titrationAction->setText(tr("&Titration..."));
     ui_.settingsAction->setText(tr("&Settings..."));
     ui_.helpMenu->setTitle(tr("&Help"));
     ui_.contentsAction->setText(tr("&Contents"));
     ui_.aboutAction->setText(tr("About"));
+    ui_.versionFrame->setTitle(versionText());
+    // The status bar's last word, "Ready", in the new language too.
+    if (!tableLoadFailed_ && !ui_.statusText->text().isEmpty())
+        setStatusText(tr("Ready"));
 
     // Units and the about page's short lines take the width of their text.
     for (QLabel* sized : {mass.molarMassUnit, mass.concentrationUnit, conc.molarMassUnit,

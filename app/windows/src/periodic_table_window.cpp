@@ -9,6 +9,7 @@
 #include <titrava/windows/twips.h>
 #include <titrava/windows/window_front.h>
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,12 +36,8 @@ PeriodicTableWindow::PeriodicTableWindow(const WindowServices& services) : servi
     ui_.totalLabel->setToolTip(qtText(services_.massCalc.working().text()));
 }
 
-// Tool tips on every creation, so a window opened again still names its elements.
 bool PeriodicTableWindow::load()
 {
-    for (int n = 1; n <= kClickableElements; ++n)
-        ui_.elementButtons[static_cast<std::size_t>(n)]->setToolTip(
-            qtText(elementToolTip(services_.m, n)));
     return true;
 }
 
@@ -69,6 +66,11 @@ void PeriodicTableWindow::setTexts()
     ui_.selectedCaption->setText(tr("Selected:"));
     ui_.totalCaption->setText(tr("Total:"));
     ui_.waterButton->setText(tr(".nH2O"));
+    // On every creation, so a window opened again still names its elements, in the user's
+    // language.
+    for (int n = 1; n <= kClickableElements; ++n)
+        ui_.elementButtons[static_cast<std::size_t>(n)]->setToolTip(
+            qtText(elementToolTip(services_.m, n)));
     setFrameCaption();
     fitCaptions(this);
 }
@@ -80,6 +82,7 @@ void PeriodicTableWindow::setFrameCaption()
     ui_.frame->setTitle(mode_ == TableMode::MassCalculator
                             ? tr("Periodic Table - Modern IUPAC - Molar Mass Calculator")
                             : tr("Periodic Table - Modern IUPAC - Element Properties"));
+    fitCaption(ui_.frame);
 }
 
 void PeriodicTableWindow::setModeControlsVisible(bool visible)
@@ -141,7 +144,7 @@ void PeriodicTableWindow::keyPressEvent(QKeyEvent* event)
 void PeriodicTableWindow::showMassCalc(const Result<MassCalcView>& added)
 {
     if (!added) {
-        services_.messages.show(this, kProgramTitle, qtText(added.failure().message));
+        services_.messages.show(this, programTitle(), qtText(added.failure().message));
         return;
     }
     const MassCalcView& view = *added;
@@ -150,6 +153,13 @@ void PeriodicTableWindow::showMassCalc(const Result<MassCalcView>& added)
     emit workingRecorded();
     emit molarMassFieldsChanged(qtText(view.screen.massNeededField),
                                 qtText(view.screen.concentrationField));
+}
+
+void PeriodicTableWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setTexts();
+    QWidget::changeEvent(event);
 }
 
 }  // namespace titrava

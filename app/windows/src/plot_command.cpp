@@ -4,6 +4,8 @@
 #include <titrava/logic/element_table.h>
 #include <titrava/logic/plot_csv.h>
 #include <titrava/logic/plot_request.h>
+#include <titrava/logic/record_headings.h>
+#include <titrava/logic/translate.h>
 
 #include <algorithm>
 #include <map>
@@ -21,11 +23,13 @@ std::optional<Options> readOptions(const std::vector<std::string>& args, std::os
     Options options;
     for (std::size_t i = 0; i < args.size(); i += 2) {
         if (std::find(std::begin(known), std::end(known), args[i]) == std::end(known)) {
-            err << "titrava: unknown option " << args[i] << "\n";
+            err << "titrava: " << fillText(translate("CommandLine", "unknown option %1"), {args[i]})
+                << "\n";
             return std::nullopt;
         }
         if (i + 1 >= args.size()) {
-            err << "titrava: " << args[i] << " needs a value\n";
+            err << "titrava: " << fillText(translate("CommandLine", "%1 needs a value"), {args[i]})
+                << "\n";
             return std::nullopt;
         }
         options[args[i]] = args[i + 1];
@@ -35,9 +39,9 @@ std::optional<Options> readOptions(const std::vector<std::string>& args, std::os
 
 void listHeadings(const Module1& m, std::ostream& err)
 {
-    err << "titrava: the headings that can be plotted are:\n";
+    err << "titrava: " << translate("CommandLine", "the headings that can be plotted are:") << "\n";
     for (const auto& heading : plottedHeadings(m))
-        err << "  " << heading << "\n";
+        err << "  " << shownHeading(heading) << "\n";
 }
 
 bool write(const std::string& file, const std::string& bytes, std::ostream& err)
@@ -67,18 +71,24 @@ int runPlotCommand(Module1& m, const std::vector<std::string>& args, std::ostrea
     if (!options)
         return 1;
     if (!options->count("--element")) {
-        err << "titrava: --plot needs --element SYMBOL\n";
+        err << "titrava: " << translate("CommandLine", "--plot needs --element SYMBOL") << "\n";
         return 1;
     }
-    const std::string& heading = options->at("--plot");
-    const Result<int> record = recordOf(m, heading);
+    // The heading as stored or as the user's language shows it.
+    const std::string& typed = options->at("--plot");
+    const std::optional<int> shown = recordByShownHeading(m, typed);
+    const Result<int> record = shown ? Result<int>(*shown) : recordOf(m, typed);
     if (!record) {
         err << "titrava: " << record.failure().message << "\n";
         listHeadings(m, err);
         return 1;
     }
+    const std::string heading(headingOf(m, *record));
     if (!holdsNumbers(m, *record)) {
-        err << "titrava: \"" << heading << "\" holds words, not numbers to plot\n";
+        err << "titrava: "
+            << fillText(translate("CommandLine", "\"%1\" holds words, not numbers to plot"),
+                        {typed})
+            << "\n";
         listHeadings(m, err);
         return 1;
     }
@@ -109,7 +119,7 @@ int runPlotCommand(Module1& m, const std::vector<std::string>& args, std::ostrea
 int runTableCsvCommand(const Module1& m, const std::vector<std::string>& args, std::ostream& err)
 {
     if (args.size() != 1) {
-        err << "titrava: --table-csv needs one file name\n";
+        err << "titrava: " << translate("CommandLine", "--table-csv needs one file name") << "\n";
         return 1;
     }
     return write(args.front(), elementTableCsv(m), err) ? 0 : 1;

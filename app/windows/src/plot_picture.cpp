@@ -3,6 +3,7 @@
 #include <titrava/windows/hosted_chart.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QSvgGenerator>
@@ -32,7 +33,7 @@ QByteArray svgBytes(const std::vector<QWidget*>& areas)
     const QSize size = plotAreasSize(areas);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QStringLiteral("Titrava plot"));
+    svg.setTitle(QCoreApplication::translate("PlotPicture", "Titrava plot"));
     // The widgets' own resolution, so that a font of 9 points is as large as on the screen.
     svg.setResolution(areas.empty() ? 96 : areas.front()->logicalDpiY());
     QPainter painter(&svg);

@@ -16,6 +16,7 @@
 #include <titrava/windows/settings_window.h>
 #include <titrava/windows/text_bridge.h>
 #include <titrava/windows/tip_window.h>
+#include <titrava/windows/titration_window.h>
 #include <titrava/windows/window_front.h>
 #include <titrava/windows/working_window.h>
 
@@ -27,6 +28,7 @@ namespace titrava {
 
 Program::Program(Module1& m, ProgramSetup setup)
     : setup_(std::move(setup)),
+      language_(setup_.programDir),
       massCalc_(m),
       conventions_(setup_.programDir),
       services_{m,
@@ -70,9 +72,17 @@ Program::Program(Module1& m, ProgramSetup setup)
           readElementTable();
           return new EquationsWindow(services_, mainWindow_.get());
       }),
+      titrationWindow_([this] {
+          // The table weighs the formulas of the analyte and of a primary standard.
+          readElementTable();
+          return new TitrationWindow(services_,
+                                     setup_.chartLibrary.isEmpty() ? ChartLibrary::besideProgram()
+                                                                   : setup_.chartLibrary,
+                                     mainWindow_.get());
+      }),
       settingsWindow_([this] { return new SettingsWindow(services_, mainWindow_.get()); }),
       helpWindow_([this] {
-          return new HelpWindow(standardHelpFiles(setup_.programDir, QLocale().uiLanguages()));
+          return new HelpWindow(standardHelpFiles(setup_.programDir, {currentLanguage()}));
       })
 {}
 
@@ -80,6 +90,7 @@ Program::~Program() = default;
 
 void Program::start()
 {
+    language_.apply(startLanguage(systemLanguages()));
     helpKey_ = std::make_unique<HelpKeyFilter>();
     QObject::connect(helpKey_.get(), &HelpKeyFilter::helpRequested, helpKey_.get(),
                      [this](const QStringList& topics) { showManual(topics); });
@@ -123,7 +134,8 @@ bool Program::readElementTable()
         const QString told = qtText(read.failure().message);
         mainWindow_->showTableLoadFailure(
             told.section(QLatin1Char('\n'), 0, 0),
-            QStringLiteral("The element data could not be loaded completely.\n%1")
+            QCoreApplication::translate("Program",
+                                        "The element data could not be loaded completely.\n%1")
                 .arg(qtText(loadFailureText(plainText(file), read.failure()))));
     }
     return true;
@@ -208,6 +220,21 @@ void Program::connectWindows(MainWindow& main)
         if (EquationsWindow* window = equationsWindow_.get())
             window->showAndRaise();
     });
+    QObject::connect(&main, &MainWindow::titrationRequested, &main, [this] {
+        if (TitrationWindow* window = titrationWindow_.get())
+            window->showAndRaise();
+    });
+    // Every open window hears of a change of language and sets its texts again.
+    settingsWindow_.setWiring([this](SettingsWindow& window) {
+        QObject::connect(&window, &SettingsWindow::languageChosen, &window,
+                         [this, &window](const QString& code) {
+                             if (!chooseLanguage(code))
+                                 services_.messages.show(
+                                     &window, programTitle(),
+                                     QCoreApplication::translate(
+                                         "Program", "The choice of language could not be saved."));
+                         });
+    });
     QObject::connect(&main, &MainWindow::settingsRequested, &main, [this] {
         if (SettingsWindow* window = settingsWindow_.get())
             window->showAndRaise();
@@ -229,7 +256,7 @@ bool Program::storeSetting(bool on, QWidget& window)
 {
     const SettingStored stored = setting_.store(on);
     if (stored.firstProblem)
-        services_.messages.show(&window, kProgramTitle, stored.problem);
+        services_.messages.show(&window, programTitle(), stored.problem);
     return stored.showTips;
 }
 
@@ -258,6 +285,18 @@ void Program::showElementProperties(std::int16_t n)
         setup_.properties->showElementProperties(n);
     else if (DataTableWindow* data = dataTable_.get())
         data->showElementProperties(n);
+}
+
+QStringList Program::systemLanguages() const
+{
+    return setup_.systemLanguages.isEmpty() ? QLocale::system().uiLanguages()
+                                            : setup_.systemLanguages;
+}
+
+bool Program::chooseLanguage(const QString& code)
+{
+    language_.apply(code.isEmpty() ? shippedLanguageFor(systemLanguages()) : code);
+    return storeLanguageSetting(code);
 }
 
 void Program::showManual(const QStringList& topics)

@@ -2,11 +2,18 @@
 
 #include <titrava/version.h>
 
+#include <QCoreApplication>
+
 namespace titrava {
+
+QString programTitle()
+{
+    return QCoreApplication::translate("ProgramTitle", "The Titrava");
+}
 
 QString versionText()
 {
-    return QStringLiteral("Version %1.%2.%3")
+    return QCoreApplication::translate("ProgramTitle", "Version %1.%2.%3")
         .arg(kVersionMajor)
         .arg(kVersionMinor)
         .arg(kVersionRevision);

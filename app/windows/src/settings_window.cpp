@@ -2,6 +2,7 @@
 
 #include <titrava/logic/element_symbols.h>
 #include <titrava/windows/convention_choice.h>
+#include <titrava/windows/language.h>
 #include <titrava/windows/program_title.h>
 #include <titrava/windows/text_bridge.h>
 #include <titrava/windows/window_front.h>
@@ -55,6 +56,8 @@ SettingsWindow::SettingsWindow(const WindowServices& services, QWidget* owner)
     buildLayout();
     setTexts();
     restoreWindowPlace(*this, kPlaceKey, fullSize());
+    connect(ui_.language.choiceBox, &QComboBox::currentIndexChanged, this,
+            &SettingsWindow::languageIndexChosen);
     connect(ui_.convention.choiceBox, &QComboBox::currentIndexChanged, this,
             &SettingsWindow::chosen);
     connect(&services_.conventions, &ConventionChoice::changed, this, [this] {
@@ -90,8 +93,16 @@ void SettingsWindow::buildLayout()
     ui_.sectionsArea->setWidget(sections);
     outer->addWidget(ui_.sectionsArea, 1);
 
+    LanguageSection& l = ui_.language;
+    QFormLayout* form = addSection(column, l.box, "grpLanguage");
+    l.choiceBox = new QComboBox;
+    l.choiceBox->setObjectName(QStringLiteral("cboLanguage"));
+    l.choiceCaption = new QLabel;
+    l.choiceCaption->setBuddy(l.choiceBox);
+    form->addRow(l.choiceCaption, l.choiceBox);
+
     ConventionSection& c = ui_.convention;
-    QFormLayout* form = addSection(column, c.box, "grpConvention");
+    form = addSection(column, c.box, "grpConvention");
     const auto row = [form](QLabel*& caption, QWidget* field) {
         caption = new QLabel;
         caption->setBuddy(field);
@@ -167,6 +178,9 @@ QSize SettingsWindow::fullSize() const
 void SettingsWindow::setTexts()
 {
     setWindowTitle(tr("Settings"));
+    ui_.language.box->setTitle(tr("Language"));
+    ui_.language.choiceCaption->setText(tr("Lan&guage:"));
+    listLanguages();
     ConventionSection& c = ui_.convention;
     c.box->setTitle(tr("Exam convention"));
     c.choiceCaption->setText(tr("&Convention:"));
@@ -188,6 +202,23 @@ void SettingsWindow::setTexts()
     ui_.closeButton->setText(tr("C&lose"));
     listConventions();
     showConvention();
+}
+
+// Each language by its own name, never translated, so that anyone finds their own.
+void SettingsWindow::listLanguages()
+{
+    QComboBox* box = ui_.language.choiceBox;
+    const QSignalBlocker quiet(box);
+    box->clear();
+    box->addItem(tr("The system's language"), QString());
+    for (const ShippedLanguage& language : shippedLanguages())
+        box->addItem(language.ownName, language.code);
+    box->setCurrentIndex(std::max(0, box->findData(languageSetting())));
+}
+
+void SettingsWindow::languageIndexChosen(int index)
+{
+    emit languageChosen(ui_.language.choiceBox->itemData(index).toString());
 }
 
 void SettingsWindow::listConventions()
@@ -257,7 +288,7 @@ void SettingsWindow::chosen(int index)
     const QString name = ui_.convention.choiceBox->itemData(index).toString();
     const Result<void> choice = services_.conventions.choose(name);
     if (!choice) {
-        services_.messages.show(this, kProgramTitle, qtText(choice.failure().message));
+        services_.messages.show(this, programTitle(), qtText(choice.failure().message));
         listConventions();
     }
 }

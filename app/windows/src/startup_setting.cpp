@@ -1,5 +1,6 @@
 #include <titrava/windows/startup_setting.h>
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QString>
 
@@ -43,10 +44,16 @@ SettingStored StartupSetting::store(bool on)
         settings.remove(kKey);
     SettingStored result{false, showTips(), {}, !problemReported_};
     problemReported_ = true;
-    result.problem = QStringLiteral("The setting \"Show Chemists at Startup\" could not be saved "
-                                    "in %1, so it stays %2.")
-                         .arg(settings.fileName(),
-                              result.showTips ? QStringLiteral("on") : QStringLiteral("off"));
+    result.problem =
+        result.showTips
+            ? QCoreApplication::translate("StartupSetting",
+                                          "The setting \"Show Chemists at Startup\" could not be "
+                                          "saved in %1, so it stays on.")
+                  .arg(settings.fileName())
+            : QCoreApplication::translate("StartupSetting",
+                                          "The setting \"Show Chemists at Startup\" could not be "
+                                          "saved in %1, so it stays off.")
+                  .arg(settings.fileName());
     return result;
 }
 

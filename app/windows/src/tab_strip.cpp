@@ -243,7 +243,8 @@ void TabStrip::growRowToFit()
                 highest = std::min(highest, control->y());
         }
     }
-    const int growth = std::max(0, bar_->height() - (pageTop_ + highest));
+    // Negative when captions got shorter, as after a change of language: the pages move back up.
+    const int growth = std::max(0, bar_->height() - highest) - pageTop_;
     if (growth == 0)
         return;
     if (QWidget* parent = parentWidget()) {

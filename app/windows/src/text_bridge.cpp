@@ -1,5 +1,7 @@
 #include <titrava/windows/text_bridge.h>
 
+#include <titrava/windows/language.h>
+
 #include <QLocale>
 
 namespace titrava {
@@ -14,7 +16,7 @@ char regionalDecimalSeparator()
 
 std::string userLanguage()
 {
-    return QLocale().name().toStdString();
+    return currentLanguage().toStdString();
 }
 
 }  // namespace titrava

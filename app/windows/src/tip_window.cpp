@@ -2,12 +2,14 @@
 
 #include <titrava/windows/caption_fit.h>
 #include <titrava/windows/controls.h>
+#include <titrava/windows/language.h>
 #include <titrava/windows/program_icon.h>
 #include <titrava/windows/tips_file.h>
 #include <titrava/windows/twips.h>
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -66,6 +68,15 @@ void TipWindow::setTexts()
     ui_.showTipsBox->setText(tr("&Show Chemists at Startup"));
     if (tipsMissing_)
         ui_.tipText->setText(missingTipsMessage());
+    // The tips files run line for line, so the tip shown stays the same tip.
+    if (!tipLines_.isEmpty()) {
+        if (std::optional<QStringList> tips =
+                readTipsFile(languageDataFile(services_.programDir, kTipsFile));
+            tips && tips->size() == tipLines_.size()) {
+            tipLines_ = *tips;
+            displayCurrentTip();
+        }
+    }
     fitCaptions(this);
 }
 
@@ -75,7 +86,7 @@ bool TipWindow::load()
         return false;  // closes itself: never shown
     ui_.showTipsBox->setChecked(true);
     random_.seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
-    if (!loadTips(services_.dataFile(kTipsFile))) {
+    if (!loadTips(languageDataFile(services_.programDir, kTipsFile))) {
         tipsMissing_ = true;
         ui_.tipText->setText(missingTipsMessage());
         fitCaption(ui_.tipText);
@@ -112,6 +123,13 @@ void TipWindow::displayCurrentTip()
         ui_.tipText->setText(tipLines_.at(tipIndex_ - 1));
         fitCaption(ui_.tipText);
     }
+}
+
+void TipWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setTexts();
+    DialogWindow::changeEvent(event);
 }
 
 }  // namespace titrava

@@ -6,6 +6,7 @@
 #include <titrava/windows/twips.h>
 
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -74,6 +75,13 @@ void WorkingWindow::refresh()
         ui_.lastLabel->setText(tr("No calculation yet."));
     ui_.historyText->setPlainText(qtText(history.text()));
     ui_.copyButton->setEnabled(!history.empty());
+}
+
+void WorkingWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setTexts();
+    QWidget::changeEvent(event);
 }
 
 }  // namespace titrava

@@ -26,6 +26,9 @@ public:
     ProgramHarness& operator=(const ProgramHarness&) = delete;
 
     void writeFile(const QString& name, const QByteArray& bytes);
+    // Copies what the program speaks its languages with into the program folder, as shipped:
+    // translations/, names/ and the tips of every language.
+    void addLanguageFiles();
     QString dir() const { return folder.path(); }
 
     // Makes the program and runs its start-up; the main window.
@@ -49,6 +52,9 @@ public:
     bool dataTableWindow = false;
     QString chartLibrary;  // with the data table window; empty: beside the test
     int quits = 0;
+    // The user's languages as the system gives them; English unless a test says otherwise, so
+    // that the tests read the source texts whatever language runs them.
+    QStringList systemLanguages{QStringLiteral("en")};
     std::unique_ptr<Program> program;
 };
 

@@ -18,7 +18,7 @@ namespace titrava {
 enum class LoadPhase { PleaseWait, ReadingFile, CreatingDataArray, SetTooltips, Ready };
 
 // "Please wait, reading data", "Reading file", "Creating data array", "Set tooltips", "Ready".
-std::string_view phaseText(LoadPhase phase);
+std::string phaseText(LoadPhase phase);
 
 // What the windows connect to the status bar and the busy pointer. When SetTooltips is
 // reported the table is complete, so the element tool tips may be set then.
@@ -66,7 +66,8 @@ Result<void> loadElementFile(const std::filesystem::path& path, Module1& m, Load
 // matters, so the count stops at its largest value rather than wrap back to 0.
 void countTableCreation(Module1& m);
 
-// Tool tip of element button n (1 to kClickableElements): "<name>, <n>", e.g. "Hydrogen, 1".
+// Tool tip of element button n (1 to kClickableElements): "<name>, <n>", e.g. "Hydrogen, 1",
+// the name in the user's language (shownElementName).
 std::string elementToolTip(const Module1& m, int n);
 
 }  // namespace titrava

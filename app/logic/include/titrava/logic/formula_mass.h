@@ -18,7 +18,7 @@ inline constexpr int kMaxMassDecimals = 3;
 struct CompositionRow {
     int atomicNumber = 0;
     std::string symbol;
-    std::string name;  // record 1 of the element table; may be empty
+    std::string name;  // in the user's language (shownElementName); may be empty
     std::int64_t atoms = 0;
     double atomicMass = 0.0;
     std::string atomicMassText;  // the table's mass with its decimals, the region's separator
@@ -43,8 +43,9 @@ struct FormulaMass {
 Result<FormulaMass> computeFormulaMass(const Module1& m, std::string_view text,
                                        char decimalSeparator);
 
-inline constexpr std::array<std::string_view, 6> kCompositionHeadings = {
-    "Symbol", "Name", "Atoms", "Atomic mass", "Mass in formula", "% by mass"};
+// The composition table's headings in the user's language: "Symbol", "Name", "Atoms",
+// "Atomic mass", "Mass in formula", "% by mass".
+std::array<std::string, 6> compositionHeadings();
 
 enum class TableLayout {
     Tabs,     // cells separated by tabs: for the clipboard and spreadsheets
@@ -52,10 +53,11 @@ enum class TableLayout {
 };
 
 // The headings, one line per row and a last line "Total" with the molar mass and 100.0;
-// every line ends in "\n".
+// every line ends in "\n". Columns are padded by characters, not bytes, so names and headings
+// with accents line up.
 std::string compositionTable(const FormulaMass& mass, TableLayout layout);
 
-// "Molar mass of <formula>: 58.44 g/mol"
+// "Molar mass of <formula>: 58.44 g/mol", in the user's language.
 std::string molarMassLine(std::string_view formula, const FormulaMass& mass);
 
 }  // namespace titrava

@@ -15,7 +15,8 @@ struct MolarMassDisplay {
     std::string total;     // "Total:" value, Text1 and Text4
 };
 
-// Adds the atomic mass of element n. "Selected:" shows the mass as stored. An element without
+// Adds the atomic mass of element n. "Selected:" shows the mass as stored, in the region's
+// form (regionalText). An element without
 // a mass, or one that is not a number, is refused with a message naming the element (and the
 // text); the total stays as it was.
 Result<MolarMassDisplay> addElementMass(Module1& m, int n, char decimalSeparator);

@@ -48,6 +48,10 @@ std::string formatDouble(double value, char decimalSeparator = '.');
 // above asks for it at that digit count or when `exponent` is set.
 std::string formatSingleDigits(float value, int digits, char decimalSeparator, bool exponent);
 
+// A number as a data file stores it, with the point, shown in the region's form: "7.874" is
+// "7,874" with the comma. Any text that is not one plain decimal number stays as it is.
+std::string regionalText(std::string_view stored, char decimalSeparator);
+
 // A fixed number of decimals, rounded to nearest: formatFixed(58.4428, 2) is "58.44".
 std::string formatFixed(double value, int decimals, char decimalSeparator = '.');
 

@@ -26,7 +26,9 @@ struct PlotSeries {
     float Min = 0.0f;  // smallest present value; 0 with none present
     float Upper = 0.0f;
     float Lower = 0.0f;
-    std::string listText;  // title, "Max: ", "Min: ", one line per point; each ends in CR
+    // Title, "Max: ", "Min: " and one line per point, each ending in CR, in the user's language
+    // and the region's form: "(3) Sodium:0.97".
+    std::string listText;
 };
 
 // Period class 1..7 of atomic number n.
@@ -48,12 +50,13 @@ struct PlotCaptions {
 // two captions.
 PlotCaptions selectElementForPlots(Module1& m, int n);
 
-// The record Plot! draws for the text in the property box: the one recordOf finds by that
-// heading, else the atomic masses, as while a heading is only partly typed.
+// The record Plot! draws for the text in the property box: the one whose heading, stored or as
+// the user's language shows it, is that text, else the atomic masses, as while a heading is only
+// partly typed.
 int recordToPlot(const Module1& m, std::string_view text);
 
 // Series over the period range of PeriodCode, and over the members of SelectedGroup.
-// decimalSeparator is used for the Max and Min lines.
+// decimalSeparator is used for the list's numbers.
 PlotSeries buildPeriodSeries(const Module1& m, int record, char decimalSeparator = '.');
 PlotSeries buildGroupSeries(const Module1& m, int record, char decimalSeparator = '.');
 

@@ -5,6 +5,7 @@
 
 #include <titrava/logic/convention.h>
 #include <titrava/logic/result.h>
+#include <titrava/logic/translate.h>
 #include <titrava/logic/working.h>
 
 #include <string>
@@ -12,8 +13,10 @@
 
 namespace titrava {
 
-inline constexpr std::string_view kOopsMessage = "Please enter figures, not text!";
-inline constexpr std::string_view kOopsTitle = "Oops!";
+// Both as the source language writes them; translate("Calculators", ...) them to show them.
+inline constexpr std::string_view kOopsMessage =
+    TITRAVA_TEXT_NOOP("Calculators", "Please enter figures, not text!");
+inline constexpr std::string_view kOopsTitle = TITRAVA_TEXT_NOOP("Calculators", "Oops!");
 
 // A calculation done: show text in the result label.
 struct CalcAnswer {

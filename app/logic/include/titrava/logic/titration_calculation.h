@@ -34,8 +34,9 @@ struct TitrationData {
     std::string aliquot;                      // small units pipetted
     MoleRatio ratio;                          // titrant : analyte
     double dilutionFactor = 1;  // the unknown was diluted this many times before it was used
-    std::optional<double> unknownMolarMass;  // g/mol: the answer in g per large unit too
-    std::string titrantName;                 // in the working; "titrant" and "analyte" when empty
+    std::optional<double> unknownMolarMass;     // g/mol: the answer in g per large unit too
+    std::vector<std::string> molarMassWorking;  // how unknownMolarMass was reached, if shown
+    std::string titrantName;  // in the working; "titrant" and "analyte" when empty
     std::string analyteName;
     VolumeUnitTexts units;
     ResultRounding rounding;

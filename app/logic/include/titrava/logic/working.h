@@ -27,8 +27,9 @@ struct Working {
     std::string text() const;
 };
 
-// "Mass of compound needed", "Concentration", "Formula mass" or "Molar mass calculator".
-std::string_view calculatorName(Calculator calculator);
+// "Mass of compound needed", "Concentration", "Formula mass" or "Molar mass calculator", in
+// the user's language.
+std::string calculatorName(Calculator calculator);
 
 // m = c × V × M, with M in g/mol, c in mol/dm³, V in ml and m the stored result in g. The
 // volume and the concentration are written in `units` (dm³ and mol dm⁻³, or l and mol l⁻¹).

@@ -22,6 +22,8 @@ public:
     void startSysInfo();
 
 protected:
+    // A change of language sets every text again (setTexts).
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -45,8 +47,7 @@ private:
     Controls ui_;
 };
 
-// The message shown when no system information tool can be started.
-inline const QString kSysInfoUnavailable =
-    QStringLiteral("System Information Is Unavailable At This Time");
+// The message shown when no system information tool can be started, in the user's language.
+QString sysInfoUnavailableText();
 
 }  // namespace titrava

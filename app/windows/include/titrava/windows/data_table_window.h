@@ -47,6 +47,10 @@ public slots:
 signals:
     void quitRequested();
 
+protected:
+    // A change of language sets every text again (setTexts).
+    void changeEvent(QEvent* event) override;
+
 private:
     // The controls, each also named as designed (objectName); each chart by the container
     // that holds it ("Kurvex1" to "Kurvex4").
@@ -92,6 +96,11 @@ private:
     // Every text the window shows, set again whenever the language changes.
     void setTexts();
     void createCharts(const QString& chartLibrary);
+    // The property list as the user's language shows the headings; what the box reads stays
+    // the same property, or the prompt.
+    void fillPropertyBox();
+    // The element's name, properties and plot captions.
+    void showElementTexts(std::int16_t n);
     void fillGrid(int n);
     // Plot!: the chosen property across the period and down the group.
     void plot();
@@ -116,6 +125,8 @@ private:
     Controls ui_;
     std::array<std::unique_ptr<HostedChart>, 4> charts_;
     std::optional<ShownPlot> shown_;
+    std::optional<std::int16_t> element_;  // the element shown, none before the first
+    QString prompt_;                       // "Select Property to Graph" as last shown
     std::optional<PlotArea> menuArea_;
 };
 

@@ -29,7 +29,7 @@ bool periodicTableWritesImage(const std::vector<std::string>& args);
 int runPeriodicTableCommand(const Module1& m, const std::vector<std::string>& args,
                             std::ostream& out, std::ostream& err, const TableImageWriter& images);
 
-// Draws with the element names of the user's language from `programDir`; needs a QApplication.
-TableImageWriter tableImageWriter(const Module1& m, const QString& programDir);
+// Draws with the element names of the program's language; needs a QApplication.
+TableImageWriter tableImageWriter(const Module1& m);
 
 }  // namespace titrava

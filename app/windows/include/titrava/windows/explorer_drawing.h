@@ -12,9 +12,9 @@
 
 namespace titrava {
 
-// The element names in the user's language from names/<language>.txt in the program's folder;
-// empty when there is no such file or it cannot be read whole.
-std::vector<std::string> localElementNames(const QString& programDir);
+// The element names of the program's language, 118 of them (element n at n - 1), as the
+// language set-up installed them; empty while the table's own (English) names stand.
+std::vector<std::string> localElementNames();
 
 // The table coloured as chosen, on a white page with black text; the window gives its own
 // colours afterwards. `localNames` (118 or none) name the cells.

@@ -32,6 +32,10 @@ signals:
     // A formula was weighed; its working is the history's newest.
     void workingRecorded();
 
+protected:
+    // A change of language sets every text again (setTexts).
+    void changeEvent(QEvent* event) override;
+
 private:
     // The controls, each also named (objectName).
     struct Controls {

@@ -40,6 +40,10 @@ public slots:
     // The start page, with the contents beside it.
     void showContents();
 
+protected:
+    // A change of language sets every text again (setTexts).
+    void changeEvent(QEvent* event) override;
+
 private:
     // The controls, each also named (objectName, in the layout).
     struct Controls {

@@ -58,6 +58,7 @@ signals:
     void formulaMassRequested();
     void workingRequested();  // "Show Working"
     void equationsRequested();
+    void titrationRequested();
     void settingsRequested();
     void elementExplorerRequested();
     // A solution calculation was done; its working is the history's newest.
@@ -67,6 +68,8 @@ signals:
     void quitRequested();
 
 protected:
+    // A change of language sets every text again (setTexts).
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -129,6 +132,7 @@ private:
         QAction* formulaMassAction = nullptr;
         QAction* showWorkingAction = nullptr;
         QAction* equationsAction = nullptr;
+        QAction* titrationAction = nullptr;
         QAction* settingsAction = nullptr;
         QAction* contentsAction = nullptr;
         QAction* elementExplorerAction = nullptr;
@@ -155,6 +159,7 @@ private:
     // A calculation done or failed: its result label's design tool tip is gone.
     bool massCalculated_ = false;
     bool concentrationCalculated_ = false;
+    bool tableLoadFailed_ = false;  // the status bar tells why, in the language of its time
 };
 
 }  // namespace titrava

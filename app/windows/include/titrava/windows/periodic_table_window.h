@@ -30,7 +30,7 @@ class PeriodicTableWindow : public QWidget {
 public:
     // Builds the window from its design over the element table the program has read.
     explicit PeriodicTableWindow(const WindowServices& services);
-    // The load step: the element buttons' tool tips. The window always stays.
+    // The load step; the window always stays.
     bool load();
 
 public slots:
@@ -57,6 +57,8 @@ signals:
     void elementPropertiesRequested(std::int16_t n);
 
 protected:
+    // A change of language sets every text again (setTexts).
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -5,6 +5,7 @@
 
 #include <titrava/logic/module1.h>
 #include <titrava/windows/key_store.h>
+#include <titrava/windows/language.h>
 #include <titrava/windows/services.h>
 #include <titrava/windows/startup_setting.h>
 #include <titrava/windows/sys_info.h>
@@ -12,6 +13,7 @@
 #include <titrava/windows/window_slot.h>
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,6 +27,7 @@ class PeriodicTableWindow;
 class DataTableWindow;
 class AboutBox;
 class EquationsWindow;
+class TitrationWindow;
 class FormulaMassWindow;
 class TipWindow;
 class WorkingWindow;
@@ -44,6 +47,8 @@ struct ProgramSetup {
     KeyStore keys = KeyStore::standard();
     SysInfoSearch sysInfo;
     std::function<void()> quit;  // empty: the application's event loop ends
+    // The user's languages, best first, as QLocale::uiLanguages gives them; empty: the system's.
+    QStringList systemLanguages;
 };
 
 class Program {
@@ -57,6 +62,9 @@ public:
     void start();
     // Ends the program at once: every window closes, nothing is asked or saved.
     void quit();
+    // Speaks `code` from now on in every window, and remembers it (empty: the system's
+    // language); false when the choice could not be saved, though it is in effect.
+    bool chooseLanguage(const QString& code);
     // The exam convention in use, which the Settings window (or a test) may change.
     ConventionChoice& conventions() { return conventions_; }
 
@@ -66,6 +74,7 @@ private:
     // window), its phases on the main window's status bar; false when it was read before.
     bool readElementTable();
     void showElementProperties(std::int16_t n);
+    QStringList systemLanguages() const;
     // The working window, when open, shows the history as it is now.
     void refreshWorking();
     // Another convention: the molar mass calculator's total is weighed again under it.
@@ -76,6 +85,7 @@ private:
     bool storeSetting(bool on, QWidget& window);
 
     ProgramSetup setup_;
+    LanguageSwitch language_;
     StartupSetting setting_;
     QtMessageBoxes qtMessages_;
     DetachedLauncher detachedLauncher_;
@@ -96,6 +106,7 @@ private:
     WindowSlot<WorkingWindow> workingWindow_;
     WindowSlot<ElementExplorerWindow> elementExplorer_;
     WindowSlot<EquationsWindow> equationsWindow_;
+    WindowSlot<TitrationWindow> titrationWindow_;
     WindowSlot<SettingsWindow> settingsWindow_;
     WindowSlot<HelpWindow> helpWindow_;
     // F1 in every window; heard from the start, the manual opened only when asked for.

@@ -5,7 +5,8 @@
 
 namespace titrava {
 
-inline const QString kProgramTitle = QStringLiteral("The Titrava");
+// "The Titrava", as message boxes and the about box are titled, in the user's language.
+QString programTitle();
 
 // "Version " and the program's major, minor and revision numbers: "Version 2.0.8".
 QString versionText();

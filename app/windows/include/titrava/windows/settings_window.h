@@ -1,5 +1,5 @@
 #pragma once
-// "Settings": the exam convention calculations use, what it sets, the convention files that
+// "Settings": the language the program speaks, the exam convention calculations use, what it sets, the convention files that
 // could not be used, and where a school puts its own. A column of sections, each a form of
 // captioned rows, so that a setting of another kind is one more section.
 
@@ -28,6 +28,10 @@ public:
 public slots:
     void showAndRaise();
 
+signals:
+    // A shipped language's code, or empty to follow the system's language.
+    void languageChosen(const QString& code);
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -35,6 +39,11 @@ protected:
 
 private:
     // The controls, each also named (objectName); captions are the rows' own labels.
+    struct LanguageSection {
+        QGroupBox* box = nullptr;
+        QLabel* choiceCaption = nullptr;
+        QComboBox* choiceBox = nullptr;  // the system's, then each language by its own name
+    };
     struct ConventionSection {
         QGroupBox* box = nullptr;
         QLabel* choiceCaption = nullptr;
@@ -70,6 +79,7 @@ private:
     };
     struct Controls {
         QScrollArea* sectionsArea = nullptr;  // every section, scrolling on a small screen
+        LanguageSection language;
         ConventionSection convention;
         SkippedSection skipped;
         SchoolSection school;
@@ -83,6 +93,9 @@ private:
     QFormLayout* addSection(QVBoxLayout* column, QGroupBox*& box, const char* objectName);
     // Every text of the window, in the user's language; again on a change of language.
     void setTexts();
+    // The languages to choose from, the setting's chosen.
+    void listLanguages();
+    void languageIndexChosen(int index);
     // The conventions to choose from, the current one chosen.
     void listConventions();
     // What the current convention sets, and what could not be used.

@@ -28,9 +28,10 @@ public:
     QWidget* page(int index) const;
     int count() const;
 
-    // Once the window is built: where the row, grown for its captions, would reach over the
-    // highest control of a page, the pages move down beneath it. The strip grows as much, and
-    // so does its parent, whose controls below the strip move down with it.
+    // Once the window is built and whenever its captions change: where the row, grown for its
+    // captions, would reach over the highest control of a page, the pages move down beneath it.
+    // The strip grows as much, and so does its parent, whose controls below the strip move down
+    // with it; when the captions need less, all of it moves back up, at most to the design.
     void growRowToFit();
 
 protected:

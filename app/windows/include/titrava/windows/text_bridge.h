@@ -10,7 +10,7 @@ namespace titrava {
 // The user's decimal separator; the point when the region's is not a single byte.
 char regionalDecimalSeparator();
 
-// The user's language as a locale names it ("de_DE"), for texts a data file gives per language.
+// The language the program speaks ("de", "en"), for texts a data file gives per language.
 std::string userLanguage();
 
 inline QString qtText(std::string_view text)

@@ -41,6 +41,10 @@ signals:
     // The "show at start-up" box changed: the setting is to be stored.
     void showAtStartupChanged(bool on);
 
+protected:
+    // A change of language sets every text again (setTexts).
+    void changeEvent(QEvent* event) override;
+
 private:
     // The controls, each also named as designed (objectName).
     struct Controls {

@@ -28,6 +28,10 @@ public slots:
     // Shows the run's workings as they are now.
     void refresh();
 
+protected:
+    // A change of language sets every text again (setTexts).
+    void changeEvent(QEvent* event) override;
+
 private:
     // The controls, each also named (objectName).
     struct Controls {

@@ -1,0 +1,2639 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Amount</name>
+    <message>
+        <source>No amount is given.</source>
+        <translation>Aucune quantité n&apos;est indiquée.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not start with a number, as in 25 g or 0.25 mol.</source>
+        <translation>«&#xa0;%1&#xa0;» ne commence pas par un nombre, comme dans 25 g ou 0.25 mol.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no unit: write g, mol, cm3 or dm3 after the number.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas d&apos;unité&#xa0;: écris g, mol, cm3 ou dm3 après le nombre.</translation>
+    </message>
+    <message>
+        <source>The unit of &quot;%1&quot; is not known: write g, mol, cm3, ml, dm3 or l.</source>
+        <translation>L&apos;unité de «&#xa0;%1&#xa0;» est inconnue&#xa0;: écris g, mol, cm3, ml, dm3 ou l.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a concentration: give the volume of the solution with it, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
+        <translation>«&#xa0;%1&#xa0;» est une concentration&#xa0;: indique avec elle le volume de la solution, comme dans 25.0 cm3 @ 0.100 mol/dm3.</translation>
+    </message>
+    <message>
+        <source>Only a volume of solution has a concentration: &quot;%1&quot;.</source>
+        <translation>Seul un volume de solution a une concentration&#xa0;: «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>A concentration must follow @ in &quot;%1&quot;, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
+        <translation>Dans «&#xa0;%1&#xa0;», une concentration doit suivre @, comme dans 25.0 cm3 @ 0.100 mol/dm3.</translation>
+    </message>
+    <message>
+        <source>The concentration in &quot;%1&quot; needs its unit, M or mol/dm3.</source>
+        <translation>La concentration dans «&#xa0;%1&#xa0;» a besoin de son unité, M ou mol/dm3.</translation>
+    </message>
+    <message>
+        <source>Nothing may follow the unit in &quot;%1&quot;.</source>
+        <translation>Dans «&#xa0;%1&#xa0;», rien ne doit suivre l&apos;unité.</translation>
+    </message>
+    <message>
+        <source>A number in &quot;%1&quot; is too large.</source>
+        <translation>Un nombre dans «&#xa0;%1&#xa0;» est trop grand.</translation>
+    </message>
+    <message>
+        <source>An amount must be more than zero: &quot;%1&quot;.</source>
+        <translation>Une quantité doit être supérieure à zéro&#xa0;: «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>Calculators</name>
+    <message>
+        <source>Please enter figures, not text!</source>
+        <translation>Saisis des nombres, pas du texte&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Oops!</source>
+        <translation>Oups&#xa0;!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Answer: %1 = %2 %3, to %n decimal places, %4</source>
+        <translation>
+            <numerusform>Résultat&#xa0;: %1 = %2 %3, à %n décimale, %4</numerusform>
+            <numerusform>Résultat&#xa0;: %1 = %2 %3, à %n décimales, %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answer: %1 = %2 %3, to %n significant figures as in the least precise datum, %4</source>
+        <translation>
+            <numerusform>Résultat&#xa0;: %1 = %2 %3, à %n chiffre significatif comme la donnée la moins précise, %4</numerusform>
+            <numerusform>Résultat&#xa0;: %1 = %2 %3, à %n chiffres significatifs comme la donnée la moins précise, %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answer: %1 = %2 %3, %4</source>
+        <translation>Résultat&#xa0;: %1 = %2 %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>ChartCsv</name>
+    <message>
+        <source>Series</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Point</translation>
+    </message>
+</context>
+<context>
+    <name>ChartLibrary</name>
+    <message>
+        <source>The chart library path &quot;%1&quot; is not absolute.</source>
+        <translation>Le chemin de la bibliothèque de graphiques «&#xa0;%1&#xa0;» n&apos;est pas absolu.</translation>
+    </message>
+    <message>
+        <source>The chart library %1 could not be loaded: %2</source>
+        <translation>La bibliothèque de graphiques %1 n&apos;a pas pu être chargée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The chart library %1 has no entry point %2.</source>
+        <translation>La bibliothèque de graphiques %1 n&apos;a pas de point d&apos;entrée %2.</translation>
+    </message>
+    <message>
+        <source>The chart library %1 refused the chart class (status 0x%2).</source>
+        <translation>La bibliothèque de graphiques %1 a refusé la classe de graphique (état 0x%2).</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>--molar-mass needs at least one formula</source>
+        <translation>--molar-mass a besoin d&apos;au moins une formule</translation>
+    </message>
+    <message>
+        <source>  --molar-mass FORMULA...  print the composition and molar mass of each formula,
+                           such as NaCl, Pb(NO3)2, CuSO4.5H2O or &quot;CuSO4·5H2O&quot;, and
+                           exit; status 1 when a formula cannot be read
+</source>
+        <translation>  --molar-mass FORMULE...  affiche la composition et la masse molaire de chaque
+                           formule, comme NaCl, Pb(NO3)2, CuSO4.5H2O ou &quot;CuSO4·5H2O&quot;,
+                           puis quitte ; état 1 si une formule ne peut pas être lue
+</translation>
+    </message>
+    <message>
+        <source>  --plot HEADING           plot the property with this heading, such as
+                           &quot;Melting point /K&quot;, across the period and down the group
+                           of the element given by --element (symbol or atomic number)
+                           and write the plots as an image (--png, --svg) and the
+                           points of both as CSV (--csv)
+</source>
+        <translation>  --plot INTITULÉ          trace la propriété de cet intitulé, comme
+                           &quot;Melting point /K&quot; ou &quot;Température de fusion /K&quot;, le long
+                           de la période et du groupe de l&apos;élément donné par --element
+                           (symbole ou numéro atomique) et écrit les graphiques en
+                           image (--png, --svg) et les points des deux en CSV (--csv)
+</translation>
+    </message>
+    <message>
+        <source>  --table-csv FILE         write the whole element table as CSV
+</source>
+        <translation>  --table-csv FICHIER      écrit tout le tableau des éléments en CSV
+</translation>
+    </message>
+    <message>
+        <source>  --version                print the version and exit
+</source>
+        <translation>  --version                affiche la version et quitte
+</translation>
+    </message>
+    <message>
+        <source>  --help                   print this help and exit
+</source>
+        <translation>  --help                   affiche cette aide et quitte
+</translation>
+    </message>
+    <message>
+        <source>no image is drawn without --png or --svg</source>
+        <translation>aucune image n&apos;est dessinée sans --png ou --svg</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 a besoin d&apos;une valeur</translation>
+    </message>
+    <message>
+        <source>the headings that can be plotted are:</source>
+        <translation>les intitulés qui peuvent être tracés sont&#xa0;:</translation>
+    </message>
+    <message>
+        <source>--plot needs --element SYMBOL</source>
+        <translation>--plot a besoin de --element SYMBOLE</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds words, not numbers to plot</source>
+        <translation>«&#xa0;%1&#xa0;» contient des mots, pas des nombres à tracer</translation>
+    </message>
+    <message>
+        <source>--table-csv needs one file name</source>
+        <translation>--table-csv a besoin d&apos;un nom de fichier</translation>
+    </message>
+    <message>
+        <source>%1 takes the equation as one argument: put it in quotes, as in %1 &quot;H2 + O2 -&gt; H2O&quot; (&quot;%2&quot; is left over)</source>
+        <translation>%1 prend l&apos;équation comme un seul argument&#xa0;: mets-la entre guillemets, comme dans %1 &quot;H2 + O2 -&gt; H2O&quot; («&#xa0;%2&#xa0;» est en trop)</translation>
+    </message>
+    <message>
+        <source>--balance needs an equation, such as &quot;H2 + O2 -&gt; H2O&quot;</source>
+        <translation>--balance a besoin d&apos;une équation, comme &quot;H2 + O2 -&gt; H2O&quot;</translation>
+    </message>
+    <message>
+        <source>--react needs an equation, such as &quot;CaCO3 -&gt; CaO + CO2&quot;</source>
+        <translation>--react a besoin d&apos;une équation, comme &quot;CaCO3 -&gt; CaO + CO2&quot;</translation>
+    </message>
+    <message>
+        <source>--product needs a species of the equation</source>
+        <translation>--product a besoin d&apos;une espèce de l&apos;équation</translation>
+    </message>
+    <message>
+        <source>--actual needs the mass of product made, such as 12.6g</source>
+        <translation>--actual a besoin de la masse de produit obtenue, comme 12.6g</translation>
+    </message>
+    <message>
+        <source>--molar-volume needs the volume of a mole of gas in dm3, such as 24.0</source>
+        <translation>--molar-volume a besoin du volume d&apos;une mole de gaz en dm3, comme 24.0</translation>
+    </message>
+    <message>
+        <source>--given needs SPECIES=AMOUNT, such as CaCO3=25g</source>
+        <translation>--given a besoin de ESPÈCE=QUANTITÉ, comme CaCO3=25g</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 est donné deux fois</translation>
+    </message>
+    <message>
+        <source>--molar-volume needs a number above 0 in dm3 per mol, such as 24.0, not &quot;%1&quot;</source>
+        <translation>--molar-volume a besoin d&apos;un nombre supérieur à 0 en dm3 par mol, comme 24.0, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Usage : titrava [--molar-mass [--convention NOM] FORMULE...
+                | --plot INTITULÉ --element SYMBOLE [--png FICHIER] [--svg FICHIER] [--csv FICHIER]
+                | --table-csv FICHIER | --balance ÉQUATION
+                | --react ÉQUATION [--given ESPÈCE=QUANTITÉ]... [--product ESPÈCE]
+                  [--actual MASSE] [--convention NOM] [--molar-volume DM3]
+                | --version | --help]
+Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, elle ouvre ses fenêtres.
+</translation>
+    </message>
+    <message>
+        <source>  --convention NAME        calculate with the masses and rounding of this exam
+                           convention (iupac, school-whole, school-one-decimal or a
+                           school&apos;s own), given after the mode and before its
+                           arguments; without it, the one chosen in Settings
+</source>
+        <translation>  --convention NOM         calcule avec les masses et l&apos;arrondi de cette convention
+                           d&apos;examen (iupac, school-whole, school-one-decimal ou une
+                           convention propre à l&apos;école), donnée après le mode et avant
+                           ses arguments ; sans elle, celle choisie dans Paramètres
+</translation>
+    </message>
+    <message>
+        <source>  --balance EQUATION       print the equation balanced, such as
+                           &quot;KMnO4 + HCl -&gt; KCl + MnCl2 + H2O + Cl2&quot;; charges as
+                           Fe^3+, the electron as e^-, state symbols as (aq)
+</source>
+        <translation>  --balance ÉQUATION       affiche l&apos;équation équilibrée, comme
+                           &quot;KMnO4 + HCl -&gt; KCl + MnCl2 + H2O + Cl2&quot; ; les charges
+                           comme Fe^3+, l&apos;électron comme e^-, les états comme (aq)
+</translation>
+    </message>
+    <message>
+        <source>  --react EQUATION         balance the equation and work out the reacting quantities:
+                           the limiting reagent, the excess, the theoretical yields
+                           and gas volumes, with the working
+  --given SPECIES=AMOUNT   an amount of a species, such as CaCO3=25g, HCl=0.25mol,
+                           CO2=1.2dm3 or &quot;HCl=25.0 cm3 @ 0.100 mol/dm3&quot;; repeatable
+  --product SPECIES        the product for the atom economy and the percentage yield
+  --actual MASS            the mass of product made, such as 12.6g: the percentage yield
+  --molar-volume DM3       the volume of a mole of gas, in dm3 (else the convention&apos;s)
+</source>
+        <translation>  --react ÉQUATION         équilibre l&apos;équation et calcule les quantités qui réagissent :
+                           le réactif limitant, l&apos;excès, les masses théoriques et les
+                           volumes de gaz, avec les calculs détaillés
+  --given ESPÈCE=QUANTITÉ  une quantité d&apos;une espèce, comme CaCO3=25g, HCl=0.25mol,
+                           CO2=1.2dm3 ou &quot;HCl=25.0 cm3 @ 0.100 mol/dm3&quot; ; répétable
+  --product ESPÈCE         le produit pour l&apos;économie d&apos;atomes et le rendement
+  --actual MASSE           la masse de produit obtenue, comme 12.6g : le rendement
+  --molar-volume DM3       le volume d&apos;une mole de gaz, en dm3 (sinon celui de la convention)
+</translation>
+    </message>
+    <message>
+        <source>--convention goes after the mode it is for, as in: titrava --molar-mass --convention school-whole CuSO4</source>
+        <translation>--convention se place après le mode auquel il s&apos;applique, comme dans&#xa0;: titrava --molar-mass --convention school-whole CuSO4</translation>
+    </message>
+</context>
+<context>
+    <name>Convention</name>
+    <message>
+        <source>IUPAC standard atomic weights</source>
+        <translation>Masses atomiques standard de l&apos;UICPA</translation>
+    </message>
+    <message>
+        <source>Ar(%1) = %2, %3</source>
+        <translation>Ar(%1) = %2, %3</translation>
+    </message>
+    <message>
+        <source>a line holds a key, &quot;=&quot; and its value, or a comment that starts with #</source>
+        <translation>une ligne contient une clé, «&#xa0;=&#xa0;» et sa valeur, ou un commentaire qui commence par #</translation>
+    </message>
+    <message>
+        <source>the line is not valid UTF-8</source>
+        <translation>la ligne n&apos;est pas en UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>the line holds a control character</source>
+        <translation>la ligne contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>the titre tolerance must be more than 0 and at most 10 cm³</source>
+        <translation>la tolérance sur la chute de burette doit être supérieure à 0 et au plus de 10 cm³</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a setting of a convention; the settings are name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance and results</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un réglage de convention&#xa0;; les réglages sont name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance et results</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice; it was first given on line %2</source>
+        <translation>«&#xa0;%1&#xa0;» est donné deux fois&#xa0;; il a d&apos;abord été donné à la ligne %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no value</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas de valeur</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language; write it as de, nb or pt_BR</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une langue&#xa0;; écris-la comme de, nb ou pt_BR</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a name; a name is made of small letters, digits and hyphens, as school-whole</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être un nom&#xa0;; un nom se compose de minuscules, de chiffres et de traits d&apos;union, comme school-whole</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a rule for the masses; write as stored, whole numbers or one decimal place</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une règle pour les masses&#xa0;; écris as stored, whole numbers ou one decimal place</translation>
+    </message>
+    <message>
+        <source>no element has the symbol &quot;%1&quot;</source>
+        <translation>aucun élément n&apos;a le symbole «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>a relative atomic mass must be more than 0 and at most 1000</source>
+        <translation>une masse atomique relative doit être supérieure à 0 et au plus égale à 1000</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number; write it with digits and a decimal point, as 24.0</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre&#xa0;; écris-le avec des chiffres et un point décimal, comme 24.0</translation>
+    </message>
+    <message>
+        <source>the molar volume must be more than 0 and at most 100 dm³ mol⁻¹</source>
+        <translation>le volume molaire doit être supérieur à 0 et au plus égal à 100 dm³ mol⁻¹</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a choice of volumes; write cm3 and dm3, or ml and l</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un choix de volumes&#xa0;; écris cm3 and dm3, ou ml and l</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a rule for results; write least precise datum, or a number of decimal places from 0 to 9, as 2 decimal places</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une règle pour les résultats&#xa0;; écris least precise datum, ou un nombre de décimales de 0 à 9, comme 2 decimal places</translation>
+    </message>
+    <message>
+        <source>the file gives no name; add a line such as &quot;name = my-school&quot;</source>
+        <translation>le fichier ne donne aucun nom&#xa0;; ajoute une ligne comme «&#xa0;name = my-school&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the molar volume is given without its conditions; add a line such as &quot;molar volume conditions = 20 °C and 1 atm&quot;</source>
+        <translation>le volume molaire est donné sans ses conditions&#xa0;; ajoute une ligne comme «&#xa0;molar volume conditions = 20 °C and 1 atm&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the conditions are given without the molar volume; add a line such as &quot;molar volume = 24.0&quot;</source>
+        <translation>les conditions sont données sans le volume molaire&#xa0;; ajoute une ligne comme «&#xa0;molar volume = 24.0&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, ligne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>the file is too large to be a convention (%1 bytes; at most %2 are read)</source>
+        <translation>le fichier est trop grand pour être une convention (%1 octets&#xa0;; au plus %2 sont lus)</translation>
+    </message>
+    <message>
+        <source>the file could not be read: %1</source>
+        <translation>le fichier n&apos;a pas pu être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the file could not be read: it is not a plain file</source>
+        <translation>le fichier n&apos;a pas pu être lu&#xa0;: ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1: skipped, since %2 in the same folder is named &quot;%3&quot; too</source>
+        <translation>%1&#xa0;: ignoré, car %2, dans le même dossier, s&apos;appelle aussi «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>no convention is named &quot;%1&quot;; the conventions known are %2</source>
+        <translation>aucune convention ne s&apos;appelle «&#xa0;%1&#xa0;»&#xa0;; les conventions connues sont %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConventionChoice</name>
+    <message>
+        <source>The choice of convention could not be saved.</source>
+        <translation>Le choix de la convention n&apos;a pas pu être enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementCategory</name>
+    <message>
+        <source>Alkali metal</source>
+        <translation>Métal alcalin</translation>
+    </message>
+    <message>
+        <source>Alkaline earth metal</source>
+        <translation>Métal alcalino-terreux</translation>
+    </message>
+    <message>
+        <source>Transition metal</source>
+        <translation>Métal de transition</translation>
+    </message>
+    <message>
+        <source>Post-transition metal</source>
+        <translation>Métal pauvre</translation>
+    </message>
+    <message>
+        <source>Metalloid</source>
+        <translation>Métalloïde</translation>
+    </message>
+    <message>
+        <source>Reactive nonmetal</source>
+        <translation>Non-métal réactif</translation>
+    </message>
+    <message>
+        <source>Halogen</source>
+        <translation>Halogène</translation>
+    </message>
+    <message>
+        <source>Noble gas</source>
+        <translation>Gaz noble</translation>
+    </message>
+    <message>
+        <source>Lanthanide</source>
+        <translation>Lanthanide</translation>
+    </message>
+    <message>
+        <source>Actinide</source>
+        <translation>Actinide</translation>
+    </message>
+    <message>
+        <source>Unknown properties</source>
+        <translation>Propriétés inconnues</translation>
+    </message>
+</context>
+<context>
+    <name>ElementRecord</name>
+    <message>
+        <source>Atomic mass</source>
+        <translation>Masse atomique</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Electronegativity</source>
+        <translation>Électronégativité</translation>
+    </message>
+    <message>
+        <source>1st ionisation energy</source>
+        <translation>1re énergie d&apos;ionisation</translation>
+    </message>
+    <message>
+        <source>2nd ionisation energy</source>
+        <translation>2e énergie d&apos;ionisation</translation>
+    </message>
+    <message>
+        <source>3rd ionisation energy</source>
+        <translation>3e énergie d&apos;ionisation</translation>
+    </message>
+    <message>
+        <source>Electron affinity</source>
+        <translation>Affinité électronique</translation>
+    </message>
+    <message>
+        <source>Covalent radius</source>
+        <translation>Rayon covalent</translation>
+    </message>
+    <message>
+        <source>Van der Waals radius</source>
+        <translation>Rayon de van der Waals</translation>
+    </message>
+    <message>
+        <source>Melting point</source>
+        <translation>Température de fusion</translation>
+    </message>
+    <message>
+        <source>Boiling point</source>
+        <translation>Température d&apos;ébullition</translation>
+    </message>
+    <message>
+        <source>Liquid range</source>
+        <translation>Domaine liquide</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Masse volumique</translation>
+    </message>
+    <message>
+        <source>Molar volume</source>
+        <translation>Volume molaire</translation>
+    </message>
+    <message>
+        <source>Thermal conductivity</source>
+        <translation>Conductivité thermique</translation>
+    </message>
+    <message>
+        <source>Resistivity</source>
+        <translation>Résistivité</translation>
+    </message>
+    <message>
+        <source>Thermal expansion</source>
+        <translation>Dilatation thermique</translation>
+    </message>
+    <message>
+        <source>Speed of sound</source>
+        <translation>Vitesse du son</translation>
+    </message>
+    <message>
+        <source>Young&apos;s modulus</source>
+        <translation>Module de Young</translation>
+    </message>
+    <message>
+        <source>Bulk modulus</source>
+        <translation>Module de compressibilité</translation>
+    </message>
+    <message>
+        <source>Discovery year</source>
+        <translation>Année de découverte</translation>
+    </message>
+    <message>
+        <source>Natural isotopes</source>
+        <translation>Isotopes naturels</translation>
+    </message>
+    <message>
+        <source>Outer-shell electrons</source>
+        <translation>Électrons de valence</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+</context>
+<context>
+    <name>ElementTable</name>
+    <message>
+        <source>no property has the heading &quot;%1&quot;</source>
+        <translation>aucune propriété n&apos;a l&apos;intitulé «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>Equation</name>
+    <message>
+        <source>The left side of the equation is empty.</source>
+        <translation>Le membre de gauche de l&apos;équation est vide.</translation>
+    </message>
+    <message>
+        <source>The right side of the equation is empty.</source>
+        <translation>Le membre de droite de l&apos;équation est vide.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is written twice on one side of the equation; write it once.</source>
+        <translation>«&#xa0;%1&#xa0;» est écrit deux fois du même côté de l&apos;équation&#xa0;; écris-le une seule fois.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; stands on both sides of the equation; leave out a species that does not react, such as a catalyst.</source>
+        <translation>«&#xa0;%1&#xa0;» figure des deux côtés de l&apos;équation&#xa0;; omets une espèce qui ne réagit pas, comme un catalyseur.</translation>
+    </message>
+    <message>
+        <source>%1 stands only on the right side of the equation, so it cannot balance.</source>
+        <translation>%1 ne figure que dans le membre de droite de l&apos;équation&#xa0;: elle ne peut donc pas être équilibrée.</translation>
+    </message>
+    <message>
+        <source>%1 stands only on the left side of the equation, so it cannot balance.</source>
+        <translation>%1 ne figure que dans le membre de gauche de l&apos;équation&#xa0;: elle ne peut donc pas être équilibrée.</translation>
+    </message>
+    <message>
+        <source>Only the left side of the equation carries a charge, so the charge cannot balance.</source>
+        <translation>Seul le membre de gauche de l&apos;équation porte une charge&#xa0;: la charge ne peut donc pas être équilibrée.</translation>
+    </message>
+    <message>
+        <source>Only the right side of the equation carries a charge, so the charge cannot balance.</source>
+        <translation>Seul le membre de droite de l&apos;équation porte une charge&#xa0;: la charge ne peut donc pas être équilibrée.</translation>
+    </message>
+    <message>
+        <source>This equation cannot be balanced: no coefficients balance every element and the charge at once.</source>
+        <translation>Cette équation ne peut pas être équilibrée&#xa0;: aucun jeu de coefficients n&apos;équilibre à la fois tous les éléments et la charge.</translation>
+    </message>
+    <message>
+        <source>This equation has %1 independent balancings, so no single answer is right: it may join two reactions; write each as an equation of its own.</source>
+        <translation>Cette équation admet %1 équilibrages indépendants&#xa0;: aucune réponse unique n&apos;est juste. Elle réunit peut-être deux réactions&#xa0;; écris chacune comme une équation à part.</translation>
+    </message>
+    <message>
+        <source>This equation cannot be balanced as written: the balancing leaves out %1.</source>
+        <translation>Cette équation ne peut pas être équilibrée telle qu&apos;elle est écrite&#xa0;: l&apos;équilibrage élimine %1.</translation>
+    </message>
+    <message>
+        <source>This equation cannot be balanced as written: the balancing puts %1 on the other side of the arrow.</source>
+        <translation>Cette équation ne peut pas être équilibrée telle qu&apos;elle est écrite&#xa0;: l&apos;équilibrage place %1 de l&apos;autre côté de la flèche.</translation>
+    </message>
+    <message>
+        <source>The coefficients found do not balance the equation; this is a fault of the program.</source>
+        <translation>Les coefficients trouvés n&apos;équilibrent pas l&apos;équation&#xa0;; c&apos;est une erreur du programme.</translation>
+    </message>
+    <message>
+        <source>The coefficients of this equation are too large to be worked out exactly.</source>
+        <translation>Les coefficients de cette équation sont trop grands pour être calculés exactement.</translation>
+    </message>
+    <message>
+        <source>A species is missing at column %1; a charge is written after ^, as in Na^+.</source>
+        <translation>Une espèce manque à la colonne %1&#xa0;; une charge s&apos;écrit après ^, comme dans Na^+.</translation>
+    </message>
+    <message>
+        <source>A species is missing at column %1.</source>
+        <translation>Une espèce manque à la colonne %1.</translation>
+    </message>
+    <message>
+        <source>The text is not valid UTF-8 at column %1.</source>
+        <translation>Le texte n&apos;est pas en UTF-8 valide à la colonne %1.</translation>
+    </message>
+    <message>
+        <source>The equation has a second arrow at column %1; write one arrow between the reactants and the products.</source>
+        <translation>L&apos;équation a une deuxième flèche à la colonne %1&#xa0;; écris une seule flèche entre les réactifs et les produits.</translation>
+    </message>
+    <message>
+        <source>The equation is empty.</source>
+        <translation>L&apos;équation est vide.</translation>
+    </message>
+    <message>
+        <source>The equation has no arrow: write -&gt; (or →, =) between the reactants and the products.</source>
+        <translation>L&apos;équation n&apos;a pas de flèche&#xa0;: écris -&gt; (ou →, =) entre les réactifs et les produits.</translation>
+    </message>
+    <message>
+        <source>The equation has more than %1 species.</source>
+        <translation>L&apos;équation compte plus de %1 espèces.</translation>
+    </message>
+    <message>
+        <source>Species %1, &quot;%2&quot;, cannot be read at column %3: %4.</source>
+        <translation>L&apos;espèce %1, «&#xa0;%2&#xa0;», ne peut pas être lue à la colonne %3&#xa0;: %4.</translation>
+    </message>
+    <message>
+        <source>Species %1 has a second coefficient at column %2.</source>
+        <translation>L&apos;espèce %1 a un deuxième coefficient à la colonne %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the equation.</source>
+        <translation>«&#xa0;%1&#xa0;» ne figure pas dans l&apos;équation.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; stands more than once in the equation; add its state symbol to say which one is meant.</source>
+        <translation>«&#xa0;%1&#xa0;» figure plusieurs fois dans l&apos;équation&#xa0;; ajoute son symbole d&apos;état pour dire lequel est visé.</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Formula</name>
+    <message>
+        <source>no element has the symbol %1</source>
+        <translation>aucun élément n&apos;a le symbole %1</translation>
+    </message>
+    <message>
+        <source>the element table holds no atomic mass for %1</source>
+        <translation>le tableau des éléments ne contient aucune masse atomique pour %1</translation>
+    </message>
+    <message>
+        <source>the atomic mass of %1 in the element table, &quot;%2&quot;, is not a positive number</source>
+        <translation>la masse atomique de %1 dans le tableau des éléments, «&#xa0;%2&#xa0;», n&apos;est pas un nombre positif</translation>
+    </message>
+    <message>
+        <source>the molar mass is too large to compute</source>
+        <translation>la masse molaire est trop grande pour être calculée</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Atoms</source>
+        <translation>Atomes</translation>
+    </message>
+    <message>
+        <source>Atomic mass</source>
+        <translation>Masse atomique</translation>
+    </message>
+    <message>
+        <source>Mass in formula</source>
+        <translation>Masse dans la formule</translation>
+    </message>
+    <message>
+        <source>% by mass</source>
+        <translation>% en masse</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Molar mass of %1: %2 g/mol</source>
+        <translation>Masse molaire de %1&#xa0;: %2 g/mol</translation>
+    </message>
+    <message>
+        <source>a number must follow an element or a closing bracket</source>
+        <translation>un nombre doit suivre un élément ou une parenthèse fermante</translation>
+    </message>
+    <message>
+        <source>the formula holds too many atoms</source>
+        <translation>la formule contient trop d&apos;atomes</translation>
+    </message>
+    <message>
+        <source>the formula is empty</source>
+        <translation>la formule est vide</translation>
+    </message>
+    <message>
+        <source>the formula cannot go on here</source>
+        <translation>la formule ne peut pas continuer ici</translation>
+    </message>
+    <message>
+        <source>a formula must follow the coefficient</source>
+        <translation>une formule doit suivre le coefficient</translation>
+    </message>
+    <message>
+        <source>a part of the formula is missing here</source>
+        <translation>une partie de la formule manque ici</translation>
+    </message>
+    <message>
+        <source>a coefficient cannot start with 0</source>
+        <translation>un coefficient ne peut pas commencer par 0</translation>
+    </message>
+    <message>
+        <source>a coefficient cannot be larger than %1</source>
+        <translation>un coefficient ne peut pas dépasser %1</translation>
+    </message>
+    <message>
+        <source>a count cannot start with 0</source>
+        <translation>un indice ne peut pas commencer par 0</translation>
+    </message>
+    <message>
+        <source>a count cannot be larger than %1</source>
+        <translation>un indice ne peut pas dépasser %1</translation>
+    </message>
+    <message>
+        <source>%1 closes no bracket</source>
+        <translation>%1 ne ferme aucune parenthèse</translation>
+    </message>
+    <message>
+        <source>%1 does not close the %2 at column %3</source>
+        <translation>%1 ne ferme pas le %2 de la colonne %3</translation>
+    </message>
+    <message>
+        <source>the %1 is never closed</source>
+        <translation>le %1 n&apos;est jamais fermé</translation>
+    </message>
+    <message>
+        <source>brackets are nested deeper than %1 levels</source>
+        <translation>les parenthèses sont imbriquées sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>the group %1 is empty</source>
+        <translation>le groupe %1 est vide</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <translation>colonne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>nothing can follow the charge</source>
+        <translation>rien ne peut suivre la charge</translation>
+    </message>
+    <message>
+        <source>element symbols start with a capital letter</source>
+        <translation>les symboles des éléments commencent par une majuscule</translation>
+    </message>
+    <message>
+        <source>a charge is written after ^, as in ^2-</source>
+        <translation>une charge s&apos;écrit après ^, comme dans ^2-</translation>
+    </message>
+    <message>
+        <source>a control character is not part of a formula</source>
+        <translation>un caractère de contrôle ne fait pas partie d&apos;une formule</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not part of a formula</source>
+        <translation>«&#xa0;%1&#xa0;» ne fait pas partie d&apos;une formule</translation>
+    </message>
+    <message>
+        <source>a number is written in ordinary or in subscript digits, not both</source>
+        <translation>un nombre s&apos;écrit en chiffres normaux ou en indice, pas les deux</translation>
+    </message>
+    <message>
+        <source>a charge cannot start with 0</source>
+        <translation>une charge ne peut pas commencer par 0</translation>
+    </message>
+    <message>
+        <source>a charge cannot be larger than %1</source>
+        <translation>une charge ne peut pas dépasser %1</translation>
+    </message>
+    <message>
+        <source>a charge ends in + or -, as in ^2-</source>
+        <translation>une charge se termine par + ou -, comme dans ^2-</translation>
+    </message>
+    <message>
+        <source>a charge in superscript ends in ⁺ or ⁻</source>
+        <translation>une charge en exposant se termine par ⁺ ou ⁻</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8</source>
+        <translation>le texte n&apos;est pas en UTF-8 valide</translation>
+    </message>
+</context>
+<context>
+    <name>Loader</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>element %1</source>
+        <translation>élément %1</translation>
+    </message>
+    <message>
+        <source>elements %1</source>
+        <translation>éléments %1</translation>
+    </message>
+    <message>
+        <source>no record is headed &quot;%1&quot;, so there are no atomic masses: the file may be incomplete</source>
+        <translation>aucun enregistrement n&apos;a l&apos;intitulé «&#xa0;%1&#xa0;», il n&apos;y a donc pas de masses atomiques&#xa0;: le fichier est peut-être incomplet</translation>
+    </message>
+    <message>
+        <source>no atomic mass for %1: the file may be incomplete</source>
+        <translation>pas de masse atomique pour %1&#xa0;: le fichier est peut-être incomplet</translation>
+    </message>
+    <message>
+        <source>no record is headed &quot;%1&quot;, so there are no names: the file may be incomplete</source>
+        <translation>aucun enregistrement n&apos;a l&apos;intitulé «&#xa0;%1&#xa0;», il n&apos;y a donc pas de noms&#xa0;: le fichier est peut-être incomplet</translation>
+    </message>
+    <message>
+        <source>no name for %1: the file may be incomplete</source>
+        <translation>pas de nom pour %1&#xa0;: le fichier est peut-être incomplet</translation>
+    </message>
+    <message>
+        <source>no record is headed &quot;%1&quot;, so there are no symbols: the file may be incomplete</source>
+        <translation>aucun enregistrement n&apos;a l&apos;intitulé «&#xa0;%1&#xa0;», il n&apos;y a donc pas de symboles&#xa0;: le fichier est peut-être incomplet</translation>
+    </message>
+    <message>
+        <source>no symbol for %1: the file may be incomplete</source>
+        <translation>pas de symbole pour %1&#xa0;: le fichier est peut-être incomplet</translation>
+    </message>
+    <message>
+        <source>no record is headed &quot;%1&quot;, so there are no group numbers: the file may be incomplete</source>
+        <translation>aucun enregistrement n&apos;a l&apos;intitulé «&#xa0;%1&#xa0;», il n&apos;y a donc pas de numéros de groupe&#xa0;: le fichier est peut-être incomplet</translation>
+    </message>
+    <message>
+        <source>the atomic mass of %1 is not a number</source>
+        <translation>la masse atomique de %1 n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>no whole group number from 1 to 18 for %1</source>
+        <translation>pas de numéro de groupe entier de 1 à 18 pour %1</translation>
+    </message>
+    <message>
+        <source>no record was loaded</source>
+        <translation>aucun enregistrement n&apos;a été chargé</translation>
+    </message>
+    <message>
+        <source>the file could not be opened: %1</source>
+        <translation>le fichier n&apos;a pas pu être ouvert&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the file could not be read: %1</source>
+        <translation>le fichier n&apos;a pas pu être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the file could not be read: it is a folder</source>
+        <translation>le fichier n&apos;a pas pu être lu&#xa0;: c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>the file could not be read: it is a pipe</source>
+        <translation>le fichier n&apos;a pas pu être lu&#xa0;: c&apos;est un tube</translation>
+    </message>
+    <message>
+        <source>the file could not be read: it is a device</source>
+        <translation>le fichier n&apos;a pas pu être lu&#xa0;: c&apos;est un périphérique</translation>
+    </message>
+    <message>
+        <source>the file could not be read: it is a socket</source>
+        <translation>le fichier n&apos;a pas pu être lu&#xa0;: c&apos;est une socket</translation>
+    </message>
+    <message>
+        <source>the file could not be read: it is not a plain file</source>
+        <translation>le fichier n&apos;a pas pu être lu&#xa0;: ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is too large to be element data (%1 bytes; at most %2 are read)</source>
+        <translation>le fichier est trop grand pour des données d&apos;éléments (%1 octets&#xa0;; au plus %2 sont lus)</translation>
+    </message>
+    <message>
+        <source>the file holds no separator line &quot;}&quot;, so no record was loaded</source>
+        <translation>le fichier ne contient aucune ligne de séparation «&#xa0;}&#xa0;», aucun enregistrement n&apos;a donc été chargé</translation>
+    </message>
+    <message>
+        <source>a line of %1 characters; a field holds at most %2</source>
+        <translation>une ligne de %1 caractères&#xa0;; un champ en contient au plus %2</translation>
+    </message>
+    <message>
+        <source>text before the first separator line &quot;}&quot;</source>
+        <translation>du texte avant la première ligne de séparation «&#xa0;}&#xa0;»</translation>
+    </message>
+    <message>
+        <source>record %1 has more than 121 field lines; the table holds fields 0 to 120</source>
+        <translation>l&apos;enregistrement %1 a plus de 121 lignes de champ&#xa0;; le tableau contient les champs 0 à 120</translation>
+    </message>
+    <message>
+        <source>characters after &quot;}&quot; on a separator line</source>
+        <translation>des caractères après «&#xa0;}&#xa0;» sur une ligne de séparation</translation>
+    </message>
+    <message>
+        <source>a field line holds &quot;}&quot;, which only a separator line may</source>
+        <translation>une ligne de champ contient «&#xa0;}&#xa0;», que seule une ligne de séparation peut contenir</translation>
+    </message>
+    <message>
+        <source>more than 41 records; the table holds records 0 to 40</source>
+        <translation>plus de 41 enregistrements&#xa0;; le tableau contient les enregistrements 0 à 40</translation>
+    </message>
+    <message>
+        <source>%1 (the line holds a line feed without a carriage return before it)</source>
+        <translation>%1 (la ligne contient un saut de ligne sans retour chariot avant lui)</translation>
+    </message>
+    <message>
+        <source>%1 (the file&apos;s lines end in line feeds alone; lines must end in a carriage return, with or without a line feed)</source>
+        <translation>%1 (les lignes du fichier se terminent par de simples sauts de ligne&#xa0;; elles doivent se terminer par un retour chariot, avec ou sans saut de ligne)</translation>
+    </message>
+    <message>
+        <source>Please wait, reading data</source>
+        <translation>Patiente, lecture des données</translation>
+    </message>
+    <message>
+        <source>Reading file</source>
+        <translation>Lecture du fichier</translation>
+    </message>
+    <message>
+        <source>Creating data array</source>
+        <translation>Création du tableau de données</translation>
+    </message>
+    <message>
+        <source>Set tooltips</source>
+        <translation>Mise en place des infobulles</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, ligne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MatterState</name>
+    <message>
+        <source>Solid</source>
+        <translation>Solide</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Liquide</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gaz</translation>
+    </message>
+    <message>
+        <source>Unknown state</source>
+        <translation>État inconnu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a temperature in kelvin.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une température en kelvins.</translation>
+    </message>
+    <message>
+        <source>A temperature must lie between 0 and %1 K, not %2 K.</source>
+        <translation>Une température doit être comprise entre 0 et %1 K, et non valoir %2 K.</translation>
+    </message>
+</context>
+<context>
+    <name>MolarMass</name>
+    <message>
+        <source>element %1</source>
+        <translation>élément %1</translation>
+    </message>
+    <message>
+        <source>%1 (element %2)</source>
+        <translation>%1 (élément %2)</translation>
+    </message>
+    <message>
+        <source>The element data hold no atomic mass for %1. The total stays as it was.</source>
+        <translation>Les données des éléments ne contiennent aucune masse atomique pour %1. Le total reste inchangé.</translation>
+    </message>
+    <message>
+        <source>The atomic mass of %1 is not a number: &quot;%2&quot;. The total stays as it was.</source>
+        <translation>La masse atomique de %1 n&apos;est pas un nombre&#xa0;: «&#xa0;%2&#xa0;». Le total reste inchangé.</translation>
+    </message>
+    <message>
+        <source>The total would be too large to hold. The total stays as it was.</source>
+        <translation>Le total deviendrait trop grand pour être conservé. Le total reste inchangé.</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodicLayout</name>
+    <message>
+        <source>s block</source>
+        <translation>bloc s</translation>
+    </message>
+    <message>
+        <source>p block</source>
+        <translation>bloc p</translation>
+    </message>
+    <message>
+        <source>d block</source>
+        <translation>bloc d</translation>
+    </message>
+    <message>
+        <source>f block</source>
+        <translation>bloc f</translation>
+    </message>
+</context>
+<context>
+    <name>Plot</name>
+    <message>
+        <source>%1 is no element: give a symbol such as Fe or a number from 1 to %2</source>
+        <translation>%1 n&apos;est pas un élément&#xa0;: donne un symbole comme Fe ou un nombre de 1 à %2</translation>
+    </message>
+    <message>
+        <source>Max: %1</source>
+        <translation>Max&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Min: %1</source>
+        <translation>Min&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>(%1) %2:%3</source>
+        <translation>(%1) %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Groupe %1</translation>
+    </message>
+    <message>
+        <source>Periods 1 and 2</source>
+        <translation>Périodes 1 et 2</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Période %1</translation>
+    </message>
+    <message>
+        <source>Periodic data for %1</source>
+        <translation>Données de la période&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Group data for %1</source>
+        <translation>Données du groupe&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlotPicture</name>
+    <message>
+        <source>Titrava plot</source>
+        <translation>Graphique Titrava</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>The element data could not be loaded completely.
+%1</source>
+        <translation>Les données des éléments n&apos;ont pas pu être chargées entièrement.
+%1</translation>
+    </message>
+    <message>
+        <source>The choice of language could not be saved.</source>
+        <translation>Le choix de la langue n&apos;a pas pu être enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTitle</name>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>The Titrava</source>
+        <translation>Titrava</translation>
+    </message>
+</context>
+<context>
+    <name>ReactingQuantities</name>
+    <message>
+        <source>The molar volume must be more than zero.</source>
+        <translation>Le volume molaire doit être supérieur à zéro.</translation>
+    </message>
+    <message>
+        <source>A percentage yield needs the amounts of the reactants.</source>
+        <translation>Un rendement nécessite les quantités des réactifs.</translation>
+    </message>
+    <message>
+        <source>Nothing is given: give an amount of at least one species, or choose a product for its atom economy.</source>
+        <translation>Rien n&apos;est donné&#xa0;: indique la quantité d&apos;au moins une espèce, ou choisis un produit pour son économie d&apos;atomes.</translation>
+    </message>
+    <message>
+        <source>The amounts are too large or too small to work with.</source>
+        <translation>Les quantités sont trop grandes ou trop petites pour être utilisées.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a reactant, not a product.</source>
+        <translation>«&#xa0;%1&#xa0;» est un réactif, pas un produit.</translation>
+    </message>
+    <message>
+        <source>The electron has no mass, so it cannot be the chosen product.</source>
+        <translation>L&apos;électron n&apos;a pas de masse&#xa0;: il ne peut donc pas être le produit choisi.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given more than once.</source>
+        <translation>«&#xa0;%1&#xa0;» est donné plus d&apos;une fois.</translation>
+    </message>
+    <message>
+        <source>An amount of electrons is given in mol, not as &quot;%1&quot;.</source>
+        <translation>Une quantité d&apos;électrons se donne en mol, pas sous la forme «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a gas, so its volume needs the concentration of the solution, as in 25.0 cm3 @ 0.100 mol/dm3.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un gaz&#xa0;: son volume a donc besoin de la concentration de la solution, comme dans 25.0 cm3 @ 0.100 mol/dm3.</translation>
+    </message>
+    <message>
+        <source>No molar masses are given.</source>
+        <translation>Aucune masse molaire n&apos;est donnée.</translation>
+    </message>
+    <message>
+        <source>The molar mass of %1 is not a positive number.</source>
+        <translation>La masse molaire de %1 n&apos;est pas un nombre positif.</translation>
+    </message>
+    <message>
+        <source>Amounts are given for reactants and for the product &quot;%1&quot;: give the amounts of the reactants, and the mass of the product made as its actual mass.</source>
+        <translation>Des quantités sont données pour des réactifs et pour le produit «&#xa0;%1&#xa0;»&#xa0;: donne les quantités des réactifs, et la masse du produit obtenu comme sa masse réelle.</translation>
+    </message>
+    <message>
+        <source>Give the amount of one product only, or the amounts of the reactants.</source>
+        <translation>Donne la quantité d&apos;un seul produit, ou les quantités des réactifs.</translation>
+    </message>
+    <message>
+        <source>Say which product the actual mass is of.</source>
+        <translation>Indique de quel produit est la masse réelle.</translation>
+    </message>
+    <message>
+        <source>The actual yield is a mass, such as 12.6 g, not &quot;%1&quot;.</source>
+        <translation>La masse obtenue est une masse, comme 12.6 g, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Convention: %1</source>
+        <translation>Convention&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>M(%1) = %2 g mol⁻¹</source>
+        <translation>M(%1) = %2 g mol⁻¹</translation>
+    </message>
+    <message>
+        <source>n(%1) = m ÷ M = %2 g ÷ %3 g mol⁻¹ = %4 mol</source>
+        <translation>n(%1) = m ÷ M = %2 g ÷ %3 g mol⁻¹ = %4 mol</translation>
+    </message>
+    <message>
+        <source>n(%1) = %2 mol</source>
+        <translation>n(%1) = %2 mol</translation>
+    </message>
+    <message>
+        <source>n(%1) = c × V = %2 mol dm⁻³ × %3 dm³ = %4 mol</source>
+        <translation>n(%1) = c × V = %2 mol dm⁻³ × %3 dm³ = %4 mol</translation>
+    </message>
+    <message>
+        <source>n(%1) = V ÷ Vm = %2 dm³ ÷ %3 dm³ mol⁻¹ = %4 mol</source>
+        <translation>n(%1) = V ÷ Vm = %2 dm³ ÷ %3 dm³ mol⁻¹ = %4 mol</translation>
+    </message>
+    <message>
+        <source>n(%1) ÷ %2 = %3</source>
+        <translation>n(%1) ÷ %2 = %3</translation>
+    </message>
+    <message>
+        <source>Limiting reagent: %1, with the smallest amount ÷ coefficient.</source>
+        <translation>Réactif limitant&#xa0;: %1, qui a le plus petit rapport quantité ÷ coefficient.</translation>
+    </message>
+    <message>
+        <source>n(%1) that reacts = n(%2) × %3 ÷ %4 = %5 mol</source>
+        <translation>n(%1) qui réagit = n(%2) × %3 ÷ %4 = %5 mol</translation>
+    </message>
+    <message>
+        <source>n(%1) left over = %2 mol − %3 mol = %4 mol</source>
+        <translation>n(%1) restant = %2 mol − %3 mol = %4 mol</translation>
+    </message>
+    <message>
+        <source>m(%1) left over = n × M = %2 mol × %3 g mol⁻¹ = %4 g</source>
+        <translation>m(%1) restante = n × M = %2 mol × %3 g mol⁻¹ = %4 g</translation>
+    </message>
+    <message>
+        <source>n(%1) = n(%2) × %3 ÷ %4 = %5 mol</source>
+        <translation>n(%1) = n(%2) × %3 ÷ %4 = %5 mol</translation>
+    </message>
+    <message>
+        <source>m(%1) = n × M = %2 mol × %3 g mol⁻¹ = %4 g</source>
+        <translation>m(%1) = n × M = %2 mol × %3 g mol⁻¹ = %4 g</translation>
+    </message>
+    <message>
+        <source>V(%1) = n × Vm = %2 mol × %3 dm³ mol⁻¹ = %4 dm³</source>
+        <translation>V(%1) = n × Vm = %2 mol × %3 dm³ mol⁻¹ = %4 dm³</translation>
+    </message>
+    <message>
+        <source>percentage yield = actual mass ÷ theoretical mass × 100 = %1 g ÷ %2 g × 100 = %3 %</source>
+        <translation>rendement = masse obtenue ÷ masse théorique × 100 = %1 g ÷ %2 g × 100 = %3&#xa0;%</translation>
+    </message>
+    <message>
+        <source>M(%1)</source>
+        <translation>M(%1)</translation>
+    </message>
+    <message>
+        <source>atom economy = %1 ÷ %2 × 100 = %3 g mol⁻¹ ÷ %4 g mol⁻¹ × 100 = %5 %</source>
+        <translation>économie d&apos;atomes = %1 ÷ %2 × 100 = %3 g mol⁻¹ ÷ %4 g mol⁻¹ × 100 = %5&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Limiting reagent: %1</source>
+        <translation>Réactif limitant&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Excess of %1: %2 mol (%3 g)</source>
+        <translation>Excès de %1&#xa0;: %2 mol (%3 g)</translation>
+    </message>
+    <message>
+        <source>Excess of %1: %2 mol</source>
+        <translation>Excès de %1&#xa0;: %2 mol</translation>
+    </message>
+    <message>
+        <source>Mass of %1 that reacts: %2 g</source>
+        <translation>Masse de %1 qui réagit&#xa0;: %2 g</translation>
+    </message>
+    <message>
+        <source>Amount of %1 that reacts: %2 mol</source>
+        <translation>Quantité de %1 qui réagit&#xa0;: %2 mol</translation>
+    </message>
+    <message>
+        <source>Theoretical yield of %1: %2 g</source>
+        <translation>Masse théorique de %1&#xa0;: %2 g</translation>
+    </message>
+    <message>
+        <source>Amount of %1 formed: %2 mol</source>
+        <translation>Quantité de %1 formée&#xa0;: %2 mol</translation>
+    </message>
+    <message>
+        <source>Volume of %1: %2 dm3</source>
+        <translation>Volume de %1&#xa0;: %2 dm3</translation>
+    </message>
+    <message>
+        <source>Percentage yield: %1 %</source>
+        <translation>Rendement&#xa0;: %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Atom economy for %1: %2 %</source>
+        <translation>Économie d&apos;atomes pour %1&#xa0;: %2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>The molar mass of %1 cannot be worked out: %2.</source>
+        <translation>La masse molaire de %1 ne peut pas être calculée&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ReactionReport</name>
+    <message>
+        <source>given</source>
+        <translation>donné</translation>
+    </message>
+    <message>
+        <source>limiting</source>
+        <translation>limitant</translation>
+    </message>
+    <message>
+        <source>in excess</source>
+        <translation>en excès</translation>
+    </message>
+    <message>
+        <source>reacts</source>
+        <translation>réagit</translation>
+    </message>
+    <message>
+        <source>formed</source>
+        <translation>formé</translation>
+    </message>
+    <message>
+        <source>%1 mol (%2 g)</source>
+        <translation>%1 mol (%2 g)</translation>
+    </message>
+    <message>
+        <source>%1 mol</source>
+        <translation>%1 mol</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>produit</translation>
+    </message>
+    <message>
+        <source>reactant</source>
+        <translation>réactif</translation>
+    </message>
+    <message>
+        <source>Working:</source>
+        <translation>Calculs détaillés&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSetting</name>
+    <message>
+        <source>The setting &quot;Show Chemists at Startup&quot; could not be saved in %1, so it stays on.</source>
+        <translation>Le réglage «&#xa0;Chimistes au démarrage&#xa0;» n&apos;a pas pu être enregistré dans %1&#xa0;: il reste donc activé.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;Show Chemists at Startup&quot; could not be saved in %1, so it stays off.</source>
+        <translation>Le réglage «&#xa0;Chimistes au démarrage&#xa0;» n&apos;a pas pu être enregistré dans %1&#xa0;: il reste donc désactivé.</translation>
+    </message>
+</context>
+<context>
+    <name>TableColouring</name>
+    <message>
+        <source>No value, or not positive (logarithmic scale)</source>
+        <translation>Pas de valeur, ou valeur non positive (échelle logarithmique)</translation>
+    </message>
+    <message>
+        <source>No value</source>
+        <translation>Pas de valeur</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloc</translation>
+    </message>
+    <message>
+        <source>State at %1 K</source>
+        <translation>État à %1 K</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a value and its unit</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, no value</source>
+        <translation>%1, %2, pas de valeur</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>element name, atomic number, value</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>Titration</name>
+    <message>
+        <source>methyl orange</source>
+        <translation>hélianthine</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>methyl red</source>
+        <translation>rouge de méthyle</translation>
+    </message>
+    <message>
+        <source>bromothymol blue</source>
+        <translation>bleu de bromothymol</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>phenolphthalein</source>
+        <translation>phénolphtaléine</translation>
+    </message>
+    <message>
+        <source>colourless</source>
+        <translation>incolore</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>Give the indicator a name.</source>
+        <translation>Donne un nom à l&apos;indicateur.</translation>
+    </message>
+    <message>
+        <source>the low end of the colour change</source>
+        <translation>la borne basse de la zone de virage</translation>
+    </message>
+    <message>
+        <source>the high end of the colour change</source>
+        <translation>la borne haute de la zone de virage</translation>
+    </message>
+    <message>
+        <source>A pH of %1 is outside -2 to 16.</source>
+        <translation>Un pH de %1 est en dehors de -2 à 16.</translation>
+    </message>
+    <message>
+        <source>The colour change must run from a lower to a higher pH: %1 to %2 does not.</source>
+        <translation>La zone de virage doit aller d&apos;un pH plus bas à un pH plus haut&#xa0;: ce n&apos;est pas le cas de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: expected two values, a volume and a pH; this line has %2.</source>
+        <translation>Ligne %1&#xa0;: deux valeurs attendues, un volume et un pH&#xa0;; cette ligne en a %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: “%2” is not a volume.</source>
+        <translation>Ligne %1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un volume.</translation>
+    </message>
+    <message>
+        <source>Line %1: “%2” is not a pH.</source>
+        <translation>Ligne %1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un pH.</translation>
+    </message>
+    <message>
+        <source>Line %1: the volume %2 is below zero.</source>
+        <translation>Ligne %1&#xa0;: le volume %2 est inférieur à zéro.</translation>
+    </message>
+    <message>
+        <source>Line %1: a pH of %2 is outside -2 to 16.</source>
+        <translation>Ligne %1&#xa0;: un pH de %2 est en dehors de -2 à 16.</translation>
+    </message>
+    <message>
+        <source>Line %1: the volume %2 does not rise from the line before.</source>
+        <translation>Ligne %1&#xa0;: le volume %2 n&apos;augmente pas par rapport à la ligne précédente.</translation>
+    </message>
+    <message>
+        <source>The readings hold no volume and pH.</source>
+        <translation>Les relevés ne contiennent aucun couple volume et pH.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>Le fichier %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than 4 MB.</source>
+        <translation>Le fichier %1 dépasse 4&#xa0;Mo.</translation>
+    </message>
+    <message>
+        <source>the concentration in the flask</source>
+        <translation>la concentration dans le bécher</translation>
+    </message>
+    <message>
+        <source>the volume in the flask</source>
+        <translation>le volume dans le bécher</translation>
+    </message>
+    <message>
+        <source>the titrant&apos;s concentration</source>
+        <translation>la concentration de la solution titrante</translation>
+    </message>
+    <message>
+        <source>the pKa values</source>
+        <translation>les valeurs de pKa</translation>
+    </message>
+    <message>
+        <source>the titrant&apos;s pKa</source>
+        <translation>le pKa de la solution titrante</translation>
+    </message>
+    <message>
+        <source>the volume added</source>
+        <translation>le volume versé</translation>
+    </message>
+    <message>
+        <source>the last volume of the curve</source>
+        <translation>le dernier volume de la courbe</translation>
+    </message>
+    <message>
+        <source>A pKa of %1 is outside -2 to 16.</source>
+        <translation>Un pKa de %1 est en dehors de -2 à 16.</translation>
+    </message>
+    <message>
+        <source>Enter a value from %2 to %3 for %1, not %4.</source>
+        <translation>Saisis une valeur de %2 à %3 pour %1, pas %4.</translation>
+    </message>
+    <message>
+        <source>Give at most three pKa values, not %1.</source>
+        <translation>Donne au plus trois valeurs de pKa, pas %1.</translation>
+    </message>
+    <message>
+        <source>The pKa values must rise from first to last: %1 follows %2.</source>
+        <translation>Les valeurs de pKa doivent croître de la première à la dernière&#xa0;: %1 suit %2.</translation>
+    </message>
+    <message>
+        <source>A curve has from 2 to %1 points, not %2.</source>
+        <translation>Une courbe a de 2 à %1 points, pas %2.</translation>
+    </message>
+    <message>
+        <source>Enter a value of zero or more for %1, not %2.</source>
+        <translation>Saisis une valeur supérieure ou égale à zéro pour %1, pas %2.</translation>
+    </message>
+    <message>
+        <source>Equivalence point %1: %2 %3 at pH %4; no end point shows: the curve is not steep there</source>
+        <translation>Point d&apos;équivalence %1&#xa0;: %2 %3 à pH %4&#xa0;; aucun virage n&apos;apparaît&#xa0;: la courbe n&apos;y est pas assez raide</translation>
+    </message>
+    <message>
+        <source>Equivalence point %1: %2 %3 at pH %4; steep from pH %5 to %6; no indicator listed changes colour within that</source>
+        <translation>Point d&apos;équivalence %1&#xa0;: %2 %3 à pH %4&#xa0;; raide de pH %5 à %6&#xa0;; aucun indicateur de la liste ne vire dans cet intervalle</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Equivalence point %1: %2 %3 at pH %4; steep from pH %5 to %6; indicators: %7</source>
+        <translation>Point d&apos;équivalence %1&#xa0;: %2 %3 à pH %4&#xa0;; raide de pH %5 à %6&#xa0;; indicateurs&#xa0;: %7</translation>
+    </message>
+    <message>
+        <source>Half-equivalence point %1: %2 %3 at pH %4 (pKa %5)</source>
+        <translation>Demi-équivalence %1&#xa0;: %2 %3 à pH %4 (pKa %5)</translation>
+    </message>
+    <message>
+        <source>Buffer region %1: %2 to %3 %4, pH %5 to %6</source>
+        <translation>Zone tampon %1&#xa0;: de %2 à %3 %4, pH de %5 à %6</translation>
+    </message>
+    <message>
+        <source>the titre</source>
+        <translation>la chute de burette</translation>
+    </message>
+    <message>
+        <source>the aliquot volume</source>
+        <translation>le volume de la prise d&apos;essai</translation>
+    </message>
+    <message>
+        <source>the concentration of the known solution</source>
+        <translation>la concentration de la solution connue</translation>
+    </message>
+    <message>
+        <source>the mass of the primary standard</source>
+        <translation>la masse de l&apos;étalon primaire</translation>
+    </message>
+    <message>
+        <source>the volume of the flask</source>
+        <translation>le volume de la fiole jaugée</translation>
+    </message>
+    <message>
+        <source>the molar mass of the primary standard</source>
+        <translation>la masse molaire de l&apos;étalon primaire</translation>
+    </message>
+    <message>
+        <source>the molar mass of the unknown</source>
+        <translation>la masse molaire de l&apos;espèce inconnue</translation>
+    </message>
+    <message>
+        <source>the dilution factor</source>
+        <translation>le facteur de dilution</translation>
+    </message>
+    <message>
+        <source>Write the mole ratio as two whole numbers, titrant first, such as 1:2; “%1” is not one.</source>
+        <translation>Écris le rapport molaire sous la forme de deux nombres entiers, le réactif titrant d&apos;abord, comme 1:2&#xa0;; «&#xa0;%1&#xa0;» n&apos;en est pas un.</translation>
+    </message>
+    <message>
+        <source>An apparatus uncertainty must be zero or more, not %1.</source>
+        <translation>L&apos;incertitude d&apos;un instrument doit être nulle ou positive, pas %1.</translation>
+    </message>
+    <message>
+        <source>A mass is read off the balance at least once.</source>
+        <translation>Une masse est lue sur la balance au moins une fois.</translation>
+    </message>
+    <message>
+        <source>%1 %2 = %1 ÷ 1000 = %3 %4</source>
+        <translation>%1 %2 = %1 ÷ 1000 = %3 %4</translation>
+    </message>
+    <message>
+        <source>n(%1) = n(%2) = %3 mol</source>
+        <translation>n(%1) = n(%2) = %3 mol</translation>
+    </message>
+    <message>
+        <source>n(%1) = n(%2) × %3 = %4 mol</source>
+        <translation>n(%1) = n(%2) × %3 = %4 mol</translation>
+    </message>
+    <message>
+        <source>n(%1) = n(%2) ÷ %3 = %4 mol</source>
+        <translation>n(%1) = n(%2) ÷ %3 = %4 mol</translation>
+    </message>
+    <message>
+        <source>n(%1) = n(%2) × %3 ÷ %4 = %5 mol</source>
+        <translation>n(%1) = n(%2) × %3 ÷ %4 = %5 mol</translation>
+    </message>
+    <message>
+        <source>titrant</source>
+        <translation>réactif titrant</translation>
+    </message>
+    <message>
+        <source>analyte</source>
+        <translation>réactif titré</translation>
+    </message>
+    <message>
+        <source>n(%1) = m ÷ M = %2 g ÷ %3 g mol⁻¹ = %4 mol</source>
+        <translation>n(%1) = m ÷ M = %2 g ÷ %3 g mol⁻¹ = %4 mol</translation>
+    </message>
+    <message>
+        <source>c(%1) = n ÷ V = %2 mol ÷ %3 %4 = %5 %6</source>
+        <translation>c(%1) = n ÷ V = %2 mol ÷ %3 %4 = %5 %6</translation>
+    </message>
+    <message>
+        <source>n(%1) = c × V = %2 %3 × %4 %5 = %6 mol</source>
+        <translation>n(%1) = c × V = %2 %3 × %4 %5 = %6 mol</translation>
+    </message>
+    <message>
+        <source>Before the dilution: c(%1) = %2 %3 × %4 = %5 %3</source>
+        <translation>Avant la dilution&#xa0;: c(%1) = %2 %3 × %4 = %5 %3</translation>
+    </message>
+    <message>
+        <source>Mass concentration = c × M = %1 %2 × %3 g mol⁻¹ = %4 %5</source>
+        <translation>Concentration en masse = c × M = %1 %2 × %3 g mol⁻¹ = %4 %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>Answer: c(%1) = %2 %3, to %n decimal places</source>
+        <translation>
+            <numerusform>Résultat&#xa0;: c(%1) = %2 %3, à %n décimale</numerusform>
+            <numerusform>Résultat&#xa0;: c(%1) = %2 %3, à %n décimales</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answer: c(%1) = %2 %3, to %n significant figures as in the least precise datum</source>
+        <translation>
+            <numerusform>Résultat&#xa0;: c(%1) = %2 %3, à %n chiffre significatif comme la donnée la moins précise</numerusform>
+            <numerusform>Résultat&#xa0;: c(%1) = %2 %3, à %n chiffres significatifs comme la donnée la moins précise</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answer: %1 %2</source>
+        <translation>Résultat&#xa0;: %1 %2</translation>
+    </message>
+    <message>
+        <source>burette</source>
+        <translation>burette</translation>
+    </message>
+    <message>
+        <source>Burette: 2 × %1 %2 ÷ %3 %2 × 100 = %4 %</source>
+        <translation>Burette&#xa0;: 2 × %1 %2 ÷ %3 %2 × 100 = %4&#xa0;%</translation>
+    </message>
+    <message>
+        <source>pipette</source>
+        <translation>pipette</translation>
+    </message>
+    <message>
+        <source>Pipette: %1 %2 ÷ %3 %2 × 100 = %4 %</source>
+        <translation>Pipette&#xa0;: %1 %2 ÷ %3 %2 × 100 = %4&#xa0;%</translation>
+    </message>
+    <message>
+        <source>balance</source>
+        <translation>balance</translation>
+    </message>
+    <message>
+        <source>Balance: %1 × %2 g ÷ %3 g × 100 = %4 %</source>
+        <translation>Balance&#xa0;: %1 × %2 g ÷ %3 g × 100 = %4&#xa0;%</translation>
+    </message>
+    <message>
+        <source>volumetric flask</source>
+        <translation>fiole jaugée</translation>
+    </message>
+    <message>
+        <source>Volumetric flask: %1 %2 ÷ %3 %2 × 100 = %4 %</source>
+        <translation>Fiole jaugée&#xa0;: %1 %2 ÷ %3 %2 × 100 = %4&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Percentage uncertainty = %1 = %2 %</source>
+        <translation>Incertitude relative = %1 = %2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>c(%1) = %2 ± %3 %4</source>
+        <translation>c(%1) = %2 ± %3 %4</translation>
+    </message>
+    <message>
+        <source>Neither side of the mole ratio “%1” can be zero.</source>
+        <translation>Aucun terme du rapport molaire «&#xa0;%1&#xa0;» ne peut être nul.</translation>
+    </message>
+    <message>
+        <source>The mole ratio “%1” has a term above %2.</source>
+        <translation>Le rapport molaire «&#xa0;%1&#xa0;» a un terme supérieur à %2.</translation>
+    </message>
+    <message>
+        <source>Enter a number for %1: “%2” is not one.</source>
+        <translation>Saisis un nombre pour %1&#xa0;: «&#xa0;%2&#xa0;» n&apos;en est pas un.</translation>
+    </message>
+    <message>
+        <source>Enter a value above zero for %1, not %2.</source>
+        <translation>Saisis une valeur supérieure à zéro pour %1, pas %2.</translation>
+    </message>
+    <message>
+        <source>Run %1: “%2” is not a volume.</source>
+        <translation>Essai %1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un volume.</translation>
+    </message>
+    <message>
+        <source>Run %1: a volume of %2 cannot be read off a burette.</source>
+        <translation>Essai %1&#xa0;: un volume de %2 ne peut pas être lu sur une burette.</translation>
+    </message>
+    <message>
+        <source>Run %1: the final reading %2 is below the initial reading %3.</source>
+        <translation>Essai %1&#xa0;: la lecture finale %2 est inférieure à la lecture initiale %3.</translation>
+    </message>
+    <message>
+        <source>Run %1: the titre must be more than zero.</source>
+        <translation>Essai %1&#xa0;: la chute de burette doit être supérieure à zéro.</translation>
+    </message>
+    <message>
+        <source>Enter the titres of the runs.</source>
+        <translation>Saisis les chutes de burette des essais.</translation>
+    </message>
+    <message>
+        <source>There is no run %1 to mark as rough.</source>
+        <translation>Il n&apos;y a pas d&apos;essai %1 à marquer comme titrage rapide.</translation>
+    </message>
+    <message>
+        <source>The tolerance must be zero or more, not %1.</source>
+        <translation>La tolérance doit être nulle ou positive, pas %1.</translation>
+    </message>
+    <message>
+        <source>Run %1 is the rough run: it only finds where the end point lies.</source>
+        <translation>L&apos;essai %1 est le titrage rapide&#xa0;: il sert seulement à situer l&apos;équivalence.</translation>
+    </message>
+    <message>
+        <source>No two titres agree within %1: repeat the titration until two do.</source>
+        <translation>Aucune paire de chutes de burette ne concorde à %1 près&#xa0;: recommence le titrage jusqu&apos;à ce que deux concordent.</translation>
+    </message>
+    <message>
+        <source>Run %1 agrees with no other run within %2.</source>
+        <translation>L&apos;essai %1 ne concorde avec aucun autre à %2 près.</translation>
+    </message>
+    <message>
+        <source>Mean titre = (%1) ÷ %2 = %3 %4</source>
+        <translation>Chute de burette moyenne = (%1) ÷ %2 = %3 %4</translation>
+    </message>
+    <message>
+        <source>Run %1 (%2) differs from run %3 (%4) by more than %5.</source>
+        <translation>L&apos;essai %1 (%2) s&apos;écarte de l&apos;essai %3 (%4) de plus de %5.</translation>
+    </message>
+</context>
+<context>
+    <name>Working</name>
+    <message>
+        <source>Mass of compound needed</source>
+        <translation>Masse de composé nécessaire</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Concentration</translation>
+    </message>
+    <message>
+        <source>Formula mass</source>
+        <translation>Masse de la formule</translation>
+    </message>
+    <message>
+        <source>Molar mass calculator</source>
+        <translation>Calculatrice de masses molaires</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::AboutBox</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Les informations système ne sont pas disponibles pour le moment</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Titrava belongs to a network of educators who share chemistry tools for the classroom. Join it at www.titrava.example.org/network.</source>
+        <translation>Titrava fait partie d&apos;un réseau d&apos;enseignants qui partagent des outils de chimie pour la classe. Rejoins-le sur www.titrava.example.org/network.</translation>
+    </message>
+    <message>
+        <source>Titrava is freeware. Updates come only from www.titrava.example.org.</source>
+        <translation>Titrava est un logiciel gratuit. Les mises à jour viennent uniquement de www.titrava.example.org.</translation>
+    </message>
+    <message>
+        <source>Written by the Titrava team.</source>
+        <translation>Écrit par l&apos;équipe Titrava.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>Infos &amp;système...</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::AxisChart</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>an axis&apos; quantity and a point&apos;s value on it</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <comment>an axis&apos; quantity and its unit</comment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1
+Charts show their axes but not their curves and points.</source>
+        <translation>%1
+Les graphiques affichent leurs axes, mais pas leurs courbes ni leurs points.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy image</source>
+        <translation>&amp;Copier l&apos;image</translation>
+    </message>
+    <message>
+        <source>Save &amp;image as...</source>
+        <translation>Enregistrer l&apos;&amp;image sous...</translation>
+    </message>
+    <message>
+        <source>Save &amp;data as CSV...</source>
+        <translation>Enregistrer les &amp;données en CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Im&amp;primer...</translation>
+    </message>
+    <message>
+        <source>Chart of %1 against %2</source>
+        <translation>Graphique de %1 en fonction de %2</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Image SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save image as</source>
+        <translation>Enregistrer l&apos;image sous</translation>
+    </message>
+    <message>
+        <source>%1: images are saved as .png or .svg files.</source>
+        <translation>%1&#xa0;: les images sont enregistrées en fichiers .png ou .svg.</translation>
+    </message>
+    <message>
+        <source>The plotted data (*.csv)</source>
+        <translation>Les données tracées (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save data as CSV</source>
+        <translation>Enregistrer les données en CSV</translation>
+    </message>
+    <message>
+        <source>%1: images are written as .png or .svg files</source>
+        <translation>%1&#xa0;: les images sont écrites en fichiers .png ou .svg</translation>
+    </message>
+    <message>
+        <source>The chart library could not be loaded: the curves and points cannot be drawn.</source>
+        <translation>La bibliothèque de graphiques n&apos;a pas pu être chargée&#xa0;: les courbes et les points ne peuvent pas être tracés.</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::DataTableWindow</name>
+    <message>
+        <source>Select Property to Graph</source>
+        <translation>Choisis une propriété à tracer</translation>
+    </message>
+    <message>
+        <source>Data Table</source>
+        <translation>Tableau de données</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <comment>grid heading</comment>
+        <translation>Propriété</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <comment>grid heading</comment>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Element Properties</source>
+        <translation>Propriétés de l&apos;élément</translation>
+    </message>
+    <message>
+        <source>Group and Periodic Properties</source>
+        <translation>Propriétés dans le groupe et la période</translation>
+    </message>
+    <message>
+        <source>Plot!</source>
+        <translation>Tracer&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Titrava is freeware: copy it and use it freely in schools and colleges.</source>
+        <translation>Titrava est un logiciel gratuit&#xa0;: copie-le et utilise-le librement dans les écoles et les lycées.</translation>
+    </message>
+    <message>
+        <source>Pick a property from the drop-down list above and press Plot! to see it across the element&apos;s period and down its group.
+
+Some element data are still missing. If you have missing or better data, please send them to us so that every user of Titrava gains from them.</source>
+        <translation>Choisis une propriété dans la liste déroulante ci-dessus et appuie sur Tracer&#xa0;! pour la voir le long de la période et du groupe de l&apos;élément.
+
+Certaines données des éléments manquent encore. Si tu as des données manquantes ou meilleures, envoie-les-nous pour que tous les utilisateurs de Titrava en profitent.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy image</source>
+        <translation>&amp;Copier l&apos;image</translation>
+    </message>
+    <message>
+        <source>Save &amp;image as...</source>
+        <translation>Enregistrer l&apos;&amp;image sous...</translation>
+    </message>
+    <message>
+        <source>Save &amp;data as CSV...</source>
+        <translation>Enregistrer les &amp;données en CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Im&amp;primer...</translation>
+    </message>
+    <message>
+        <source>The chart library %1 could not create the charts.</source>
+        <translation>La bibliothèque de graphiques %1 n&apos;a pas pu créer les graphiques.</translation>
+    </message>
+    <message>
+        <source>%1
+The graphs cannot be drawn; the element properties and the plotted data are still listed as text.</source>
+        <translation>%1
+Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des éléments et les données tracées restent affichées sous forme de texte.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Image SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>The plotted data (*.csv)</source>
+        <translation>Les données tracées (*.csv)</translation>
+    </message>
+    <message>
+        <source>The whole element table (*.csv)</source>
+        <translation>Tout le tableau des éléments (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save image as</source>
+        <translation>Enregistrer l&apos;image sous</translation>
+    </message>
+    <message>
+        <source>%1: images are saved as .png or .svg files.</source>
+        <translation>%1&#xa0;: les images sont enregistrées en fichiers .png ou .svg.</translation>
+    </message>
+    <message>
+        <source>Save data as CSV</source>
+        <translation>Enregistrer les données en CSV</translation>
+    </message>
+    <message>
+        <source>%1: images are written as .png or .svg files</source>
+        <translation>%1&#xa0;: les images sont écrites en fichiers .png ou .svg</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::EquationsWindow</name>
+    <message>
+        <source>Equations</source>
+        <translation>Équations</translation>
+    </message>
+    <message>
+        <source>&amp;Equation:</source>
+        <translation>É&amp;quation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Type an equation, such as KMnO4 + HCl -&gt; KCl + MnCl2 + H2O + Cl2</source>
+        <translation>Tape une équation, comme KMnO4 + HCl -&gt; KCl + MnCl2 + H2O + Cl2</translation>
+    </message>
+    <message>
+        <source>&amp;Species: type an amount for each one you know</source>
+        <translation>&amp;Espèces&#xa0;: tape une quantité pour chacune de celles que tu connais</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Espèce</translation>
+    </message>
+    <message>
+        <source>Coefficient</source>
+        <translation>Coefficient</translation>
+    </message>
+    <message>
+        <source>Molar mass /g mol⁻¹</source>
+        <translation>Masse molaire /g mol⁻¹</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Côté</translation>
+    </message>
+    <message>
+        <source>Amount given</source>
+        <translation>Quantité donnée</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Rôle</translation>
+    </message>
+    <message>
+        <source>Amount /mol</source>
+        <translation>Quantité /mol</translation>
+    </message>
+    <message>
+        <source>Mass /g</source>
+        <translation>Masse /g</translation>
+    </message>
+    <message>
+        <source>Gas volume /dm³</source>
+        <translation>Volume de gaz /dm³</translation>
+    </message>
+    <message>
+        <source>Left over</source>
+        <translation>Restant</translation>
+    </message>
+    <message>
+        <source>&amp;Product for the atom economy and the yield:</source>
+        <translation>&amp;Produit pour l&apos;économie d&apos;atomes et le rendement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual mass of the product made:</source>
+        <translation>&amp;Masse de produit réellement obtenue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Working:</source>
+        <translation>&amp;Calculs détaillés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Balanced equation</source>
+        <translation>Équation équilibrée</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Calculs détaillés</translation>
+    </message>
+    <message>
+        <source>&amp;Copy result and working</source>
+        <translation>C&amp;opier le résultat et les calculs</translation>
+    </message>
+    <message>
+        <source>Convention: %1. Molar volume of a gas: %2 dm³ mol⁻¹ at %3.</source>
+        <translation>Convention&#xa0;: %1. Volume molaire d&apos;un gaz&#xa0;: %2 dm³ mol⁻¹ à %3.</translation>
+    </message>
+    <message>
+        <source>A mass (%1 g), an amount (%2 mol), a gas volume (%3 dm3) or a solution (%4 cm3 @ %5 mol/dm3)</source>
+        <translation>Une masse (%1 g), une quantité (%2 mol), un volume de gaz (%3 dm3) ou une solution (%4 cm3 @ %5 mol/dm3)</translation>
+    </message>
+    <message>
+        <source>such as %1 g</source>
+        <translation>comme %1 g</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::FormulaMassWindow</name>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+    <message>
+        <source>Formula Mass</source>
+        <translation>Masse de la formule</translation>
+    </message>
+    <message>
+        <source>&amp;Formula:</source>
+        <translation>&amp;Formule&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Type a formula: NaCl, Pb(NO3)2, CuSO4.5H2O</source>
+        <translation>Tape une formule&#xa0;: NaCl, Pb(NO3)2, CuSO4.5H2O</translation>
+    </message>
+    <message>
+        <source>Molar mass:</source>
+        <translation>Masse molaire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Use this molar mass</source>
+        <translation>&amp;Utiliser cette masse</translation>
+    </message>
+    <message>
+        <source>Copy &amp;result</source>
+        <translation>Copier le &amp;résultat</translation>
+    </message>
+    <message>
+        <source>Copy &amp;table</source>
+        <translation>Copier le &amp;tableau</translation>
+    </message>
+    <message>
+        <source>&amp;Working:</source>
+        <translation>&amp;Calculs détaillés&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::HelpWindow</name>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Start Page</source>
+        <translation>Page d&apos;&amp;accueil</translation>
+    </message>
+    <message>
+        <source>&amp;Larger Text</source>
+        <translation>A&amp;grandir le texte</translation>
+    </message>
+    <message>
+        <source>&amp;Smaller Text</source>
+        <translation>&amp;Réduire le texte</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>S&amp;ommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
+        <source>Sea&amp;rch</source>
+        <translation>Re&amp;cherche</translation>
+    </message>
+    <message>
+        <source>&amp;Look for:</source>
+        <translation>&amp;Mot cherché&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Pages for this entry</source>
+        <translation>Pages pour cette entrée</translation>
+    </message>
+    <message>
+        <source>Page of the manual</source>
+        <translation>Page du manuel</translation>
+    </message>
+    <message>
+        <source>The manual is not installed: %1 was not found.</source>
+        <translation>Le manuel n&apos;est pas installé&#xa0;: %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The manual %1 cannot be read: it is no help file.</source>
+        <translation>Le manuel %1 ne peut pas être lu&#xa0;: ce n&apos;est pas un fichier d&apos;aide.</translation>
+    </message>
+    <message>
+        <source>The manual cannot be opened: %1</source>
+        <translation>Le manuel ne peut pas être ouvert&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Titrava Manual</source>
+        <translation>Manuel de Titrava</translation>
+    </message>
+    <message>
+        <source>%1 - Titrava Manual</source>
+        <translation>%1 - Manuel de Titrava</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::MainWindow</name>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Loading database...</source>
+        <translation>Chargement de la base de données...</translation>
+    </message>
+    <message>
+        <source>Titrava</source>
+        <translation>Titrava</translation>
+    </message>
+    <message>
+        <source>What mass of compound is needed? </source>
+        <translation>Quelle masse de composé faut-il&#xa0;? </translation>
+    </message>
+    <message>
+        <source>The concentration calculator</source>
+        <translation>Calcul de la concentration</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>À propos </translation>
+    </message>
+    <message>
+        <source>Molar mass /g mol</source>
+        <translation>Masse molaire /g mol</translation>
+    </message>
+    <message>
+        <source> -1</source>
+        <translation> -1</translation>
+    </message>
+    <message>
+        <source>Enter the molar mass of the compound</source>
+        <translation>Saisis la masse molaire du composé</translation>
+    </message>
+    <message>
+        <source>Concentration /mol dm</source>
+        <translation>Concentration /mol dm</translation>
+    </message>
+    <message>
+        <source>-3</source>
+        <translation>-3</translation>
+    </message>
+    <message>
+        <source>Enter here the concentration you need</source>
+        <translation>Saisis ici la concentration voulue</translation>
+    </message>
+    <message>
+        <source>Volume of solution /ml</source>
+        <translation>Volume de solution /ml</translation>
+    </message>
+    <message>
+        <source>Enter here the volume of the solution you want to make</source>
+        <translation>Saisis ici le volume de la solution à préparer</translation>
+    </message>
+    <message>
+        <source>What mass of compound do I need?</source>
+        <translation>Quelle masse de composé me faut-il&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The mass of the compound will be computed and shown here</source>
+        <translation>La masse du composé sera calculée et affichée ici</translation>
+    </message>
+    <message>
+        <source>-1</source>
+        <translation>-1</translation>
+    </message>
+    <message>
+        <source>Enter the molar mass of the compound (gramme)</source>
+        <translation>Saisis la masse molaire du composé (gramme)</translation>
+    </message>
+    <message>
+        <source>Mass of compound /g</source>
+        <translation>Masse de composé /g</translation>
+    </message>
+    <message>
+        <source>Enter the mass of the compound you are dissolving in water (gramme)</source>
+        <translation>Saisis la masse du composé que tu dissous dans l&apos;eau (gramme)</translation>
+    </message>
+    <message>
+        <source>Enter here the volume of water you are using (milliliter)</source>
+        <translation>Saisis ici le volume d&apos;eau utilisé (millilitre)</translation>
+    </message>
+    <message>
+        <source>Compute the concentration</source>
+        <translation>Calculer la concentration</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Concentration</translation>
+    </message>
+    <message>
+        <source>mol dm</source>
+        <translation>mol dm</translation>
+    </message>
+    <message>
+        <source> Released 2002-02-23</source>
+        <translation> Publié le 2002-02-23</translation>
+    </message>
+    <message>
+        <source>Titrava Version 2.2</source>
+        <translation>Titrava version 2.2</translation>
+    </message>
+    <message>
+        <source>Titrava is free for use in schools and colleges. Updates and more chemistry tools are on its web site:</source>
+        <translation>Titrava est gratuit pour les écoles et les lycées. Les mises à jour et d&apos;autres outils de chimie sont sur son site web&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Written by the Titrava team</source>
+        <translation>Écrit par l&apos;équipe Titrava</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Molar mass assistant</source>
+        <translation>Assistant masse molaire</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Éléments</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Chemist&apos;s Data Book</source>
+        <translation>Tables de chimie</translation>
+    </message>
+    <message>
+        <source>Periodic Table of Elements</source>
+        <translation>Tableau périodique</translation>
+    </message>
+    <message>
+        <source>&amp;Show Chemists at Startup</source>
+        <translation>&amp;Chimistes au démarrage</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Mass Calculator</source>
+        <translation>Calculatrice de &amp;masse</translation>
+    </message>
+    <message>
+        <source>&amp;Elements Data</source>
+        <translation>&amp;Données des éléments</translation>
+    </message>
+    <message>
+        <source>&amp;Formula Mass...</source>
+        <translation>Masse de la &amp;formule...</translation>
+    </message>
+    <message>
+        <source>Show &amp;Working</source>
+        <translation>Afficher les &amp;calculs</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>E&amp;quations...</source>
+        <translation>É&amp;quations...</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Paramètres...</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::PeriodicTableWindow</name>
+    <message>
+        <source>Periodic Table</source>
+        <translation>Tableau périodique</translation>
+    </message>
+    <message>
+        <source>Clear and start over</source>
+        <translation>Effacer et recommencer</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Sélection&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total&#xa0;:</translation>
+    </message>
+    <message>
+        <source>.nH2O</source>
+        <translation>.nH2O</translation>
+    </message>
+    <message>
+        <source>Periodic Table - Modern IUPAC - Molar Mass Calculator</source>
+        <translation>Tableau périodique - IUPAC moderne - Calculatrice de masse molaire</translation>
+    </message>
+    <message>
+        <source>Periodic Table - Modern IUPAC - Element Properties</source>
+        <translation>Tableau périodique - IUPAC moderne - Propriétés des éléments</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage:</source>
+        <translation>&amp;Langue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Exam convention</source>
+        <translation>Convention d&apos;examen</translation>
+    </message>
+    <message>
+        <source>&amp;Convention:</source>
+        <translation>&amp;Convention&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Relative atomic masses:</source>
+        <translation>Masses atomiques relatives&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Masses of its own:</source>
+        <translation>Masses propres&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Molar volume of a gas:</source>
+        <translation>Volume molaire d&apos;un gaz&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Volumes in:</source>
+        <translation>Volumes en&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Titres agree within:</source>
+        <translation>Les chutes de burette concordent à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Results:</source>
+        <translation>Résultats&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Read from:</source>
+        <translation>Lue dans&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Conventions that could not be used</source>
+        <translation>Conventions qui n&apos;ont pas pu être utilisées</translation>
+    </message>
+    <message>
+        <source>A school&apos;s own conventions</source>
+        <translation>Conventions propres à une école</translation>
+    </message>
+    <message>
+        <source>Its convention files go into:</source>
+        <translation>Ses fichiers de convention vont dans&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Its default for every user is set in:</source>
+        <translation>Son choix par défaut pour tous les utilisateurs se règle dans&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Its default:</source>
+        <translation>Son choix par défaut&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A convention chosen here is your own choice: it wins over the school&apos;s default.</source>
+        <translation>Une convention choisie ici est ton propre choix&#xa0;: elle l&apos;emporte sur le choix par défaut de l&apos;école.</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>La langue du système</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The element table&apos;s, as stored</source>
+        <translation>Celles du tableau des éléments, telles qu&apos;enregistrées</translation>
+    </message>
+    <message>
+        <source>Rounded to whole numbers, halves up</source>
+        <translation>Arrondies à l&apos;entier, les demis vers le haut</translation>
+    </message>
+    <message>
+        <source>Rounded to one decimal place, halves up</source>
+        <translation>Arrondies à une décimale, les demis vers le haut</translation>
+    </message>
+    <message>
+        <source>Ar(%1) = %2</source>
+        <translation>Ar(%1) = %2</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>%1 dm³ mol⁻¹ at %2</source>
+        <translation>%1 dm³ mol⁻¹ à %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>To %n decimal places</source>
+        <translation>
+            <numerusform>À %n décimale</numerusform>
+            <numerusform>À %n décimales</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To the significant figures of the least precise datum</source>
+        <translation>Aux chiffres significatifs de la donnée la moins précise</translation>
+    </message>
+    <message>
+        <source>Built into the program</source>
+        <translation>Intégrée au programme</translation>
+    </message>
+    <message>
+        <source>None: every convention file was read.</source>
+        <translation>Aucune&#xa0;: tous les fichiers de convention ont été lus.</translation>
+    </message>
+    <message>
+        <source>%1, as %2</source>
+        <translation>%1, sous la forme %2</translation>
+    </message>
+    <message>
+        <source>None is set, so %1 is used unless you choose another</source>
+        <translation>Aucun n&apos;est réglé&#xa0;: %1 est utilisée, sauf si tu en choisis une autre</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::TipWindow</name>
+    <message>
+        <source>That the %1 file was not found? <byte value="xd"/>
+<byte value="xd"/>
+Create a text file named %1 using NotePad with 1 tip per line. Then place it in the same directory as the application. </source>
+        <translation>Savais-tu que le fichier %1 est introuvable&#xa0;? <byte value="xd"/>
+<byte value="xd"/>
+Crée avec un éditeur de texte un fichier texte nommé %1 contenant une astuce par ligne, puis place-le dans le même dossier que le programme. </translation>
+    </message>
+    <message>
+        <source>Chemist of the Day</source>
+        <translation>Chimiste du jour</translation>
+    </message>
+    <message>
+        <source>Did you know...</source>
+        <translation>Le savais-tu...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Next Chemist</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Show Chemists at Startup</source>
+        <translation>&amp;Chimistes au démarrage</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::WorkingWindow</name>
+    <message>
+        <source>Working</source>
+        <translation>Calculs détaillés</translation>
+    </message>
+    <message>
+        <source>The last calculation:</source>
+        <translation>Le dernier calcul&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This run&apos;s calculations, newest first:</source>
+        <translation>Les calculs de cette séance, le plus récent en premier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>No calculation yet.</source>
+        <translation>Pas encore de calcul.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,181 @@
+// The program in each shipped language: every window opened shows no text left in English, its
+// numbers in the region's form, and a change of language in Settings reaches every open window.
+#include "fixtures.h"
+#include <titrava/testing/program_harness.h>
+#include <titrava/testing/window_lookup.h>
+#include <titrava/windows/main_window.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QTableWidget>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace titrava::testing {
+namespace {
+
+const QString kShipped = QStringLiteral(TITRAVA_SHIPPED_DATA);
+
+// The source texts that `language` translates differently: shown as they are, they are English
+// left over.
+QSet<QString> englishOnlyTexts(const QString& language)
+{
+    QFile file(QStringLiteral(TITRAVA_TRANSLATIONS "/titrava_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QSet<QString> english;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        else if (xml.name() == QLatin1String("translation")) {
+            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!translation.isEmpty() && translation != source)
+                english.insert(source);
+        }
+    }
+    return english;
+}
+
+// Every text a window shows: its title, captions, menus, headings, tool tips and place holders.
+QStringList shownTexts(QWidget& window)
+{
+    QStringList texts{window.windowTitle()};
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        texts << widget->toolTip();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << button->text();
+        else if (auto* box = qobject_cast<QGroupBox*>(widget))
+            texts << box->title();
+        else if (auto* field = qobject_cast<QLineEdit*>(widget))
+            texts << field->placeholderText();
+        else if (auto* menu = qobject_cast<QMenu*>(widget))
+            texts << menu->title();
+        else if (auto* table = qobject_cast<QTableWidget*>(widget))
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (const QTableWidgetItem* item = table->horizontalHeaderItem(c))
+                    texts << item->text();
+    }
+    for (QAction* action : window.findChildren<QAction*>())
+        texts << action->text() << action->toolTip();
+    return texts;
+}
+
+struct Speaking {
+    const char* language;
+    QLocale::Language region;
+    const char* formulaMassTitle;
+};
+
+void PrintTo(const Speaking& s, std::ostream* os)
+{
+    *os << s.language;
+}
+
+class Languages : public ::testing::TestWithParam<Speaking> {
+protected:
+    void SetUp() override
+    {
+        storeSetting(QStringLiteral("0"));
+        h.addLanguageFiles();
+        h.systemLanguages = {QString::fromLatin1(GetParam().language)};
+        h.start();
+    }
+    QWidget& open(const char* action, const char* window)
+    {
+        control<QAction>(h.mainWindow(), action).trigger();
+        QWidget* found = findWindow(window);
+        if (found == nullptr)
+            throw std::runtime_error(std::string(window) + " does not exist");
+        return *found;
+    }
+
+    RegionalFormat region{QLocale(GetParam().region)};
+    ProgramHarness h{{kShipped + "/elements.dat"}};
+};
+
+TEST_P(Languages, EveryWindowSpeaksItAndWritesNumbersInTheRegionsForm)
+{
+    const QSet<QString> english = englishOnlyTexts(QString::fromLatin1(GetParam().language));
+    ASSERT_GT(english.size(), 400);
+
+    QWidget& formulaMass = open("mnuFormulaMass", "frmFormulaMass");
+    QTest::keyClicks(&control<QLineEdit>(formulaMass, "txtFormula"), QStringLiteral("NaCl"));
+    EXPECT_EQ(formulaMass.windowTitle(), QString::fromUtf8(GetParam().formulaMassTitle));
+    EXPECT_EQ(control<QLabel>(formulaMass, "lblMolarMass").text(), QStringLiteral("58,44 g/mol"));
+    EXPECT_EQ(control<QLabel>(h.mainWindow(), "Label7").text(), QStringLiteral("0,00000g"));
+
+    QWidget* windows[] = {&h.mainWindow(),
+                          &formulaMass,
+                          &open("mnuMassCalc", "Form2"),
+                          &open("mnuShowWorking", "frmWorking"),
+                          &open("mnuEquations", "frmEquations"),
+                          &open("mnuSettings", "frmSettings"),
+                          &open("mnuAbout", "frmAbout")};
+    for (QWidget* window : windows)
+        for (const QString& text : shownTexts(*window))
+            EXPECT_FALSE(english.contains(text))
+                << window->objectName().toStdString() << ": \"" << text.toStdString()
+                << "\" is the English source";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Languages,
+                         ::testing::Values(Speaking{"de", QLocale::German, "Formelmasse"},
+                                           Speaking{"es", QLocale::Spanish, "Masa de la fórmula"},
+                                           Speaking{"fr", QLocale::French, "Masse de la formule"},
+                                           Speaking{"nb", QLocale::NorwegianBokmal,
+                                                    "Formelmasse"}));
+
+// Chosen in Settings while other windows are open: each sets its texts again at once, and
+// the system's language brings English back.
+TEST(LanguageSwitch, ReachesEveryOpenWindow)
+{
+    storeSetting(QStringLiteral("0"));
+    ProgramHarness h{{kShipped + "/elements.dat"}};
+    h.addLanguageFiles();
+    h.start();
+    const auto open = [&h](const char* action, const char* window) -> QWidget& {
+        control<QAction>(h.mainWindow(), action).trigger();
+        return *findWindow(window);
+    };
+    QWidget& formulaMass = open("mnuFormulaMass", "frmFormulaMass");
+    QWidget& equations = open("mnuEquations", "frmEquations");
+    QWidget& settings = open("mnuSettings", "frmSettings");
+    QComboBox& language = control<QComboBox>(settings, "cboLanguage");
+    const auto toolsTitle = [&h] { return h.mainWindow().menuBar()->actions().at(1)->text(); };
+    ASSERT_EQ(toolsTitle(), QStringLiteral("&Tools"));
+
+    // Qt posts the change to every window.
+    language.setCurrentIndex(language.findData(QStringLiteral("nb")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(toolsTitle(), QStringLiteral("&Verktøy"));
+    EXPECT_EQ(formulaMass.windowTitle(), QStringLiteral("Formelmasse"));
+    EXPECT_EQ(equations.windowTitle(), QStringLiteral("Likninger"));
+    EXPECT_EQ(settings.windowTitle(), QStringLiteral("Innstillinger"));
+    EXPECT_EQ(language.currentData().toString(), QStringLiteral("nb"));
+
+    language.setCurrentIndex(language.findData(QString()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(toolsTitle(), QStringLiteral("&Tools"));
+    EXPECT_EQ(formulaMass.windowTitle(), QStringLiteral("Formula Mass"));
+    EXPECT_EQ(settings.windowTitle(), QStringLiteral("Settings"));
+}
+
+}  // namespace
+}  // namespace titrava::testing
