@@ -291,18 +291,27 @@ TEST(PlotButton, FailingChartCallsDoNotStopThePlot)
     EXPECT_EQ(pointSizes(chart(w, "Kurvex2")), (std::vector<float>{2, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
-TEST(PlotButton, GroupWithOneMemberChangesOnlyItsFirstPoint)
+TEST(PlotButton, AGroupOfOneShowsItsMemberAloneAfterALargerGroup)
 {
     DataTableHarness h(fixtureElements());
-    DataTableWindow& w = h.click(109);  // alone in group 20; outside the period 7 range 86 to 106
+    h.click(12);
+    h.plot(kElectronegativity);         // group 2: six points
+    DataTableWindow& w = h.click(109);  // alone in group 20
     h.plot(kElectronegativity);
     HostedChart& group = chart(w, "Kurvex1");
-    EXPECT_EQ(points(group), 3);  // a count below 2 is ignored by the chart
+    ASSERT_EQ(points(group), 2);  // a count below 2 is ignored by the chart
     EXPECT_FLOAT_EQ(pointValue(group, 1).value_or(0), 10.9f);
+    EXPECT_EQ(pointSizes(group), (std::vector<float>{4.0f, 0.0f}));
+    EXPECT_EQ(lineStyle(group, 1), kLineTransparent);
     EXPECT_EQ(group.failedCalls(), 0);
     EXPECT_TRUE(text(w, "Label5").endsWith(QStringLiteral("(1) Meitnerium:10.9\n")));
-    EXPECT_EQ(points(chart(w, "Kurvex2")), 21);
-    EXPECT_EQ(pointSizes(chart(w, "Kurvex2")), std::vector<float>(21, 2.0f));
+    // Period 7 runs from radon to the last element; 110 to 118 have no values here.
+    HostedChart& period = chart(w, "Kurvex2");
+    ASSERT_EQ(points(period), 33);
+    std::vector<float> sizes(33, 2.0f);
+    sizes[109 - 86] = 4.0f;
+    std::fill(sizes.begin() + (110 - 86), sizes.end(), 0.0f);
+    EXPECT_EQ(pointSizes(period), sizes);
 }
 
 TEST(PlotButton, AWindowCreatedAfreshStartsFromRestoredChartsAndItsInitialTexts)

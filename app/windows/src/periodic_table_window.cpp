@@ -29,7 +29,7 @@ PeriodicTableWindow::PeriodicTableWindow(const WindowServices& services) : servi
     setObjectName(QStringLiteral("Form2"));
     buildLayout();
     move(px(60), px(345));
-    for (int n = 1; n <= kClickableElements; ++n)
+    for (int n = 1; n <= kElementCount; ++n)
         connect(ui_.elementButtons[static_cast<std::size_t>(n)], &QPushButton::clicked, this,
                 [this, n] { elementClicked(n); });
     connect(ui_.clearButton, &QPushButton::clicked, this, &PeriodicTableWindow::clearCalculator);
@@ -42,7 +42,7 @@ PeriodicTableWindow::PeriodicTableWindow(const WindowServices& services) : servi
 // Tool tips on every creation, so a window opened again still names its elements.
 bool PeriodicTableWindow::load()
 {
-    for (int n = 1; n <= kClickableElements; ++n)
+    for (int n = 1; n <= kElementCount; ++n)
         ui_.elementButtons[static_cast<std::size_t>(n)]->setToolTip(
             qtText(elementToolTip(services_.m, n)));
     return true;

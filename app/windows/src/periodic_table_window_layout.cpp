@@ -93,17 +93,10 @@ void PeriodicTableWindow::buildElementButtons()
 {
     for (int n = 1; n <= kElementCount; ++n) {
         const Cell cell = elementCell(n);
-        const QString symbol =
-            n <= kClickableElements
-                ? QString::fromLatin1(elementSymbol(n).data(),
-                                      static_cast<qsizetype>(elementSymbol(n).size()))
-                : QString();
+        const QString symbol = QString::fromLatin1(elementSymbol(n).data(),
+                                                   static_cast<qsizetype>(elementSymbol(n).size()));
         QPushButton* button =
             addButton(ui_.frame, symbol, {columnX(cell.column), cell.y, kButtonSize, kButtonSize});
-        if (n > kClickableElements) {
-            button->setVisible(false);
-            button->setEnabled(false);
-        }
         button->setObjectName(QStringLiteral("Command1(%1)").arg(n));
         ui_.elementButtons[static_cast<std::size_t>(n)] = button;
     }
