@@ -100,12 +100,9 @@ TEST(MolarMassCalculator, UndoRestoresExactlyWhatWasShownBefore)
         std::string formula;
     };
     std::vector<Before> before;
-    // A re-created window shows empty labels, and the user may edit a field between clicks:
-    // undo brings back those texts, not ones it works out.
-    int clicks = 0;
+    // The user may edit a field between clicks: undo brings back those texts, not ones it
+    // works out.
     for (const int n : {Cu, S, O, O, O, O, W, W, Na}) {
-        if (++clicks == 5)
-            calc.showEmptyLabels();
         before.push_back({calc.screen(), m.MolarMassTotal, calc.formula().printed()});
         const auto view = n == W ? calc.addWater('.') : calc.addElement(n, '.');
         ASSERT_TRUE(view.ok());

@@ -105,13 +105,14 @@ TEST_F(PeriodicTable, BothClearButtonsResetTheTotalAndEmptyAllSixFields)
         click(table, 1);
         for (const char* name : {"Text2", "Text3", "Text5", "Text6"})
             field(name).setText(QStringLiteral("7"));
-        label(main(), "Label7").setText(QStringLiteral("1.5g"));
+        mainButton("Command1").click();
+        ASSERT_FALSE(label(main(), "Label7").text().isEmpty());
         clear->click();
         EXPECT_EQ(label(table, "Label1").text(), QStringLiteral("0"));
         EXPECT_EQ(label(table, "Label4").text(), QStringLiteral("0"));
         for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
             EXPECT_TRUE(field(name).text().isEmpty()) << name;
-        EXPECT_EQ(label(main(), "Label7").text(), QStringLiteral("1.5g"));
+        EXPECT_TRUE(label(main(), "Label7").text().isEmpty());  // the result went with them
         click(table, 1);
         expectTotal(QStringLiteral("1.00794"));
         control<QPushButton>(table, "Command2").click();
@@ -231,8 +232,8 @@ TEST_F(PeriodicTable, StatusBarShowsTheLoadPhasesOnlyOnTheFirstCreation)
     }
     {
         StatusRecorder record(main());
-        mainButton("Command6").click();
-        EXPECT_EQ(record.texts, QStringList{"Loading database..."});
+        mainButton("Command6").click();  // no load runs: it ends at once
+        EXPECT_EQ(record.texts, (QStringList{"Loading database...", "Ready"}));
         EXPECT_TRUE(record.pointers.empty());
     }
     periodicTable().close();
@@ -270,14 +271,15 @@ TEST_F(PeriodicTable, ReCreatedWindowKeepsTotalAndTableAndHasToolTips)
     table = &openMassCalculator();
     EXPECT_EQ(h.m.DatabaseLoadCount, 2);
     EXPECT_TRUE(h.messages.shown.empty());
-    EXPECT_TRUE(label(*table, "Label1").text().isEmpty());
-    EXPECT_TRUE(label(*table, "Label4").text().isEmpty());
+    // The total the next click adds to, and its formula: never a hidden one.
+    EXPECT_EQ(label(*table, "Label1").text(), QStringLiteral("22.98977"));
+    EXPECT_EQ(label(*table, "Label4").text(), QStringLiteral("22.98977"));
+    EXPECT_EQ(label(*table, "lblFormula").text(), QStringLiteral("Na"));
     EXPECT_EQ(elementButton(*table, 26).toolTip(), QStringLiteral("Iron, 26"));
     click(*table, 17);
     expectTotal(QStringLiteral("58.44277"));
-    // Undo brings back what the new window showed: empty labels, the fields as they were.
     QTest::keyClick(&elementButton(*table, 17), Qt::Key_Backspace);
-    EXPECT_TRUE(label(*table, "Label4").text().isEmpty());
+    EXPECT_EQ(label(*table, "Label4").text(), QStringLiteral("22.98977"));
     EXPECT_EQ(field("Text1").text(), QStringLiteral("22.98977"));
     EXPECT_EQ(field("Text4").text(), QStringLiteral("22.98977"));
 }
@@ -395,7 +397,7 @@ TEST_F(PeriodicTable, ModeSwitchingRecaptionsTheSameWindow)
     EXPECT_EQ(h.properties.calls, 1);
 
     mainButton("Command6").click();
-    EXPECT_EQ(status(), QStringLiteral("Loading database..."));  // no load runs
+    EXPECT_EQ(status(), QStringLiteral("Ready"));  // no load runs, none is left to wait for
     EXPECT_EQ(frame.title(), kPropertiesCaption);
     EXPECT_FALSE(modeControlsVisible(*table));
     EXPECT_EQ(h.m.DatabaseLoadCount, 1);

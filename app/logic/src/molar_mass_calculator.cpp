@@ -57,10 +57,4 @@ void MolarMassCalculator::setFields(std::string massNeeded, std::string concentr
     screen_.concentrationField = std::move(concentration);
 }
 
-void MolarMassCalculator::showEmptyLabels()
-{
-    screen_.selected.clear();
-    screen_.total.clear();
-}
-
 }  // namespace titrava

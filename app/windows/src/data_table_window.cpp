@@ -7,6 +7,7 @@
 #include <titrava/windows/chart_library.h>
 #include <titrava/windows/flex_grid.h>
 #include <titrava/windows/list_scroller.h>
+#include <titrava/windows/painted_controls.h>
 #include <titrava/windows/plot_sequence.h>
 #include <titrava/windows/program_title.h>
 #include <titrava/windows/tab_strip.h>
@@ -14,11 +15,46 @@
 #include <titrava/windows/window_front.h>
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 
 namespace titrava {
+
+namespace {
+
+// Lets through only text on its way to a heading of the list, letter case aside, so that a
+// pupil's "melting point" is on its way to "Melting point /K"; keeps what it refused last.
+class HeadingValidator final : public QValidator {
+public:
+    HeadingValidator(QStringList headings, QObject* parent)
+        : QValidator(parent), headings_(std::move(headings))
+    {}
+
+    State validate(QString& input, int&) const override
+    {
+        State state = input.isEmpty() ? Intermediate : Invalid;
+        for (const QString& heading : headings_) {
+            if (heading.compare(input, Qt::CaseInsensitive) == 0)
+                return Acceptable;
+            if (heading.startsWith(input, Qt::CaseInsensitive))
+                state = Intermediate;
+        }
+        if (state == Invalid)
+            rejected_ = input;
+        return state;
+    }
+
+    const QString& rejected() const { return rejected_; }
+
+private:
+    QStringList headings_;
+    mutable QString rejected_;
+};
+
+}  // namespace
 
 DataTableWindow::DataTableWindow(const WindowServices& services, const QString& chartLibrary)
     : services_(services)
@@ -29,9 +65,19 @@ DataTableWindow::DataTableWindow(const WindowServices& services, const QString& 
     buildExportActions(ui_.tabs->page(1));
     connect(ui_.plotButton, &QPushButton::clicked, this, &DataTableWindow::plot);
     connect(ui_.quitButton, &QPushButton::clicked, this, &DataTableWindow::quitRequested);
-    // Only typed edits press Plot!; choosing an entry from the list does not.
-    connect(ui_.propertyBox->lineEdit(), &QLineEdit::textEdited, ui_.plotButton,
-            &QPushButton::click);
+    // Only typed edits plot; choosing an entry from the list does not.
+    QLineEdit* typing = ui_.propertyBox->lineEdit();
+    connect(typing, &QLineEdit::textEdited, this, &DataTableWindow::plotTyped);
+    // Enter presses Plot! whatever the text, so that a heading not yet whole is told.
+    typing->installEventFilter(this);
+    connect(typing, &QLineEdit::inputRejected, this, [this] {
+        const auto* headings = static_cast<const HeadingValidator*>(ui_.propertyBox->validator());
+        services_.messages.show(
+            this, kProgramTitle,
+            tr("No property begins with \"%1\". Pick one from the list, or type its name as "
+               "the list shows it.")
+                .arg(headings->rejected()));
+    });
 }
 
 // The charts go before the widgets that hold their surfaces.
@@ -39,6 +85,15 @@ DataTableWindow::~DataTableWindow()
 {
     for (auto& chart : charts_)
         chart.reset();
+}
+
+bool DataTableWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && isEnterKey(static_cast<QKeyEvent*>(event))) {
+        ui_.plotButton->click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void DataTableWindow::createCharts(const QString& chartLibrary)
@@ -84,7 +139,16 @@ bool DataTableWindow::load()
     for (const std::string& heading : plottedHeadings(services_.m))
         ui_.propertyBox->addItem(qtText(heading));
     ui_.propertyBox->setCurrentIndex(-1);
-    ui_.propertyBox->setEditText(QStringLiteral("Select Property to Graph"));
+    // A prompt, never taken for a heading: typing starts from an empty box.
+    ui_.propertyBox->clearEditText();
+    ui_.propertyBox->lineEdit()->setPlaceholderText(tr("Select Property to Graph"));
+    // Typed, any record's heading plots, as on the command line; the list offers the numbers.
+    for (int record = 0; record < services_.m.RecordCount; ++record) {
+        const QString heading = qtText(headingOf(services_.m, record));
+        if (!heading.isEmpty())
+            headings_.append(heading);
+    }
+    ui_.propertyBox->setValidator(new HeadingValidator(headings_, ui_.propertyBox));
     return true;
 }
 
@@ -100,6 +164,13 @@ void DataTableWindow::showElementProperties(std::int16_t n)
     ui_.periodCaption->setText(qtText(captions.period));
     for (QLabel* label : {ui_.elementTitle, ui_.plotTitle, ui_.periodCaption, ui_.groupCaption})
         fitCaption(label);
+    // The plots follow the element at once: an old element's plots under the new one's name
+    // would read as its own.
+    if (shown_) {
+        const QString heading = shown_->heading;
+        ui_.propertyBox->setEditText(heading);
+        plotRecord(heading);
+    }
     bringToFront(this);
 }
 
@@ -117,14 +188,46 @@ void DataTableWindow::fillGrid(int n)
     }
 }
 
+QString DataTableWindow::headingNamed(const QString& text) const
+{
+    for (const QString& heading : headings_) {
+        if (heading.compare(text, Qt::CaseInsensitive) == 0)
+            return heading;
+    }
+    return {};
+}
+
 void DataTableWindow::plot()
+{
+    const QString text = ui_.propertyBox->currentText();
+    const QString heading = headingNamed(text);
+    if (!heading.isEmpty()) {
+        plotRecord(heading);
+        return;
+    }
+    services_.messages.show(
+        this, kProgramTitle,
+        text.trimmed().isEmpty()
+            ? tr("Pick a property from the list, then press Plot!")
+            : tr("No property is called \"%1\". Pick one from the list, then press Plot!")
+                  .arg(text));
+}
+
+void DataTableWindow::plotTyped(const QString& text)
+{
+    const QString heading = headingNamed(text);
+    if (!heading.isEmpty())
+        plotRecord(heading);
+}
+
+void DataTableWindow::plotRecord(const QString& heading)
 {
     const PlotCharts<HostedChart> charts{ui_.groupChart, ui_.periodChart, ui_.minimumChart,
                                          ui_.maximumChart};
-    PlottedSeries plotted = plotProperty(services_.m, plainText(ui_.propertyBox->currentText()),
-                                         regionalDecimalSeparator(), charts,
-                                         PlotLists{ui_.periodScroller, ui_.groupScroller});
-    shown_ = ShownPlot{std::move(plotted.group), std::move(plotted.period),
+    PlottedSeries plotted =
+        plotProperty(services_.m, plainText(heading), regionalDecimalSeparator(), charts,
+                     PlotLists{ui_.periodScroller, ui_.groupScroller});
+    shown_ = ShownPlot{heading, std::move(plotted.group), std::move(plotted.period),
                        ui_.groupCaption->text(), ui_.periodCaption->text()};
 }
 
@@ -132,7 +235,7 @@ void DataTableWindow::plotHeading(const QString& heading)
 {
     ui_.tabs->setCurrentIndex(1);
     ui_.propertyBox->setEditText(heading);
-    plot();
+    plotRecord(heading);
 }
 
 }  // namespace titrava

@@ -1,5 +1,6 @@
 #include <titrava/windows/main_window.h>
 
+#include <titrava/logic/element_loader.h>
 #include <titrava/logic/solution_calculators.h>
 #include <titrava/windows/program_title.h>
 #include <titrava/windows/result_text.h>
@@ -14,8 +15,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 
 namespace titrava {
+
+namespace {
+
+void clearResult(QLabel* result)
+{
+    result->clear();
+    result->setToolTip({});
+}
+
+}  // namespace
 
 MainWindow::MainWindow(const WindowServices& services) : services_(services)
 {
@@ -36,6 +48,25 @@ void MainWindow::connectHandlers()
     connect(ui_.concentrationPage.concentrationButton, &QPushButton::clicked, this,
             &MainWindow::computeConcentration);
     connect(ui_.quitButton, &QPushButton::clicked, this, &MainWindow::quitRequested);
+    // An old result beside changed inputs would read as theirs; Enter in a field calculates.
+    const struct {
+        std::array<QLineEdit*, 3> fields;
+        QPushButton* button;
+        QLabel* result;
+    } calculators[] = {
+        {{ui_.massPage.molarMassField, ui_.massPage.concentrationField, ui_.massPage.volumeField},
+         ui_.massPage.massNeededButton,
+         ui_.massPage.massLabel},
+        {{ui_.concentrationPage.molarMassField, ui_.concentrationPage.massField,
+          ui_.concentrationPage.volumeField},
+         ui_.concentrationPage.concentrationButton,
+         ui_.concentrationPage.concentrationLabel}};
+    for (const auto& [fields, button, result] : calculators) {
+        for (QLineEdit* field : fields) {
+            connect(field, &QLineEdit::textChanged, result, [result] { clearResult(result); });
+            connect(field, &QLineEdit::returnPressed, button, &QPushButton::click);
+        }
+    }
     for (QLineEdit* field : {ui_.massPage.molarMassField, ui_.concentrationPage.molarMassField})
         connect(field, &QLineEdit::textChanged, this, [this] {
             emit molarMassFieldsEdited(ui_.massPage.molarMassField->text(),
@@ -103,6 +134,9 @@ void MainWindow::clearInputFields()
                              ui_.massPage.volumeField, ui_.concentrationPage.molarMassField,
                              ui_.concentrationPage.massField, ui_.concentrationPage.volumeField})
         field->clear();
+    // Also when the fields were empty already: a result of empty fields is no less stale.
+    clearResult(ui_.massPage.massLabel);
+    clearResult(ui_.concentrationPage.concentrationLabel);
 }
 
 void MainWindow::showTableLoadFailure(const QString& cause, const QString& message)
@@ -119,8 +153,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::openPropertiesViewer()
 {
-    setStatusText(QStringLiteral("Loading database..."));
+    const QString loading = QStringLiteral("Loading database...");
+    setStatusText(loading);
     emit propertiesViewerRequested();
+    // A load that ran told its own end; when none ran, nothing else would.
+    if (ui_.statusText->text() == loading)
+        setStatusText(qtText(phaseText(LoadPhase::Ready)));
 }
 
 // A calculation without a result empties the label and its working: an old answer beside
@@ -136,8 +174,7 @@ void MainWindow::showCalcResult(const Result<CalcAnswer>& result, QLabel* label,
             emit workingRecorded();
         return;
     }
-    label->clear();
-    label->setToolTip({});
+    clearResult(label);
     // A failure without a message is dropped without a word.
     if (result.failure().message.empty())
         return;

@@ -34,8 +34,10 @@ PeriodicTableWindow::PeriodicTableWindow(const WindowServices& services) : servi
                 [this, n] { elementClicked(n); });
     connect(ui_.clearButton, &QPushButton::clicked, this, &PeriodicTableWindow::clearCalculator);
     connect(ui_.waterButton, &QPushButton::clicked, this, &PeriodicTableWindow::addWater);
-    // The total and the formula outlive a closed window; its labels start empty.
-    services_.massCalc.showEmptyLabels();
+    // The total and the formula outlive a closed window: a new one shows what it adds to.
+    const MassCalcScreen& screen = services_.massCalc.screen();
+    ui_.selectedLabel->setText(qtText(screen.selected));
+    ui_.totalLabel->setText(qtText(screen.total));
     ui_.formulaLabel->setText(qtText(services_.massCalc.formula().printed()));
 }
 

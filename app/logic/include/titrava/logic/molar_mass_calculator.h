@@ -50,9 +50,6 @@ public:
 
     // What the molar-mass fields read now, after the user (or anyone) changed them.
     void setFields(std::string massNeeded, std::string concentration);
-    // A periodic table window built afresh shows empty "Selected:" and "Total:" labels until
-    // the next addition; undo brings those back too.
-    void showEmptyLabels();
 
     const MassCalcScreen& screen() const { return screen_; }
     const ClickFormula& formula() const { return formula_; }

@@ -7,6 +7,7 @@
 #include <titrava/windows/hosted_chart.h>
 #include <titrava/windows/window_services.h>
 
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -46,6 +47,9 @@ public slots:
 signals:
     void quitRequested();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // The controls, each also named as designed (objectName); each chart by the container
     // that holds it ("Kurvex1" to "Kurvex4").
@@ -75,6 +79,7 @@ private:
     enum class PlotArea { Group, Period };
     // What the last Plot! drew, for saving its data.
     struct ShownPlot {
+        QString heading;  // as the property list has it
         PlotSeries group;
         PlotSeries period;
         QString groupCaption;
@@ -85,8 +90,14 @@ private:
     void buildPlotPage(QWidget* page);
     void createCharts(const QString& chartLibrary);
     void fillGrid(int n);
-    // Plot!: the chosen property across the period and down the group.
+    // Plot!: the property the box names across the period and down the group; without one,
+    // the user is told so and nothing is plotted.
     void plot();
+    // A typed edit plots once the text is a whole heading.
+    void plotTyped(const QString& text);
+    void plotRecord(const QString& heading);
+    // The heading the text names, letter case aside; empty when it names none.
+    QString headingNamed(const QString& text) const;
 
     // Copy, save and print what a plot area shows; the menu and the shortcuts act on the
     // area the menu is for, else on the one under the pointer.
@@ -108,6 +119,7 @@ private:
     Controls ui_;
     std::array<std::unique_ptr<HostedChart>, 4> charts_;
     std::optional<ShownPlot> shown_;
+    QStringList headings_;  // of every record, for typing
     std::optional<PlotArea> menuArea_;
 };
 
