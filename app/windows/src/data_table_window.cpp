@@ -63,6 +63,7 @@ DataTableWindow::DataTableWindow(const WindowServices& services, const QString& 
     buildLayout();
     createCharts(chartLibrary);
     buildExportActions(ui_.tabs->page(1));
+    services_.zoom.follow(this);
     connect(ui_.plotButton, &QPushButton::clicked, this, &DataTableWindow::plot);
     connect(ui_.quitButton, &QPushButton::clicked, this, &DataTableWindow::quitRequested);
     // Only typed edits plot; choosing an entry from the list does not.

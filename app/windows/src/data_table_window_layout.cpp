@@ -61,9 +61,10 @@ QLabel* addCaptionLabel(QWidget* picture, Box box)
 void DataTableWindow::buildLayout()
 {
     setWindowTitle(QStringLiteral("Data Table"));
+    decideZoom(this, 6135, 5715);
     setDefaultFont(this);
-    setFixedSize(px(6135), px(5715));
-    move(px(5895), px(3015));
+    setTwipsSize(this, 6135, 5715);
+    setWindowPlace(this, 5895, 3015);
 
     ui_.tabs = named("SSTab1", new TabStrip(this));
     placeTwips(ui_.tabs, 120, 120, 5895, 5415);

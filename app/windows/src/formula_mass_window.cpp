@@ -3,6 +3,7 @@
 #include <titrava/logic/formula_mass.h>
 #include <titrava/windows/text_bridge.h>
 #include <titrava/windows/twips.h>
+#include <titrava/windows/window_front.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -29,6 +30,7 @@ FormulaMassWindow::FormulaMassWindow(const WindowServices& services, QWidget* ow
 {
     setObjectName(QStringLiteral("frmFormulaMass"));
     buildLayout();
+    services_.zoom.follow(this);
     clearResult();
     connect(ui_.formulaField, &QLineEdit::textChanged, this, &FormulaMassWindow::compute);
     connect(ui_.formulaField, &QLineEdit::returnPressed, this, &FormulaMassWindow::goToError);
@@ -42,9 +44,7 @@ FormulaMassWindow::FormulaMassWindow(const WindowServices& services, QWidget* ow
 
 void FormulaMassWindow::showAndRaise()
 {
-    show();
-    raise();
-    activateWindow();
+    bringToFront(this);
     ui_.formulaField->setFocus();
 }
 

@@ -16,8 +16,10 @@ namespace titrava {
 void FormulaMassWindow::buildLayout()
 {
     setWindowTitle(QStringLiteral("Formula Mass"));
+    decideZoom(this, 7200, 4695);
     setDefaultFont(this);
-    setFixedSize(px(7200), px(4695));
+    setTwipsSize(this, 7200, 4695);
+    setWindowPlace(this, 600, 900);
 
     QLabel* prompt = addLabel(this, QStringLiteral("&Formula:"), {120, 165, 1095, 255});
     ui_.formulaField = named("txtFormula", addTextBox(this, {1200, 120, 3615, 315},

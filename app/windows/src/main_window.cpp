@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
@@ -32,9 +33,14 @@ void clearResult(QLabel* result)
 MainWindow::MainWindow(const WindowServices& services) : services_(services)
 {
     setObjectName(QStringLiteral("Form1"));
+    // The client area and, roughly, the menu bar above it.
+    decideZoom(this, kClientWidth, kClientHeight + kMenuBarHeight);
     buildLayout();
-    move(px(3300), px(1995));
+    setWindowPlace(this, 3300, 1995);
+    // As large as its client area, which a change of zoom resizes.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     connectHandlers();
+    services_.zoom.follow(this, false);  // its View menu has the keys
 }
 
 void MainWindow::connectHandlers()
@@ -80,6 +86,10 @@ void MainWindow::connectHandlers()
     connect(ui_.formulaMassAction, &QAction::triggered, this, &MainWindow::formulaMassRequested);
     connect(ui_.showWorkingAction, &QAction::triggered, this, &MainWindow::workingRequested);
     connect(ui_.aboutAction, &QAction::triggered, this, &MainWindow::aboutBoxRequested);
+    connect(ui_.zoomInAction, &QAction::triggered, &services_.zoom, &WindowZoom::zoomIn);
+    connect(ui_.zoomOutAction, &QAction::triggered, &services_.zoom, &WindowZoom::zoomOut);
+    connect(ui_.actualSizeAction, &QAction::triggered, &services_.zoom, &WindowZoom::actualSize);
+    connect(&services_.zoom, &WindowZoom::changed, this, &MainWindow::showZoomChoices);
 }
 
 void MainWindow::load()

@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -36,7 +37,7 @@ void MainWindow::buildLayout()
     setWindowTitle(QStringLiteral("Titrava"));
     auto* client = new QWidget(this);
     setDefaultFont(client);
-    client->setFixedSize(px(6060), px(5460));
+    setTwipsSize(client, kClientWidth, kClientHeight);
     setCentralWidget(client);
 
     ui_.tabs = named("SSTab1", new TabStrip(client));
@@ -72,7 +73,7 @@ void MainWindow::buildLayout()
 
     auto* statusBar = new QStatusBar(client);
     statusBar->setSizeGripEnabled(false);
-    placeTwips(statusBar, 0, 5460 - 375, 6060, 375);
+    placeTwips(statusBar, 0, kClientHeight - 375, kClientWidth, 375);
     ui_.statusText = named("StatusBar1", new QLabel(statusBar));
     statusBar->addWidget(ui_.statusText, 1);
 
@@ -145,7 +146,7 @@ void MainWindow::buildConcentrationPage(QWidget* page)
     setBackColor(ui_.concentrationPage.concentrationLabel, rgb(64, 64, 0));
     QLabel* unit = addLabel(page, QStringLiteral("mol dm"), {4560, 2040, 0, 0});
     setControlFont(unit, kArial, 9.75);
-    unit->adjustSize();
+    unit->adjustSize();  // in its own font
     addExponent(page, QStringLiteral("-3"), 5160, 1920);
 }
 
@@ -158,7 +159,7 @@ void MainWindow::buildAboutPage(QWidget* page)
         QLabel* label = addLabel(ui_.versionFrame, text, sized ? Box{box.x, box.y, 15, 15} : box);
         setDefaultFont(label);
         if (sized)
-            label->adjustSize();
+            moveTwips(label, box.x, box.y);
         else
             label->setWordWrap(true);
         setForeColor(label, colour);
@@ -179,6 +180,14 @@ void MainWindow::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     ui_.exitAction = named("mnuExit", file->addAction(QStringLiteral("E&xit")));
+    QMenu* view = named("mnuView", menuBar()->addMenu(tr("&View")));
+    ui_.zoomInAction = named("mnuZoomIn", view->addAction(tr("Zoom &In")));
+    ui_.zoomInAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    ui_.zoomOutAction = named("mnuZoomOut", view->addAction(tr("Zoom &Out")));
+    ui_.zoomOutAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    ui_.actualSizeAction = named("mnuActualSize", view->addAction(tr("&Actual Size")));
+    ui_.actualSizeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     ui_.massCalculatorAction =
         named("mnuMassCalc", tools->addAction(QStringLiteral("&Mass Calculator")));
@@ -192,6 +201,18 @@ void MainWindow::buildMenus()
         named("mnuShowWorking", tools->addAction(QStringLiteral("Show &Working")));
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     ui_.aboutAction = named("mnuAbout", help->addAction(QStringLiteral("About")));
+    // The menus grow with the windows, for the back of the room.
+    setDesignFont(menuBar(), menuBar()->font());
+    for (QMenu* menu : {file, view, tools, help})
+        setDesignFont(menu, menu->font());
+    showZoomChoices();
+}
+
+void MainWindow::showZoomChoices()
+{
+    ui_.zoomInAction->setEnabled(services_.zoom.canZoomIn());
+    ui_.zoomOutAction->setEnabled(services_.zoom.canZoomOut());
+    ui_.actualSizeAction->setEnabled(services_.zoom.canZoomOut());
 }
 
 }  // namespace titrava

@@ -2,6 +2,7 @@
 
 #include <titrava/logic/element_loader.h>
 #include <titrava/logic/molar_mass_calculator.h>
+#include <titrava/windows/caption_fit.h>
 #include <titrava/windows/program_title.h>
 #include <titrava/windows/text_bridge.h>
 #include <titrava/windows/twips.h>
@@ -28,7 +29,8 @@ PeriodicTableWindow::PeriodicTableWindow(const WindowServices& services) : servi
 {
     setObjectName(QStringLiteral("Form2"));
     buildLayout();
-    move(px(60), px(345));
+    setWindowPlace(this, 60, 345);
+    services_.zoom.follow(this);
     for (int n = 1; n <= kElementCount; ++n)
         connect(ui_.elementButtons[static_cast<std::size_t>(n)], &QPushButton::clicked, this,
                 [this, n] { elementClicked(n); });
@@ -73,8 +75,12 @@ void PeriodicTableWindow::setModeControlsVisible(bool visible)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{
              ui_.clearButton, ui_.selectedCaption, ui_.selectedLabel, ui_.totalCaption,
-             ui_.totalLabel, ui_.waterButton, ui_.formulaLabel})
+             ui_.totalLabel, ui_.waterButton, ui_.formulaLabel}) {
         control->setVisible(visible);
+        // Hidden when the window's captions were last fitted, at another zoom perhaps.
+        if (visible)
+            fitCaption(control);
+    }
 }
 
 void PeriodicTableWindow::elementClicked(int n)

@@ -80,8 +80,9 @@ constexpr int groupLabelY(int group)
 void PeriodicTableWindow::buildLayout()
 {
     setWindowTitle(QStringLiteral("Periodic Table"));
+    decideZoom(this, 7335, 4515);
     setDefaultFont(this);
-    setFixedSize(px(7335), px(4515));
+    setTwipsSize(this, 7335, 4515);
     ui_.frame = named("Frame1", addFrame(this, QString(), {0, 0, 7335, 4095}));
     buildElementButtons();
     buildNumberLabels();

@@ -32,6 +32,7 @@ Program::Program(Module1& m, ProgramSetup setup)
                 massCalc_,
                 working_,
                 conventions_,
+                zoom_,
                 setup_.saveFiles ? setup_.saveFiles : &fileDialog_},
       periodicTable_([this] {
           // The periodic table's load step: the table is read on the run's first need of it.
@@ -58,10 +59,11 @@ Program::~Program() = default;
 
 void Program::start()
 {
+    zoom_.restore();
     mainWindow_ = std::make_unique<MainWindow>(services_);
     connectWindows(*mainWindow_);
     // Shown before its load step opens the tip window, so that nothing delays it on screen.
-    mainWindow_->show();
+    bringToFront(mainWindow_.get());
     mainWindow_->load();
 }
 

@@ -4,6 +4,7 @@
 #include <titrava/windows/controls.h>
 #include <titrava/windows/text_bridge.h>
 #include <titrava/windows/twips.h>
+#include <titrava/windows/window_front.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@ WorkingWindow::WorkingWindow(const WindowServices& services, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmWorking"));
     buildLayout();
+    services_.zoom.follow(this);
     connect(ui_.copyButton, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(qtText(services_.working.text())); });
 }
@@ -25,8 +27,10 @@ WorkingWindow::WorkingWindow(const WindowServices& services, QWidget* owner)
 void WorkingWindow::buildLayout()
 {
     setWindowTitle(QStringLiteral("Working"));
+    decideZoom(this, 8400, 4695);
     setDefaultFont(this);
-    setFixedSize(px(8400), px(4695));
+    setTwipsSize(this, 8400, 4695);
+    setWindowPlace(this, 900, 1200);
     addLabel(this, QStringLiteral("The last calculation:"), {120, 120, 3000, 255});
     ui_.lastLabel = named("lblLast", addLabel(this, QString(), {120, 420, 8160, 855}));
     ui_.lastLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -43,9 +47,7 @@ void WorkingWindow::buildLayout()
 void WorkingWindow::showAndRaise()
 {
     refresh();
-    show();
-    raise();
-    activateWindow();
+    bringToFront(this);
 }
 
 void WorkingWindow::refresh()

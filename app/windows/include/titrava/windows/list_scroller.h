@@ -30,6 +30,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void placeBar();
+
     QWidget* view_;
     QLabel* list_;
     QScrollBar* bar_;

@@ -65,6 +65,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    static constexpr int kClientWidth = 6060;  // twips
+    static constexpr int kClientHeight = 5460;
+    static constexpr int kMenuBarHeight = 300;
+
     // The controls, each also named as designed (objectName, in the layout).
     struct MassPage {  // "What mass of compound is needed?"
         QLineEdit* molarMassField = nullptr;
@@ -101,6 +105,9 @@ private:
         QAction* formulaMassAction = nullptr;
         QAction* showWorkingAction = nullptr;
         QAction* aboutAction = nullptr;
+        QAction* zoomInAction = nullptr;
+        QAction* zoomOutAction = nullptr;
+        QAction* actualSizeAction = nullptr;
     };
 
     void buildLayout();
@@ -109,6 +116,7 @@ private:
     void buildAboutPage(QWidget* page);
     void buildMenus();
     void connectHandlers();
+    void showZoomChoices();
 
     void openPropertiesViewer();
     void computeMass();
