@@ -20,5 +20,5 @@ function(titrava_shlibdeps component binaries)
   set(CPACK_DEBIAN_${name}_PACKAGE_DEPENDS "${depends}" PARENT_SCOPE)
 endfunction()
 
-titrava_shlibdeps(titrava "${titrava_binaries}")
+titrava_shlibdeps(titrava "${titrava_binaries}" ${CPACK_TITRAVA_PROGRAM_DEPENDS})
 titrava_shlibdeps(dev "${dev_binaries}" ${CPACK_TITRAVA_DEV_DEPENDS})

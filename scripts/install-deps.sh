@@ -7,9 +7,12 @@ set -euo pipefail
 build_pkgs=(g++ make cmake pkg-config qt6-base-dev libgl-dev libxkbcommon-dev
             qt6-svg-dev             # plots saved as SVG
             librsvg2-bin scdoc      # the PNG icons and the manual pages, made at build time
+            qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools libqt6help6
+            libqt6sql6-sqlite       # the in-program manual: its help generator, engine and index
+            fonts-dejavu-core       # the manual's pictures of the windows, taken at build time
             dpkg-dev file)          # cpack's Debian packages: dpkg-shlibdeps finds their dependencies
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format python3
-           xvfb xauth fonts-dejavu-core libx11-dev imagemagick
+           xvfb xauth libx11-dev imagemagick
            desktop-file-utils appstream lintian
            libcsv-dev              # tests read exported CSV back through an independent parser
            bodr python3-periodictable python3-pymatgen   # sources that regenerate elements.dat

@@ -4,7 +4,8 @@
 #         [-DLOCALE=...] [-DALONE=folder] [-DENV=NAME=value|...] -P run_command.cmake
 # An empty OUT or ERR means that output must be empty; NOT_ERR is what stderr must not match.
 # ALONE copies the program into a fresh folder without its data files first. ENV sets
-# variables for the run.
+# variables for the run. The user's and the system's settings folders are empty ones unless
+# ENV names others, so that no setting of the machine's changes what a test sees.
 unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
 unset(ENV{QT_QPA_PLATFORM})
@@ -12,6 +13,9 @@ if(NOT LOCALE)
   set(LOCALE C.UTF-8)
 endif()
 set(ENV{LC_ALL} ${LOCALE})
+
+set(ENV{XDG_CONFIG_HOME} "${CMAKE_CURRENT_BINARY_DIR}/no-settings/user")
+set(ENV{XDG_CONFIG_DIRS} "${CMAKE_CURRENT_BINARY_DIR}/no-settings/system")
 
 string(REPLACE "|" ";" variables "${ENV}")
 foreach(variable IN LISTS variables)

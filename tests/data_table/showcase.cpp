@@ -20,6 +20,19 @@
 using titrava::testing::control;
 using titrava::testing::findWindow;
 
+namespace {
+
+// A message box would wait for a click that never comes (the small table has gaps).
+class MessagesOnStandardError final : public titrava::MessageBoxes {
+public:
+    void show(QWidget*, const QString&, const QString& text) override
+    {
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    }
+};
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -31,8 +44,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     titrava::Module1 shared;
+    MessagesOnStandardError messages;
     titrava::ProgramSetup setup;
     setup.programDir = QString::fromLocal8Bit(argv[1]);
+    setup.messages = &messages;
     titrava::StartupSetting().store(false);
     titrava::Program program(shared, std::move(setup));
     program.start();

@@ -44,6 +44,24 @@ TEST(AmountReader, UnitsAndFiguresAsWritten)
     }
 }
 
+// Where the region writes a decimal comma, a pupil may write amounts with it or with the point;
+// elsewhere the comma is no decimal sign.
+TEST(AmountReader, TheRegionsDecimalSeparator)
+{
+    const auto solution = readAmount("25,0 cm3 @ 0,100 M", ',');
+    ASSERT_TRUE(solution.ok()) << solution.failure().message;
+    EXPECT_DOUBLE_EQ(solution->value, 0.025);
+    EXPECT_DOUBLE_EQ(solution->concentration, 0.1);
+    EXPECT_EQ(solution->figures, 3);
+    const auto point = readAmount("12.60 g", ',');
+    ASSERT_TRUE(point.ok());
+    EXPECT_EQ(point->figures, 4);
+    const auto comma = readAmount("1,5 g");
+    ASSERT_FALSE(comma.ok());
+    EXPECT_EQ(comma.failure().message,
+              "The unit of \"1,5 g\" is not known: write g, mol, cm3, ml, dm3 or l.");
+}
+
 TEST(AmountReader, SaysWhatIsWrong)
 {
     const struct {

@@ -191,5 +191,19 @@ TEST(ConventionMass, TheWorkingNamesTheConventionInATranslatedPattern)
     installTranslator({});
 }
 
+// Mark schemes: Mr CuSO4·5H2O = 63.5 + 32 + 9 × 16 + 10 × 1 = 249.5 with a secondary data sheet.
+TEST(ConventionMass, TheFormulasWorkingAddsEachMassAsManyTimesAsItsAtoms)
+{
+    const auto r = computeFormulaMass(smallTable(), "CuSO4·5H2O", '.', kWhole);
+    ASSERT_TRUE(r.ok());
+    const Working working = formulaMassWorking(r.value(), kWhole);
+    EXPECT_EQ(working.calculator, Calculator::FormulaMass);
+    EXPECT_EQ(working.lines,
+              (std::vector<std::string>{"Ar(Cu) = 63.5, school-whole", "Ar(S) = 32, school-whole",
+                                        "Ar(O) = 16, school-whole", "Ar(H) = 1, school-whole",
+                                        "M(CuSO₄·5H₂O) = 63.5 + 32 + 9 × 16 + 10 × 1 = 249.5 g "
+                                        "mol⁻¹"}));
+}
+
 }  // namespace
 }  // namespace titrava

@@ -142,7 +142,8 @@ struct CommandRun {
 CommandRun run(const std::vector<std::string>& formulas)
 {
     std::ostringstream out, err;
-    const int status = runMolarMassCommand(smallTable(), formulas, '.', out, err);
+    const int status =
+        runMolarMassCommand(smallTable(), formulas, '.', builtInConvention(), out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -151,7 +152,9 @@ TEST(MolarMassCommand, PrintsEachFormulaAndReportsEachError)
     const auto ok = run({"H2O", "NaCl"});
     EXPECT_EQ(ok.status, 0);
     EXPECT_EQ(ok.err, "");
-    EXPECT_NE(ok.out.find("Molar mass of H2O: 18.015 g/mol\n\nSymbol"), std::string::npos)
+    EXPECT_NE(ok.out.find("Ar(O) = 15.999, iupac\nM(H₂O) = 2 × 1.008 + 15.999 = 18.015 g mol⁻¹\n"
+                          "Molar mass of H2O: 18.015 g/mol\n\nSymbol"),
+              std::string::npos)
         << ok.out;
     EXPECT_NE(ok.out.find("Molar mass of NaCl: 58.44 g/mol\n"), std::string::npos) << ok.out;
 

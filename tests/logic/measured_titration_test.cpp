@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -101,7 +103,9 @@ TEST(MeasuredTitration, FailuresNameTheLine)
 
 TEST(MeasuredTitration, ReadsAFileAndRefusesWhatIsNone)
 {
-    const auto folder = std::filesystem::temp_directory_path() / "titrava-measured-test";
+    // Of this process alone: other runs of the suite may share the machine.
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("titrava-measured-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const auto file = folder / "readings.csv";
     std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF" << kLogged;

@@ -1,5 +1,6 @@
 #include "table_fixture.h"
 #include <titrava/logic/click_formula.h>
+#include <titrava/logic/convention.h>
 #include <titrava/logic/formula_mass.h>
 #include <titrava/logic/molar_mass_calculator.h>
 
@@ -7,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -166,6 +168,96 @@ TEST(MolarMassCalculator, ClearEmptiesEverythingAndLeavesNothingToUndo)
     EXPECT_FALSE(calc.canUndo());
     EXPECT_FALSE(calc.undo().has_value());
     EXPECT_EQ(calc.addElement(Cl, '.')->formula, "Cl");  // starts afresh
+}
+
+Convention convention(const char* name, MassRounding rounding,
+                      std::map<int, std::string> overrides = {})
+{
+    Convention c = builtInConvention();
+    c.name = name;
+    c.massRounding = rounding;
+    c.massOverrides = std::move(overrides);
+    return c;
+}
+
+const Convention kWhole =
+    convention("school-whole", MassRounding::Whole, {{Cl, "35.5"}, {Cu, "63.5"}});
+const Convention kOneDecimal = convention("school-one-decimal", MassRounding::OneDecimal);
+
+// Mark schemes of secondary exams (data sheets with whole numbers, Cl 35.5 and Cu 63.5) give
+// Mr CuSO4 = 159.5, CuSO4·5H2O = 249.5 and HCl = 36.5; those of advanced-level exams (masses to
+// one decimal place) CuSO4 = 159.6 and H2O = 18.0.
+TEST(MolarMassCalculator, UnderAConventionItAddsTheDataSheetsMasses)
+{
+    const struct {
+        const Convention* convention;
+        std::vector<int> clicks;
+        const char* selected;
+        const char* total;
+    } cases[] = {
+        {&kWhole, {Cu, S, O, O, O, O}, "16", "159.5"},
+        {&kWhole, {Cu, S, O, O, O, O, W, W, W, W, W}, "18", "249.5"},
+        {&kWhole, {H, Cl}, "35.5", "36.5"},
+        {&kOneDecimal, {Cu, S, O, O, O, O}, "16.0", "159.6"},
+        {&kOneDecimal, {H, H, O}, "16.0", "18.0"},
+        {&kOneDecimal, {W}, "18.0", "18.0"},
+    };
+    for (const auto& c : cases) {
+        Module1 m = tableWithMasses();
+        MolarMassCalculator calc(m);
+        EXPECT_FALSE(calc.setConvention(*c.convention, '.').has_value()) << "nothing added yet";
+        Result<MassCalcView> view = MassCalcView{};
+        for (const int n : c.clicks)
+            view = n == W ? calc.addWater('.') : calc.addElement(n, '.');
+        ASSERT_TRUE(view.ok());
+        EXPECT_EQ(view->screen, (MassCalcScreen{c.selected, c.total, c.total, c.total}))
+            << c.convention->name << " " << view->formula;
+    }
+}
+
+TEST(MolarMassCalculator, AnotherConventionAddsTheSameClicksAgain)
+{
+    Module1 m = tableWithMasses();
+    MolarMassCalculator calc(m);
+    for (const int n : {Cu, S, O, O, O, O})
+        (void)calc.addElement(n, '.');
+    EXPECT_EQ(calc.screen().total, "159.602");
+    calc.setFields("159.602", "12");  // the pupil typed over the concentration page's field
+
+    const auto view = calc.setConvention(kWhole, '.');
+    ASSERT_TRUE(view.has_value());
+    EXPECT_EQ(view->screen, (MassCalcScreen{"16", "159.5", "159.5", "12"}));
+    EXPECT_EQ(view->formula, "CuSO₄");
+    EXPECT_EQ(m.MolarMassTotal, 159.5f);
+    EXPECT_FALSE(calc.setConvention(kWhole, '.').has_value()) << "the same again";
+
+    // Undo steps back through the additions as the new convention weighs them.
+    EXPECT_EQ(calc.undo()->screen.total, "143.5");
+    EXPECT_EQ(calc.addElement(O, '.')->screen.total, "159.5");
+    for (int left = 6; left > 0; --left)
+        ASSERT_TRUE(calc.undo().has_value());
+    EXPECT_FALSE(calc.canUndo());
+    EXPECT_EQ(m.MolarMassTotal, 0.0f);
+}
+
+TEST(MolarMassCalculator, TheWorkingNamesTheConventionAndEndsAtTheTotal)
+{
+    Module1 m = tableWithMasses();
+    MolarMassCalculator calc(m);
+    EXPECT_TRUE(calc.working().lines.empty());
+    (void)calc.setConvention(kWhole, '.');
+    for (const int n : {Cu, S, O, O, O, O})
+        (void)calc.addElement(n, '.');
+    const std::vector<std::string> lines = {"Ar(Cu) = 63.5, school-whole",
+                                            "Ar(S) = 32, school-whole", "Ar(O) = 16, school-whole",
+                                            "M(CuSO₄) = 63.5 + 32 + 4 × 16 = 159.5 g mol⁻¹"};
+    const auto view = calc.addWater('.');
+    EXPECT_EQ(view->working.calculator, Calculator::MolarMassTotal);
+    EXPECT_EQ(view->working.lines.back(),
+              "M(CuSO₄·H₂O) = 63.5 + 32 + 5 × 16 + 2 × 1 = 177.5 g mol⁻¹");
+    EXPECT_EQ(calc.undo()->working.lines, lines);
+    EXPECT_EQ(calc.working().lines, lines);
+    EXPECT_TRUE(calc.clear().working.lines.empty());
 }
 
 }  // namespace

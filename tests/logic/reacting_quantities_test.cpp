@@ -208,12 +208,12 @@ TEST_F(ReactingQuantitiesTest, SolutionsGasesAndElectrons)
     EXPECT_TRUE(has(burnt->working, "n(H₂) = V ÷ Vm = 1.2 dm³ ÷ 24 dm³ mol⁻¹ = 0.0500 mol"));
 }
 
-TEST_F(ReactingQuantitiesTest, FixedFiguresAndTheRegionsSeparator)
+TEST_F(ReactingQuantitiesTest, FixedDecimalsAndTheRegionsSeparator)
 {
     auto s = tableSettings();
-    s.figures = 3;
+    s.rounding = {ResultRounding::Rule::FixedDecimals, 1};
     s.decimalSeparator = ',';
-    const auto q = react("CaCO3 -> CaO + CO2", {{{"CaCO3", "25 g"}}, "CaO", "12.6 g"}, s);
+    const auto q = react("CaCO3 -> CaO + CO2", {{{"CaCO3", "25 g"}}, "CaO", "12,6 g"}, s);
     ASSERT_TRUE(q.ok());
     EXPECT_TRUE(has(q->summary, "Theoretical yield of CaO: 14,0 g"));
     EXPECT_TRUE(has(q->summary, "Percentage yield: 90,0 %"));

@@ -60,6 +60,21 @@ TEST(SignificantFigures, FormatsHalfAwayFromZeroWithTrailingZeros)
             << c.value << " to " << c.figures;
 }
 
+TEST(SignificantFigures, StandardFormWhateverTheSize)
+{
+    const struct {
+        double value;
+        int figures;
+        char separator;
+        const char* text;
+    } cases[] = {
+        {500000, 1, '.', "5 × 10⁵"},      {1e6, 2, '.', "1.0 × 10⁶"},  {0.5, 2, ',', "5,0 × 10⁻¹"},
+        {-2.5e-7, 2, '.', "-2.5 × 10⁻⁷"}, {9.96, 2, '.', "1.0 × 10¹"}, {0, 3, '.', "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatStandardForm(c.value, c.figures, c.separator), c.text) << c.value;
+}
+
 TEST(SignificantFigures, RoundsHalvesUpOnTheDecimalForm)
 {
     const struct {

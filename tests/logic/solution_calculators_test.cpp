@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace titrava {
 namespace {
@@ -106,6 +107,72 @@ TEST(MassNeeded, FromTheMolarMassCalculatorInEitherRegion)
         ASSERT_TRUE(r.ok()) << road->total;
         EXPECT_EQ(r->text, separator == ',' ? "1,461g" : "1.461g") << road->total;
     }
+}
+
+Convention conventionNamed(const char* name)
+{
+    Convention c = builtInConvention();
+    c.name = name;
+    return c;
+}
+
+TEST(SolutionCalculators, TheDefaultConventionChangesNothing)
+{
+    for (const char separator : {'.', ','}) {
+        const auto plain = computeMassNeeded("58.44", "0.1", "250", separator);
+        const auto under = computeMassNeeded("58.44", "0.1", "250", separator, builtInConvention());
+        ASSERT_TRUE(plain.ok() && under.ok());
+        EXPECT_EQ(under->text, plain->text);
+        EXPECT_EQ(under->working.lines, plain->working.lines);
+        const auto plainC = computeConcentration("58.44", "5.844", "1000", separator);
+        const auto underC =
+            computeConcentration("58.44", "5.844", "1000", separator, builtInConvention());
+        ASSERT_TRUE(plainC.ok() && underC.ok());
+        EXPECT_EQ(underC->text, plainC->text);
+        EXPECT_EQ(underC->working.lines, plainC->working.lines);
+    }
+    // Failures stay failures of the same kind.
+    EXPECT_EQ(outcomeOf(computeMassNeeded("x", "1", "1", '.', conventionNamed("school-whole"))),
+              Overflow);
+    EXPECT_EQ(outcomeOf(computeConcentration("1", "1", "0", '.', conventionNamed("school-whole"))),
+              Dropped);
+}
+
+// A textbook example: 250 cm³ of 0.100 mol dm⁻³ copper(II) sulfate takes 0.0250 mol, which is
+// 0.0250 × 159.5 = 3.99 g with the data sheet's Mr. The label keeps its own text.
+TEST(SolutionCalculators, AnotherConventionAnswersInItsRoundingAndNamesItself)
+{
+    const Convention whole = conventionNamed("school-whole");
+    const auto mass = computeMassNeeded("159.5", "0.100", "250", '.', whole);
+    ASSERT_TRUE(mass.ok());
+    EXPECT_EQ(mass->text, "3.9875g");
+    EXPECT_EQ(mass->working.lines,
+              (std::vector<std::string>{
+                  "m = c × V × M = 0.1 mol dm⁻³ × 0.250 dm³ × 159.5 g mol⁻¹ = 3.9875 g",
+                  "Answer: m = 3.99 g, to 3 significant figures as in the least precise datum, "
+                  "school-whole"}));
+
+    // A half in the last figure goes up as the label shows it (1.045), though the single
+    // precision number lies a little below it (1.04499996).
+    const auto half = computeMassNeeded("41,8", "0,100", "250", ',', whole);
+    ASSERT_TRUE(half.ok());
+    EXPECT_EQ(half->text, "1,045g");
+    EXPECT_EQ(half->working.lines.back(),
+              "Answer: m = 1,05 g, to 3 significant figures as in the least precise datum, "
+              "school-whole");
+
+    // A school's own: volumes in ml and l, answers to two decimal places.
+    Convention own = conventionNamed("our-school");
+    own.volumeUnits = VolumeUnits::Millilitres;
+    own.resultRounding = {ResultRounding::Rule::FixedDecimals, 2};
+    const auto concentration = computeConcentration("58.44", "5.844", "1000", '.', own);
+    ASSERT_TRUE(concentration.ok());
+    EXPECT_EQ(concentration->text, "0.1");
+    EXPECT_EQ(
+        concentration->working.lines,
+        (std::vector<std::string>{"n = m ÷ M = 5.844 g ÷ 58.44 g mol⁻¹ = 0.1 mol",
+                                  "c = n ÷ V = 0.1 mol ÷ 1.000 l = 0.1 mol l⁻¹",
+                                  "Answer: c = 0.10 mol l⁻¹, to 2 decimal places, our-school"}));
 }
 
 }  // namespace

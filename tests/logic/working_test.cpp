@@ -138,5 +138,33 @@ TEST(WorkingHistory, KeepsOnlyFinishedCalculationsNewestFirst)
               "m = c × V × M = 0.1 mol dm⁻³ × 0.250 dm³ × 58.44 g mol⁻¹ = 1.461 g\n");
 }
 
+TEST(WorkingHistory, ACalculationStillBeingBuiltKeepsOnlyItsLatestWorking)
+{
+    const auto working = [](Calculator calculator, std::string line) {
+        return Working{calculator, line.empty() ? std::vector<std::string>{}
+                                                : std::vector<std::string>{std::move(line)}};
+    };
+    WorkingHistory history;
+    history.revise(working(Calculator::FormulaMass, "M(Na) = 22.990 g mol⁻¹"));
+    history.revise(working(Calculator::FormulaMass, "M(NaCl) = 58.44 g mol⁻¹"));
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history.last()->lines[0], "M(NaCl) = 58.44 g mol⁻¹");
+
+    // Another calculation in between: the next formula is a working of its own.
+    EXPECT_TRUE(history.record(computeMassNeeded("58.44", "0.1", "250", '.')));
+    history.revise(working(Calculator::FormulaMass, "M(KCl) = 74.55 g mol⁻¹"));
+    history.revise(working(Calculator::MolarMassTotal, "M(Cu) = 63.546 g mol⁻¹"));
+    ASSERT_EQ(history.size(), 4u);
+
+    // Emptied (the total cleared): taken back, and only the same calculator's.
+    history.revise(working(Calculator::MolarMassTotal, ""));
+    history.revise(working(Calculator::MolarMassTotal, ""));
+    ASSERT_EQ(history.size(), 3u);
+    EXPECT_EQ(history.text().substr(0, history.text().find('\n', 13)),
+              "Formula mass\nM(KCl) = 74.55 g mol⁻¹");
+    EXPECT_EQ(history.entries()[1].calculator, Calculator::MassNeeded);
+    EXPECT_EQ(history.entries()[2].lines[0], "M(NaCl) = 58.44 g mol⁻¹");
+}
+
 }  // namespace
 }  // namespace titrava

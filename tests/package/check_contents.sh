@@ -27,6 +27,7 @@ expect "$program_files" \
   ./usr/lib/titrava/conventions/school-whole.convention \
   ./usr/lib/titrava/conventions/school-one-decimal.convention \
   ./usr/share/doc/titrava/conventions.md \
+  ./usr/lib/titrava/manual/titrava.qch \
   "./usr/bin/titrava -> ../lib/titrava/titrava" \
   ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
   ./usr/share/icons/hicolor/scalable/apps/$id.svg \
@@ -70,7 +71,7 @@ done
 [ "$(field "$program" Section)" = science ] || fail "titrava's section is $(field "$program" Section)"
 [ "$(field "$program" Version)" = "$version" ] || fail "titrava's version is $(field "$program" Version)"
 depends="$(field "$program" Depends)"
-for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6; do
+for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libqt6help6 libqt6sql6-sqlite; do
   grep -q "\b$library\b" <<<"$depends" || fail "titrava does not depend on $library: $depends"
 done
 grep -q "titrava (= $version)" <<<"$(field "$dev" Depends)" || fail "libkurvex-dev does not depend on this titrava"

@@ -4,8 +4,10 @@
 // Each step prints what it saw; a step that fails ends the program with status 3.
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -113,11 +115,6 @@ void openDataTable()
 void openPeriodicTable()
 {
     QWidget* main = window(QStringLiteral("Titrava"));
-    QWidget* tip = window(QStringLiteral("Chemist of the Day"));
-    if (!check(main != nullptr, "the main window is shown") ||
-        !check(tip != nullptr && labelWith(tip, QStringLiteral("was not found")) == nullptr,
-               "the tip window shows a tip"))
-        return;
     QPushButton* open = button(main, QStringLiteral("Periodic Table of Elements"));
     if (!check(open != nullptr, "the main window offers the periodic table"))
         return;
@@ -125,6 +122,18 @@ void openPeriodicTable()
     if (!check(labelWith(main, QStringLiteral("Ready")) != nullptr, "the element data loaded"))
         return;
     QTimer::singleShot(kStepMilliseconds, openDataTable);
+}
+
+void checkManual()
+{
+    QWidget* help = window(QStringLiteral("The main window - Titrava Manual"));
+    auto* page = help != nullptr ? help->findChild<QTextBrowser*>() : nullptr;
+    if (!check(page != nullptr, "F1 opens the manual at the main window's page") ||
+        !check(page->toPlainText().contains(QStringLiteral("What mass of compound is needed?")),
+               "the page is read from the package's manual"))
+        return;
+    help->close();
+    QTimer::singleShot(kStepMilliseconds, openPeriodicTable);
 }
 
 // A message box of the program would hold a step in its own event loop; this timer still
@@ -139,9 +148,22 @@ void watchdog()
     std::_Exit(3);
 }
 
+void openManual()
+{
+    QWidget* main = window(QStringLiteral("Titrava"));
+    QWidget* tip = window(QStringLiteral("Chemist of the Day"));
+    if (!check(main != nullptr, "the main window is shown") ||
+        !check(tip != nullptr && labelWith(tip, QStringLiteral("was not found")) == nullptr,
+               "the tip window shows a tip"))
+        return;
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(main, &f1);
+    QTimer::singleShot(kStepMilliseconds, checkManual);
+}
+
 void start()
 {
-    QTimer::singleShot(kStepMilliseconds, openPeriodicTable);
+    QTimer::singleShot(kStepMilliseconds, openManual);
     QTimer::singleShot(kWatchdogMilliseconds, watchdog);
 }
 

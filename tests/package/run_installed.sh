@@ -1,14 +1,15 @@
 #!/bin/bash
 # Unpacks the program's package into a scratch root and runs the installed program from
 # another working directory: --version, then offscreen through its windows with the driver
-# library (driver.cpp), which opens the periodic table and the data table, plots and quits.
+# library (driver.cpp), which opens the manual with F1, the periodic table and the data table,
+# plots and quits.
 #   run_installed.sh <folder of the .deb files> <driver library> <version>
 set -euo pipefail
 debs="$1"; driver="$2"; version="$3"
 scratch="$(realpath "$(mktemp -d)")"
 trap 'rm -rf "$scratch"' EXIT
 root="$scratch/root"
-mkdir -p "$root" "$scratch/elsewhere" "$scratch/config"
+mkdir -p "$root" "$scratch/elsewhere" "$scratch/config" "$scratch/cache"
 dpkg-deb -x "$debs/titrava_${version}_amd64.deb" "$root"
 cd "$scratch/elsewhere"
 
@@ -16,7 +17,8 @@ printed="$("$root/usr/bin/titrava" --version)"
 [ "$printed" = "titrava $version" ] || { echo "FAILED: --version printed '$printed'" >&2; exit 1; }
 
 status=0
-output="$(env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$scratch/config" LD_PRELOAD="$driver" \
+output="$(env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache" \
+          LD_PRELOAD="$driver" \
           timeout 120 "$root/usr/bin/titrava" 2>&1)" || status=$?
 echo "$output"
 [ "$status" -eq 0 ] || { echo "FAILED: the program ended with status $status" >&2; exit 1; }

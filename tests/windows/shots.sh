@@ -4,9 +4,14 @@
 set -euo pipefail
 bin="$1"; data="$2"; out="$3"
 mkdir -p "$out"
-export XDG_CONFIG_HOME="$(mktemp -d)"
-for window in main concentration aboutpage masscalc properties tip about main-dark formulamass clickformula working; do
-  "$bin/windows_showcase" "$window" "$data" > "$out/$window.geometry" &
+here="$(cd "$(dirname "$0")" && pwd)"
+export XDG_CONFIG_HOME="$(mktemp -d)" XDG_CACHE_HOME="$(mktemp -d)"
+for window in main concentration aboutpage masscalc properties tip about main-dark formulamass \
+              clickformula working equations yield equations-dark settings settings-dark \
+              conventionmass conventionworking help help-periodic; do
+  # The Settings window over a school's folder that sets a default and holds a faulty file.
+  case "$window" in settings*) system="$here/data/school" ;; *) system="$XDG_CONFIG_HOME/none" ;; esac
+  XDG_CONFIG_DIRS="$system" "$bin/windows_showcase" "$window" "$data" > "$out/$window.geometry" &
   pid=$!
   sleep 1.5
   import -window root "$out/screen.png"

@@ -1,52 +1,29 @@
 // Shows one of the program's windows on its own, for screenshots under Xvfb:
 //   windows_showcase <main|concentration|aboutpage|masscalc|properties|tip|about|formulamass|
-//                     clickformula|working>[-dark] <folder>
-// With "-dark", under a dark desktop palette.
+//                     clickformula|working|equations|yield|settings|conventionmass|
+//                     conventionworking|help|help-periodic>[-dark] <folder>
+// With "-dark", under a dark desktop palette. The convention ones choose school-whole first.
+// "help" is the manual after F1 in the main window's molar mass field, "help-periodic" after
+// F1 on the periodic table's iron.
 // Prints the window's frame geometry as WxH+X+Y for cropping the screen image.
+#include <titrava/testing/dark_palette.h>
 #include <titrava/testing/window_lookup.h>
 #include <titrava/windows/program.h>
 #include <titrava/windows/tab_strip.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <cstdio>
 
 using titrava::testing::control;
 using titrava::testing::findWindow;
-
-namespace {
-
-// A dark desktop theme's palette, as a user's desktop would hand it to the program.
-QPalette darkPalette()
-{
-    QPalette palette;
-    const auto set = [&palette](QPalette::ColorRole role, QColor colour) {
-        palette.setColor(QPalette::All, role, colour);
-    };
-    set(QPalette::Window, QColor(0x2d, 0x2d, 0x30));
-    set(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
-    set(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-    set(QPalette::AlternateBase, QColor(0x2a, 0x2a, 0x2a));
-    set(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
-    set(QPalette::Button, QColor(0x3c, 0x3c, 0x40));
-    set(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
-    set(QPalette::ToolTipBase, QColor(0x25, 0x25, 0x26));
-    set(QPalette::ToolTipText, QColor(0xe8, 0xe8, 0xe8));
-    set(QPalette::Highlight, QColor(0x26, 0x4f, 0x78));
-    set(QPalette::HighlightedText, Qt::white);
-    set(QPalette::Light, QColor(0x55, 0x55, 0x5a));
-    set(QPalette::Midlight, QColor(0x48, 0x48, 0x4c));
-    set(QPalette::Dark, QColor(0x1a, 0x1a, 0x1a));
-    set(QPalette::Mid, QColor(0x30, 0x30, 0x30));
-    set(QPalette::Shadow, Qt::black);
-    return palette;
-}
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -59,7 +36,7 @@ int main(int argc, char* argv[])
     QString which = QString::fromLocal8Bit(argv[1]);
     if (which.endsWith(QStringLiteral("-dark"))) {
         which.chop(5);
-        QApplication::setPalette(darkPalette());
+        QApplication::setPalette(titrava::testing::darkPalette());
     }
     titrava::Module1 shared;
     titrava::ProgramSetup setup;
@@ -69,7 +46,32 @@ int main(int argc, char* argv[])
     program.start();
     QWidget& main = *findWindow(QStringLiteral("Form1"));
     QWidget* shown = &main;
-    if (which == QStringLiteral("concentration") || which == QStringLiteral("aboutpage")) {
+    if (which.startsWith(QStringLiteral("convention")) || which == QStringLiteral("settings")) {
+        control<QAction>(main, "mnuSettings").trigger();
+        shown = findWindow(QStringLiteral("frmSettings"));
+        auto& box = control<QComboBox>(*shown, "cboConvention");
+        box.setCurrentIndex(box.findData(QStringLiteral("school-whole")));
+        if (which != QStringLiteral("settings"))
+            shown->close();
+    }
+    if (which == QStringLiteral("conventionmass")) {
+        control<QAction>(main, "mnuFormulaMass").trigger();
+        shown = findWindow(QStringLiteral("frmFormulaMass"));
+        control<QLineEdit>(*shown, "txtFormula").setText(QStringLiteral("CuSO4·5H2O"));
+    } else if (which == QStringLiteral("conventionworking")) {
+        // Copper sulfate clicked on the periodic table, then 250 cm³ of a 0.100 mol dm⁻³
+        // solution of it.
+        control<QPushButton>(main, "Command3").click();
+        QWidget& table = *findWindow(QStringLiteral("Form2"));
+        for (int n : {29, 16, 8, 8, 8, 8})
+            control<QPushButton>(table, QStringLiteral("Command1(%1)").arg(n)).click();
+        table.close();
+        control<QLineEdit>(main, "Text2").setText(QStringLiteral("0.100"));
+        control<QLineEdit>(main, "Text3").setText(QStringLiteral("250"));
+        control<QPushButton>(main, "Command1").click();
+        control<QAction>(main, "mnuShowWorking").trigger();
+        shown = findWindow(QStringLiteral("frmWorking"));
+    } else if (which == QStringLiteral("concentration") || which == QStringLiteral("aboutpage")) {
         control<titrava::TabStrip>(main, "SSTab1")
             .setCurrentIndex(which == QStringLiteral("concentration") ? 1 : 2);
     } else if (which == QStringLiteral("masscalc")) {
@@ -104,11 +106,38 @@ int main(int argc, char* argv[])
         control<QPushButton>(main, "Command2").click();
         control<QAction>(main, "mnuShowWorking").trigger();
         shown = findWindow(QStringLiteral("frmWorking"));
+    } else if (which == QStringLiteral("equations") || which == QStringLiteral("yield")) {
+        control<QAction>(main, "mnuEquations").trigger();
+        shown = findWindow(QStringLiteral("frmEquations"));
+        const bool redox = which == QStringLiteral("equations");
+        control<QLineEdit>(*shown, "txtEquation")
+            .setText(redox ? QStringLiteral("KMnO4 + HCl -> KCl + MnCl2 + H2O + Cl2")
+                           : QStringLiteral("CaCO3(s) -> CaO(s) + CO2(g)"));
+        auto& species = control<QTableWidget>(*shown, "grdSpecies");
+        const int amountColumn = 4;
+        species.item(0, amountColumn)
+            ->setText(redox ? QStringLiteral("1.58 g") : QStringLiteral("25 g"));
+        if (redox)
+            species.item(1, amountColumn)->setText(QStringLiteral("25.0 cm3 @ 2.00 M"));
+        auto& product = control<QComboBox>(*shown, "cboProduct");
+        product.setCurrentIndex(
+            product.findText(redox ? QStringLiteral("Cl₂") : QStringLiteral("CaO(s)")));
+        if (!redox)
+            control<QLineEdit>(*shown, "txtActualMass").setText(QStringLiteral("12.6 g"));
     } else if (which == QStringLiteral("tip")) {
         shown = findWindow(QStringLiteral("frmTip"));
     } else if (which == QStringLiteral("about")) {
         control<QAction>(main, "mnuAbout").trigger();
         shown = findWindow(QStringLiteral("frmAbout"));
+    } else if (which == QStringLiteral("help") || which == QStringLiteral("help-periodic")) {
+        QWidget* asking = &control<QLineEdit>(main, "Text1");
+        if (which == QStringLiteral("help-periodic")) {
+            control<QPushButton>(main, "Command3").click();
+            asking = &control<QPushButton>(*findWindow(QStringLiteral("Form2")), "Command1(26)");
+        }
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(asking, &f1);
+        shown = findWindow(QStringLiteral("frmHelp"));
     }
     if (shown != &main)
         main.hide();

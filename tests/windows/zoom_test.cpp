@@ -58,8 +58,7 @@ void PrintTo(const Look& l, std::ostream* out)
     };
     rect(l.text1), rect(l.title), rect(l.iron);
     *out << l.main.width() << "x" << l.main.height() << " " << l.table.width() << "x"
-         << l.table.height() << " " << l.text1Points << " " << l.titlePoints << " "
-         << l.ironPoints;
+         << l.table.height() << " " << l.text1Points << " " << l.titlePoints << " " << l.ironPoints;
 }
 
 Look look()
@@ -126,7 +125,7 @@ TEST_F(Zoom, ScalesPlacesSizesAndFontsOfOpenWindowsAndWindowsOpenedLater)
     EXPECT_NEAR(at200.table.height(), at100.table.height() * 2, 2);
     EXPECT_DOUBLE_EQ(at200.text1Points, 2 * at100.text1Points);
     EXPECT_NEAR(at200.titlePoints, 2 * at100.titlePoints, 0.5);  // fitted afresh
-    EXPECT_GT(at200.ironPoints, 1.8 * at100.ironPoints);  // fitted afresh, perhaps condensed
+    EXPECT_GT(at200.ironPoints, 1.8 * at100.ironPoints);         // fitted afresh, perhaps condensed
 
     // A window opened now opens at the zoom chosen.
     menuItem("mnuAbout").trigger();
@@ -174,8 +173,8 @@ void expectOnScreen(const QWidget& w, const std::string& where)
     const QRect room = w.screen()->availableGeometry();
     EXPECT_TRUE(room.contains(w.frameGeometry()))
         << where << ": frame " << w.frameGeometry().x() << "," << w.frameGeometry().y() << " "
-        << w.frameGeometry().width() << "x" << w.frameGeometry().height() << " on "
-        << room.width() << "x" << room.height();
+        << w.frameGeometry().width() << "x" << w.frameGeometry().height() << " on " << room.width()
+        << "x" << room.height();
 }
 
 TEST_P(OnScreen, EveryWindowOpensWhollyOnItsScreen)
@@ -192,7 +191,7 @@ TEST_P(OnScreen, EveryWindowOpensWhollyOnItsScreen)
     menuItem("mnuShowWorking").trigger();
     // Each window's width at 100 %, in pixels.
     const std::pair<const char*, int> windows[] = {
-        {"Form1", 404},  {"Form2", 489},         {"Form3", 409},     {"frmTip", 361},
+        {"Form1", 404},    {"Form2", 489},          {"Form3", 409},     {"frmTip", 361},
         {"frmAbout", 382}, {"frmFormulaMass", 480}, {"frmWorking", 560}};
     for (const auto& [name, width] : windows) {
         const QWidget& w = window(name);

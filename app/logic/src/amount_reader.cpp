@@ -61,7 +61,8 @@ const Unit* unitAt(std::string_view t, std::size_t pos)
 
 class Reader {
 public:
-    explicit Reader(std::string_view text) : text_(text) {}
+    Reader(std::string_view text, char decimalSeparator) : text_(text), separator_(decimalSeparator)
+    {}
 
     Result<Amount> run()
     {
@@ -134,7 +135,8 @@ private:
     // A positive number at pos_, with the significant figures it is written to.
     std::optional<Failure> number(double& value, int& figures, const char* missing)
     {
-        const auto scanned = detail::scanDecimal(text_, pos_, detail::DecimalSyntax{});
+        const auto scanned = detail::scanDecimal(
+            text_, pos_, detail::DecimalSyntax{'.', false, separator_ == '.' ? '\0' : separator_});
         if (!scanned.found)
             return failing(missing);
         if (scanned.overflow)
@@ -142,25 +144,27 @@ private:
         if (!(scanned.value > 0))
             return failing(TITRAVA_TEXT_NOOP("Amount", "An amount must be more than zero: "
                                                        "\"%1\"."));
-        figures = significantFiguresOf(text_.substr(pos_, scanned.end - pos_), '.').value_or(1);
+        figures =
+            significantFiguresOf(text_.substr(pos_, scanned.end - pos_), separator_).value_or(1);
         value = scanned.value;
         pos_ = scanned.end;
         return std::nullopt;
     }
 
     std::string_view text_;
+    char separator_;
     std::size_t pos_ = 0;
 };
 
 }  // namespace
 
-Result<Amount> readAmount(std::string_view text)
+Result<Amount> readAmount(std::string_view text, char decimalSeparator)
 {
     while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
-    return Reader(text).run();
+    return Reader(text, decimalSeparator).run();
 }
 
 }  // namespace titrava

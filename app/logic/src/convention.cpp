@@ -65,4 +65,9 @@ std::string_view largeVolumeUnit(VolumeUnits units)
     return units == VolumeUnits::Millilitres ? "l" : "dm³";
 }
 
+VolumeUnitTexts volumeUnitTexts(VolumeUnits units)
+{
+    return units == VolumeUnits::Millilitres ? millilitreUnits() : VolumeUnitTexts{};
+}
+
 }  // namespace titrava

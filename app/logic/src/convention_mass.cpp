@@ -82,4 +82,25 @@ std::vector<std::string> atomicMassLines(const FormulaMass& mass, const Conventi
     return lines;
 }
 
+std::string massSumLine(const FormulaMass& mass, std::string_view totalText)
+{
+    std::string terms;
+    for (const auto& row : mass.rows) {
+        if (!terms.empty())
+            terms += " + ";
+        if (row.atoms != 1)
+            terms += std::to_string(row.atoms) + " \u00D7 ";
+        terms += row.atomicMassText;
+    }
+    return "M(" + mass.formula.printed + ") = " + terms + " = " + std::string(totalText) +
+           " g mol\u207B\u00B9";
+}
+
+Working formulaMassWorking(const FormulaMass& mass, const Convention& c)
+{
+    Working working{Calculator::FormulaMass, atomicMassLines(mass, c)};
+    working.lines.push_back(massSumLine(mass, mass.molarMassText));
+    return working;
+}
+
 }  // namespace titrava

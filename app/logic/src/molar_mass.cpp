@@ -1,9 +1,11 @@
 #include <titrava/logic/molar_mass.h>
 
+#include <titrava/logic/convention_mass.h>
 #include <titrava/logic/element_table.h>
 #include <titrava/logic/numbers.h>
 #include <titrava/logic/translate.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace titrava {
@@ -20,11 +22,17 @@ std::string elementLabel(const Module1& m, int n)
                         : fillText(translate("MolarMass", "%1 (element %2)"), {name, number});
 }
 
+// The mass text of element n: the table's, or the convention's when there is one.
+std::string massText(const Module1& m, int n, char separator, const Convention* c)
+{
+    const auto table = atomicMassText(m, n);
+    return c != nullptr ? conventionMassText(*c, n, table, separator) : std::string(table);
+}
+
 // The mass of element n, or the refusal naming the element and its text. An element without
 // a mass adds nothing: counting it as 0 would give a wrong total without a word.
-Result<double> atomicMass(const Module1& m, int n, char separator)
+Result<double> atomicMass(const Module1& m, int n, const std::string& text, char separator)
 {
-    const auto text = atomicMassText(m, n);
     if (text.empty())
         return fail(fillText(translate("MolarMass", "The element data hold no atomic mass for "
                                                     "%1. The total stays as it was."),
@@ -47,26 +55,26 @@ Result<void> storeTotal(Module1& m, double sum)
     return {};
 }
 
-}  // namespace
-
-Result<MolarMassDisplay> addElementMass(Module1& m, int n, char decimalSeparator)
+Result<MolarMassDisplay> addElement(Module1& m, int n, char separator, const Convention* c)
 {
-    const Result<double> mass = atomicMass(m, n, decimalSeparator);
+    const std::string text = massText(m, n, separator, c);
+    const Result<double> mass = atomicMass(m, n, text, separator);
     if (!mass)
         return mass.failure();
     if (const Result<void> stored = storeTotal(m, static_cast<double>(m.MolarMassTotal) + *mass);
         !stored)
         return stored.failure();
-    return MolarMassDisplay{std::string(atomicMassText(m, n)),
-                            formatSingle(m.MolarMassTotal, decimalSeparator)};
+    return MolarMassDisplay{text, formatSingle(m.MolarMassTotal, separator)};
 }
 
-Result<MolarMassDisplay> addWaterMass(Module1& m, char decimalSeparator)
+Result<MolarMassDisplay> addWater(Module1& m, char separator, const Convention* c)
 {
-    const Result<double> oxygen = atomicMass(m, kOxygen, decimalSeparator);
+    const std::string oxygenText = massText(m, kOxygen, separator, c);
+    const Result<double> oxygen = atomicMass(m, kOxygen, oxygenText, separator);
     if (!oxygen)
         return oxygen.failure();
-    const Result<double> hydrogen = atomicMass(m, kHydrogen, decimalSeparator);
+    const std::string hydrogenText = massText(m, kHydrogen, separator, c);
+    const Result<double> hydrogen = atomicMass(m, kHydrogen, hydrogenText, separator);
     if (!hydrogen)
         return hydrogen.failure();
     const double water = *oxygen + 2.0 * *hydrogen;
@@ -74,8 +82,35 @@ Result<MolarMassDisplay> addWaterMass(Module1& m, char decimalSeparator)
             storeTotal(m, static_cast<double>(m.MolarMassTotal) + *oxygen + 2.0 * *hydrogen);
         !stored)
         return stored.failure();
-    return MolarMassDisplay{formatDouble(water, decimalSeparator),
-                            formatSingle(m.MolarMassTotal, decimalSeparator)};
+    const int decimals = std::max(atomicMassDecimals(oxygenText, separator),
+                                  atomicMassDecimals(hydrogenText, separator));
+    return MolarMassDisplay{c != nullptr && c->dataSheetMasses()
+                                ? formatFixed(water, decimals, separator)
+                                : formatDouble(water, separator),
+                            formatSingle(m.MolarMassTotal, separator)};
+}
+
+}  // namespace
+
+Result<MolarMassDisplay> addElementMass(Module1& m, int n, char decimalSeparator)
+{
+    return addElement(m, n, decimalSeparator, nullptr);
+}
+
+Result<MolarMassDisplay> addWaterMass(Module1& m, char decimalSeparator)
+{
+    return addWater(m, decimalSeparator, nullptr);
+}
+
+Result<MolarMassDisplay> addElementMass(Module1& m, int n, char decimalSeparator,
+                                        const Convention& c)
+{
+    return addElement(m, n, decimalSeparator, &c);
+}
+
+Result<MolarMassDisplay> addWaterMass(Module1& m, char decimalSeparator, const Convention& c)
+{
+    return addWater(m, decimalSeparator, &c);
 }
 
 MolarMassDisplay clearMolarMass(Module1& m)

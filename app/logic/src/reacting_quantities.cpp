@@ -50,8 +50,6 @@ public:
                                               "species, or choose a product for its atom "
                                               "economy."));
         }
-        if (settings_.figures > 0)
-            out_.figures = settings_.figures;
         if (auto f = percentageYield())
             return *f;
         if (auto f = atomEconomy())
@@ -97,7 +95,7 @@ private:
                 return failWith(
                     TITRAVA_TEXT_NOOP("ReactingQuantities", "\"%1\" is given more than once."),
                     {g.species});
-            auto amount = readAmount(g.amount);
+            auto amount = readAmount(g.amount, settings_.decimalSeparator);
             if (!amount)
                 return amount.failure();
             if (species()[*i].electron && amount->kind != AmountKind::Moles)
@@ -238,7 +236,7 @@ private:
             return failWith(TITRAVA_TEXT_NOOP("ReactingQuantities",
                                               "A percentage yield needs the amounts of the "
                                               "reactants."));
-        auto actual = readAmount(request_.actualMass);
+        auto actual = readAmount(request_.actualMass, settings_.decimalSeparator);
         if (!actual)
             return actual.failure();
         if (actual->kind != AmountKind::Mass)
@@ -249,8 +247,7 @@ private:
         out_.product = weighed;
         out_.actual = *actual;
         out_.percentageYield = actual->value / *out_.species[*weighed].mass * 100.0;
-        if (settings_.figures <= 0)
-            out_.figures = std::min(out_.figures, actual->figures);
+        out_.figures = std::min(out_.figures, actual->figures);
         return std::nullopt;
     }
 

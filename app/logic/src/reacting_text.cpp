@@ -1,9 +1,11 @@
 #include "reacting_text.h"
 
 #include <titrava/logic/numbers.h>
+#include <titrava/logic/result_rounding.h>
 #include <titrava/logic/significant_figures.h>
 #include <titrava/logic/translate.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@ public:
     {
         if (!s_.conventionName.empty())
             step(TITRAVA_TEXT_NOOP("ReactingQuantities", "Convention: %1"), {s_.conventionName});
+        atomicMassLines();
         if (!q_.species.empty()) {
             for (std::size_t i = 0; i < q_.species.size(); ++i)
                 givenLines(i);
@@ -38,16 +41,32 @@ public:
     }
 
 private:
+    // Where the convention sets the masses, each element of a molar mass used, once.
+    void atomicMassLines()
+    {
+        if (!s_.atomicMassLine)
+            return;
+        std::vector<int> named;
+        for (std::size_t i = 0; i < q_.molarMasses.size(); ++i) {
+            if (!q_.molarMasses[i])
+                continue;
+            for (const auto& e : species(i).formula.elements) {
+                if (std::find(named.begin(), named.end(), e.atomicNumber) != named.end())
+                    continue;
+                named.push_back(e.atomicNumber);
+                if (auto line = s_.atomicMassLine(e.atomicNumber); !line.empty())
+                    q_.working.push_back(std::move(line));
+            }
+        }
+    }
+
     const EquationSpecies& species(std::size_t i) const { return b_.equation.species[i]; }
     std::string printed(std::size_t i) const { return species(i).formula.printed; }
     std::string plain(std::size_t i) const { return species(i).formula.plain; }
     std::string coefficient(std::size_t i) const { return std::to_string(b_.coefficients[i]); }
 
     // An answer, and a step in between with one figure more.
-    std::string answer(double v) const
-    {
-        return formatSignificant(v, q_.figures, s_.decimalSeparator);
-    }
+    std::string answer(double v) const { return answerText(v, q_.figures, s_); }
     std::string between(double v) const
     {
         return formatSignificant(v, q_.figures + 1, s_.decimalSeparator);
@@ -56,10 +75,7 @@ private:
     {
         return formatSignificant(v, figures, s_.decimalSeparator);
     }
-    std::string molar(double m) const
-    {
-        return formatDouble(roundHalfUp(m, 2), s_.decimalSeparator);
-    }
+    std::string molar(double m) const { return molarMassText(m, s_.decimalSeparator); }
 
     static std::string filled(const char* pattern, std::initializer_list<std::string_view> args)
     {
@@ -199,11 +215,10 @@ private:
                                "atom economy = %1 ÷ %2 × 100 = %3 g mol⁻¹ ÷ %4 g mol⁻¹ × 100 = "
                                "%5 %"),
              {term(p), terms > 1 ? "(" + reactants + ")" : reactants, molar(wanted), molar(total),
-              written(*q_.atomEconomy, atomEconomyFigures())});
+              atomEconomyText(*q_.atomEconomy, s_)});
     }
 
     double massOf(std::size_t i) const { return q_.molarMasses[i].value_or(0.0); }
-    int atomEconomyFigures() const { return s_.figures > 0 ? s_.figures : kAtomEconomyFigures; }
 
     void summary()
     {
@@ -253,7 +268,7 @@ private:
                        {answer(*q_.percentageYield)});
         if (q_.atomEconomy)
             answerLine(TITRAVA_TEXT_NOOP("ReactingQuantities", "Atom economy for %1: %2 %"),
-                       {plain(*q_.product), written(*q_.atomEconomy, atomEconomyFigures())});
+                       {plain(*q_.product), atomEconomyText(*q_.atomEconomy, s_)});
     }
 
     const BalancedEquation& b_;
@@ -263,6 +278,23 @@ private:
 };
 
 }  // namespace
+
+std::string answerText(double value, int figures, const ReactionSettings& settings)
+{
+    if (settings.rounding.rule == ResultRounding::Rule::FixedDecimals)
+        return writeResult(value, settings.rounding, {}, settings.decimalSeparator);
+    return formatSignificant(value, figures, settings.decimalSeparator);
+}
+
+std::string molarMassText(double molarMass, char decimalSeparator)
+{
+    return formatDouble(roundHalfUp(molarMass, 2), decimalSeparator);
+}
+
+std::string atomEconomyText(double percent, const ReactionSettings& settings)
+{
+    return answerText(percent, kAtomEconomyFigures, settings);
+}
 
 void writeReactingText(const BalancedEquation& balanced, const ReactionSettings& settings,
                        ReactingQuantities& quantities)

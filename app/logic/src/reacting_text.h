@@ -3,7 +3,17 @@
 
 #include <titrava/logic/reacting_quantities.h>
 
+#include <string>
+
 namespace titrava::detail {
+
+// An answer as the settings round it: to `figures` significant figures, or to their fixed
+// decimals.
+std::string answerText(double value, int figures, const ReactionSettings& settings);
+// A molar mass as the working shows it: two decimals at most.
+std::string molarMassText(double molarMass, char decimalSeparator);
+// The atom economy, which rests on no datum.
+std::string atomEconomyText(double percent, const ReactionSettings& settings);
 
 void writeReactingText(const BalancedEquation& balanced, const ReactionSettings& settings,
                        ReactingQuantities& quantities);

@@ -7,6 +7,16 @@
 
 namespace titrava {
 
+std::optional<int> leastPreciseFigures(const std::vector<std::string_view>& data,
+                                       char decimalSeparator)
+{
+    std::optional<int> fewest;
+    for (const auto text : data)
+        if (const auto figures = significantFiguresOf(text, decimalSeparator))
+            fewest = std::min(fewest.value_or(*figures), *figures);
+    return fewest;
+}
+
 std::string writeResult(double value, const ResultRounding& rounding,
                         const std::vector<std::string_view>& data, char decimalSeparator)
 {
@@ -14,10 +24,7 @@ std::string writeResult(double value, const ResultRounding& rounding,
         const int places = std::clamp(rounding.decimals, 0, kMaxResultDecimals);
         return formatFixed(roundHalfUp(value, places), places, decimalSeparator);
     }
-    std::optional<int> fewest;
-    for (const auto text : data)
-        if (const auto figures = significantFiguresOf(text, decimalSeparator))
-            fewest = std::min(fewest.value_or(*figures), *figures);
+    const std::optional<int> fewest = leastPreciseFigures(data, decimalSeparator);
     return fewest ? formatSignificant(value, *fewest, decimalSeparator)
                   : formatDouble(value, decimalSeparator);
 }

@@ -73,6 +73,16 @@ std::string superscript(int n)
     return out;
 }
 
+// A non-zero value's digits, already kept to `figures`, in standard form.
+std::string standardForm(const std::string& sign, const Decimal& d, int figures,
+                         char decimalSeparator)
+{
+    std::string mantissa = d.digits.substr(0, 1);
+    if (figures > 1)
+        mantissa += decimalSeparator + d.digits.substr(1);
+    return sign + mantissa + " × 10" + superscript(d.exponent);
+}
+
 }  // namespace
 
 std::optional<int> significantFiguresOf(std::string_view text, char decimalSeparator)
@@ -136,12 +146,8 @@ std::string formatSignificant(double value, int figures, char decimalSeparator)
     Decimal d =
         value == 0 ? Decimal{"0", 0} : keepDigits(shortestDecimal(std::fabs(value)), figures);
     const std::string sep(1, decimalSeparator);
-    if (value != 0 && (d.exponent < -4 || d.exponent >= 6)) {
-        std::string mantissa = d.digits.substr(0, 1);
-        if (figures > 1)
-            mantissa += sep + d.digits.substr(1);
-        return sign + mantissa + " × 10" + superscript(d.exponent);
-    }
+    if (value != 0 && (d.exponent < -4 || d.exponent >= 6))
+        return standardForm(sign, d, figures, decimalSeparator);
     if (value == 0)
         d.digits = std::string(static_cast<std::size_t>(figures), '0');
     if (d.exponent < 0)
@@ -151,6 +157,18 @@ std::string formatSignificant(double value, int figures, char decimalSeparator)
     if (d.digits.size() <= whole)
         return sign + d.digits + std::string(whole - d.digits.size(), '0');
     return sign + d.digits.substr(0, whole) + sep + d.digits.substr(whole);
+}
+
+std::string formatStandardForm(double value, int figures, char decimalSeparator)
+{
+    if (!std::isfinite(value))
+        return formatDouble(value, decimalSeparator);
+    if (value == 0)
+        return "0";
+    figures = std::clamp(figures, 1, 15);
+    const std::string sign = std::signbit(value) ? "-" : "";
+    return standardForm(sign, keepDigits(shortestDecimal(std::fabs(value)), figures), figures,
+                        decimalSeparator);
 }
 
 double roundHalfUp(double value, int decimals)

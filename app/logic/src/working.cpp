@@ -1,6 +1,7 @@
 #include <titrava/logic/working.h>
 
 #include <titrava/logic/numbers.h>
+#include <titrava/logic/titration_calculation.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -10,9 +11,17 @@ namespace {
 
 const std::string kTimes = " \u00D7 ";
 const std::string kDivide = " \u00F7 ";
-const std::string kPerCubicDm = " mol dm\u207B\u00B3";
-const std::string kCubicDm = " dm\u00B3";
 const std::string kPerMol = " g mol\u207B\u00B9";
+
+std::string perVolume(const VolumeUnitTexts& units)
+{
+    return " " + concentrationUnit(units);
+}
+
+std::string volume(const VolumeUnitTexts& units)
+{
+    return " " + units.large;
+}
 
 std::string exponentShifted(const std::string& text, int places)
 {
@@ -41,7 +50,17 @@ std::string Working::text() const
 
 std::string_view calculatorName(Calculator calculator)
 {
-    return calculator == Calculator::MassNeeded ? "Mass of compound needed" : "Concentration";
+    switch (calculator) {
+    case Calculator::MassNeeded:
+        return "Mass of compound needed";
+    case Calculator::Concentration:
+        return "Concentration";
+    case Calculator::FormulaMass:
+        return "Formula mass";
+    case Calculator::MolarMassTotal:
+        return "Molar mass calculator";
+    }
+    return {};
 }
 
 std::string cubicDecimetresText(float millilitres, char decimalSeparator)
@@ -65,16 +84,18 @@ std::string cubicDecimetresText(float millilitres, char decimalSeparator)
     return (negative ? "-" : "") + shifted;
 }
 
-Working massNeededWorking(float M, float c, float V, float m, char decimalSeparator)
+Working massNeededWorking(float M, float c, float V, float m, char decimalSeparator,
+                          const VolumeUnitTexts& units)
 {
     const char s = decimalSeparator;
     return Working{Calculator::MassNeeded,
-                   {"m = c" + kTimes + "V" + kTimes + "M = " + formatSingle(c, s) + kPerCubicDm +
-                    kTimes + cubicDecimetresText(V, s) + kCubicDm + kTimes + formatSingle(M, s) +
-                    kPerMol + " = " + formatSingle(m, s) + " g"}};
+                   {"m = c" + kTimes + "V" + kTimes + "M = " + formatSingle(c, s) +
+                    perVolume(units) + kTimes + cubicDecimetresText(V, s) + volume(units) + kTimes +
+                    formatSingle(M, s) + kPerMol + " = " + formatSingle(m, s) + " g"}};
 }
 
-Working concentrationWorking(float M, float m, float V, float c, char decimalSeparator)
+Working concentrationWorking(float M, float m, float V, float c, char decimalSeparator,
+                             const VolumeUnitTexts& units)
 {
     const char s = decimalSeparator;
     const std::string n = quantity(static_cast<double>(m) / M, s);
@@ -82,7 +103,7 @@ Working concentrationWorking(float M, float m, float V, float c, char decimalSep
                    {"n = m" + kDivide + "M = " + formatSingle(m, s) + " g" + kDivide +
                         formatSingle(M, s) + kPerMol + " = " + n + " mol",
                     "c = n" + kDivide + "V = " + n + " mol" + kDivide + cubicDecimetresText(V, s) +
-                        kCubicDm + " = " + formatSingle(c, s) + kPerCubicDm}};
+                        volume(units) + " = " + formatSingle(c, s) + perVolume(units)}};
 }
 
 }  // namespace titrava

@@ -10,6 +10,15 @@ bool WorkingHistory::record(const Result<CalcAnswer>& result)
     return true;
 }
 
+void WorkingHistory::revise(Working working)
+{
+    const bool same = !entries_.empty() && entries_.back().calculator == working.calculator;
+    if (same)
+        entries_.pop_back();
+    if (!working.lines.empty())
+        entries_.push_back(std::move(working));
+}
+
 const Working* WorkingHistory::last() const
 {
     return entries_.empty() ? nullptr : &entries_.back();

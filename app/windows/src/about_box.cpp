@@ -34,36 +34,37 @@ void AboutBox::buildLayout()
     ui_.titleLabel = named("lblTitle", addLabel(this, QString(), {1050, 240, 3885, 480}));
     setControlFont(ui_.titleLabel, QStringLiteral("MS Sans Serif"), 12, true);
     ui_.versionLabel = named("lblVersion", addLabel(this, QString(), {1050, 780, 3885, 225}));
-    ui_.descriptionLabel = named(
-        "lblDescription",
-        addLabel(this,
-                 QStringLiteral(
-                     "Titrava belongs to a network of educators who share chemistry tools for "
-                     "the classroom. Join it at www.titrava.example.org/network."),
-                 {960, 1125, 3975, 690}));
+    ui_.descriptionLabel =
+        named("lblDescription", addLabel(this, QString(), {960, 1125, 3975, 690}));
     ui_.descriptionLabel->setWordWrap(true);
-    ui_.disclaimerLabel =
-        named("lblDisclaimer",
-              addLabel(this,
-                       QStringLiteral(
-                           "Titrava is freeware. Updates come only from www.titrava.example.org."),
-                       {240, 3120, 3870, 465}));
+    ui_.disclaimerLabel = named("lblDisclaimer", addLabel(this, QString(), {240, 3120, 3870, 465}));
     ui_.disclaimerLabel->setWordWrap(true);
-    ui_.authorLabel = named("Label2", addLabel(this, QStringLiteral("Written by the Titrava team."),
-                                               {240, 3720, 3870, 345}));
-    ui_.okButton = named("cmdOK", addButton(this, QStringLiteral("OK"), {4245, 3105, 1260, 345}));
-    ui_.sysInfoButton = named(
-        "cmdSysInfo", addButton(this, QStringLiteral("&System Info..."), {4260, 3555, 1245, 345}));
+    ui_.authorLabel = named("Label2", addLabel(this, QString(), {240, 3720, 3870, 345}));
+    ui_.okButton = named("cmdOK", addButton(this, QString(), {4245, 3105, 1260, 345}));
+    ui_.sysInfoButton = named("cmdSysInfo", addButton(this, QString(), {4260, 3555, 1245, 345}));
     setOkButton(ui_.okButton);
 }
 
 bool AboutBox::load()
 {
-    setWindowTitle(QStringLiteral("About ") + kProgramTitle);
-    ui_.versionLabel->setText(versionText());
-    ui_.titleLabel->setText(kProgramTitle);
-    fitCaptions(this);
+    setTexts();
     return true;
+}
+
+void AboutBox::setTexts()
+{
+    setWindowTitle(tr("About %1").arg(kProgramTitle));
+    ui_.titleLabel->setText(kProgramTitle);
+    ui_.versionLabel->setText(versionText());
+    ui_.descriptionLabel->setText(
+        tr("Titrava belongs to a network of educators who share chemistry tools for the "
+           "classroom. Join it at www.titrava.example.org/network."));
+    ui_.disclaimerLabel->setText(
+        tr("Titrava is freeware. Updates come only from www.titrava.example.org."));
+    ui_.authorLabel->setText(tr("Written by the Titrava team."));
+    ui_.okButton->setText(tr("OK"));
+    ui_.sysInfoButton->setText(tr("&System Info..."));
+    fitCaptions(this);
 }
 
 void AboutBox::startSysInfo()

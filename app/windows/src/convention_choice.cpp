@@ -19,6 +19,27 @@ LoadedConventions loadProgramConventions(const QString& programDir)
     return loadConventions(conventionFolders(programDir.toStdString(), xdg.toStdString()));
 }
 
+QString schoolConventionFolder(const QString& programDir)
+{
+    const auto folders =
+        conventionFolders(programDir.toStdString(), qgetenv("XDG_CONFIG_DIRS").toStdString());
+    return QString::fromStdString(folders.back().string());
+}
+
+QString schoolSettingsFile()
+{
+    return QSettings(QSettings::SystemScope, QStringLiteral("titrava"), QStringLiteral("titrava"))
+        .fileName();
+}
+
+QString schoolDefaultConvention()
+{
+    return QSettings(QSettings::SystemScope, QStringLiteral("titrava"), QStringLiteral("titrava"))
+        .value(QString::fromLatin1(kConventionKey))
+        .toString()
+        .trimmed();
+}
+
 Result<Convention> commandLineConvention(const QString& programDir, const std::string& name,
                                          std::vector<std::string>& problems)
 {

@@ -61,8 +61,9 @@ DataTableWindow::DataTableWindow(const WindowServices& services, const QString& 
 {
     setObjectName(QStringLiteral("Form3"));
     buildLayout();
-    createCharts(chartLibrary);
     buildExportActions(ui_.tabs->page(1));
+    setTexts();
+    createCharts(chartLibrary);
     services_.zoom.follow(this);
     connect(ui_.plotButton, &QPushButton::clicked, this, &DataTableWindow::plot);
     connect(ui_.quitButton, &QPushButton::clicked, this, &DataTableWindow::quitRequested);
@@ -140,9 +141,9 @@ bool DataTableWindow::load()
     for (const std::string& heading : plottedHeadings(services_.m))
         ui_.propertyBox->addItem(qtText(heading));
     ui_.propertyBox->setCurrentIndex(-1);
-    // A prompt, never taken for a heading: typing starts from an empty box.
+    // The prompt is a placeholder (setTexts), never taken for a heading: typing starts from an
+    // empty box.
     ui_.propertyBox->clearEditText();
-    ui_.propertyBox->lineEdit()->setPlaceholderText(tr("Select Property to Graph"));
     // Typed, any record's heading plots, as on the command line; the list offers the numbers.
     for (int record = 0; record < services_.m.RecordCount; ++record) {
         const QString heading = qtText(headingOf(services_.m, record));

@@ -14,7 +14,6 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -30,9 +29,9 @@ const QString kSvgFilter = QStringLiteral("SVG image (*.svg)");
 const QString kPlotCsvFilter = QStringLiteral("The plotted data (*.csv)");
 const QString kTableCsvFilter = QStringLiteral("The whole element table (*.csv)");
 
-QAction* addPageAction(QWidget* page, const char* name, const QString& text, QKeySequence keys)
+QAction* addPageAction(QWidget* page, const char* name, QKeySequence keys)
 {
-    auto* action = new QAction(text, page);
+    auto* action = new QAction(page);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(keys);
     // Only while the plots page shows.
@@ -41,25 +40,18 @@ QAction* addPageAction(QWidget* page, const char* name, const QString& text, QKe
     return action;
 }
 
-// The suffix the chosen filter asks for, when the name has none.
-QString withSuffix(const QString& file, const QString& suffix)
-{
-    return QFileInfo(file).suffix().isEmpty() ? file + QLatin1Char('.') + suffix : file;
-}
-
 }  // namespace
 
 void DataTableWindow::buildExportActions(QWidget* page)
 {
-    connect(addPageAction(page, "CopyImage", QStringLiteral("&Copy image"), QKeySequence::Copy),
-            &QAction::triggered, this, &DataTableWindow::copyImage);
-    connect(addPageAction(page, "SaveImage", QStringLiteral("Save &image as..."), {}),
-            &QAction::triggered, this, &DataTableWindow::saveImage);
-    connect(
-        addPageAction(page, "SaveData", QStringLiteral("Save &data as CSV..."), QKeySequence::Save),
-        &QAction::triggered, this, &DataTableWindow::saveData);
-    connect(addPageAction(page, "PrintPlot", QStringLiteral("&Print..."), QKeySequence::Print),
-            &QAction::triggered, this, &DataTableWindow::print);
+    ui_.copyImageAction = addPageAction(page, "CopyImage", QKeySequence::Copy);
+    ui_.saveImageAction = addPageAction(page, "SaveImage", {});
+    ui_.saveDataAction = addPageAction(page, "SaveData", QKeySequence::Save);
+    ui_.printAction = addPageAction(page, "PrintPlot", QKeySequence::Print);
+    connect(ui_.copyImageAction, &QAction::triggered, this, &DataTableWindow::copyImage);
+    connect(ui_.saveImageAction, &QAction::triggered, this, &DataTableWindow::saveImage);
+    connect(ui_.saveDataAction, &QAction::triggered, this, &DataTableWindow::saveData);
+    connect(ui_.printAction, &QAction::triggered, this, &DataTableWindow::print);
     const std::pair<QWidget*, PlotArea> areas[] = {{ui_.groupArea, PlotArea::Group},
                                                    {ui_.periodArea, PlotArea::Period}};
     for (const auto& [widget, area] : areas) {
@@ -154,33 +146,19 @@ void DataTableWindow::print()
     QWidget* area = areaWidget(currentArea());
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QPainter painter(&printer);
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const QSize size = plotAreasSize({area});
-    const qreal scale = std::min(page.width() / size.width(), page.height() / size.height());
-    painter.scale(scale, scale);
-    paintPlotAreas(painter, {area});
+    if (dialog.exec() == QDialog::Accepted)
+        printPlotAreas(printer, {area});
 }
 
 QString DataTableWindow::chooseFile(const QString& title, const QString& name,
                                     const QStringList& filters, QString* filter)
 {
-    QtSaveFileChooser dialog;
-    SaveFileChooser& chooser = services_.saveFiles != nullptr ? *services_.saveFiles : dialog;
-    const QString suggested = QDir(lastExportFolder()).filePath(name);
-    const QString file = chooser.choose(this, title, suggested, filters, filter);
-    if (!file.isEmpty())
-        rememberExportFolder(file);
-    return file;
+    return chooseExportFile(services_.saveFiles, this, title, name, filters, filter);
 }
 
 void DataTableWindow::writeFile(const QString& file, const QByteArray& bytes)
 {
-    const Result<void> written = writeFileAtomically(file.toStdString(), bytes.toStdString());
-    if (!written)
-        services_.messages.show(this, kProgramTitle, qtText(written.failure().message));
+    writeExportFile(services_.messages, this, file, bytes);
 }
 
 QString DataTableWindow::writePlotImage(const QString& file)

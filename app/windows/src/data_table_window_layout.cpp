@@ -23,14 +23,6 @@ constexpr std::uint32_t kLightRed = 0x008080FFu;
 // The lists scroll in the room above their captions, which never cover them.
 constexpr int kListRoom = 3360;
 
-const QString kFreewareNotice =
-    QStringLiteral("Titrava is freeware: copy it and use it freely in schools and colleges.");
-const QString kInstructions = QStringLiteral(
-    "Pick a property from the drop-down list above and press Plot! to see it across the "
-    "element's period and down its group.\n\n"
-    "Some element data are still missing. If you have missing or better data, please send "
-    "them to us so that every user of Titrava gains from them.");
-
 QWidget* addPictureBox(QWidget* parent, Box box)
 {
     auto* picture = new QWidget(parent);
@@ -60,7 +52,6 @@ QLabel* addCaptionLabel(QWidget* picture, Box box)
 
 void DataTableWindow::buildLayout()
 {
-    setWindowTitle(QStringLiteral("Data Table"));
     decideZoom(this, 6135, 5715);
     setDefaultFont(this);
     setTwipsSize(this, 6135, 5715);
@@ -68,8 +59,8 @@ void DataTableWindow::buildLayout()
 
     ui_.tabs = named("SSTab1", new TabStrip(this));
     placeTwips(ui_.tabs, 120, 120, 5895, 5415);
-    QWidget* properties = ui_.tabs->addPage(QStringLiteral("Element Properties"));
-    QWidget* plots = ui_.tabs->addPage(QStringLiteral("Group and Periodic Properties"));
+    QWidget* properties = ui_.tabs->addPage(QString());
+    QWidget* plots = ui_.tabs->addPage(QString());
 
     ui_.elementTitle = named("Label1", addLabel(properties, QStringLiteral("Label1"),
                                                 {120, 480, 5535, 615}, Qt::AlignHCenter));
@@ -81,7 +72,6 @@ void DataTableWindow::buildLayout()
 
     buildPlotPage(plots);
     ui_.tabs->setCurrentIndex(0);
-    fitCaptions(this);
 }
 
 void DataTableWindow::buildPlotPage(QWidget* page)
@@ -98,22 +88,49 @@ void DataTableWindow::buildPlotPage(QWidget* page)
     // No completion: the box shows exactly what was typed, which is what a typed edit plots.
     ui_.propertyBox->setCompleter(nullptr);
     placeTwips(ui_.propertyBox, 120, 1200, 3135, 315);
-    ui_.plotButton =
-        named("Command2", addButton(page, QStringLiteral("Plot!"), {3480, 1080, 735, 495}));
-    ui_.quitButton =
-        named("Command3", addButton(page, QStringLiteral("Quit"), {4320, 1080, 1095, 495}));
+    ui_.plotButton = named("Command2", addButton(page, QString(), {3480, 1080, 735, 495}));
+    ui_.quitButton = named("Command3", addButton(page, QString(), {4320, 1080, 1095, 495}));
 
     ui_.groupArea = named("Picture2", addPictureBox(page, {120, 1680, 1935, 3615}));
-    ui_.groupList = named(
-        "Label5", addListLabel(ui_.groupArea, kFreewareNotice, {0, 0, 1815, 3615}, kLightBlue));
+    ui_.groupList =
+        named("Label5", addListLabel(ui_.groupArea, QString(), {0, 0, 1815, 3615}, kLightBlue));
     ui_.groupScroller = new ListScroller(ui_.groupArea, ui_.groupList, kListRoom);
     ui_.groupCaption = named("Label4", addCaptionLabel(ui_.groupArea, {0, kListRoom, 975, 255}));
 
     ui_.periodArea = named("Picture1", addPictureBox(page, {2160, 1680, 3615, 3615}));
     ui_.periodList =
-        named("Label6", addListLabel(ui_.periodArea, kInstructions, {0, 0, 3375, 3615}, kLightRed));
+        named("Label6", addListLabel(ui_.periodArea, QString(), {0, 0, 3375, 3615}, kLightRed));
     ui_.periodScroller = new ListScroller(ui_.periodArea, ui_.periodList, kListRoom);
     ui_.periodCaption = named("Label3", addCaptionLabel(ui_.periodArea, {0, kListRoom, 1695, 255}));
+}
+
+// The element's name, its period and its group replace the design's placeholders ("Label1")
+// before the window is first shown.
+void DataTableWindow::setTexts()
+{
+    setWindowTitle(tr("Data Table"));
+    ui_.tabs->setTabText(0, tr("Element Properties"));
+    ui_.tabs->setTabText(1, tr("Group and Periodic Properties"));
+    ui_.plotButton->setText(tr("Plot!"));
+    ui_.quitButton->setText(tr("Quit"));
+    ui_.propertyBox->lineEdit()->setPlaceholderText(tr("Select Property to Graph"));
+    // Until the first Plot! the lists hold a notice and the instructions.
+    if (!shown_) {
+        ui_.groupList->setText(
+            tr("Titrava is freeware: copy it and use it freely in schools and colleges."));
+        ui_.periodList->setText(
+            tr("Pick a property from the drop-down list above and press Plot! to see it across "
+               "the element's period and down its group.\n\nSome element data are still "
+               "missing. If you have missing or better data, please send them to us so that "
+               "every user of Titrava gains from them."));
+        ui_.groupScroller->refit();
+        ui_.periodScroller->refit();
+    }
+    ui_.copyImageAction->setText(tr("&Copy image"));
+    ui_.saveImageAction->setText(tr("Save &image as..."));
+    ui_.saveDataAction->setText(tr("Save &data as CSV..."));
+    ui_.printAction->setText(tr("&Print..."));
+    fitCaptions(this);
 }
 
 }  // namespace titrava

@@ -1,5 +1,11 @@
 #include <titrava/windows/export_folder.h>
 
+#include <titrava/logic/atomic_file.h>
+#include <titrava/windows/program_title.h>
+#include <titrava/windows/services.h>
+#include <titrava/windows/text_bridge.h>
+
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -24,6 +30,32 @@ QString lastExportFolder()
 void rememberExportFolder(const QString& savedFile)
 {
     QSettings(kApplication, kApplication).setValue(kKey, QFileInfo(savedFile).absolutePath());
+}
+
+QString chooseExportFile(SaveFileChooser* chooser, QWidget* parent, const QString& title,
+                         const QString& name, const QStringList& filters, QString* filter)
+{
+    QtSaveFileChooser dialog;
+    SaveFileChooser& asked = chooser != nullptr ? *chooser : dialog;
+    const QString suggested = QDir(lastExportFolder()).filePath(name);
+    const QString file = asked.choose(parent, title, suggested, filters, filter);
+    if (!file.isEmpty())
+        rememberExportFolder(file);
+    return file;
+}
+
+QString withSuffix(const QString& file, const QString& suffix)
+{
+    return QFileInfo(file).suffix().isEmpty() ? file + QLatin1Char('.') + suffix : file;
+}
+
+bool writeExportFile(MessageBoxes& messages, QWidget* parent, const QString& file,
+                     const QByteArray& bytes)
+{
+    const Result<void> written = writeFileAtomically(file.toStdString(), bytes.toStdString());
+    if (!written)
+        messages.show(parent, kProgramTitle, qtText(written.failure().message));
+    return static_cast<bool>(written);
 }
 
 }  // namespace titrava

@@ -1,5 +1,6 @@
 #include <titrava/windows/formula_mass_window.h>
 
+#include <titrava/logic/convention_mass.h>
 #include <titrava/logic/formula_mass.h>
 #include <titrava/windows/text_bridge.h>
 #include <titrava/windows/twips.h>
@@ -9,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -30,8 +32,8 @@ FormulaMassWindow::FormulaMassWindow(const WindowServices& services, QWidget* ow
 {
     setObjectName(QStringLiteral("frmFormulaMass"));
     buildLayout();
+    setTexts();
     services_.zoom.follow(this);
-    clearResult();
     connect(ui_.formulaField, &QLineEdit::textChanged, this, &FormulaMassWindow::compute);
     connect(ui_.formulaField, &QLineEdit::returnPressed, this, &FormulaMassWindow::goToError);
     connect(ui_.useMolarMassButton, &QPushButton::clicked, this, [this] {
@@ -40,6 +42,8 @@ FormulaMassWindow::FormulaMassWindow(const WindowServices& services, QWidget* ow
     });
     connect(ui_.copyResultButton, &QPushButton::clicked, this, &FormulaMassWindow::copyResult);
     connect(ui_.copyTableButton, &QPushButton::clicked, this, &FormulaMassWindow::copyTable);
+    // Another convention weighs the formula afresh.
+    connect(&services_.conventions, &ConventionChoice::changed, this, &FormulaMassWindow::compute);
 }
 
 void FormulaMassWindow::showAndRaise()
@@ -55,7 +59,8 @@ void FormulaMassWindow::compute()
     // An empty field is no error yet: the pupil has not started.
     if (text.trimmed().isEmpty())
         return;
-    result_ = computeFormulaMass(services_.m, plainText(text), regionalDecimalSeparator());
+    result_ = computeFormulaMass(services_.m, plainText(text), regionalDecimalSeparator(),
+                                 services_.conventions.current());
     if (*result_)
         showResult(**result_);
     else
@@ -69,6 +74,7 @@ void FormulaMassWindow::clearResult()
     ui_.molarMassLabel->clear();
     ui_.errorLabel->clear();
     ui_.compositionTable->setRowCount(0);
+    ui_.workingText->clear();
     for (QPushButton* button : {ui_.useMolarMassButton, ui_.copyResultButton, ui_.copyTableButton})
         button->setEnabled(false);
 }
@@ -76,7 +82,7 @@ void FormulaMassWindow::clearResult()
 void FormulaMassWindow::showResult(const FormulaMass& mass)
 {
     ui_.formulaLabel->setText(qtText(mass.formula.printed));
-    ui_.molarMassLabel->setText(qtText(mass.molarMassText) + QStringLiteral(" g/mol"));
+    ui_.molarMassLabel->setText(tr("%1 g/mol").arg(qtText(mass.molarMassText)));
     ui_.compositionTable->setRowCount(static_cast<int>(mass.rows.size()));
     int row = 0;
     for (const CompositionRow& r : mass.rows) {
@@ -88,6 +94,10 @@ void FormulaMassWindow::showResult(const FormulaMass& mass)
     }
     for (QPushButton* button : {ui_.useMolarMassButton, ui_.copyResultButton, ui_.copyTableButton})
         button->setEnabled(true);
+    Working working = formulaMassWorking(mass, services_.conventions.current());
+    ui_.workingText->setPlainText(qtText(working.text()));
+    services_.working.revise(std::move(working));
+    emit workingRecorded();
 }
 
 const FormulaMass* FormulaMassWindow::shownMass() const

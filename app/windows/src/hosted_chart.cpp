@@ -154,4 +154,44 @@ bool HostedChart::setPointValue(std::int16_t point, float value, float upper, fl
         {Variant::ofI2(point), Variant::ofR4(value), Variant::ofR4(upper), Variant::ofR4(lower)});
 }
 
+bool HostedChart::allLineColor(std::uint32_t oleColour)
+{
+    return call(dispid::AllLineColor, invokeMethod,
+                {Variant::ofI4(static_cast<std::int32_t>(oleColour))});
+}
+
+bool HostedChart::allLineStyle(std::int32_t style)
+{
+    return call(dispid::AllLineStyle, invokeMethod, {Variant::ofI4(style)});
+}
+
+bool HostedChart::allLineWidth(std::int16_t pixels)
+{
+    return call(dispid::AllLineWidth, invokeMethod, {Variant::ofI2(pixels)});
+}
+
+bool HostedChart::putDefPointFillColor(std::uint32_t oleColour)
+{
+    return call(dispid::DefPointFillColor, invokePropertyPut,
+                {Variant::ofI4(static_cast<std::int32_t>(oleColour))});
+}
+
+bool HostedChart::putDefPointFillStyle(std::int32_t style)
+{
+    return call(dispid::DefPointFillStyle, invokePropertyPut, {Variant::ofI4(style)});
+}
+
+bool HostedChart::putDefPointShape(std::int32_t shape)
+{
+    return call(dispid::DefPointShape, invokePropertyPut, {Variant::ofI4(shape)});
+}
+
+void HostedChart::place(const QRect& geometry)
+{
+    if (!container_)
+        return;
+    container_->setGeometry(geometry);
+    tellSize();
+}
+
 }  // namespace titrava

@@ -36,6 +36,7 @@ MainWindow::MainWindow(const WindowServices& services) : services_(services)
     // The client area and, roughly, the menu bar above it.
     decideZoom(this, kClientWidth, kClientHeight + kMenuBarHeight);
     buildLayout();
+    setTexts();
     setWindowPlace(this, 3300, 1995);
     // As large as its client area, which a change of zoom resizes.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -85,6 +86,9 @@ void MainWindow::connectHandlers()
             &QPushButton::click);
     connect(ui_.formulaMassAction, &QAction::triggered, this, &MainWindow::formulaMassRequested);
     connect(ui_.showWorkingAction, &QAction::triggered, this, &MainWindow::workingRequested);
+    connect(ui_.equationsAction, &QAction::triggered, this, &MainWindow::equationsRequested);
+    connect(ui_.settingsAction, &QAction::triggered, this, &MainWindow::settingsRequested);
+    connect(ui_.contentsAction, &QAction::triggered, this, &MainWindow::manualRequested);
     connect(ui_.aboutAction, &QAction::triggered, this, &MainWindow::aboutBoxRequested);
     connect(ui_.zoomInAction, &QAction::triggered, &services_.zoom, &WindowZoom::zoomIn);
     connect(ui_.zoomOutAction, &QAction::triggered, &services_.zoom, &WindowZoom::zoomOut);
@@ -94,7 +98,7 @@ void MainWindow::connectHandlers()
 
 void MainWindow::load()
 {
-    setStatusText(QStringLiteral("Ready"));
+    setStatusText(tr("Ready"));
     services_.m.DatabaseLoadCount = 0;
     const bool showTips = services_.setting.showTips();
     ui_.showTipsBox->setChecked(showTips);
@@ -163,7 +167,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::openPropertiesViewer()
 {
-    const QString loading = QStringLiteral("Loading database...");
+    const QString loading = tr("Loading database...");
     setStatusText(loading);
     emit propertiesViewerRequested();
     // A load that ran told its own end; when none ran, nothing else would.
@@ -195,10 +199,12 @@ void MainWindow::showCalcResult(const Result<CalcAnswer>& result, QLabel* label,
 
 void MainWindow::computeMass()
 {
-    const Result<CalcAnswer> result = titrava::computeMassNeeded(
-        plainText(ui_.massPage.molarMassField->text()),
-        plainText(ui_.massPage.concentrationField->text()),
-        plainText(ui_.massPage.volumeField->text()), regionalDecimalSeparator());
+    const Result<CalcAnswer> result =
+        titrava::computeMassNeeded(plainText(ui_.massPage.molarMassField->text()),
+                                   plainText(ui_.massPage.concentrationField->text()),
+                                   plainText(ui_.massPage.volumeField->text()),
+                                   regionalDecimalSeparator(), services_.conventions.current());
+    massCalculated_ = true;
     showCalcResult(
         result, ui_.massPage.massLabel,
         {ui_.massPage.molarMassField, ui_.massPage.concentrationField, ui_.massPage.volumeField});
@@ -206,10 +212,12 @@ void MainWindow::computeMass()
 
 void MainWindow::computeConcentration()
 {
-    const Result<CalcAnswer> result = titrava::computeConcentration(
-        plainText(ui_.concentrationPage.molarMassField->text()),
-        plainText(ui_.concentrationPage.massField->text()),
-        plainText(ui_.concentrationPage.volumeField->text()), regionalDecimalSeparator());
+    const Result<CalcAnswer> result =
+        titrava::computeConcentration(plainText(ui_.concentrationPage.molarMassField->text()),
+                                      plainText(ui_.concentrationPage.massField->text()),
+                                      plainText(ui_.concentrationPage.volumeField->text()),
+                                      regionalDecimalSeparator(), services_.conventions.current());
+    concentrationCalculated_ = true;
     showCalcResult(result, ui_.concentrationPage.concentrationLabel,
                    {ui_.concentrationPage.molarMassField, ui_.concentrationPage.massField,
                     ui_.concentrationPage.volumeField});

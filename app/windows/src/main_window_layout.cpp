@@ -22,11 +22,10 @@ namespace {
 const QString kArial = QStringLiteral("Arial");
 const QString kWebAddress = QStringLiteral("www.titrava.example.org");
 
-QLabel* addResultLabel(QWidget* page, const QString& caption, Box box, const QString& toolTip)
+QLabel* addResultLabel(QWidget* page, const QString& caption, Box box)
 {
     QLabel* label = addLabel(page, caption, box, Qt::AlignHCenter);
     setControlFont(label, kArial, 14.25, true);
-    label->setToolTip(toolTip);
     return label;
 }
 
@@ -34,7 +33,6 @@ QLabel* addResultLabel(QWidget* page, const QString& caption, Box box, const QSt
 
 void MainWindow::buildLayout()
 {
-    setWindowTitle(QStringLiteral("Titrava"));
     auto* client = new QWidget(this);
     setDefaultFont(client);
     setTwipsSize(client, kClientWidth, kClientHeight);
@@ -42,34 +40,29 @@ void MainWindow::buildLayout()
 
     ui_.tabs = named("SSTab1", new TabStrip(client));
     placeTwips(ui_.tabs, 0, 0, 6015, 2535);
-    buildMassPage(ui_.tabs->addPage(QStringLiteral("What mass of compound is needed? ")));
-    buildConcentrationPage(ui_.tabs->addPage(QStringLiteral("The concentration calculator")));
-    buildAboutPage(ui_.tabs->addPage(QStringLiteral("About ")));
+    buildMassPage(ui_.tabs->addPage(QString()));
+    buildConcentrationPage(ui_.tabs->addPage(QString()));
+    buildAboutPage(ui_.tabs->addPage(QString()));
 
-    ui_.titleLabel =
-        named("Label1", addLabel(client, QStringLiteral("Titrava"), {480, 2640, 3615, 495}));
+    ui_.titleLabel = named("Label1", addLabel(client, QString(), {480, 2640, 3615, 495}));
     setControlFont(ui_.titleLabel, QStringLiteral("Times New Roman"), 24);
     setForeColor(ui_.titleLabel, rgb(0, 64, 64));
     ui_.webAddressLabel = named("Label18", addLabel(client, kWebAddress, {840, 3120, 2655, 255}));
     setForeColor(ui_.webAddressLabel, rgb(0, 0, 192));
-    ui_.quitButton =
-        named("Command9", addButton(client, QStringLiteral("Quit"), {4800, 2760, 1095, 495}));
+    ui_.quitButton = named("Command9", addButton(client, QString(), {4800, 2760, 1095, 495}));
 
-    ui_.molarMassFrame = named(
-        "Frame1", addFrame(client, QStringLiteral("Molar mass assistant"), {120, 3480, 5775, 735}));
+    ui_.molarMassFrame = named("Frame1", addFrame(client, QString(), {120, 3480, 5775, 735}));
     setForeColor(ui_.molarMassFrame, rgb(128, 0, 0));
-    ui_.elementsButton = named("Command3", addButton(ui_.molarMassFrame, QStringLiteral("Elements"),
-                                                     {120, 240, 2175, 375}));
-    ui_.clearButton = named(
-        "Command5", addButton(ui_.molarMassFrame, QStringLiteral("Clear"), {3960, 240, 1695, 375}));
+    ui_.elementsButton =
+        named("Command3", addButton(ui_.molarMassFrame, QString(), {120, 240, 2175, 375}));
+    ui_.clearButton =
+        named("Command5", addButton(ui_.molarMassFrame, QString(), {3960, 240, 1695, 375}));
     setControlFont(ui_.clearButton, QStringLiteral("MS Sans Serif"), 8.25, true);
 
-    ui_.dataBookFrame = named(
-        "Frame3", addFrame(client, QStringLiteral("Chemist's Data Book"), {120, 4200, 5775, 735}));
+    ui_.dataBookFrame = named("Frame3", addFrame(client, QString(), {120, 4200, 5775, 735}));
     setForeColor(ui_.dataBookFrame, rgb(128, 0, 0));
     ui_.periodicTableButton =
-        named("Command6", addButton(ui_.dataBookFrame, QStringLiteral("Periodic Table of Elements"),
-                                    {120, 240, 2175, 375}));
+        named("Command6", addButton(ui_.dataBookFrame, QString(), {120, 240, 2175, 375}));
 
     auto* statusBar = new QStatusBar(client);
     statusBar->setSizeGripEnabled(false);
@@ -79,131 +72,102 @@ void MainWindow::buildLayout()
 
     // Drawn over the right-hand part of the status bar band, as designed.
     ui_.showTipsBox = named("chkLoadTipsAtStartup",
-                            addCheckBox(client, QStringLiteral("&Show Chemists at Startup"),
-                                        {3360, 5160, 2535, 315}, true));
+                            addCheckBox(client, QString(), {3360, 5160, 2535, 315}, true));
     ui_.showTipsBox->raise();
     buildMenus();
-    ui_.tabs->growRowToFit();
-    fitCaptions(this);
     ui_.massPage.molarMassField->setFocus();
 }
 
 void MainWindow::buildMassPage(QWidget* page)
 {
-    addLabel(page, QStringLiteral("Molar mass /g mol"), {480, 480, 1575, 255}, Qt::AlignRight);
-    addExponent(page, QStringLiteral(" -1"), 2040, 360);
-    ui_.massPage.molarMassField =
-        named("Text1", addTextBox(page, {2400, 480, 2175, 285},
-                                  QStringLiteral("Enter the molar mass of the compound")));
-    addLabel(page, QStringLiteral("Concentration /mol dm"), {120, 960, 1935, 255}, Qt::AlignRight);
-    addExponent(page, QStringLiteral("-3"), 2040, 840);
-    ui_.massPage.concentrationField =
-        named("Text2", addTextBox(page, {2400, 960, 2175, 285},
-                                  QStringLiteral("Enter here the concentration you need")));
-    addLabel(page, QStringLiteral("Volume of solution /ml"), {240, 1440, 1815, 255},
-             Qt::AlignRight);
-    ui_.massPage.volumeField =
-        named("Text3",
-              addTextBox(page, {2400, 1440, 2175, 285},
-                         QStringLiteral("Enter here the volume of the solution you want to make")));
-    ui_.massPage.massNeededButton =
-        named("Command1", addButton(page, QStringLiteral("What mass of compound do I need?"),
-                                    {120, 1800, 2055, 615}));
-    ui_.massPage.massLabel = named(
-        "Label7",
-        addResultLabel(page, QStringLiteral("0.00000g"), {2400, 1920, 2175, 375},
-                       QStringLiteral("The mass of the compound will be computed and shown here")));
-    setForeColor(ui_.massPage.massLabel, rgb(192, 192, 192));
-    setBackColor(ui_.massPage.massLabel, rgb(0, 64, 64));
+    MassPage& p = ui_.massPage;
+    p.molarMassCaption = addLabel(page, QString(), {480, 480, 1575, 255}, Qt::AlignRight);
+    p.molarMassUnit = addExponent(page, QString(), 2040, 360);
+    p.molarMassField = named("Text1", addTextBox(page, {2400, 480, 2175, 285}, QString()));
+    p.concentrationCaption = addLabel(page, QString(), {120, 960, 1935, 255}, Qt::AlignRight);
+    p.concentrationUnit = addExponent(page, QString(), 2040, 840);
+    p.concentrationField = named("Text2", addTextBox(page, {2400, 960, 2175, 285}, QString()));
+    p.volumeCaption = addLabel(page, QString(), {240, 1440, 1815, 255}, Qt::AlignRight);
+    p.volumeField = named("Text3", addTextBox(page, {2400, 1440, 2175, 285}, QString()));
+    p.massNeededButton = named("Command1", addButton(page, QString(), {120, 1800, 2055, 615}));
+    p.massLabel =
+        named("Label7", addResultLabel(page, QStringLiteral("0.00000g"), {2400, 1920, 2175, 375}));
+    setForeColor(p.massLabel, rgb(192, 192, 192));
+    setBackColor(p.massLabel, rgb(0, 64, 64));
 }
 
 void MainWindow::buildConcentrationPage(QWidget* page)
 {
-    addLabel(page, QStringLiteral("Molar mass /g mol"), {480, 480, 1575, 255}, Qt::AlignRight);
-    addExponent(page, QStringLiteral("-1"), 2040, 360);
-    ui_.concentrationPage.molarMassField =
-        named("Text4", addTextBox(page, {2400, 480, 2175, 285},
-                                  QStringLiteral("Enter the molar mass of the compound (gramme)")));
-    addLabel(page, QStringLiteral("Mass of compound /g"), {360, 960, 1695, 255}, Qt::AlignRight);
-    ui_.concentrationPage.massField = named(
-        "Text5",
-        addTextBox(
-            page, {2400, 960, 2175, 285},
-            QStringLiteral("Enter the mass of the compound you are dissolving in water (gramme)")));
-    addLabel(page, QStringLiteral("Volume of solution /ml"), {360, 1440, 1695, 255},
-             Qt::AlignRight);
-    ui_.concentrationPage.volumeField = named(
-        "Text6",
-        addTextBox(page, {2400, 1440, 2175, 285},
-                   QStringLiteral("Enter here the volume of water you are using (milliliter)")));
-    ui_.concentrationPage.concentrationButton =
-        named("Command2",
-              addButton(page, QStringLiteral("Compute the concentration"), {120, 1800, 2055, 615}));
-    ui_.concentrationPage.concentrationLabel =
-        named("Label13", addResultLabel(page, QStringLiteral("0.0000"), {2400, 1920, 2055, 375},
-                                        QStringLiteral("Concentration")));
-    setForeColor(ui_.concentrationPage.concentrationLabel, kSysWindowBackground);
-    setBackColor(ui_.concentrationPage.concentrationLabel, rgb(64, 64, 0));
-    QLabel* unit = addLabel(page, QStringLiteral("mol dm"), {4560, 2040, 0, 0});
-    setControlFont(unit, kArial, 9.75);
-    unit->adjustSize();  // in its own font
-    addExponent(page, QStringLiteral("-3"), 5160, 1920);
+    ConcentrationPage& p = ui_.concentrationPage;
+    p.molarMassCaption = addLabel(page, QString(), {480, 480, 1575, 255}, Qt::AlignRight);
+    p.molarMassUnit = addExponent(page, QString(), 2040, 360);
+    p.molarMassField = named("Text4", addTextBox(page, {2400, 480, 2175, 285}, QString()));
+    p.massCaption = addLabel(page, QString(), {360, 960, 1695, 255}, Qt::AlignRight);
+    p.massField = named("Text5", addTextBox(page, {2400, 960, 2175, 285}, QString()));
+    p.volumeCaption = addLabel(page, QString(), {360, 1440, 1695, 255}, Qt::AlignRight);
+    p.volumeField = named("Text6", addTextBox(page, {2400, 1440, 2175, 285}, QString()));
+    p.concentrationButton = named("Command2", addButton(page, QString(), {120, 1800, 2055, 615}));
+    p.concentrationLabel =
+        named("Label13", addResultLabel(page, QStringLiteral("0.0000"), {2400, 1920, 2055, 375}));
+    setForeColor(p.concentrationLabel, kSysWindowBackground);
+    setBackColor(p.concentrationLabel, rgb(64, 64, 0));
+    p.resultUnit = addLabel(page, QString(), {4560, 2040, 0, 0});
+    setControlFont(p.resultUnit, kArial, 9.75);
+    p.resultUnitExponent = addExponent(page, QString(), 5160, 1920);
 }
 
 void MainWindow::buildAboutPage(QWidget* page)
 {
     ui_.versionFrame = named("Frame2", addFrame(page, QString(), {240, 360, 5535, 1935}));
     setControlFont(ui_.versionFrame, kArial, 9.75, true);
-    const auto info = [this](const QString& text, Box box, std::uint32_t colour, bool sized) {
-        // Sized in its own font, not in the frame's bold one, which the page needs only later.
-        QLabel* label = addLabel(ui_.versionFrame, text, sized ? Box{box.x, box.y, 15, 15} : box);
+    const auto info = [this](Box box, std::uint32_t colour) {
+        QLabel* label = addLabel(ui_.versionFrame, QString(), box);
         setDefaultFont(label);
-        if (sized)
-            moveTwips(label, box.x, box.y);
-        else
-            label->setWordWrap(true);
+        // A label without a width takes that of its text (setTexts); the others wrap.
+        label->setWordWrap(box.width != 0);
         setForeColor(label, colour);
         return label;
     };
     const std::uint32_t black = rgb(0, 0, 0);
-    info(QStringLiteral(" Released 2002-02-23"), {3240, 1200, 0, 0}, rgb(192, 0, 0), true);
-    info(QStringLiteral("Titrava Version 2.2"), {120, 1200, 0, 0}, rgb(192, 0, 0), true);
-    info(QStringLiteral("Titrava is free for use in schools and colleges. Updates and more "
-                        "chemistry tools are on its web site:"),
-         {120, 360, 5295, 615}, black, false);
-    info(kWebAddress, {1440, 840, 0, 0}, rgb(0, 0, 192), true);
-    info(QStringLiteral("Written by the Titrava team"), {120, 1560, 0, 0}, black, true);
-    info(QStringLiteral("titrava@example.org"), {3240, 1560, 0, 0}, rgb(0, 0, 255), true);
+    AboutPage& p = ui_.aboutPage;
+    p.released = info({3240, 1200, 0, 0}, rgb(192, 0, 0));
+    p.version = info({120, 1200, 0, 0}, rgb(192, 0, 0));
+    p.freeForSchools = info({120, 360, 5295, 615}, black);
+    p.webAddress = info({1440, 840, 0, 0}, rgb(0, 0, 192));
+    p.writtenBy = info({120, 1560, 0, 0}, black);
+    p.mailAddress = info({3240, 1560, 0, 0}, rgb(0, 0, 255));
 }
 
 void MainWindow::buildMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    ui_.exitAction = named("mnuExit", file->addAction(QStringLiteral("E&xit")));
-    QMenu* view = named("mnuView", menuBar()->addMenu(tr("&View")));
-    ui_.zoomInAction = named("mnuZoomIn", view->addAction(tr("Zoom &In")));
+    ui_.fileMenu = menuBar()->addMenu(QString());
+    ui_.exitAction = named("mnuExit", ui_.fileMenu->addAction(QString()));
+    ui_.viewMenu = named("mnuView", menuBar()->addMenu(QString()));
+    ui_.zoomInAction = named("mnuZoomIn", ui_.viewMenu->addAction(QString()));
     ui_.zoomInAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    ui_.zoomOutAction = named("mnuZoomOut", view->addAction(tr("Zoom &Out")));
+    ui_.zoomOutAction = named("mnuZoomOut", ui_.viewMenu->addAction(QString()));
     ui_.zoomOutAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    ui_.actualSizeAction = named("mnuActualSize", view->addAction(tr("&Actual Size")));
+    ui_.actualSizeAction = named("mnuActualSize", ui_.viewMenu->addAction(QString()));
     ui_.actualSizeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    ui_.massCalculatorAction =
-        named("mnuMassCalc", tools->addAction(QStringLiteral("&Mass Calculator")));
-    ui_.elementDataAction =
-        named("mnuElementData", tools->addAction(QStringLiteral("&Elements Data")));
-    tools->addSeparator();
-    ui_.formulaMassAction =
-        named("mnuFormulaMass", tools->addAction(QStringLiteral("&Formula Mass...")));
+    ui_.toolsMenu = menuBar()->addMenu(QString());
+    ui_.massCalculatorAction = named("mnuMassCalc", ui_.toolsMenu->addAction(QString()));
+    ui_.elementDataAction = named("mnuElementData", ui_.toolsMenu->addAction(QString()));
+    ui_.toolsMenu->addSeparator();
+    ui_.formulaMassAction = named("mnuFormulaMass", ui_.toolsMenu->addAction(QString()));
     ui_.formulaMassAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    ui_.showWorkingAction =
-        named("mnuShowWorking", tools->addAction(QStringLiteral("Show &Working")));
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    ui_.aboutAction = named("mnuAbout", help->addAction(QStringLiteral("About")));
+    ui_.showWorkingAction = named("mnuShowWorking", ui_.toolsMenu->addAction(QString()));
+    ui_.equationsAction = named("mnuEquations", ui_.toolsMenu->addAction(QString()));
+    ui_.toolsMenu->addSeparator();
+    ui_.settingsAction = named("mnuSettings", ui_.toolsMenu->addAction(QString()));
+    ui_.helpMenu = menuBar()->addMenu(QString());
+    ui_.contentsAction = named("mnuContents", ui_.helpMenu->addAction(QString()));
+    // Shown beside the item; the key itself opens the focused field's page, in every window.
+    ui_.contentsAction->setShortcut(QKeySequence::HelpContents);
+    ui_.aboutAction = named("mnuAbout", ui_.helpMenu->addAction(QString()));
     // The menus grow with the windows, for the back of the room.
     setDesignFont(menuBar(), menuBar()->font());
-    for (QMenu* menu : {file, view, tools, help})
+    for (QMenu* menu : {ui_.fileMenu, ui_.viewMenu, ui_.toolsMenu, ui_.helpMenu})
         setDesignFont(menu, menu->font());
     showZoomChoices();
 }
@@ -213,6 +177,87 @@ void MainWindow::showZoomChoices()
     ui_.zoomInAction->setEnabled(services_.zoom.canZoomIn());
     ui_.zoomOutAction->setEnabled(services_.zoom.canZoomOut());
     ui_.actualSizeAction->setEnabled(services_.zoom.canZoomOut());
+}
+
+// The result labels' tool tips give way to a calculation's working once there is one.
+void MainWindow::setTexts()
+{
+    setWindowTitle(tr("Titrava"));
+    ui_.tabs->setTabText(0, tr("What mass of compound is needed? "));
+    ui_.tabs->setTabText(1, tr("The concentration calculator"));
+    ui_.tabs->setTabText(2, tr("About "));
+
+    MassPage& mass = ui_.massPage;
+    mass.molarMassCaption->setText(tr("Molar mass /g mol"));
+    mass.molarMassUnit->setText(tr(" -1"));
+    mass.molarMassField->setToolTip(tr("Enter the molar mass of the compound"));
+    mass.concentrationCaption->setText(tr("Concentration /mol dm"));
+    mass.concentrationUnit->setText(tr("-3"));
+    mass.concentrationField->setToolTip(tr("Enter here the concentration you need"));
+    mass.volumeCaption->setText(tr("Volume of solution /ml"));
+    mass.volumeField->setToolTip(tr("Enter here the volume of the solution you want to make"));
+    mass.massNeededButton->setText(tr("What mass of compound do I need?"));
+    if (!massCalculated_)
+        mass.massLabel->setToolTip(tr("The mass of the compound will be computed and shown here"));
+
+    ConcentrationPage& conc = ui_.concentrationPage;
+    conc.molarMassCaption->setText(tr("Molar mass /g mol"));
+    conc.molarMassUnit->setText(tr("-1"));
+    conc.molarMassField->setToolTip(tr("Enter the molar mass of the compound (gramme)"));
+    conc.massCaption->setText(tr("Mass of compound /g"));
+    conc.massField->setToolTip(
+        tr("Enter the mass of the compound you are dissolving in water (gramme)"));
+    conc.volumeCaption->setText(tr("Volume of solution /ml"));
+    conc.volumeField->setToolTip(tr("Enter here the volume of water you are using (milliliter)"));
+    conc.concentrationButton->setText(tr("Compute the concentration"));
+    if (!concentrationCalculated_)
+        conc.concentrationLabel->setToolTip(tr("Concentration"));
+    conc.resultUnit->setText(tr("mol dm"));
+    conc.resultUnitExponent->setText(tr("-3"));
+
+    AboutPage& about = ui_.aboutPage;
+    about.released->setText(tr(" Released 2002-02-23"));
+    about.version->setText(tr("Titrava Version 2.2"));
+    about.freeForSchools->setText(tr("Titrava is free for use in schools and colleges. Updates and "
+                                     "more chemistry tools are on its web site:"));
+    about.webAddress->setText(kWebAddress);
+    about.writtenBy->setText(tr("Written by the Titrava team"));
+    about.mailAddress->setText(QStringLiteral("titrava@example.org"));
+
+    ui_.titleLabel->setText(tr("Titrava"));
+    ui_.quitButton->setText(tr("Quit"));
+    ui_.molarMassFrame->setTitle(tr("Molar mass assistant"));
+    ui_.elementsButton->setText(tr("Elements"));
+    ui_.clearButton->setText(tr("Clear"));
+    ui_.dataBookFrame->setTitle(tr("Chemist's Data Book"));
+    ui_.periodicTableButton->setText(tr("Periodic Table of Elements"));
+    ui_.showTipsBox->setText(tr("&Show Chemists at Startup"));
+
+    ui_.fileMenu->setTitle(tr("&File"));
+    ui_.exitAction->setText(tr("E&xit"));
+    ui_.viewMenu->setTitle(tr("&View"));
+    ui_.zoomInAction->setText(tr("Zoom &In"));
+    ui_.zoomOutAction->setText(tr("Zoom &Out"));
+    ui_.actualSizeAction->setText(tr("&Actual Size"));
+    ui_.toolsMenu->setTitle(tr("&Tools"));
+    ui_.massCalculatorAction->setText(tr("&Mass Calculator"));
+    ui_.elementDataAction->setText(tr("&Elements Data"));
+    ui_.formulaMassAction->setText(tr("&Formula Mass..."));
+    ui_.showWorkingAction->setText(tr("Show &Working"));
+    ui_.equationsAction->setText(tr("E&quations..."));
+    ui_.settingsAction->setText(tr("&Settings..."));
+    ui_.helpMenu->setTitle(tr("&Help"));
+    ui_.contentsAction->setText(tr("&Contents"));
+    ui_.aboutAction->setText(tr("About"));
+
+    // Units and the about page's short lines take the width of their text.
+    for (QLabel* sized : {mass.molarMassUnit, mass.concentrationUnit, conc.molarMassUnit,
+                          conc.resultUnit, conc.resultUnitExponent, about.released, about.version,
+                          about.webAddress, about.writtenBy, about.mailAddress})
+        sized->adjustSize();
+    // The tab row grows to take its captions whole at the body text's size.
+    ui_.tabs->growRowToFit();
+    fitCaptions(this);
 }
 
 }  // namespace titrava

@@ -3,6 +3,7 @@
 #include <titrava/logic/element_loader.h>
 #include <titrava/logic/molar_mass_calculator.h>
 #include <titrava/windows/caption_fit.h>
+#include <titrava/windows/help_topic.h>
 #include <titrava/windows/program_title.h>
 #include <titrava/windows/text_bridge.h>
 #include <titrava/windows/twips.h>
@@ -16,19 +17,11 @@
 
 namespace titrava {
 
-namespace {
-
-const QString kMassCalcCaption =
-    QStringLiteral("Periodic Table - Modern IUPAC - Molar Mass Calculator");
-const QString kPropertiesCaption =
-    QStringLiteral("Periodic Table - Modern IUPAC - Element Properties");
-
-}  // namespace
-
 PeriodicTableWindow::PeriodicTableWindow(const WindowServices& services) : services_(services)
 {
     setObjectName(QStringLiteral("Form2"));
     buildLayout();
+    setTexts();
     setWindowPlace(this, 60, 345);
     services_.zoom.follow(this);
     for (int n = 1; n <= kElementCount; ++n)
@@ -37,10 +30,12 @@ PeriodicTableWindow::PeriodicTableWindow(const WindowServices& services) : servi
     connect(ui_.clearButton, &QPushButton::clicked, this, &PeriodicTableWindow::clearCalculator);
     connect(ui_.waterButton, &QPushButton::clicked, this, &PeriodicTableWindow::addWater);
     // The total and the formula outlive a closed window: a new one shows what it adds to.
+    services_.massCalc.setConvention(services_.conventions.current(), regionalDecimalSeparator());
     const MassCalcScreen& screen = services_.massCalc.screen();
     ui_.selectedLabel->setText(qtText(screen.selected));
     ui_.totalLabel->setText(qtText(screen.total));
     ui_.formulaLabel->setText(qtText(services_.massCalc.formula().printed()));
+    ui_.totalLabel->setToolTip(qtText(services_.massCalc.working().text()));
 }
 
 // Tool tips on every creation, so a window opened again still names its elements.
@@ -55,20 +50,39 @@ bool PeriodicTableWindow::load()
 void PeriodicTableWindow::showIn(TableMode mode)
 {
     mode_ = mode;
+    // F1 opens the manual on the mode the window is in.
+    setProperty(kHelpTopicProperty, mode == TableMode::MassCalculator
+                                        ? QStringLiteral("Form2.masscalc")
+                                        : QStringLiteral("Form2.PT"));
     if (mode == TableMode::MassCalculator) {
         bringToFront(this);
-        setFrameCaption(kMassCalcCaption);
+        setFrameCaption();
         setModeControlsVisible(true);
     } else {
-        setFrameCaption(kPropertiesCaption);
+        setFrameCaption();
         setModeControlsVisible(false);
         bringToFront(this);
     }
 }
 
-void PeriodicTableWindow::setFrameCaption(const QString& caption)
+void PeriodicTableWindow::setTexts()
 {
-    ui_.frame->setTitle(caption);
+    setWindowTitle(tr("Periodic Table"));
+    ui_.clearButton->setText(tr("Clear and start over"));
+    ui_.selectedCaption->setText(tr("Selected:"));
+    ui_.totalCaption->setText(tr("Total:"));
+    ui_.waterButton->setText(tr(".nH2O"));
+    setFrameCaption();
+    fitCaptions(this);
+}
+
+void PeriodicTableWindow::setFrameCaption()
+{
+    if (!mode_)
+        return;
+    ui_.frame->setTitle(mode_ == TableMode::MassCalculator
+                            ? tr("Periodic Table - Modern IUPAC - Molar Mass Calculator")
+                            : tr("Periodic Table - Modern IUPAC - Element Properties"));
 }
 
 void PeriodicTableWindow::setModeControlsVisible(bool visible)
@@ -102,8 +116,16 @@ void PeriodicTableWindow::clearCalculator()
 {
     const MassCalcView view = services_.massCalc.clear();
     emit calculatorCleared();
+    showCalculator(view);
+    services_.working.revise(view.working);
+    emit workingRecorded();
+}
+
+void PeriodicTableWindow::showCalculator(const MassCalcView& view)
+{
     ui_.selectedLabel->setText(qtText(view.screen.selected));
     ui_.totalLabel->setText(qtText(view.screen.total));
+    ui_.totalLabel->setToolTip(qtText(view.working.text()));
     ui_.formulaLabel->setText(qtText(view.formula));
 }
 
@@ -130,9 +152,9 @@ void PeriodicTableWindow::showMassCalc(const Result<MassCalcView>& added)
         return;
     }
     const MassCalcView& view = *added;
-    ui_.selectedLabel->setText(qtText(view.screen.selected));
-    ui_.totalLabel->setText(qtText(view.screen.total));
-    ui_.formulaLabel->setText(qtText(view.formula));
+    showCalculator(view);
+    services_.working.revise(view.working);
+    emit workingRecorded();
     emit molarMassFieldsChanged(qtText(view.screen.massNeededField),
                                 qtText(view.screen.concentrationField));
 }

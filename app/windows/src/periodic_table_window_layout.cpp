@@ -79,7 +79,6 @@ constexpr int groupLabelY(int group)
 
 void PeriodicTableWindow::buildLayout()
 {
-    setWindowTitle(QStringLiteral("Periodic Table"));
     decideZoom(this, 7335, 4515);
     setDefaultFont(this);
     setTwipsSize(this, 7335, 4515);
@@ -87,7 +86,6 @@ void PeriodicTableWindow::buildLayout()
     buildElementButtons();
     buildNumberLabels();
     buildModeControls();
-    fitCaptions(this);
 }
 
 void PeriodicTableWindow::buildElementButtons()
@@ -124,18 +122,14 @@ void PeriodicTableWindow::buildNumberLabels()
 
 void PeriodicTableWindow::buildModeControls()
 {
-    ui_.clearButton = named("Command2", addButton(ui_.frame, QStringLiteral("Clear and start over"),
-                                                  {1800, 240, 1935, 375}));
-    ui_.selectedCaption =
-        named("Label2", addLabel(ui_.frame, QStringLiteral("Selected:"), {1800, 720, 1095, 255}));
+    ui_.clearButton = named("Command2", addButton(ui_.frame, QString(), {1800, 240, 1935, 375}));
+    ui_.selectedCaption = named("Label2", addLabel(ui_.frame, QString(), {1800, 720, 1095, 255}));
     ui_.selectedLabel =
         named("Label1", addLabel(ui_.frame, QString(), {2520, 720, 1215, 255}, Qt::AlignRight));
-    ui_.totalCaption =
-        named("Label3", addLabel(ui_.frame, QStringLiteral("Total:"), {1800, 960, 1095, 255}));
+    ui_.totalCaption = named("Label3", addLabel(ui_.frame, QString(), {1800, 960, 1095, 255}));
     ui_.totalLabel =
         named("Label4", addLabel(ui_.frame, QString(), {2520, 960, 1215, 255}, Qt::AlignRight));
-    ui_.waterButton =
-        named("Command3", addButton(ui_.frame, QStringLiteral(".nH2O"), {240, 3120, 855, 735}));
+    ui_.waterButton = named("Command3", addButton(ui_.frame, QString(), {240, 3120, 855, 735}));
     // Beneath "Total:", in the strip the group numbers leave free.
     ui_.formulaLabel = named("lblFormula", addLabel(ui_.frame, QString(), {1800, 1155, 2655, 180}));
     ui_.formulaLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);

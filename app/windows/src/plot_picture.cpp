@@ -4,7 +4,9 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QSvgGenerator>
+#include <QSvgRenderer>
 
 namespace titrava {
 namespace {
@@ -31,6 +33,8 @@ QByteArray svgBytes(const std::vector<QWidget*>& areas)
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(QStringLiteral("Titrava plot"));
+    // The widgets' own resolution, so that a font of 9 points is as large as on the screen.
+    svg.setResolution(areas.empty() ? 96 : areas.front()->logicalDpiY());
     QPainter painter(&svg);
     paintPlotAreas(painter, areas);
     painter.end();
@@ -90,6 +94,17 @@ QImage plotAreasImage(const std::vector<QWidget*>& areas, qreal scale)
     painter.scale(scale, scale);
     paintPlotAreas(painter, areas);
     return image;
+}
+
+// Through the SVG picture: widgets rendered straight onto a printer arrive as one bitmap.
+void printPlotAreas(QPrinter& printer, const std::vector<QWidget*>& areas)
+{
+    QSvgRenderer picture(svgBytes(areas));
+    QPainter painter(&printer);
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QSize size = plotAreasSize(areas);
+    const qreal scale = std::min(page.width() / size.width(), page.height() / size.height());
+    picture.render(&painter, QRectF(0, 0, size.width() * scale, size.height() * scale));
 }
 
 std::optional<QByteArray> plotAreasFile(const std::vector<QWidget*>& areas, const QString& file)

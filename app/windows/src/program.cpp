@@ -4,10 +4,15 @@
 #include <titrava/windows/about_box.h>
 #include <titrava/windows/chart_library.h>
 #include <titrava/windows/data_table_window.h>
+#include <titrava/windows/equations_window.h>
 #include <titrava/windows/formula_mass_window.h>
+#include <titrava/windows/help_files.h>
+#include <titrava/windows/help_topic.h>
+#include <titrava/windows/help_window.h>
 #include <titrava/windows/main_window.h>
 #include <titrava/windows/periodic_table_window.h>
 #include <titrava/windows/program_title.h>
+#include <titrava/windows/settings_window.h>
 #include <titrava/windows/text_bridge.h>
 #include <titrava/windows/tip_window.h>
 #include <titrava/windows/window_front.h>
@@ -15,6 +20,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLocale>
 
 namespace titrava {
 
@@ -52,7 +58,15 @@ Program::Program(Module1& m, ProgramSetup setup)
           readElementTable();
           return new FormulaMassWindow(services_, mainWindow_.get());
       }),
-      workingWindow_([this] { return new WorkingWindow(services_, mainWindow_.get()); })
+      workingWindow_([this] { return new WorkingWindow(services_, mainWindow_.get()); }),
+      equationsWindow_([this] {
+          readElementTable();
+          return new EquationsWindow(services_, mainWindow_.get());
+      }),
+      settingsWindow_([this] { return new SettingsWindow(services_, mainWindow_.get()); }),
+      helpWindow_([this] {
+          return new HelpWindow(standardHelpFiles(setup_.programDir, QLocale().uiLanguages()));
+      })
 {}
 
 Program::~Program() = default;
@@ -60,6 +74,10 @@ Program::~Program() = default;
 void Program::start()
 {
     zoom_.restore();
+    helpKey_ = std::make_unique<HelpKeyFilter>();
+    QObject::connect(helpKey_.get(), &HelpKeyFilter::helpRequested, helpKey_.get(),
+                     [this](const QStringList& topics) { showManual(topics); });
+    QCoreApplication::instance()->installEventFilter(helpKey_.get());
     mainWindow_ = std::make_unique<MainWindow>(services_);
     connectWindows(*mainWindow_);
     // Shown before its load step opens the tip window, so that nothing delays it on screen.
@@ -149,6 +167,8 @@ void Program::connectWindows(MainWindow& main)
                          &MainWindow::clearInputFields);
         QObject::connect(&table, &PeriodicTableWindow::elementPropertiesRequested, &table,
                          [this](std::int16_t n) { showElementProperties(n); });
+        QObject::connect(&table, &PeriodicTableWindow::workingRecorded, &table,
+                         [this] { refreshWorking(); });
     });
 
     dataTable_.setWiring([this](DataTableWindow& data) {
@@ -159,9 +179,11 @@ void Program::connectWindows(MainWindow& main)
         if (FormulaMassWindow* window = formulaMassWindow_.get())
             window->showAndRaise();
     });
-    formulaMassWindow_.setWiring([&main](FormulaMassWindow& window) {
+    formulaMassWindow_.setWiring([this, &main](FormulaMassWindow& window) {
         QObject::connect(&window, &FormulaMassWindow::molarMassChosen, &main,
                          &MainWindow::showMolarMass);
+        QObject::connect(&window, &FormulaMassWindow::workingRecorded, &window,
+                         [this] { refreshWorking(); });
     });
 
     QObject::connect(&main, &MainWindow::workingRequested, &main, [this] {
@@ -172,6 +194,19 @@ void Program::connectWindows(MainWindow& main)
         QObject::connect(&main, &MainWindow::workingRecorded, &window, &WorkingWindow::refresh);
     });
 
+    QObject::connect(&main, &MainWindow::equationsRequested, &main, [this] {
+        if (EquationsWindow* window = equationsWindow_.get())
+            window->showAndRaise();
+    });
+    QObject::connect(&main, &MainWindow::settingsRequested, &main, [this] {
+        if (SettingsWindow* window = settingsWindow_.get())
+            window->showAndRaise();
+    });
+    // Connected now, read only when first asked for: the choice is made in the settings window.
+    QObject::connect(&conventions_, &ConventionChoice::changed, &main,
+                     [this, &main] { conventionChanged(main); });
+
+    QObject::connect(&main, &MainWindow::manualRequested, &main, [this] { showManual({}); });
     QObject::connect(&main, &MainWindow::aboutBoxRequested, &main, [this] {
         if (AboutBox* about = aboutBox_.get())
             bringToFront(about);
@@ -188,12 +223,43 @@ bool Program::storeSetting(bool on, QWidget& window)
     return stored.showTips;
 }
 
+void Program::refreshWorking()
+{
+    if (WorkingWindow* window = workingWindow_.existing())
+        window->refresh();
+}
+
+void Program::conventionChanged(MainWindow& main)
+{
+    const auto view = massCalc_.setConvention(conventions_.current(), regionalDecimalSeparator());
+    if (!view)
+        return;
+    if (PeriodicTableWindow* table = periodicTable_.existing())
+        table->showCalculator(*view);
+    main.showMolarMassFields(qtText(view->screen.massNeededField),
+                             qtText(view->screen.concentrationField));
+    working_.revise(view->working);
+    refreshWorking();
+}
+
 void Program::showElementProperties(std::int16_t n)
 {
     if (setup_.properties != nullptr)
         setup_.properties->showElementProperties(n);
     else if (DataTableWindow* data = dataTable_.get())
         data->showElementProperties(n);
+}
+
+void Program::showManual(const QStringList& topics)
+{
+    HelpWindow* help = helpWindow_.get();
+    if (help == nullptr)
+        return;
+    if (topics.isEmpty())
+        help->showContents();
+    else
+        help->showTopic(topics);
+    bringToFront(help);
 }
 
 void Program::quit()

@@ -212,6 +212,12 @@ QString TabStrip::tabText(int index) const
     return bar_->tabText(index);
 }
 
+void TabStrip::setTabText(int index, const QString& caption)
+{
+    bar_->setTabText(index, caption);
+    placeBar();
+}
+
 QRect TabStrip::tabRect(int index) const
 {
     return bar_->tabRect(index);

@@ -12,4 +12,9 @@ char regionalDecimalSeparator()
     return '.';
 }
 
+std::string userLanguage()
+{
+    return QLocale().name().toStdString();
+}
+
 }  // namespace titrava

@@ -21,16 +21,17 @@ const QString kTipsFile = QStringLiteral("TIPOFDAY.TXT");
 
 QString missingTipsMessage()
 {
-    return QStringLiteral("That the ") + kTipsFile + QStringLiteral(" file was not found? ") +
-           QStringLiteral("\r\n\r\n") + QStringLiteral("Create a text file named ") + kTipsFile +
-           QStringLiteral(" using NotePad with 1 tip per line. ") +
-           QStringLiteral("Then place it in the same directory as the application. ");
+    return TipWindow::tr("That the %1 file was not found? \r\n\r\nCreate a text file named %1 "
+                         "using NotePad with 1 tip per line. Then place it in the same directory "
+                         "as the application. ")
+        .arg(kTipsFile);
 }
 
 TipWindow::TipWindow(const WindowServices& services, QWidget* owner)
     : DialogWindow(owner, "frmTip"), services_(services)
 {
     buildLayout();
+    setTexts();
     setWindowPlace(this, 60, 450);
     services_.zoom.follow(this);
     connect(ui_.nextTipButton, &QPushButton::clicked, this, &TipWindow::pickRandomTip);
@@ -39,7 +40,6 @@ TipWindow::TipWindow(const WindowServices& services, QWidget* owner)
 
 void TipWindow::buildLayout()
 {
-    setWindowTitle(QStringLiteral("Chemist of the Day"));
     decideZoom(this, 5415, 6645);
     setTwipsSize(this, 5415, 6645);
     ui_.tipArea = named("Picture1", new QWidget(this));
@@ -50,18 +50,26 @@ void TipWindow::buildLayout()
     // Drawn for the largest zoom, scaled down to the picture's size.
     picture->setPixmap(programIcon().pixmap(picture->size() * kZoomSteps.back()));
     picture->setScaledContents(true);
-    ui_.didYouKnowLabel = named(
-        "Label1", addLabel(ui_.tipArea, QStringLiteral("Did you know..."), {540, 180, 2655, 255}));
+    ui_.didYouKnowLabel = named("Label1", addLabel(ui_.tipArea, QString(), {540, 180, 2655, 255}));
     setControlFont(ui_.didYouKnowLabel, QStringLiteral("MS Sans Serif"), 8.25, true);
     ui_.tipText = named("lblTipText", addLabel(ui_.tipArea, QString(), {180, 600, 3255, 5235}));
     ui_.tipText->setWordWrap(true);
-    ui_.okButton = named("cmdOK", addButton(this, QStringLiteral("OK"), {4080, 120, 1215, 375}));
-    ui_.nextTipButton = named(
-        "cmdNextTip", addButton(this, QStringLiteral("&Next Chemist"), {4080, 600, 1215, 375}));
+    ui_.okButton = named("cmdOK", addButton(this, QString(), {4080, 120, 1215, 375}));
+    ui_.nextTipButton = named("cmdNextTip", addButton(this, QString(), {4080, 600, 1215, 375}));
     ui_.showTipsBox =
-        named("chkLoadTipsAtStartup", addCheckBox(this, QStringLiteral("&Show Chemists at Startup"),
-                                                  {120, 6240, 2655, 315}, true));
+        named("chkLoadTipsAtStartup", addCheckBox(this, QString(), {120, 6240, 2655, 315}, true));
     setOkButton(ui_.okButton);
+}
+
+void TipWindow::setTexts()
+{
+    setWindowTitle(tr("Chemist of the Day"));
+    ui_.didYouKnowLabel->setText(tr("Did you know..."));
+    ui_.okButton->setText(tr("OK"));
+    ui_.nextTipButton->setText(tr("&Next Chemist"));
+    ui_.showTipsBox->setText(tr("&Show Chemists at Startup"));
+    if (tipsMissing_)
+        ui_.tipText->setText(missingTipsMessage());
     fitCaptions(this);
 }
 
@@ -72,6 +80,7 @@ bool TipWindow::load()
     ui_.showTipsBox->setChecked(true);
     random_.seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
     if (!loadTips(services_.dataFile(kTipsFile))) {
+        tipsMissing_ = true;
         ui_.tipText->setText(missingTipsMessage());
         fitCaption(ui_.tipText);
     }

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace titrava {
 
@@ -19,6 +20,7 @@ WorkingWindow::WorkingWindow(const WindowServices& services, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmWorking"));
     buildLayout();
+    setTexts();
     services_.zoom.follow(this);
     connect(ui_.copyButton, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(qtText(services_.working.text())); });
@@ -26,22 +28,36 @@ WorkingWindow::WorkingWindow(const WindowServices& services, QWidget* owner)
 
 void WorkingWindow::buildLayout()
 {
-    setWindowTitle(QStringLiteral("Working"));
-    decideZoom(this, 8400, 4695);
+    decideZoom(this, 8400, 5295);
     setDefaultFont(this);
-    setTwipsSize(this, 8400, 4695);
+    setTwipsSize(this, 8400, 5295);
     setWindowPlace(this, 900, 1200);
-    addLabel(this, QStringLiteral("The last calculation:"), {120, 120, 3000, 255});
-    ui_.lastLabel = named("lblLast", addLabel(this, QString(), {120, 420, 8160, 855}));
+    ui_.lastCaption = addLabel(this, QString(), {120, 120, 3000, 255});
+    // A formula's working has a line per element: it wraps, and scrolls when it is longer.
+    auto* lastArea = named("scrLast", new QScrollArea(this));
+    placeTwips(lastArea, 120, 420, 8160, 1455);
+    lastArea->setFrameShape(QFrame::NoFrame);
+    lastArea->setWidgetResizable(true);
+    lastArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui_.lastLabel = named("lblLast", new QLabel);
     ui_.lastLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui_.lastLabel->setWordWrap(true);
     setControlFont(ui_.lastLabel, QStringLiteral("Arial"), 9.75, true);
-    addLabel(this, QStringLiteral("This run's calculations, newest first:"),
-             {120, 1380, 4000, 255});
+    lastArea->setWidget(ui_.lastLabel);
+    ui_.historyCaption = addLabel(this, QString(), {120, 1980, 4000, 255});
     ui_.historyText = named("txtHistory", new QPlainTextEdit(this));
-    placeTwips(ui_.historyText, 120, 1680, 8160, 2400);
+    placeTwips(ui_.historyText, 120, 2280, 8160, 2400);
     ui_.historyText->setReadOnly(true);
-    ui_.copyButton =
-        named("cmdCopy", addButton(this, QStringLiteral("&Copy"), {6600, 4200, 1680, 375}));
+    ui_.copyButton = named("cmdCopy", addButton(this, QString(), {6600, 4800, 1680, 375}));
+}
+
+void WorkingWindow::setTexts()
+{
+    setWindowTitle(tr("Working"));
+    ui_.lastCaption->setText(tr("The last calculation:"));
+    ui_.historyCaption->setText(tr("This run's calculations, newest first:"));
+    ui_.copyButton->setText(tr("&Copy"));
+    refresh();
 }
 
 void WorkingWindow::showAndRaise()
@@ -57,7 +73,7 @@ void WorkingWindow::refresh()
         ui_.lastLabel->setText(qtText(calculatorName(last->calculator)) + QLatin1Char('\n') +
                                qtText(last->text()));
     else
-        ui_.lastLabel->setText(QStringLiteral("No calculation yet."));
+        ui_.lastLabel->setText(tr("No calculation yet."));
     ui_.historyText->setPlainText(qtText(history.text()));
     ui_.copyButton->setEnabled(!history.empty());
 }

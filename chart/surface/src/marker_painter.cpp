@@ -1,5 +1,7 @@
 #include "marker_painter.h"
 
+#include <QPaintEngine>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -79,6 +81,11 @@ void MarkerPainter::paint(QPainter& painter, const std::vector<FilledShape>& sha
         seen_.assign(buckets / 32, 0);
     }
 
+    // Stamps are pixels of the device's own resolution: a device that keeps vectors (SVG, a
+    // printer) or a scaling painter gets every shape drawn as it is.
+    const bool stamping = painter.paintEngine() != nullptr &&
+                          painter.paintEngine()->type() == QPaintEngine::Raster &&
+                          painter.combinedTransform().type() <= QTransform::TxTranslate;
     // Markers mostly come in runs of one look: only a new look is looked up.
     Look look;
     look.pixelRatio = painter.device()->devicePixelRatio();
@@ -92,7 +99,7 @@ void MarkerPainter::paint(QPainter& painter, const std::vector<FilledShape>& sha
             box.bottom() < bounds.top() || box.top() > bounds.bottom())
             continue;
         const auto index = static_cast<std::uint32_t>(i);
-        if (box.width() > kLargestStamp || box.height() > kLargestStamp) {
+        if (!stamping || box.width() > kLargestStamp || box.height() > kLargestStamp) {
             place(kDirect, {}, index);
             continue;
         }

@@ -2,10 +2,12 @@
 // and fill style, and nothing at all must be.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QRectF>
+#include <QSvgGenerator>
 
 #include <string>
 #include <vector>
@@ -388,6 +390,23 @@ TEST_F(SurfacePaint, HighDensityDevicesGetTheSamePictureAtTheirResolution)
     EXPECT_TRUE(clear(image, 78, 50));
     EXPECT_TRUE(clear(image, 101, 50));
     EXPECT_TRUE(clear(image, 81, 41));  // its box's corner
+}
+
+// Printed pages and SVG files keep shapes as shapes: no picture of a marker stands in for it.
+TEST_F(SurfacePaint, VectorDevicesGetShapesNotPictures)
+{
+    shape(2, QRectF(40, 20, 10, 10), 3);
+    shape(3, QRectF(60, 20, 10, 10), 1, 6);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(kWidth, kHeight));
+    QPainter painter(&svg);
+    surface_.paint(painter, primitives_, QPalette(), QRectF(0, 0, kWidth, kHeight));
+    painter.end();
+    EXPECT_EQ(bytes.indexOf("<image"), -1);
+    EXPECT_NE(bytes.indexOf("<path"), -1);
 }
 
 TEST_F(SurfacePaint, LargeShapesAreDrawnLikeSmallOnes)

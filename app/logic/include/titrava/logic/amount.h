@@ -30,7 +30,8 @@ struct Amount {
     bool hasConcentration() const { return concentration > 0.0; }
 };
 
-// A failure says what is wrong with the text, quoting it.
-Result<Amount> readAmount(std::string_view text);
+// A failure says what is wrong with the text, quoting it. Numbers are written with the point
+// or with decimalSeparator ("25,0 g" where the region writes a decimal comma).
+Result<Amount> readAmount(std::string_view text, char decimalSeparator = '.');
 
 }  // namespace titrava

@@ -4,6 +4,7 @@
 // style that no value can take.
 
 #include <titrava/logic/colour.h>
+#include <titrava/logic/scale_kind.h>
 
 #include <array>
 #include <optional>
@@ -13,8 +14,6 @@ namespace titrava {
 
 enum class Palette { Viridis, Cividis };
 inline constexpr int kPaletteEntries = 256;
-
-enum class ScaleKind { Linear, Logarithmic };
 
 // How one cell is drawn.
 struct CellColours {

@@ -19,6 +19,7 @@
 
 #include <titrava/logic/result.h>
 #include <titrava/logic/result_rounding.h>
+#include <titrava/logic/titration_settings.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -87,6 +88,8 @@ std::string molarVolumeConditions(const Convention& c, std::string_view language
 // "cm³" or "ml"; "dm³" or "l".
 std::string_view smallVolumeUnit(VolumeUnits units);
 std::string_view largeVolumeUnit(VolumeUnits units);
+// Both with the large one's reciprocal, as calculations write them.
+VolumeUnitTexts volumeUnitTexts(VolumeUnits units);
 
 // Reads a convention from the bytes of a file (UTF-8, a byte-order mark allowed; lines end
 // in LF or CR LF). fileName names the file in messages. The failure is the first fault, as

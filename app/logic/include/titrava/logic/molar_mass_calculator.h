@@ -1,12 +1,15 @@
 #pragma once
 // The molar-mass road with the formula its clicks build and undo of its additions. The
 // program keeps one beside its Module1 for the whole run, so that the total, the texts it
-// shows, the formula and the undo history outlive a closed periodic table window.
+// shows, the formula and the undo history outlive a closed periodic table window. It adds the
+// masses of an exam convention, the default one until told another.
 
 #include <titrava/logic/click_formula.h>
+#include <titrava/logic/convention.h>
 #include <titrava/logic/module1.h>
 #include <titrava/logic/molar_mass.h>
 #include <titrava/logic/result.h>
+#include <titrava/logic/working.h>
 
 #include <optional>
 #include <string>
@@ -27,15 +30,19 @@ struct MassCalcScreen {
 struct MassCalcView {
     MassCalcScreen screen;  // show these texts
     std::string formula;  // the formula line, printed form ("CuSO₄·5H₂O"); empty when cleared
+    Working working;      // how the total was reached; no lines while nothing is added
 };
 
 class MolarMassCalculator {
 public:
-    explicit MolarMassCalculator(Module1& m) : m_(m) {}
+    explicit MolarMassCalculator(Module1& m);
 
-    // Adds element n (addElementMass) or one water (addWaterMass) and extends the formula. Undo
-    // brings back exactly what the screen showed before. A refused addition changes nothing:
-    // show its message.
+    // Adds element n (addElementMass) or one water (addWaterMass) under the convention and
+    // extends the formula. Under a convention whose masses are a data sheet's, the total is
+    // written with the decimals of the masses added, as a mark scheme adds them (159.5, 18.0);
+    // under any other, as the default text of the single-precision total. Undo brings back
+    // exactly what the screen showed before. A refused addition changes nothing: show its
+    // message.
     Result<MassCalcView> addElement(int n, char decimalSeparator);
     Result<MassCalcView> addWater(char decimalSeparator);
 
@@ -51,8 +58,18 @@ public:
     // What the molar-mass fields read now, after the user (or anyone) changed them.
     void setFields(std::string massNeeded, std::string concentration);
 
+    // Adds under c from now on. The additions made so far are added again under it, so that
+    // the total, the texts and what undo brings back are c's; a molar-mass field that the user
+    // changed since keeps its text. The view to show then; nothing when c is the convention in
+    // use already (the same name from the same file) or nothing has been added.
+    std::optional<MassCalcView> setConvention(const Convention& c, char decimalSeparator);
+    const Convention& convention() const { return convention_; }
+
     const MassCalcScreen& screen() const { return screen_; }
     const ClickFormula& formula() const { return formula_; }
+    // How the total was reached: the atomicMassLine of each element of the formula, naming the
+    // convention, and the masses added up to the total. No lines while nothing is added.
+    Working working() const;
 
 private:
     struct Snapshot {
@@ -60,12 +77,18 @@ private:
         float total = 0.0f;
         ClickFormula formula;
     };
-    Result<MassCalcView> added(const Result<MolarMassDisplay>& display, Snapshot before);
+    // An element by its atomic number, or water.
+    using Addition = std::optional<int>;
+    Result<MassCalcView> add(Addition addition, char decimalSeparator);
+    MassCalcView view() const;
 
     Module1& m_;
+    Convention convention_;
+    char separator_ = '.';  // of the last addition, which the screen's texts use
     MassCalcScreen screen_;
     ClickFormula formula_;
     std::vector<Snapshot> undo_;
+    std::vector<Addition> additions_;  // one per snapshot of undo_
 };
 
 }  // namespace titrava

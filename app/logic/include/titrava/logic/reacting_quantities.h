@@ -16,6 +16,7 @@
 #include <titrava/logic/equation.h>
 #include <titrava/logic/formula.h>
 #include <titrava/logic/result.h>
+#include <titrava/logic/result_rounding.h>
 
 #include <cstddef>
 #include <functional>
@@ -29,11 +30,19 @@ namespace titrava {
 // charge is ignored. Never asked for the electron.
 using MolarMassOf = std::function<Result<double>(const Formula&)>;
 
+// The working's line for the mass of element n where the convention, not the element table,
+// sets it ("Ar(C) = 12, school-whole"); empty where the table's mass is used as it is.
+using AtomicMassLineOf = std::function<std::string(int atomicNumber)>;
+
 struct ReactionSettings {
     MolarMassOf molarMass;
-    double molarVolume = 24.0;   // dm³/mol of a gas at the conditions of the reaction
-    std::string conventionName;  // named at the head of the working; empty: none
-    int figures = 0;             // answers to this many figures; 0: the least precise datum's
+    double molarVolume = 24.0;        // dm³/mol of a gas at the conditions of the reaction
+    std::string conventionName;       // named at the head of the working; empty: none
+    AtomicMassLineOf atomicMassLine;  // empty: no such lines
+    // Answers to the least precise datum's figures, or to fixed decimals; steps in between
+    // keep the figures of the data either way.
+    ResultRounding rounding;
+    // Of the texts written, and the one besides the point that amounts may be written with.
     char decimalSeparator = '.';
 };
 
@@ -77,7 +86,7 @@ struct ReactingQuantities {
     std::optional<Amount> actual;        // the actual mass of the product
     std::optional<double> percentageYield;
     std::optional<double> atomEconomy;  // for the chosen product
-    int figures = 0;                    // of the answers
+    int figures = 0;                    // of the least precise amount given
 
     // "Limiting reagent: Si", "Theoretical yield of CaO: 14 g", "Volume of CO2: 1.2 dm3",
     // "Percentage yield: 90 %", "Atom economy for H2: 15.5 %", ... where each applies.

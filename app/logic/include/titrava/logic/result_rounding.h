@@ -2,6 +2,7 @@
 // How a calculated result is written: to the significant figures of the least precise datum
 // it was worked from, as mark schemes ask, or to a fixed number of decimal places.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,11 @@ inline constexpr int kMaxResultDecimals = 9;
 // datum: formatSignificant to the fewest significant figures among them, or the default
 // double text when none is a number. Fixed decimals: rounded half up on the decimal form
 // (2.675 to 2 places is 2.68), trailing zeros kept.
+// The fewest significant figures among data (as writeResult counts them); nothing when none
+// of them is a number.
+std::optional<int> leastPreciseFigures(const std::vector<std::string_view>& data,
+                                       char decimalSeparator);
+
 std::string writeResult(double value, const ResultRounding& rounding,
                         const std::vector<std::string_view>& data, char decimalSeparator);
 

@@ -21,6 +21,9 @@ std::optional<int> significantFiguresOf(std::string_view text, char decimalSepar
 // with a multiplication sign and superscript exponent: "1.2 × 10⁻⁷". Not-a-number and
 // infinities as the default text writes them.
 std::string formatSignificant(double value, int figures, char decimalSeparator);
+// The same always in standard form, as the axis of a chart labels all its ticks alike:
+// 500000 to 1 figure "5 × 10⁵", 0.5 to 2 "5.0 × 10⁻¹"; 0 as "0".
+std::string formatStandardForm(double value, int figures, char decimalSeparator);
 
 // value rounded half away from zero on its shortest decimal form to `decimals` (0 to 15)
 // decimal places: 35.45 to 1 is 35.5, 2.5 to 0 is 3.

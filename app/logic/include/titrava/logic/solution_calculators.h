@@ -3,6 +3,7 @@
 // region's decimal separator (the point is read as well) and return the result label text
 // in the same region; they do not touch the molar mass total.
 
+#include <titrava/logic/convention.h>
 #include <titrava/logic/result.h>
 #include <titrava/logic/working.h>
 
@@ -36,5 +37,17 @@ Result<CalcAnswer> computeMassNeeded(std::string_view molarMass, std::string_vie
 // Fields: Text4 molar mass, Text5 mass of compound (g), Text6 volume of water (ml).
 Result<CalcAnswer> computeConcentration(std::string_view molarMass, std::string_view mass,
                                         std::string_view volume, char decimalSeparator);
+
+// Both under an exam convention. The answer's text, value and unit are always the ones above,
+// so that the result label reads as it always has. Under the default convention the working
+// is the one above as well; under any other it writes volumes in the convention's units and
+// ends with the answer as the convention rounds it from the three fields, naming it:
+//   Answer: m = 1.46 g, to 3 significant figures as in the least precise datum, school-whole
+Result<CalcAnswer> computeMassNeeded(std::string_view molarMass, std::string_view concentration,
+                                     std::string_view volume, char decimalSeparator,
+                                     const Convention& convention);
+Result<CalcAnswer> computeConcentration(std::string_view molarMass, std::string_view mass,
+                                        std::string_view volume, char decimalSeparator,
+                                        const Convention& convention);
 
 }  // namespace titrava

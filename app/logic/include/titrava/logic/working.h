@@ -1,8 +1,11 @@
 #pragma once
-// The working of a solution calculation, as a pupil writes it down:
+// The working of a calculation, as a pupil writes it down:
 //   m = c × V × M = 0.1 mol dm⁻³ × 0.250 dm³ × 58.44 g mol⁻¹ = 1.461 g
 // Numbers appear as read and as shown in the result label (the default single text, the
-// region's separator); the volume, typed in ml, appears in dm³. Texts are UTF-8.
+// region's separator); the volume, typed in ml, appears in dm³ (or in l, where a school's
+// convention shows volumes in ml and l). Texts are UTF-8.
+
+#include <titrava/logic/titration_settings.h>
 
 #include <string>
 #include <string_view>
@@ -10,7 +13,12 @@
 
 namespace titrava {
 
-enum class Calculator { MassNeeded, Concentration };
+enum class Calculator {
+    MassNeeded,
+    Concentration,
+    FormulaMass,     // a formula weighed as it is typed
+    MolarMassTotal,  // the periodic table's total, element by element
+};
 
 struct Working {
     Calculator calculator = Calculator::MassNeeded;
@@ -19,14 +27,17 @@ struct Working {
     std::string text() const;
 };
 
-// "Mass of compound needed" or "Concentration".
+// "Mass of compound needed", "Concentration", "Formula mass" or "Molar mass calculator".
 std::string_view calculatorName(Calculator calculator);
 
-// m = c × V × M, with M in g/mol, c in mol/dm³, V in ml and m the stored result in g.
-Working massNeededWorking(float M, float c, float V, float m, char decimalSeparator);
+// m = c × V × M, with M in g/mol, c in mol/dm³, V in ml and m the stored result in g. The
+// volume and the concentration are written in `units` (dm³ and mol dm⁻³, or l and mol l⁻¹).
+Working massNeededWorking(float M, float c, float V, float m, char decimalSeparator,
+                          const VolumeUnitTexts& units = {});
 
 // n = m ÷ M, then c = n ÷ V, with M in g/mol, m in g, V in ml and c the stored result.
-Working concentrationWorking(float M, float m, float V, float c, char decimalSeparator);
+Working concentrationWorking(float M, float m, float V, float c, char decimalSeparator,
+                             const VolumeUnitTexts& units = {});
 
 // A volume typed in ml as it reads in dm³, its digits kept: 250 gives "0.250", 1000
 // "1.000", 25.5 "0.0255", 1E+07 "1E+04".

@@ -1,6 +1,6 @@
 #pragma once
-// The working of this run's solution calculations, newest first. The program keeps one
-// for the whole run; the Show Working window shows last() and then entries().
+// The working of this run's calculations, newest first. The program keeps one for the whole
+// run; the Show Working window shows last() and then entries().
 
 #include <titrava/logic/solution_calculators.h>
 #include <titrava/logic/working.h>
@@ -16,6 +16,12 @@ public:
     // Keeps the working of a calculation that is done; one that failed (the "Oops!" message,
     // or dropped) adds nothing. True when something was added.
     bool record(const Result<CalcAnswer>& result);
+
+    // Keeps the working of a calculation still being built (a formula as it is typed, the
+    // periodic table's total as elements are clicked): it replaces the newest working when
+    // that is the same calculator's, so that the history holds what the pupil ended with
+    // rather than every step. A working without lines takes that newest one back.
+    void revise(Working working);
 
     bool empty() const { return entries_.empty(); }
     std::size_t size() const { return entries_.size(); }

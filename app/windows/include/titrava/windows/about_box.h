@@ -38,6 +38,8 @@ private:
     };
 
     void buildLayout();
+    // Every text the window shows, set again whenever the language changes.
+    void setTexts();
 
     WindowServices services_;
     Controls ui_;

@@ -1,6 +1,6 @@
 #pragma once
 // The program's modes that run without any window: --molar-mass, --plot, --table-csv,
-// --version, --help.
+// --balance, --react, --version, --help.
 
 #include <optional>
 

@@ -22,6 +22,15 @@ inline constexpr const char* kConventionKey = "Options/Convention";
 // The conventions of the program's folder and of the system configuration folders.
 LoadedConventions loadProgramConventions(const QString& programDir);
 
+// Where a school puts its own convention files: titrava/conventions in the most important
+// system configuration folder (the first of XDG_CONFIG_DIRS, /etc/xdg unless the system says
+// otherwise), whose files win over every other.
+QString schoolConventionFolder(const QString& programDir);
+// The system settings file whose Options/Convention is every user's default, and the name
+// it gives there (empty when it gives none).
+QString schoolSettingsFile();
+QString schoolDefaultConvention();
+
 // The convention a command-line calculation uses: the one named by --convention, else the one
 // the setting names, as in the windows. An unknown name fails with the names known; a setting
 // naming none falls back to the default. Each skipped file is added to `problems`.

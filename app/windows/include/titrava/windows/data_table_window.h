@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -74,6 +75,11 @@ private:
         HostedChart* periodChart = nullptr;
         HostedChart* minimumChart = nullptr;  // the period's minimum
         HostedChart* maximumChart = nullptr;  // the period's maximum
+        // The plots page's copy, save and print.
+        QAction* copyImageAction = nullptr;
+        QAction* saveImageAction = nullptr;
+        QAction* saveDataAction = nullptr;
+        QAction* printAction = nullptr;
     };
 
     enum class PlotArea { Group, Period };
@@ -88,6 +94,8 @@ private:
 
     void buildLayout();
     void buildPlotPage(QWidget* page);
+    // Every text the window shows, set again whenever the language changes.
+    void setTexts();
     void createCharts(const QString& chartLibrary);
     void fillGrid(int n);
     // Plot!: the property the box names across the period and down the group; without one,

@@ -1,5 +1,6 @@
 #pragma once
-// "Formula Mass": the molar mass and composition of a formula as it is typed.
+// "Formula Mass": the molar mass, composition and working of a formula as it is typed, under
+// the exam convention in use.
 
 #include <titrava/logic/formula_mass.h>
 #include <titrava/windows/window_services.h>
@@ -9,6 +10,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 
@@ -27,21 +29,29 @@ public slots:
 signals:
     // "Use this molar mass": the molar mass in the region's form.
     void molarMassChosen(const QString& molarMass);
+    // A formula was weighed; its working is the history's newest.
+    void workingRecorded();
 
 private:
     // The controls, each also named (objectName).
     struct Controls {
+        QLabel* formulaCaption = nullptr;
         QLineEdit* formulaField = nullptr;
-        QLabel* formulaLabel = nullptr;    // as printed
+        QLabel* formulaLabel = nullptr;  // as printed
+        QLabel* molarMassCaption = nullptr;
         QLabel* molarMassLabel = nullptr;  // "58.44 g/mol"
         QLabel* errorLabel = nullptr;
         QTableWidget* compositionTable = nullptr;
+        QLabel* workingCaption = nullptr;
+        QPlainTextEdit* workingText = nullptr;  // names the convention
         QPushButton* useMolarMassButton = nullptr;
         QPushButton* copyResultButton = nullptr;
         QPushButton* copyTableButton = nullptr;
     };
 
     void buildLayout();
+    // Every text the window shows, set again whenever the language changes.
+    void setTexts();
     void compute();
     void showResult(const FormulaMass& mass);
     void clearResult();

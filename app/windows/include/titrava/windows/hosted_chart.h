@@ -61,6 +61,16 @@ public:
     bool putLineStyle(std::int16_t vLine, std::int32_t style);
     bool putPointSize(std::int16_t point, float size);
     bool setPointValue(std::int16_t point, float value, float upper, float lower);
+    bool allLineColor(std::uint32_t oleColour);
+    bool allLineStyle(std::int32_t style);
+    bool allLineWidth(std::int16_t pixels);
+    bool putDefPointFillColor(std::uint32_t oleColour);
+    bool putDefPointFillStyle(std::int32_t style);
+    bool putDefPointShape(std::int32_t shape);
+
+    // Moves the container and tells the control its new size at once, also while the window
+    // is hidden and Qt holds the resize event back.
+    void place(const QRect& geometry);
 
     // Draws the chart onto the painter's device through the control's view interface, filling
     // `place`; a picture of its widget when the control offers no view interface.

@@ -13,6 +13,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace titrava {
@@ -56,8 +57,11 @@ signals:
     void molarMassFieldsEdited(const QString& massNeeded, const QString& concentration);
     void formulaMassRequested();
     void workingRequested();  // "Show Working"
+    void equationsRequested();
+    void settingsRequested();
     // A solution calculation was done; its working is the history's newest.
     void workingRecorded();
+    void manualRequested();  // Help, "Contents": the manual at its start page
     void aboutBoxRequested();
     void quitRequested();
 
@@ -71,23 +75,43 @@ private:
 
     // The controls, each also named as designed (objectName, in the layout).
     struct MassPage {  // "What mass of compound is needed?"
+        QLabel* molarMassCaption = nullptr;
+        QLabel* molarMassUnit = nullptr;  // the exponent of g mol-1
         QLineEdit* molarMassField = nullptr;
+        QLabel* concentrationCaption = nullptr;
+        QLabel* concentrationUnit = nullptr;
         QLineEdit* concentrationField = nullptr;
+        QLabel* volumeCaption = nullptr;
         QLineEdit* volumeField = nullptr;
         QPushButton* massNeededButton = nullptr;
         QLabel* massLabel = nullptr;  // the result
     };
     struct ConcentrationPage {  // "The concentration calculator"
+        QLabel* molarMassCaption = nullptr;
+        QLabel* molarMassUnit = nullptr;
         QLineEdit* molarMassField = nullptr;
+        QLabel* massCaption = nullptr;
         QLineEdit* massField = nullptr;
+        QLabel* volumeCaption = nullptr;
         QLineEdit* volumeField = nullptr;
         QPushButton* concentrationButton = nullptr;
         QLabel* concentrationLabel = nullptr;  // the result
+        QLabel* resultUnit = nullptr;          // mol dm-3 beside it
+        QLabel* resultUnitExponent = nullptr;
+    };
+    struct AboutPage {  // the lines in the version frame
+        QLabel* released = nullptr;
+        QLabel* version = nullptr;
+        QLabel* freeForSchools = nullptr;
+        QLabel* webAddress = nullptr;
+        QLabel* writtenBy = nullptr;
+        QLabel* mailAddress = nullptr;
     };
     struct Controls {
         TabStrip* tabs = nullptr;
         MassPage massPage;
         ConcentrationPage concentrationPage;
+        AboutPage aboutPage;
         QLabel* titleLabel = nullptr;
         QLabel* webAddressLabel = nullptr;
         QPushButton* elementsButton = nullptr;
@@ -99,11 +123,18 @@ private:
         QGroupBox* dataBookFrame = nullptr;
         QCheckBox* showTipsBox = nullptr;
         QLabel* statusText = nullptr;  // the status bar's one text panel
+        QMenu* fileMenu = nullptr;
+        QMenu* viewMenu = nullptr;
+        QMenu* toolsMenu = nullptr;
+        QMenu* helpMenu = nullptr;
         QAction* exitAction = nullptr;
         QAction* massCalculatorAction = nullptr;
         QAction* elementDataAction = nullptr;
         QAction* formulaMassAction = nullptr;
         QAction* showWorkingAction = nullptr;
+        QAction* equationsAction = nullptr;
+        QAction* settingsAction = nullptr;
+        QAction* contentsAction = nullptr;
         QAction* aboutAction = nullptr;
         QAction* zoomInAction = nullptr;
         QAction* zoomOutAction = nullptr;
@@ -115,6 +146,8 @@ private:
     void buildConcentrationPage(QWidget* page);
     void buildAboutPage(QWidget* page);
     void buildMenus();
+    // Every text the window shows, set again whenever the language changes.
+    void setTexts();
     void connectHandlers();
     void showZoomChoices();
 
@@ -126,6 +159,9 @@ private:
 
     WindowServices services_;
     Controls ui_;
+    // A calculation done or failed: its result label's design tool tip is gone.
+    bool massCalculated_ = false;
+    bool concentrationCalculated_ = false;
 };
 
 }  // namespace titrava

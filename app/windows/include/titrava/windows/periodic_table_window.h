@@ -42,10 +42,17 @@ public slots:
     // Undoes the last addition of an element or a water (Backspace, Ctrl+Z).
     void undoAddition();
 
+public:
+    // Shows the molar mass calculator's labels, formula and working as `view` has them, as
+    // after the convention changed; tells nothing.
+    void showCalculator(const MassCalcView& view);
+
 signals:
     // The molar mass fields after an addition (both the total) or an undo.
     void molarMassFieldsChanged(const QString& massNeeded, const QString& concentration);
     void calculatorCleared();
+    // The molar mass total changed; its working is the history's newest.
+    void workingRecorded();
     // An element clicked in properties mode.
     void elementPropertiesRequested(std::int16_t n);
 
@@ -73,7 +80,10 @@ private:
     void buildElementButtons();
     void buildNumberLabels();
     void buildModeControls();
-    void setFrameCaption(const QString& caption);
+    // Every text the window shows, set again whenever the language changes.
+    void setTexts();
+    // The frame's caption names the mode.
+    void setFrameCaption();
     // The six controls of the molar mass calculator.
     void setModeControlsVisible(bool visible);
     void elementClicked(int n);

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+class QPrinter;
+
 namespace titrava {
 
 // PNGs are twice the screen's resolution, so that they stay sharp on a printed worksheet.
@@ -24,6 +26,10 @@ QSize plotAreasSize(const std::vector<QWidget*>& areas);
 void paintPlotAreas(QPainter& painter, const std::vector<QWidget*>& areas);
 
 QImage plotAreasImage(const std::vector<QWidget*>& areas, qreal scale = kImageScale);
+
+// The areas on the printer's first page, as large as the page allows; lines and text stay
+// vectors.
+void printPlotAreas(QPrinter& printer, const std::vector<QWidget*>& areas);
 
 // PNG or SVG bytes, by the file's suffix; nothing for another suffix.
 std::optional<QByteArray> plotAreasFile(const std::vector<QWidget*>& areas, const QString& file);

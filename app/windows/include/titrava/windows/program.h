@@ -24,9 +24,13 @@ class MainWindow;
 class PeriodicTableWindow;
 class DataTableWindow;
 class AboutBox;
+class EquationsWindow;
 class FormulaMassWindow;
 class TipWindow;
 class WorkingWindow;
+class SettingsWindow;
+class HelpWindow;
+class HelpKeyFilter;
 
 // What differs between the real program and a test of it.
 struct ProgramSetup {
@@ -52,6 +56,8 @@ public:
     void start();
     // Ends the program at once: every window closes, nothing is asked or saved.
     void quit();
+    // The exam convention in use, which the Settings window (or a test) may change.
+    ConventionChoice& conventions() { return conventions_; }
 
 private:
     void connectWindows(MainWindow& main);
@@ -59,6 +65,12 @@ private:
     // window), its phases on the main window's status bar; false when it was read before.
     bool readElementTable();
     void showElementProperties(std::int16_t n);
+    // The working window, when open, shows the history as it is now.
+    void refreshWorking();
+    // Another convention: the molar mass calculator's total is weighed again under it.
+    void conventionChanged(MainWindow& main);
+    // The manual on the first of `topics` it knows (F1), or at its start page (none).
+    void showManual(const QStringList& topics);
     // Stores the start-up setting as changed in `window`; what the store really holds.
     bool storeSetting(bool on, QWidget& window);
 
@@ -82,6 +94,11 @@ private:
     WindowSlot<DataTableWindow> dataTable_;
     WindowSlot<FormulaMassWindow> formulaMassWindow_;
     WindowSlot<WorkingWindow> workingWindow_;
+    WindowSlot<EquationsWindow> equationsWindow_;
+    WindowSlot<SettingsWindow> settingsWindow_;
+    WindowSlot<HelpWindow> helpWindow_;
+    // F1 in every window; heard from the start, the manual opened only when asked for.
+    std::unique_ptr<HelpKeyFilter> helpKey_;
 };
 
 }  // namespace titrava

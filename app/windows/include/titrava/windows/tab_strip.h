@@ -23,6 +23,7 @@ public:
     int currentIndex() const;
     void setCurrentIndex(int index);
     QString tabText(int index) const;
+    void setTabText(int index, const QString& caption);
     QRect tabRect(int index) const;
     QWidget* page(int index) const;
     int count() const;

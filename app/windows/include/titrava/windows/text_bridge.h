@@ -10,6 +10,9 @@ namespace titrava {
 // The user's decimal separator; the point when the region's is not a single byte.
 char regionalDecimalSeparator();
 
+// The user's language as a locale names it ("de_DE"), for texts a data file gives per language.
+std::string userLanguage();
+
 inline QString qtText(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

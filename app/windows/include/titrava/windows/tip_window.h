@@ -53,11 +53,14 @@ private:
     };
 
     void buildLayout();
+    // Every text the window shows, set again whenever the language changes.
+    void setTexts();
 
     WindowServices services_;
     Controls ui_;
     QStringList tipLines_;
     int tipIndex_ = 0;
+    bool tipsMissing_ = false;  // the window shows how to make a tips file
     QRandomGenerator random_;
 };
 

@@ -27,7 +27,7 @@ struct WindowServices {
     const SysInfoSearch& sysInfo;
     QString programDir;                    // holds elements.dat and TIPOFDAY.TXT
     MolarMassCalculator& massCalc;         // the molar-mass road, for the whole run
-    WorkingHistory& working;               // this run's solution calculations
+    WorkingHistory& working;               // this run's calculations
     ConventionChoice& conventions;         // the exam convention calculations use
     WindowZoom& zoom;                      // of the windows laid out in twips
     SaveFileChooser* saveFiles = nullptr;  // null: the file dialog

@@ -40,6 +40,9 @@ public:
         return window_.data();
     }
 
+    // The window when it is open; never creates one.
+    Window* existing() const { return window_.data(); }
+
 private:
     Factory factory_;
     Wiring wiring_;

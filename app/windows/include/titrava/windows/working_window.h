@@ -31,12 +31,16 @@ public slots:
 private:
     // The controls, each also named (objectName).
     struct Controls {
+        QLabel* lastCaption = nullptr;
         QLabel* lastLabel = nullptr;  // the newest working
+        QLabel* historyCaption = nullptr;
         QPlainTextEdit* historyText = nullptr;
         QPushButton* copyButton = nullptr;
     };
 
     void buildLayout();
+    // Every text the window shows, set again whenever the language changes.
+    void setTexts();
 
     WindowServices services_;
     Controls ui_;

@@ -1,0 +1,27 @@
+#pragma once
+// The manual's pages, read from the help engine: pages, pictures and the style sheet all
+// come out of the compressed help file.
+
+#include <QTextBrowser>
+
+class QHelpEngineCore;
+
+namespace titrava {
+
+class HelpBrowser : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit HelpBrowser(QWidget* parent = nullptr);
+    // Null until the manual is open; then every page comes from `engine`.
+    void setEngine(const QHelpEngineCore* engine) { engine_ = engine; }
+
+    QVariant loadResource(int type, const QUrl& name) override;
+
+protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+
+private:
+    const QHelpEngineCore* engine_ = nullptr;
+};
+
+}  // namespace titrava

@@ -1,0 +1,61 @@
+#include <titrava/windows/convention_option.h>
+
+#include <titrava/logic/convention_set.h>
+#include <titrava/windows/convention_choice.h>
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <algorithm>
+
+namespace titrava {
+namespace {
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("CommandLine", source);
+}
+
+QString knownNames(const QString& programDir)
+{
+    QStringList names;
+    for (const auto& c : loadProgramConventions(programDir).conventions)
+        names << QString::fromStdString(c.name);
+    return names.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+std::optional<Convention> takeConvention(std::vector<std::string>& args, const QString& programDir,
+                                         std::ostream& err)
+{
+    std::string name;
+    const auto option = std::find(args.begin(), args.end(), kConventionOption);
+    if (option != args.end()) {
+        if (std::next(option) == args.end()) {
+            err << "titrava: "
+                << text("--convention needs a name; the conventions known are %1")
+                       .arg(knownNames(programDir))
+                       .toStdString()
+                << "\n";
+            return std::nullopt;
+        }
+        name = *std::next(option);
+        args.erase(option, std::next(option, 2));
+        if (std::find(args.begin(), args.end(), kConventionOption) != args.end()) {
+            err << "titrava: " << text("--convention is given twice").toStdString() << "\n";
+            return std::nullopt;
+        }
+    }
+    std::vector<std::string> problems;
+    auto chosen = commandLineConvention(programDir, name, problems);
+    for (const auto& problem : problems)
+        err << "titrava: " << text("warning: %1").arg(QString::fromStdString(problem)).toStdString()
+            << "\n";
+    if (!chosen) {
+        err << "titrava: " << chosen.failure().message << "\n";
+        return std::nullopt;
+    }
+    return std::move(chosen.value());
+}
+
+}  // namespace titrava

@@ -1,0 +1,327 @@
+// Takes the manual's pictures from the program's own windows, offscreen, so that they show the
+// windows as they are built:
+//   manual_pictures <program folder> <manual file, or -> <out folder> <picture>...
+// Each picture is <out folder>/<picture>.png, taken from a program of its own. The help
+// window's pictures need a manual; the others take "-". Only DejaVu fonts are used, as on a
+// fresh school desktop, whatever else this machine has.
+#include "ph_curve_picture.h"
+
+#include <titrava/logic/module1.h>
+#include <titrava/windows/help_window.h>
+#include <titrava/windows/program.h>
+#include <titrava/windows/tab_strip.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHelpSearchEngine>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QThread>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace titrava {
+namespace {
+
+// Every font file is turned away but DejaVu's. (Turning away everything would turn away the
+// font folders themselves.)
+constexpr char kFontConfig[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <selectfont>
+    <rejectfont>
+      <glob>*.ttf</glob><glob>*.otf</glob><glob>*.ttc</glob><glob>*.pf[ab]</glob>
+      <glob>*.pcf*</glob><glob>*.woff*</glob>
+    </rejectfont>
+    <acceptfont><glob>*/DejaVu*</glob></acceptfont>
+  </selectfont>
+</fontconfig>
+)";
+
+QWidget& window(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name)
+            return *w;
+    throw std::runtime_error("no window " + name.toStdString());
+}
+
+template <class Control>
+Control& control(const QWidget& parent, const QString& name)
+{
+    if (auto* found = parent.findChild<Control*>(name))
+        return *found;
+    throw std::runtime_error("no control " + name.toStdString() + " on " +
+                             parent.objectName().toStdString());
+}
+
+// The one widget of its kind inside a control of Qt's own making.
+template <class Part>
+Part& part(const QObject& control)
+{
+    if (auto* found = control.findChild<Part*>())
+        return *found;
+    throw std::runtime_error("nothing of the kind inside " + control.objectName().toStdString());
+}
+
+void settle(int milliseconds = 100)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+}
+
+bool waitUntil(const std::function<bool()>& done, int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > milliseconds)
+            return false;
+        settle(20);
+    }
+    return true;
+}
+
+// A program of its own for each picture: the windows start as a user first meets them.
+class Run {
+public:
+    Run(const QString& programDir, bool tips)
+    {
+        StartupSetting().store(tips);
+        ProgramSetup setup;
+        setup.programDir = programDir;
+        program_ = std::make_unique<Program>(m_, std::move(setup));
+        program_->start();
+        settle();
+    }
+    QWidget& main() { return window(QStringLiteral("Form1")); }
+    void fill(const char* field, const QString& text)
+    {
+        control<QLineEdit>(main(), QLatin1String(field)).setText(text);
+    }
+    void click(QWidget& on, const QString& button) { control<QPushButton>(on, button).click(); }
+    void menu(const char* item) { control<QAction>(main(), QLatin1String(item)).trigger(); }
+
+private:
+    Module1 m_;
+    std::unique_ptr<Program> program_;
+};
+
+using Shot = std::function<QWidget&(Run&)>;
+
+QWidget& massNeeded(Run& run)
+{
+    run.fill("Text1", QStringLiteral("58.44"));
+    run.fill("Text2", QStringLiteral("0.100"));
+    run.fill("Text3", QStringLiteral("250"));
+    run.click(run.main(), QStringLiteral("Command1"));
+    return run.main();
+}
+
+QWidget& concentration(Run& run)
+{
+    control<TabStrip>(run.main(), QStringLiteral("SSTab1")).setCurrentIndex(1);
+    run.fill("Text4", QStringLiteral("58.44"));
+    run.fill("Text5", QStringLiteral("5.844"));
+    run.fill("Text6", QStringLiteral("1000"));
+    run.click(run.main(), QStringLiteral("Command2"));
+    return run.main();
+}
+
+QWidget& dataTable(Run& run)
+{
+    run.click(run.main(), QStringLiteral("Command6"));
+    run.click(window(QStringLiteral("Form2")), QStringLiteral("Command1(26)"));
+    return window(QStringLiteral("Form3"));
+}
+
+const std::map<QString, Shot>& windowShots()
+{
+    static const std::map<QString, Shot> shots{
+        {QStringLiteral("main-window"), massNeeded},
+        {QStringLiteral("concentration-tab"), concentration},
+        {QStringLiteral("about-page"),
+         [](Run& run) -> QWidget& {
+             control<TabStrip>(run.main(), QStringLiteral("SSTab1")).setCurrentIndex(2);
+             return run.main();
+         }},
+        {QStringLiteral("periodic-table-mass"),
+         [](Run& run) -> QWidget& {
+             run.click(run.main(), QStringLiteral("Command3"));
+             QWidget& table = window(QStringLiteral("Form2"));
+             // Copper sulfate pentahydrate: Cu, S, four O, then five waters.
+             for (int n : {29, 16, 8, 8, 8, 8})
+                 run.click(table, QStringLiteral("Command1(%1)").arg(n));
+             for (int water = 0; water < 5; ++water)
+                 run.click(table, QStringLiteral("Command3"));
+             return table;
+         }},
+        {QStringLiteral("periodic-table-properties"),
+         [](Run& run) -> QWidget& {
+             run.click(run.main(), QStringLiteral("Command6"));
+             return window(QStringLiteral("Form2"));
+         }},
+        {QStringLiteral("data-table"), dataTable},
+        {QStringLiteral("data-table-plot"),
+         [](Run& run) -> QWidget& {
+             QWidget& data = dataTable(run);
+             control<TabStrip>(data, QStringLiteral("SSTab1")).setCurrentIndex(1);
+             auto& property = control<QComboBox>(data, QStringLiteral("Combo1"));
+             property.setCurrentIndex(property.findText(QStringLiteral("Melting point /K")));
+             run.click(data, QStringLiteral("Command2"));
+             return data;
+         }},
+        {QStringLiteral("formula-mass"),
+         [](Run& run) -> QWidget& {
+             run.menu("mnuFormulaMass");
+             QWidget& formula = window(QStringLiteral("frmFormulaMass"));
+             control<QLineEdit>(formula, QStringLiteral("txtFormula"))
+                 .setText(QStringLiteral("CuSO4·5H2O"));
+             return formula;
+         }},
+        {QStringLiteral("show-working"),
+         [](Run& run) -> QWidget& {
+             massNeeded(run);
+             concentration(run);
+             run.menu("mnuShowWorking");
+             return window(QStringLiteral("frmWorking"));
+         }},
+        {QStringLiteral("chemist-of-the-day"),
+         [](Run&) -> QWidget& { return window(QStringLiteral("frmTip")); }},
+        {QStringLiteral("about-box"),
+         [](Run& run) -> QWidget& {
+             run.menu("mnuAbout");
+             return window(QStringLiteral("frmAbout"));
+         }},
+    };
+    return shots;
+}
+
+bool save(const QPixmap& picture, const QDir& out, const QString& name)
+{
+    const QString file = out.filePath(name + QStringLiteral(".png"));
+    if (picture.save(file))
+        return true;
+    std::fprintf(stderr, "manual_pictures: %s could not be written\n", qPrintable(file));
+    return false;
+}
+
+bool takeWindow(const QString& programDir, const QString& name, const QDir& out)
+{
+    if (name == QStringLiteral("ph-curve"))
+        return save(QPixmap::fromImage(phCurvePicture()), out, name);
+    const auto shot = windowShots().find(name);
+    if (shot == windowShots().end()) {
+        std::fprintf(stderr, "manual_pictures: no picture named %s\n", qPrintable(name));
+        return false;
+    }
+    Run run(programDir, name == QStringLiteral("chemist-of-the-day"));
+    QWidget& shown = shot->second(run);
+    shown.show();
+    settle(300);
+    return save(shown.grab(), out, name);
+}
+
+// The help window on the formula mass page, or with a search's results.
+bool takeHelp(const QString& manual, const QString& name, const QDir& out)
+{
+    const QTemporaryDir cache;
+    HelpWindow help({manual, cache.path()});
+    help.load();
+    help.resize(900, 620);
+    help.show();
+    if (name == QStringLiteral("help-window")) {
+        help.showTopic({QStringLiteral("frmFormulaMass")});
+    } else if (name == QStringLiteral("help-search")) {
+        // The search tab with its results, beside the first page it found.
+        control<QTabWidget>(help, QStringLiteral("tabNavigation")).setCurrentIndex(2);
+        auto& words = part<QLineEdit>(control<QWidget>(help, QStringLiteral("txtSearch")));
+        auto& search = part<QHelpSearchEngine>(help);
+        words.setText(QStringLiteral("phenolphthalein"));
+        // Asked again until the search index, written in the background, answers.
+        const bool found = waitUntil(
+            [&] {
+                if (words.isEnabled())
+                    QMetaObject::invokeMethod(&words, "returnPressed");
+                settle(200);
+                return search.searchResultCount() > 0;
+            },
+            20000);
+        if (!found) {
+            std::fprintf(stderr, "manual_pictures: the search found nothing\n");
+            return false;
+        }
+        QMetaObject::invokeMethod(&control<QWidget>(help, QStringLiteral("lstResults")),
+                                  "requestShowLink",
+                                  Q_ARG(QUrl, search.searchResults(0, 1)[0].url()));
+    } else {
+        std::fprintf(stderr, "manual_pictures: no picture named %s\n", qPrintable(name));
+        return false;
+    }
+    settle(300);
+    return save(help.grab(), out, name);
+}
+
+}  // namespace
+}  // namespace titrava
+
+int main(int argc, char* argv[])
+{
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: manual_pictures <program folder> <manual|-> <out folder> "
+                             "<picture>...\n");
+        return 2;
+    }
+    // Offscreen, with settings, caches and fonts of its own: nothing of the user's is read or
+    // written, and the pictures look the same on every machine.
+    const QTemporaryDir scratch;
+    const QDir home(scratch.path());
+    QFile fonts(home.filePath(QStringLiteral("fonts.conf")));
+    if (!fonts.open(QIODevice::WriteOnly) || fonts.write(titrava::kFontConfig) < 0)
+        return 1;
+    fonts.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform's remarks on raising windows would drown the build's output.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "manual_pictures: %s\n", qPrintable(text));
+    });
+    qputenv("FONTCONFIG_FILE", fonts.fileName().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toLocal8Bit());
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    const QString programDir = QString::fromLocal8Bit(argv[1]);
+    const QString manual = QString::fromLocal8Bit(argv[2]);
+    const QDir out(QString::fromLocal8Bit(argv[3]));
+    if (!out.mkpath(QStringLiteral(".")))
+        return 1;
+    try {
+        for (int i = 4; i < argc; ++i) {
+            const QString name = QString::fromLocal8Bit(argv[i]);
+            const bool taken = manual == QStringLiteral("-")
+                                   ? titrava::takeWindow(programDir, name, out)
+                                   : titrava::takeHelp(manual, name, out);
+            if (!taken)
+                return 1;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "manual_pictures: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

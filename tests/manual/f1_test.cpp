@@ -1,0 +1,208 @@
+// F1 in every window of the program opens the manual at that window's page, at the section of
+// the focused control where it has one; Help, Contents opens the start page. One help window,
+// made on first use, brought to the front when asked for again.
+#include "print_qstring.h"
+#include <titrava/testing/program_harness.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace titrava::testing {
+namespace {
+
+const QString kShipped = QStringLiteral(SHIPPED_DATA);
+
+// A program folder as installed: the shipped data and the built manual.
+class F1Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        storeSetting(QStringLiteral("0"));
+        ASSERT_TRUE(QDir(h.dir()).mkpath(QStringLiteral("manual")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TITRAVA_MANUAL),
+                                QDir(h.dir()).filePath(QStringLiteral("manual/titrava.qch"))));
+        h.dataTableWindow = true;
+    }
+
+    static QWidget* helpWindow() { return findWindow(QStringLiteral("frmHelp")); }
+
+    // F1 on `control`; the page the help window then shows, as "file#section".
+    static QString pressF1(QWidget& control)
+    {
+        QTest::keyClick(&control, Qt::Key_F1);
+        QWidget* help = helpWindow();
+        if (help == nullptr)
+            return QStringLiteral("(no help window)");
+        const QUrl page = ::titrava::testing::control<QTextBrowser>(*help, "txtPage").source();
+        return page.fileName() + (page.hasFragment() ? '#' + page.fragment() : QString());
+    }
+
+    QWidget& main() { return h.mainWindow(); }
+    void menu(const char* item) { control<QAction>(main(), item).trigger(); }
+    void click(QWidget& window, const QString& button)
+    {
+        control<QPushButton>(window, button).click();
+    }
+
+    // Each window as a user opens it, by its name.
+    QWidget& open(const QString& window)
+    {
+        if (window == QStringLiteral("Form1"))
+            return main();
+        if (window == QStringLiteral("Form2.masscalc") || window == QStringLiteral("Form2.PT")) {
+            click(main(), window.endsWith(QStringLiteral("masscalc")) ? "Command3" : "Command6");
+            return *findWindow(QStringLiteral("Form2"));
+        }
+        if (window == QStringLiteral("Form3")) {
+            click(main(), QStringLiteral("Command6"));
+            click(*findWindow(QStringLiteral("Form2")), QStringLiteral("Command1(26)"));
+        } else if (window == QStringLiteral("frmFormulaMass")) {
+            menu("mnuFormulaMass");
+        } else if (window == QStringLiteral("frmWorking")) {
+            menu("mnuShowWorking");
+        } else if (window == QStringLiteral("frmAbout")) {
+            menu("mnuAbout");
+        }
+        QWidget* opened = findWindow(window);
+        if (opened == nullptr)
+            throw std::runtime_error("could not open " + window.toStdString());
+        return *opened;
+    }
+
+    ProgramHarness h{{kShipped + "/elements.dat", kShipped + "/TIPOFDAY.TXT"}};
+};
+
+struct FieldCase {
+    const char* window;  // as open() takes it
+    const char* control;
+    const char* page;
+};
+
+TEST_F(F1Test, AFieldOpensItsOwnSection)
+{
+    const FieldCase cases[] = {
+        {"Form1", "Text1", "main-window.html#mass-needed"},
+        {"Form1", "Label7", "main-window.html#mass-needed"},
+        {"Form1", "Text6", "main-window.html#concentration"},
+        {"Form1", "Command3", "main-window.html#molar-mass-assistant"},
+        {"Form1", "Command6", "main-window.html#data-book"},
+        {"Form1", "chkLoadTipsAtStartup", "main-window.html#startup"},
+        {"Form1", "Command9", "main-window.html#quitting"},
+        {"Form2.masscalc", "Command1(26)", "periodic-table.html#mass-calculator"},
+        {"Form2.masscalc", "Command3", "periodic-table.html#mass-calculator"},
+        {"Form2.PT", "Command1(26)", "periodic-table.html#elements-data"},
+        {"Form3", "Fg1", "data-table.html#properties"},
+        {"Form3", "Combo1", "data-table.html#plots"},
+        {"Form3", "Command3", "data-table.html#quit"},
+        {"frmFormulaMass", "txtFormula", "formula-mass.html#typing"},
+        {"frmFormulaMass", "cmdUseMolarMass", "formula-mass.html#using"},
+        {"frmWorking", "txtHistory", "show-working.html#history"},
+        {"frmAbout", "cmdSysInfo", "about-box.html#system-info"},
+    };
+    h.start();
+    for (const FieldCase& c : cases) {
+        QWidget& window = open(QString::fromLatin1(c.window));
+        EXPECT_EQ(pressF1(control<QWidget>(window, c.control)), QString::fromLatin1(c.page))
+            << c.window << " " << c.control;
+    }
+}
+
+// Every control a user can reach with the keyboard, in every window there is: F1 on it opens
+// a page about that window.
+TEST_F(F1Test, EveryControlOfEveryWindowOpensItsWindowsPage)
+{
+    const std::pair<const char*, const char*> windows[] = {
+        {"Form1", "main-window.html"},           {"Form2.masscalc", "periodic-table.html"},
+        {"Form2.PT", "periodic-table.html"},     {"Form3", "data-table.html"},
+        {"frmFormulaMass", "formula-mass.html"}, {"frmWorking", "show-working.html"},
+        {"frmAbout", "about-box.html"},
+    };
+    h.start();
+    int pressed = 0;
+    for (const auto& [name, page] : windows) {
+        QWidget& window = open(QString::fromLatin1(name));
+        for (QWidget* w : window.findChildren<QWidget*>()) {
+            if (w->window() != &window || !w->isVisible() || w->focusPolicy() == Qt::NoFocus ||
+                w->objectName().isEmpty())
+                continue;
+            const QString shown = pressF1(*w);
+            EXPECT_TRUE(shown == QString::fromLatin1(page) ||
+                        shown.startsWith(QString::fromLatin1(page) + '#'))
+                << name << " " << w->objectName().toStdString() << ": " << shown.toStdString();
+            ++pressed;
+        }
+        // The window itself: its page, or the section of the mode it is in.
+        EXPECT_TRUE(pressF1(window).startsWith(QString::fromLatin1(page))) << name;
+    }
+    EXPECT_GT(pressed, 100) << "the element buttons alone are more";
+}
+
+TEST_F(F1Test, TheTipWindowAndTheHelpWindowOpenTheirOwnPages)
+{
+    storeSetting(QStringLiteral("1"));
+    h.start();
+    QWidget* tip = findWindow(QStringLiteral("frmTip"));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(pressF1(control<QWidget>(*tip, "cmdNextTip")), "chemist-of-the-day.html#buttons");
+    EXPECT_EQ(pressF1(control<QWidget>(*tip, "chkLoadTipsAtStartup")),
+              "chemist-of-the-day.html#startup");
+    EXPECT_EQ(pressF1(control<QWidget>(*helpWindow(), "txtLookFor")), "help-window.html#index");
+    EXPECT_EQ(pressF1(*helpWindow()), "help-window.html");
+}
+
+TEST_F(F1Test, OneHelpWindowMadeOnFirstUseAndBroughtToTheFront)
+{
+    h.start();
+    EXPECT_EQ(helpWindow(), nullptr) << "nothing of the manual at start-up";
+
+    EXPECT_EQ(pressF1(control<QWidget>(main(), "Text2")), "main-window.html#mass-needed");
+    QWidget* help = helpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(help));
+
+    main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    EXPECT_EQ(pressF1(open(QStringLiteral("frmFormulaMass"))), "formula-mass.html");
+    EXPECT_EQ(helpWindow(), help) << "the same window, turned to the new page";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(help)) << "and brought to the front";
+    int helpWindows = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        helpWindows += w->objectName() == QStringLiteral("frmHelp");
+    EXPECT_EQ(helpWindows, 1);
+
+    // Closed, it is gone; the next F1 makes it afresh.
+    help->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(helpWindow(), nullptr);
+    EXPECT_EQ(pressF1(control<QWidget>(main(), "Text5")), "main-window.html#concentration");
+}
+
+TEST_F(F1Test, HelpContentsAboveAboutOpensTheStartPage)
+{
+    h.start();
+    auto& contents = control<QAction>(main(), "mnuContents");
+    EXPECT_EQ(contents.text(), QStringLiteral("&Contents"));
+    EXPECT_EQ(contents.shortcut(), QKeySequence(Qt::Key_F1));
+    auto* help = qobject_cast<QMenu*>(contents.parent());
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->title(), QStringLiteral("&Help"));
+    EXPECT_EQ(help->actions(), (QList<QAction*>{&contents, &control<QAction>(main(), "mnuAbout")}));
+
+    pressF1(control<QWidget>(main(), "Text1"));  // the manual elsewhere first
+    contents.trigger();
+    const QUrl page = control<QTextBrowser>(*helpWindow(), "txtPage").source();
+    EXPECT_EQ(page.fileName(), QStringLiteral("index.html"));
+    EXPECT_FALSE(page.hasFragment());
+}
+
+}  // namespace
+}  // namespace titrava::testing

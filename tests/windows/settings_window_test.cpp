@@ -1,0 +1,186 @@
+// The Settings window over a school's system folder that sets every user's default and holds
+// a convention file with a fault: what the chosen convention sets, what was skipped and why,
+// where a school's files go, and a user's choice over the school's.
+#include "fixtures.h"
+#include <titrava/testing/program_harness.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSettings>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace titrava::testing {
+namespace {
+
+const QString kShipped = QStringLiteral(TITRAVA_SHIPPED_DATA);
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo& entry :
+         QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = to + "/" + entry.fileName();
+        if (entry.isDir())
+            copyFolder(entry.filePath(), target);
+        else
+            ASSERT_TRUE(QFile::copy(entry.filePath(), target)) << target.toStdString();
+    }
+}
+
+// The system configuration folder of these tests is a scratch one of their own.
+QString systemFolder()
+{
+    return QString::fromLocal8Bit(qgetenv("XDG_CONFIG_DIRS"));
+}
+
+class SettingsWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { copyFolder(fixtureFile("school"), systemFolder()); }
+
+    void SetUp() override
+    {
+        storeSetting(QStringLiteral("0"));
+        copyFolder(kShipped + "/conventions", h.dir() + "/conventions");
+        h.start();
+    }
+    MainWindow& main() { return h.mainWindow(); }
+    QWidget& open(const char* action, const char* window)
+    {
+        control<QAction>(main(), action).trigger();
+        QWidget* found = findWindow(window);
+        if (found == nullptr)
+            throw std::runtime_error(std::string(window) + " does not exist");
+        return *found;
+    }
+    QWidget& settings() { return open("mnuSettings", "frmSettings"); }
+    QComboBox& choice() { return control<QComboBox>(settings(), "cboConvention"); }
+    QString text(const char* label) { return control<QLabel>(settings(), label).text(); }
+    QString formulaMass(const char* formula)
+    {
+        QWidget& window = open("mnuFormulaMass", "frmFormulaMass");
+        QLineEdit& field = control<QLineEdit>(window, "txtFormula");
+        field.clear();
+        QTest::keyClicks(&field, QString::fromUtf8(formula));
+        return control<QLabel>(window, "lblMolarMass").text();
+    }
+
+    ProgramHarness h{{kShipped + "/elements.dat"}};
+};
+
+TEST_F(SettingsWindow, TheSchoolsDefaultIsChosenAndTheWindowShowsWhatItSets)
+{
+    EXPECT_EQ(choice().currentData().toString(), QStringLiteral("our-school"));
+    EXPECT_EQ(choice().currentText(), QStringLiteral("Our school's data sheet (our-school)"));
+    QStringList names;
+    for (int i = 0; i < choice().count(); ++i)
+        names << choice().itemData(i).toString();
+    EXPECT_EQ(names, (QStringList{"iupac", "our-school", "school-one-decimal", "school-whole"}));
+    EXPECT_EQ(formulaMass("CuSO4"), QStringLiteral("160.1 g/mol"));  // 64 + 32.1 + 4 × 16.0
+
+    EXPECT_EQ(text("lblMasses"), QStringLiteral("Rounded to one decimal place, halves up"));
+    EXPECT_EQ(text("lblOwnMasses"), QStringLiteral("Ar(Cu) = 64"));
+    EXPECT_EQ(text("lblMolarVolume"), QStringLiteral("24.5 dm³ mol⁻¹ at 25 °C and 1 atm"));
+    EXPECT_EQ(text("lblVolumes"), QStringLiteral("ml and l"));
+    EXPECT_EQ(text("lblTitreTolerance"), QStringLiteral("0.20 ml"));
+    EXPECT_EQ(text("lblResults"), QStringLiteral("To 2 decimal places"));
+    EXPECT_EQ(text("lblConventionFile"),
+              systemFolder() + QStringLiteral("/titrava/conventions/our-school.convention"));
+
+    // The malformed file, by its file, line and cause; the others load all the same.
+    const QString skipped = control<QPlainTextEdit>(settings(), "txtSkipped").toPlainText();
+    EXPECT_EQ(skipped, systemFolder() + QStringLiteral("/titrava/conventions/broken.convention, "
+                                                       "line 2: \"24,5\" is not a number; write it "
+                                                       "with digits and a decimal point, as 24.0"));
+
+    EXPECT_EQ(text("lblSchoolFolder"), systemFolder() + QStringLiteral("/titrava/conventions"));
+    EXPECT_TRUE(text("lblSchoolSettings").startsWith(systemFolder() + "/titrava/titrava.conf"))
+        << text("lblSchoolSettings").toStdString();
+    EXPECT_EQ(text("lblSchoolDefault"), QStringLiteral("our-school"));
+}
+
+TEST_F(SettingsWindow, TheConventionIsShownInTheUsersLanguageAndNumberForm)
+{
+    RegionalFormat german(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(choice().currentText(), QStringLiteral("Datenblatt unserer Schule (our-school)"));
+    EXPECT_EQ(text("lblMolarVolume"), QStringLiteral("24,5 dm³ mol⁻¹ at 25 °C und 1 atm"));
+    EXPECT_EQ(text("lblTitreTolerance"), QStringLiteral("0,20 ml"));
+    choice().setCurrentIndex(choice().findData(QStringLiteral("school-whole")));
+    EXPECT_EQ(text("lblOwnMasses"), QStringLiteral("Ar(Cl) = 35,5 und Ar(Cu) = 63,5"));
+}
+
+TEST_F(SettingsWindow, AUsersChoiceWinsOverTheSchoolsAndOutlivesTheRun)
+{
+    choice().setCurrentIndex(choice().findData(QStringLiteral("school-whole")));
+    EXPECT_EQ(text("lblMasses"), QStringLiteral("Rounded to whole numbers, halves up"));
+    EXPECT_EQ(text("lblConventionFile"), h.dir() + "/conventions/school-whole.convention");
+    EXPECT_EQ(text("lblSchoolDefault"), QStringLiteral("our-school"));
+    EXPECT_EQ(formulaMass("CuSO4"), QStringLiteral("159.5 g/mol"));
+    EXPECT_EQ(QSettings(QStringLiteral("titrava"), QStringLiteral("titrava"))
+                  .value(QStringLiteral("Options/Convention"))
+                  .toString(),
+              QStringLiteral("school-whole"));
+
+    h.start();  // the next run
+    EXPECT_EQ(choice().currentData().toString(), QStringLiteral("school-whole"));
+    EXPECT_EQ(formulaMass("CuSO4"), QStringLiteral("159.5 g/mol"));
+}
+
+TEST_F(SettingsWindow, KeyboardAlone)
+{
+    // Tools, Settings by their access keys; the list of conventions has the focus.
+    QApplication::setActiveWindow(&main());
+    QTest::keyClick(&main(), Qt::Key_T, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_S);
+    QWidget* window = findWindow("frmSettings");
+    ASSERT_NE(window, nullptr);
+    QComboBox& box = control<QComboBox>(*window, "cboConvention");
+    ASSERT_EQ(window->focusWidget(), &box);
+
+    // our-school, then the next one down.
+    QTest::keyClick(&box, Qt::Key_Down);
+    EXPECT_EQ(box.currentData().toString(), QStringLiteral("school-one-decimal"));
+    EXPECT_EQ(formulaMass("HCl"), QStringLiteral("36.5 g/mol"));
+
+    QWidget* focus = &box;
+    QStringList order;
+    for (int step = 0; step < 2; ++step) {
+        QTest::keyClick(focus, Qt::Key_Tab);
+        focus = window->focusWidget();
+        ASSERT_NE(focus, nullptr);
+        order << focus->objectName();
+    }
+    EXPECT_EQ(order, (QStringList{"txtSkipped", "cmdClose"}));
+    QTest::keyClick(focus, Qt::Key_Space);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(findWindow("frmSettings"), nullptr);
+}
+
+TEST_F(SettingsWindow, OpensWholeOnTheScreenAndClosesWithEscape)
+{
+    QSettings(QStringLiteral("titrava"), QStringLiteral("titrava"))
+        .setValue(QStringLiteral("SettingsWindow/Place"), QRect(9000, 7000, 4000, 3000));
+    QWidget& window = settings();
+    const QRect area = window.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(QRect(window.pos(), window.size())))
+        << window.x() << "," << window.y() << " " << window.width() << "x" << window.height();
+
+    window.resize(window.minimumSizeHint().width() + 40, window.minimumSizeHint().height() + 30);
+    const QSize chosen = window.size();
+    QTest::keyClick(&choice(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(findWindow("frmSettings"), nullptr);
+    EXPECT_EQ(settings().size(), chosen) << "its size is kept for the next time";
+}
+
+}  // namespace
+}  // namespace titrava::testing
