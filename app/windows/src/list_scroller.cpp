@@ -61,6 +61,21 @@ void ListScroller::refit()
     bar_->setVisible(scrolls);
 }
 
+bool ListScroller::isOwnPart(const QWidget* widget) const
+{
+    return widget == view_ || widget == bar_;
+}
+
+QRect ListScroller::room() const
+{
+    return view_->geometry();
+}
+
+int ListScroller::hiddenHeight() const
+{
+    return std::max(0, list_->height() - view_->height());
+}
+
 void ListScroller::placeBar()
 {
     const int extent = bar_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar_);

@@ -13,10 +13,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QComboBox;
 class QLabel;
+class QPrinter;
 class QPushButton;
 
 namespace titrava {
@@ -38,9 +40,13 @@ public:
     // For the command line, which has no one to pick from the list: plots the property with
     // this heading, as a typed edit does.
     void plotHeading(const QString& heading);
-    // Both plot areas side by side, group first as on the window, as a PNG or SVG file;
-    // the reason when it could not be written, empty when it was.
+    // The picture of the plots that every image and print shows: a title line (element,
+    // property, group, period) over both plot areas side by side, group first as on the
+    // window, their lists whole. As a PNG or SVG file; the reason when it could not be
+    // written, empty when it was.
     QString writePlotImage(const QString& file);
+    // The picture on the printer's first page, as large as the page allows, as vectors.
+    void printPlots(QPrinter& printer);
 
 public slots:
     void showElementProperties(std::int16_t n);
@@ -107,12 +113,13 @@ private:
     // The heading the text names, letter case aside; empty when it names none.
     QString headingNamed(const QString& text) const;
 
-    // Copy, save and print what a plot area shows; the menu and the shortcuts act on the
-    // area the menu is for, else on the one under the pointer.
+    // Copy, save and print the picture of both plots; save the data of one area as CSV: the
+    // menu's area, else for a shortcut the one under the pointer.
     void buildExportActions(QWidget* page);
     void showPlotMenu(PlotArea area, const QPoint& globalPos);
     PlotArea currentArea() const;
-    QWidget* areaWidget(PlotArea area) const;
+    std::vector<QWidget*> plotAreas() const;
+    QString pictureTitle() const;
     void copyImage();
     void saveImage();
     void saveData();
