@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -161,6 +163,35 @@ TEST_F(Zoom, StopsAtThreeHundredAndStartsWhereItWasLeft)
     EXPECT_EQ(control<QLineEdit>(window("Form1"), "Text1").geometry(), zoomedText1);
     EXPECT_TRUE(menuItem("mnuZoomIn").isEnabled());
     EXPECT_TRUE(menuItem("mnuActualSize").isEnabled());
+}
+
+bool curveBlue(QRgb p)
+{
+    return qBlue(p) > 180 && qRed(p) < 100 && qGreen(p) < 100;
+}
+
+// A data table opened at 200 % gives its charts their areas at 200 %: the period's curve runs
+// on into the right half of its area, which it would never reach at 100 %.
+TEST_F(Zoom, ChartsOfAWindowOpenedZoomedFillTheirAreas)
+{
+    chooseZoom(200);
+    ProgramHarness h({QStringLiteral(SHIPPED_ELEMENTS)});
+    h.dataTableWindow = true;
+    MainWindow& main = h.start();
+    control<QPushButton>(main, "Command6").click();
+    control<QPushButton>(window("Form2"), "Command1(26)").click();
+    QWidget& table = window("Form3");
+    auto& property = control<QComboBox>(table, "Combo1");
+    property.setCurrentIndex(property.findText(QStringLiteral("Melting point /K")));
+    control<QPushButton>(table, "Command2").click();
+    const QImage image = control<QWidget>(table, "Picture1").grab().toImage();
+    int left = 0, right = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (curveBlue(image.pixel(x, y)))
+                ++(x < image.width() / 2 ? left : right);
+    EXPECT_GT(left, 20);
+    EXPECT_GT(right, 20);
 }
 
 // Every window, its frame included, lies within the room its screen gives windows; at 300 % it
