@@ -3,6 +3,9 @@
 # The warnings every target of ours is built with; third-party code is left alone.
 add_library(titrava_warnings INTERFACE)
 target_compile_options(titrava_warnings INTERFACE -Wall -Wextra -Wpedantic)
+if(TITRAVA_WERROR)
+  target_compile_options(titrava_warnings INTERFACE -Werror)
+endif()
 
 # titrava_target_defaults(<target>...): what every target of the project shares.
 function(titrava_target_defaults)

@@ -18,9 +18,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHelpSearchEngine>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QThread>
@@ -148,6 +150,29 @@ QWidget& dataTable(Run& run)
     return window(QStringLiteral("Form3"));
 }
 
+// The limiting reagent example of the manual: silicon nitride from 2.00 g of silicon and 1.50 g
+// of nitrogen, at a size that a page shows whole.
+QWidget& equations(Run& run)
+{
+    run.menu("mnuEquations");
+    QWidget& window = ::titrava::window(QStringLiteral("frmEquations"));
+    window.resize(1000, 680);
+    control<QLineEdit>(window, QStringLiteral("txtEquation"))
+        .setText(QStringLiteral("Si + N2 -> Si3N4"));
+    auto& species = control<QTableWidget>(window, QStringLiteral("grdSpecies"));
+    int amounts = -1;
+    for (int c = 0; c < species.columnCount(); ++c)
+        if (species.horizontalHeaderItem(c)->text() == QStringLiteral("Amount given"))
+            amounts = c;
+    if (amounts < 0 || species.rowCount() != 3)
+        throw std::runtime_error("the species table is not as the manual describes it");
+    species.item(0, amounts)->setText(QStringLiteral("2.00 g"));
+    species.item(1, amounts)->setText(QStringLiteral("1.50 g"));
+    auto& product = control<QComboBox>(window, QStringLiteral("cboProduct"));
+    product.setCurrentIndex(product.findText(QStringLiteral("Si₃N₄")));
+    return window;
+}
+
 const std::map<QString, Shot>& windowShots()
 {
     static const std::map<QString, Shot> shots{
@@ -201,6 +226,18 @@ const std::map<QString, Shot>& windowShots()
          }},
         {QStringLiteral("chemist-of-the-day"),
          [](Run&) -> QWidget& { return window(QStringLiteral("frmTip")); }},
+        {QStringLiteral("equations"), equations},
+        {QStringLiteral("settings"),
+         [](Run& run) -> QWidget& {
+             run.menu("mnuSettings");
+             QWidget& settings = window(QStringLiteral("frmSettings"));
+             auto& choice = control<QComboBox>(settings, QStringLiteral("cboConvention"));
+             choice.setCurrentIndex(choice.findData(QStringLiteral("school-whole")));
+             // Where the package installs it, not the build folder of this machine.
+             control<QLabel>(settings, QStringLiteral("lblConventionFile"))
+                 .setText(QStringLiteral("/usr/lib/titrava/conventions/school-whole.convention"));
+             return settings;
+         }},
         {QStringLiteral("about-box"),
          [](Run& run) -> QWidget& {
              run.menu("mnuAbout");

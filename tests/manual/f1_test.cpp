@@ -3,6 +3,7 @@
 // made on first use, brought to the front when asked for again.
 #include "print_qstring.h"
 #include <titrava/testing/program_harness.h>
+#include <titrava/windows/help_window.h>
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QTextBrowser>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace titrava::testing {
 namespace {
@@ -70,6 +72,10 @@ protected:
             menu("mnuShowWorking");
         } else if (window == QStringLiteral("frmAbout")) {
             menu("mnuAbout");
+        } else if (window == QStringLiteral("frmEquations")) {
+            menu("mnuEquations");
+        } else if (window == QStringLiteral("frmSettings")) {
+            menu("mnuSettings");
         }
         QWidget* opened = findWindow(window);
         if (opened == nullptr)
@@ -106,6 +112,14 @@ TEST_F(F1Test, AFieldOpensItsOwnSection)
         {"frmFormulaMass", "cmdUseMolarMass", "formula-mass.html#using"},
         {"frmWorking", "txtHistory", "show-working.html#history"},
         {"frmAbout", "cmdSysInfo", "about-box.html#system-info"},
+        {"frmEquations", "txtEquation", "equations.html#typing-an-equation"},
+        {"frmEquations", "grdSpecies", "equations.html#amounts"},
+        {"frmEquations", "cboProduct", "equations.html#yield"},
+        {"frmEquations", "txtActualMass", "equations.html#yield"},
+        {"frmEquations", "txtWorking", "equations.html#answers"},
+        {"frmSettings", "cboConvention", "settings.html#convention"},
+        {"frmSettings", "txtSkipped", "settings.html#skipped"},
+        {"frmSettings", "cmdClose", "settings.html"},
     };
     h.start();
     for (const FieldCase& c : cases) {
@@ -123,7 +137,8 @@ TEST_F(F1Test, EveryControlOfEveryWindowOpensItsWindowsPage)
         {"Form1", "main-window.html"},           {"Form2.masscalc", "periodic-table.html"},
         {"Form2.PT", "periodic-table.html"},     {"Form3", "data-table.html"},
         {"frmFormulaMass", "formula-mass.html"}, {"frmWorking", "show-working.html"},
-        {"frmAbout", "about-box.html"},
+        {"frmAbout", "about-box.html"},          {"frmEquations", "equations.html"},
+        {"frmSettings", "settings.html"},
     };
     h.start();
     int pressed = 0;
@@ -143,6 +158,72 @@ TEST_F(F1Test, EveryControlOfEveryWindowOpensItsWindowsPage)
         EXPECT_TRUE(pressF1(window).startsWith(QString::fromLatin1(page))) << name;
     }
     EXPECT_GT(pressed, 100) << "the element buttons alone are more";
+}
+
+// Each window's page by the window's name, windows still to come included: their pages are
+// written ahead of them, so that F1 finds them the day they open.
+const std::map<QString, QString>& windowPages()
+{
+    static const std::map<QString, QString> pages{
+        {QStringLiteral("Form2"), QStringLiteral("periodic-table.html")},
+        {QStringLiteral("frmFormulaMass"), QStringLiteral("formula-mass.html")},
+        {QStringLiteral("frmWorking"), QStringLiteral("show-working.html")},
+        {QStringLiteral("frmEquations"), QStringLiteral("equations.html")},
+        {QStringLiteral("frmSettings"), QStringLiteral("settings.html")},
+        {QStringLiteral("frmAbout"), QStringLiteral("about-box.html")},
+        {QStringLiteral("frmElementExplorer"), QStringLiteral("element-explorer.html")},
+        {QStringLiteral("frmTitration"), QStringLiteral("titration.html")},
+    };
+    return pages;
+}
+
+// Whatever the menus hold today: a window that a menu item opens has a page, and F1 on it
+// opens that page, so that a window added to a menu without a page fails here.
+TEST_F(F1Test, EveryWindowTheMenusOpenHasItsPage)
+{
+    h.start();
+    const auto others = [this] {
+        QList<QWidget*> shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != &main() && w->objectName() != QStringLiteral("frmHelp") &&
+                !w->objectName().isEmpty())
+                shown.append(w);
+        return shown;
+    };
+    QStringList opened;
+    for (QAction* item : main().findChildren<QAction*>()) {
+        const QString name = item->objectName();
+        if (!name.startsWith(QStringLiteral("mnu")) || name == QStringLiteral("mnuExit") ||
+            name == QStringLiteral("mnuContents"))
+            continue;
+        for (QWidget* w : others())
+            w->close();
+        item->trigger();
+        const QList<QWidget*> windows = others();
+        ASSERT_EQ(windows.size(), 1) << name.toStdString() << " opens one window";
+        QWidget& window = *windows.front();
+        const auto page = windowPages().find(window.objectName());
+        ASSERT_NE(page, windowPages().end()) << window.objectName().toStdString() << ", opened by "
+                                             << name.toStdString() << ", has no page in the manual";
+        EXPECT_TRUE(pressF1(window).startsWith(page->second)) << window.objectName().toStdString();
+        opened.append(window.objectName());
+    }
+    for (const char* window :
+         {"Form2", "frmFormulaMass", "frmEquations", "frmSettings", "frmAbout"})
+        EXPECT_TRUE(opened.contains(QLatin1String(window))) << window;
+}
+
+// The windows still being built: the manual answers their names already.
+TEST_F(F1Test, PagesOfWindowsStillToComeAnswerTheirNames)
+{
+    h.start();
+    pressF1(main());
+    auto& help = *static_cast<HelpWindow*>(helpWindow());
+    for (const char* window : {"frmElementExplorer", "frmTitration"}) {
+        help.showTopic(
+            {QLatin1String(window) + QStringLiteral(".txtNotYetNamed"), QLatin1String(window)});
+        EXPECT_EQ(help.page().fileName(), windowPages().at(QLatin1String(window))) << window;
+    }
 }
 
 TEST_F(F1Test, TheTipWindowAndTheHelpWindowOpenTheirOwnPages)

@@ -1,10 +1,12 @@
 // Shows one of the program's windows on its own, for screenshots under Xvfb:
 //   windows_showcase <main|concentration|aboutpage|masscalc|properties|tip|about|formulamass|
 //                     clickformula|working|equations|yield|settings|conventionmass|
-//                     conventionworking|help|help-periodic>[-dark] <folder>
+//                     conventionworking|help|help-periodic|help-equations|help-settings>[-dark]
+//                   <folder>
 // With "-dark", under a dark desktop palette. The convention ones choose school-whole first.
 // "help" is the manual after F1 in the main window's molar mass field, "help-periodic" after
-// F1 on the periodic table's iron.
+// F1 on the periodic table's iron, "help-equations" after F1 in the species table of the
+// "equations" window, "help-settings" after F1 on the Settings window's convention list.
 // Prints the window's frame geometry as WxH+X+Y for cropping the screen image.
 #include <titrava/testing/dark_palette.h>
 #include <titrava/testing/window_lookup.h>
@@ -46,12 +48,13 @@ int main(int argc, char* argv[])
     program.start();
     QWidget& main = *findWindow(QStringLiteral("Form1"));
     QWidget* shown = &main;
-    if (which.startsWith(QStringLiteral("convention")) || which == QStringLiteral("settings")) {
+    if (which.startsWith(QStringLiteral("convention")) ||
+        which.endsWith(QStringLiteral("settings"))) {
         control<QAction>(main, "mnuSettings").trigger();
         shown = findWindow(QStringLiteral("frmSettings"));
         auto& box = control<QComboBox>(*shown, "cboConvention");
         box.setCurrentIndex(box.findData(QStringLiteral("school-whole")));
-        if (which != QStringLiteral("settings"))
+        if (!which.endsWith(QStringLiteral("settings")))
             shown->close();
     }
     if (which == QStringLiteral("conventionmass")) {
@@ -106,10 +109,10 @@ int main(int argc, char* argv[])
         control<QPushButton>(main, "Command2").click();
         control<QAction>(main, "mnuShowWorking").trigger();
         shown = findWindow(QStringLiteral("frmWorking"));
-    } else if (which == QStringLiteral("equations") || which == QStringLiteral("yield")) {
+    } else if (which.endsWith(QStringLiteral("equations")) || which == QStringLiteral("yield")) {
         control<QAction>(main, "mnuEquations").trigger();
         shown = findWindow(QStringLiteral("frmEquations"));
-        const bool redox = which == QStringLiteral("equations");
+        const bool redox = which != QStringLiteral("yield");
         control<QLineEdit>(*shown, "txtEquation")
             .setText(redox ? QStringLiteral("KMnO4 + HCl -> KCl + MnCl2 + H2O + Cl2")
                            : QStringLiteral("CaCO3(s) -> CaO(s) + CO2(g)"));
@@ -129,9 +132,14 @@ int main(int argc, char* argv[])
     } else if (which == QStringLiteral("about")) {
         control<QAction>(main, "mnuAbout").trigger();
         shown = findWindow(QStringLiteral("frmAbout"));
-    } else if (which == QStringLiteral("help") || which == QStringLiteral("help-periodic")) {
+    }
+    if (which.startsWith(QStringLiteral("help"))) {
         QWidget* asking = &control<QLineEdit>(main, "Text1");
-        if (which == QStringLiteral("help-periodic")) {
+        if (which == QStringLiteral("help-equations")) {
+            asking = &control<QTableWidget>(*shown, "grdSpecies");
+        } else if (which == QStringLiteral("help-settings")) {
+            asking = &control<QComboBox>(*shown, "cboConvention");
+        } else if (which == QStringLiteral("help-periodic")) {
             control<QPushButton>(main, "Command3").click();
             asking = &control<QPushButton>(*findWindow(QStringLiteral("Form2")), "Command1(26)");
         }
