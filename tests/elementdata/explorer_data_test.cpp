@@ -4,7 +4,9 @@
 #include "shipped_files.h"
 #include <titrava/logic/class_colours.h>
 #include <titrava/logic/element_category.h>
+#include <titrava/logic/element_details.h>
 #include <titrava/logic/element_loader.h>
+#include <titrava/logic/element_names.h>
 #include <titrava/logic/element_search.h>
 #include <titrava/logic/matter_state.h>
 #include <titrava/logic/periodic_layout.h>
@@ -240,6 +242,29 @@ TEST_F(ExplorerData, SearchFindsTheShippedNames)
         ASSERT_FALSE(found.empty()) << c.text;
         EXPECT_EQ(found.front(), c.first) << c.text;
     }
+}
+
+// The details name a source for every record that ships, so that a record added to the
+// generator without one is noticed here.
+TEST_F(ExplorerData, EveryShippedRecordNamesItsSource)
+{
+    for (int record = 0; record < module_->RecordCount; ++record)
+        EXPECT_FALSE(propertySource(heading(record)).empty()) << heading(record);
+}
+
+// The program reads each shipped names file whole, in the order of the atomic numbers.
+TEST_F(ExplorerData, EveryShippedNamesFileReadsWhole)
+{
+    for (std::string_view language : testing::kLanguages) {
+        const auto names =
+            readElementNames(testing::ReadBytes(ShippedFile(testing::NamesFile(language))));
+        ASSERT_TRUE(names) << language;
+        EXPECT_EQ(names->size(), 118u);
+    }
+    // Deutsche Ausgabe der IUPAC-Empfehlungen: Eisen, Quecksilber.
+    const auto german = readElementNames(testing::ReadBytes(ShippedFile(testing::NamesFile("de"))));
+    EXPECT_EQ(german->at(25), "Eisen");
+    EXPECT_EQ(german->at(79), "Quecksilber");
 }
 
 }  // namespace

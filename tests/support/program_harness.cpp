@@ -42,7 +42,9 @@ ProgramHarness::~ProgramHarness()
 
 void ProgramHarness::writeFile(const QString& name, const QByteArray& bytes)
 {
-    QFile file(QDir(dir()).filePath(name));
+    const QString path = QDir(dir()).filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }

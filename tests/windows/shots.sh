@@ -18,7 +18,9 @@ if [ -n "${ZOOM:-}" ]; then
 fi
 for window in main concentration aboutpage masscalc properties tip about main-dark formulamass \
               clickformula working equations yield equations-dark settings settings-dark \
-              conventionmass conventionworking help help-periodic help-equations help-settings-dark; do
+              conventionmass conventionworking help help-periodic help-equations help-settings-dark \
+              explorer explorer-block explorer-state explorer-property explorer-log explorer-search \
+              explorer-data explorer-trends explorer-dark explorer-trends-dark; do
   # The Settings window over a school's folder that sets a default and holds a faulty file.
   case "$window" in settings*) system="$here/data/school" ;; *) system="$XDG_CONFIG_HOME/none" ;; esac
   XDG_CONFIG_DIRS="$system" "$bin/windows_showcase" "$window" "$data" > "$out/$window.geometry" &

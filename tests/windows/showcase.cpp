@@ -1,8 +1,8 @@
 // Shows one of the program's windows on its own, for screenshots under Xvfb:
 //   windows_showcase <main|concentration|aboutpage|masscalc|properties|tip|about|formulamass|
 //                     clickformula|working|equations|yield|settings|conventionmass|
-//                     conventionworking|help|help-periodic|help-equations|help-settings>[-dark]
-//                   <folder>
+//                     conventionworking|help|help-periodic|help-equations|help-settings|
+//                     explorer[-block|-state|-property|-log|-search|-data|-trends]>[-dark] <folder>
 // With "-dark", under a dark desktop palette. The convention ones choose school-whole first.
 // "help" is the manual after F1 in the main window's molar mass field, "help-periodic" after
 // F1 on the periodic table's iron, "help-equations" after F1 in the species table of the
@@ -15,11 +15,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <cstdio>
@@ -109,6 +111,35 @@ int main(int argc, char* argv[])
         control<QPushButton>(main, "Command2").click();
         control<QAction>(main, "mnuShowWorking").trigger();
         shown = findWindow(QStringLiteral("frmWorking"));
+    } else if (which.startsWith(QStringLiteral("explorer"))) {
+        control<QAction>(main, "mnuElementExplorer").trigger();
+        shown = findWindow(QStringLiteral("frmElementExplorer"));
+        auto& colourBy = control<QComboBox>(*shown, "cboColourBy");
+        const QString colouring = which.section(QLatin1Char('-'), 1);
+        if (colouring == QStringLiteral("block"))
+            colourBy.setCurrentIndex(colourBy.findData(QStringLiteral("block")));
+        else if (colouring == QStringLiteral("state"))
+            colourBy.setCurrentIndex(colourBy.findData(QStringLiteral("state")));
+        else if (colouring == QStringLiteral("property"))
+            colourBy.setCurrentIndex(colourBy.findData(QStringLiteral("Melting point /K")));
+        else if (colouring == QStringLiteral("log")) {
+            colourBy.setCurrentIndex(colourBy.findData(QStringLiteral("Density /g cm-3")));
+            control<QCheckBox>(*shown, "chkLogScale").setChecked(true);
+            auto& palette = control<QComboBox>(*shown, "cboPalette");
+            palette.setCurrentIndex(1);
+        } else if (colouring == QStringLiteral("search")) {
+            control<QLineEdit>(*shown, "txtSearch").setText(QStringLiteral("gen"));
+        } else if (colouring == QStringLiteral("data")) {
+            control<QTabWidget>(*shown, "tabExplorer").setCurrentIndex(1);
+        } else if (colouring == QStringLiteral("trends")) {
+            // Melting points down period 4 on the trends tab, iron chosen.
+            colourBy.setCurrentIndex(colourBy.findData(QStringLiteral("Melting point /K")));
+            control<QLineEdit>(*shown, "txtSearch").setText(QStringLiteral("Fe"));
+            control<QLineEdit>(*shown, "txtSearch").returnPressed();
+            control<QTabWidget>(*shown, "tabExplorer").setCurrentIndex(2);
+            auto& scope = control<QComboBox>(*shown, "cboTrendElements");
+            scope.setCurrentIndex(scope.findText(QStringLiteral("Period 4")));
+        }
     } else if (which.endsWith(QStringLiteral("equations")) || which == QStringLiteral("yield")) {
         control<QAction>(main, "mnuEquations").trigger();
         shown = findWindow(QStringLiteral("frmEquations"));

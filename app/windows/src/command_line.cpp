@@ -6,6 +6,7 @@
 #include <titrava/version.h>
 #include <titrava/windows/chart_library.h>
 #include <titrava/windows/convention_option.h>
+#include <titrava/windows/explorer_command.h>
 #include <titrava/windows/plot_command.h>
 #include <titrava/windows/plot_images.h>
 #include <titrava/windows/text_bridge.h>
@@ -27,6 +28,8 @@ constexpr const char* kHelp =
     "               | --table-csv FILE | --balance EQUATION\n"
     "               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]\n"
     "                 [--actual MASS] [--convention NAME] [--molar-volume DM3]\n"
+    "               | --periodic-table --colour-by WHAT [--temperature K] [--log]\n"
+    "                 [--svg FILE] [--png FILE]\n"
     "               | --version | --help]\n"
     "A chemistry calculator for school desktops. Without an option it opens its windows.\n"
     "\n"
@@ -54,6 +57,12 @@ constexpr const char* kHelp =
     "  --product SPECIES        the product for the atom economy and the percentage yield\n"
     "  --actual MASS            the mass of product made, such as 12.6g: the percentage yield\n"
     "  --molar-volume DM3       the volume of a mole of gas, in dm3 (else the convention's)\n"
+    "  --periodic-table         draw the periodic table with its legend, coloured by WHAT\n"
+    "                           (--colour-by): category, block, state (of matter at the\n"
+    "                           --temperature in kelvin, 298.15 if not given) or a heading\n"
+    "                           as --plot takes it, on a logarithmic scale with --log; write\n"
+    "                           it as an image (--png, --svg), or without one list each\n"
+    "                           element's atomic number, symbol and value\n"
     "  --version                print the version and exit\n"
     "  --help                   print this help and exit\n";
 
@@ -112,6 +121,27 @@ int plot(int argc, char* argv[])
                           offscreenPlotImages(m, programDir, ChartLibrary::besideProgram()));
 }
 
+int periodicTable(int argc, char* argv[])
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!periodicTableWritesImage(args)) {
+        QCoreApplication core(argc, argv);
+        Module1 m;
+        if (!loadTable(m))
+            return 1;
+        return runPeriodicTableCommand(m, args, std::cout, std::cerr, {});
+    }
+    // Drawn as the window draws it, which takes an application but no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QApplication app(argc, argv);
+    Module1 m;
+    if (!loadTable(m))
+        return 1;
+    return runPeriodicTableCommand(m, args, std::cout, std::cerr,
+                                   tableImageWriter(m, QCoreApplication::applicationDirPath()));
+}
+
 int tableCsv(int argc, char* argv[], int first)
 {
     QCoreApplication core(argc, argv);
@@ -159,6 +189,8 @@ std::optional<int> runCommandLine(int argc, char* argv[])
             return molarMass(argc, argv, i + 1);
         if (std::strcmp(argv[i], "--plot") == 0)
             return plot(argc, argv);
+        if (std::strcmp(argv[i], "--periodic-table") == 0)
+            return periodicTable(argc, argv);
         if (std::strcmp(argv[i], "--table-csv") == 0)
             return tableCsv(argc, argv, i + 1);
         if (std::strcmp(argv[i], "--balance") == 0)

@@ -89,6 +89,8 @@ void MainWindow::connectHandlers()
     connect(ui_.equationsAction, &QAction::triggered, this, &MainWindow::equationsRequested);
     connect(ui_.settingsAction, &QAction::triggered, this, &MainWindow::settingsRequested);
     connect(ui_.contentsAction, &QAction::triggered, this, &MainWindow::manualRequested);
+    connect(ui_.elementExplorerAction, &QAction::triggered, this,
+            &MainWindow::elementExplorerRequested);
     connect(ui_.aboutAction, &QAction::triggered, this, &MainWindow::aboutBoxRequested);
     connect(ui_.zoomInAction, &QAction::triggered, &services_.zoom, &WindowZoom::zoomIn);
     connect(ui_.zoomOutAction, &QAction::triggered, &services_.zoom, &WindowZoom::zoomOut);

@@ -158,6 +158,8 @@ void MainWindow::buildMenus()
     ui_.formulaMassAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     ui_.showWorkingAction = named("mnuShowWorking", ui_.toolsMenu->addAction(QString()));
     ui_.equationsAction = named("mnuEquations", ui_.toolsMenu->addAction(QString()));
+    ui_.elementExplorerAction = named("mnuElementExplorer", ui_.toolsMenu->addAction(QString()));
+    ui_.elementExplorerAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     ui_.toolsMenu->addSeparator();
     ui_.settingsAction = named("mnuSettings", ui_.toolsMenu->addAction(QString()));
     ui_.helpMenu = menuBar()->addMenu(QString());
@@ -245,6 +247,7 @@ void MainWindow::setTexts()
     ui_.formulaMassAction->setText(tr("&Formula Mass..."));
     ui_.showWorkingAction->setText(tr("Show &Working"));
     ui_.equationsAction->setText(tr("E&quations..."));
+    ui_.elementExplorerAction->setText(tr("Element &Explorer..."));
     ui_.settingsAction->setText(tr("&Settings..."));
     ui_.helpMenu->setTitle(tr("&Help"));
     ui_.contentsAction->setText(tr("&Contents"));

@@ -4,6 +4,7 @@
 #include <titrava/windows/about_box.h>
 #include <titrava/windows/chart_library.h>
 #include <titrava/windows/data_table_window.h>
+#include <titrava/windows/element_explorer_window.h>
 #include <titrava/windows/equations_window.h>
 #include <titrava/windows/formula_mass_window.h>
 #include <titrava/windows/help_files.h>
@@ -59,6 +60,13 @@ Program::Program(Module1& m, ProgramSetup setup)
           return new FormulaMassWindow(services_, mainWindow_.get());
       }),
       workingWindow_([this] { return new WorkingWindow(services_, mainWindow_.get()); }),
+      elementExplorer_([this] {
+          readElementTable();
+          return new ElementExplorerWindow(
+              services_,
+              setup_.chartLibrary.isEmpty() ? ChartLibrary::besideProgram() : setup_.chartLibrary,
+              mainWindow_.get());
+      }),
       equationsWindow_([this] {
           readElementTable();
           return new EquationsWindow(services_, mainWindow_.get());
@@ -194,6 +202,10 @@ void Program::connectWindows(MainWindow& main)
         QObject::connect(&main, &MainWindow::workingRecorded, &window, &WorkingWindow::refresh);
     });
 
+    QObject::connect(&main, &MainWindow::elementExplorerRequested, &main, [this] {
+        if (ElementExplorerWindow* window = elementExplorer_.get())
+            window->showAndRaise();
+    });
     QObject::connect(&main, &MainWindow::equationsRequested, &main, [this] {
         if (EquationsWindow* window = equationsWindow_.get())
             window->showAndRaise();

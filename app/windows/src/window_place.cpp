@@ -20,11 +20,19 @@ QSettings programSettings()
 // the window is shown, so this much is kept free: a title bar above, a border elsewhere.
 constexpr QMargins kFrameAllowance(8, 40, 8, 8);
 
+// Beside the place: a maximized window opens maximized, and comes back to its place when it
+// is restored.
+QString maximizedKey(const QString& key)
+{
+    return key + QStringLiteral("/Maximized");
+}
+
 }  // namespace
 
 void restoreWindowPlace(QWidget& window, const QString& key, QSize defaultSize)
 {
-    const QRect stored = programSettings().value(key).toRect();
+    const QSettings settings = programSettings();
+    const QRect stored = settings.value(key).toRect();
     QRect place = stored.isValid() ? stored : QRect(window.pos(), defaultSize);
     QScreen* screen = QGuiApplication::screenAt(place.center());
     if (screen == nullptr)
@@ -39,11 +47,17 @@ void restoreWindowPlace(QWidget& window, const QString& key, QSize defaultSize)
     window.resize(place.size());
     if (stored.isValid() || !area.contains(QRect(window.pos(), place.size())))
         window.move(place.topLeft());
+    if (settings.value(maximizedKey(key)).toBool())
+        window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
 
 void storeWindowPlace(const QWidget& window, const QString& key)
 {
-    programSettings().setValue(key, QRect(window.pos(), window.size()));
+    QSettings settings = programSettings();
+    settings.setValue(maximizedKey(key), window.isMaximized());
+    // A maximized window's size is the screen's; the place it had before is kept.
+    if (!window.isMaximized())
+        settings.setValue(key, QRect(window.pos(), window.size()));
 }
 
 }  // namespace titrava

@@ -59,6 +59,7 @@ signals:
     void workingRequested();  // "Show Working"
     void equationsRequested();
     void settingsRequested();
+    void elementExplorerRequested();
     // A solution calculation was done; its working is the history's newest.
     void workingRecorded();
     void manualRequested();  // Help, "Contents": the manual at its start page
@@ -135,6 +136,7 @@ private:
         QAction* equationsAction = nullptr;
         QAction* settingsAction = nullptr;
         QAction* contentsAction = nullptr;
+        QAction* elementExplorerAction = nullptr;
         QAction* aboutAction = nullptr;
         QAction* zoomInAction = nullptr;
         QAction* zoomOutAction = nullptr;

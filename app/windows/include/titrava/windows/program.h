@@ -31,6 +31,7 @@ class WorkingWindow;
 class SettingsWindow;
 class HelpWindow;
 class HelpKeyFilter;
+class ElementExplorerWindow;
 
 // What differs between the real program and a test of it.
 struct ProgramSetup {
@@ -94,6 +95,7 @@ private:
     WindowSlot<DataTableWindow> dataTable_;
     WindowSlot<FormulaMassWindow> formulaMassWindow_;
     WindowSlot<WorkingWindow> workingWindow_;
+    WindowSlot<ElementExplorerWindow> elementExplorer_;
     WindowSlot<EquationsWindow> equationsWindow_;
     WindowSlot<SettingsWindow> settingsWindow_;
     WindowSlot<HelpWindow> helpWindow_;

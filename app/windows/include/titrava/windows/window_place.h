@@ -11,10 +11,12 @@ namespace titrava {
 
 // Gives the window the size and place stored under key (defaultSize where none is stored),
 // shrunk and moved as little as needed to lie whole within the available area of the screen
-// it lies on. Call once its layout is built, before it is first shown.
+// it lies on; maximized when it was left maximized. Call once its layout is built, before it
+// is first shown.
 void restoreWindowPlace(QWidget& window, const QString& key, QSize defaultSize);
 
-// Stores the window's size and place under key, for the next time it opens.
+// Stores the window's size and place under key, for the next time it opens; of a maximized
+// window only that it is maximized (under key/Maximized), its place before kept.
 void storeWindowPlace(const QWidget& window, const QString& key);
 
 }  // namespace titrava
