@@ -35,7 +35,7 @@ void checkTable(const titrava::Module1& m, const titrava::Result<void>& r)
 
 void useTable(titrava::Module1& m, int chosen)
 {
-    for (int n = 1; n <= titrava::kClickableElements; ++n)
+    for (int n = 1; n <= titrava::kElementCount; ++n)
         (void)titrava::elementToolTip(m, n);
     for (const int n : {1, 87, chosen}) {
         m.SelectedElement = static_cast<std::int16_t>(n);

@@ -158,9 +158,11 @@ TEST_F(PlotFiles, PngIsTwiceTheScreenWithCurvesAndReferenceLines)
     ASSERT_EQ(run({"--plot", "Melting point /K", "--element", "Fe", "--png", file("fe.png")}), 0)
         << errors.toStdString();
     const QImage image(file("fe.png"));
-    // Group area 1935 twips, a 7 pixel gap, period area 3615 twips; 15 twips a pixel.
+    // Group area 1935 twips, a 7 pixel gap, period area 3615 twips; 15 twips a pixel. Above
+    // them a title line, and the areas grow for their lists whole.
     constexpr int groupWidth = 2 * 1935 / 15;
-    ASSERT_EQ(image.size(), QSize(2 * (129 + 7 + 241), 2 * 241));
+    ASSERT_EQ(image.width(), 2 * (129 + 7 + 241));
+    ASSERT_GT(image.height(), 2 * 241);
 
     int blueInGroup = 0, blueInPeriod = 0;
     std::vector<int> lineRows;  // rows of the period area that are mostly dark
@@ -178,10 +180,10 @@ TEST_F(PlotFiles, PngIsTwiceTheScreenWithCurvesAndReferenceLines)
     }
     EXPECT_GT(blueInGroup, 100);
     EXPECT_GT(blueInPeriod, 300);
-    // Two bands: the maximum near the top, the minimum near the bottom.
+    // Two bands: the maximum near the top of the chart, the minimum near its bottom.
     ASSERT_FALSE(lineRows.empty());
     EXPECT_LT(lineRows.front(), image.height() / 3);
-    EXPECT_GT(lineRows.back(), image.height() * 2 / 3);
+    EXPECT_GT(lineRows.back() - lineRows.front(), 2 * 241 / 2);
     EXPECT_LE(lineRows.size(), 8u);
 }
 

@@ -13,10 +13,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
+#include <QPageSize>
+#include <QPrinter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 namespace titrava::testing {
@@ -137,19 +142,26 @@ TEST_F(PlotExport, SaveDataOffersTheWholeTable)
     EXPECT_EQ(rows[12][0], "12");
 }
 
-TEST_F(PlotExport, ImagesAreTheAreaAtTwiceItsSize)
+// Either area's menu saves the picture of both plots, named after the element and property.
+TEST_F(PlotExport, ImagesShowBothAreasUnderATitleAtTwiceTheirSize)
 {
-    const QString png = answer(QStringLiteral("group.png"));
+    const QString png = answer(QStringLiteral("plots.png"));
     withMenu(w, "Picture2", [](QMenu& menu) { choose(menu, "SaveImage"); });
-    EXPECT_TRUE(h.saveFiles.suggested.endsWith(QLatin1String("group-2-electronegativity.png")));
+    EXPECT_TRUE(h.saveFiles.suggested.endsWith(QLatin1String("magnesium-electronegativity.png")))
+        << h.saveFiles.suggested.toStdString();
     const QImage image(png);
-    EXPECT_EQ(image.size(), control<QWidget>(w, "Picture2").size() * 2);
+    const QSize group = control<QWidget>(w, "Picture2").size();
+    const QSize period = control<QWidget>(w, "Picture1").size();
+    // Both areas side by side (7 pixels apart), and a title line above them.
+    EXPECT_EQ(image.width(), 2 * (group.width() + 7 + period.width()));
+    EXPECT_GT(image.height(), 2 * (period.height() + 10));
 
-    const QString svg = answer(QStringLiteral("period"), QStringLiteral("SVG image (*.svg)"));
+    const QString svg = answer(QStringLiteral("plots"), QStringLiteral("SVG image (*.svg)"));
     withMenu(w, "Picture1", [](QMenu& menu) { choose(menu, "SaveImage"); });
     const std::string bytes = read(svg + ".svg");
     EXPECT_NE(bytes.find("<svg"), std::string::npos);
     EXPECT_NE(bytes.find("<polyline"), std::string::npos);
+    EXPECT_NE(bytes.find(">Magnesium: Electronegativity"), std::string::npos);
 }
 
 TEST_F(PlotExport, TheNextSaveStartsInTheLastFolder)
@@ -181,6 +193,79 @@ TEST_F(PlotExport, CtrlSSavesWhileThePlotsPageShows)
     const CsvRows rows = ParseCsv(read(file));
     ASSERT_EQ(rows.size(), 11u);  // the period plot: the pointer is not over the group's
     EXPECT_EQ(rows[0][4], "Electronegativity /Pauling (Period 3)");
+}
+
+// Mercury's period list is longer than its room and scrolled to its end on the screen; the
+// picture shows it whole all the same, with the group's, under the title line.
+class PlotPicture : public ::testing::Test {
+protected:
+    PlotPicture() : h(fixtureElements()), w(h.click(80))  // period 6: 32 points
+    {
+        control<TabStrip>(w, "SSTab1").setCurrentIndex(1);
+        h.plot(kElectronegativity);
+        auto& bar = *control<QWidget>(w, "Picture1").findChild<QScrollBar*>();
+        bar.setValue(bar.maximum());
+    }
+
+    DataTableHarness h;
+    DataTableWindow& w;
+    QTemporaryDir out;
+};
+
+TEST_F(PlotPicture, HoldsTheTitleAndEveryLineOfBothLists)
+{
+    const QString file = out.filePath(QStringLiteral("hg.svg"));
+    ASSERT_TRUE(w.writePlotImage(file).isEmpty());
+    // The picture's texts in order.
+    QStringList texts;
+    QXmlStreamReader svg(QByteArray::fromStdString(read(file)));
+    while (!svg.atEnd())
+        if (svg.readNext() == QXmlStreamReader::StartElement && svg.name() == QLatin1String("text"))
+            texts << svg.readElementText();
+    ASSERT_FALSE(svg.hasError()) << svg.errorString().toStdString();
+    // A line may wrap anywhere, even after a slash: spaces are left out of the comparison.
+    const auto unspaced = [](QString text) { return text.remove(QLatin1Char(' ')); };
+    const QString all = unspaced(texts.join(QString()));
+    EXPECT_TRUE(all.startsWith(unspaced(
+        QStringLiteral("Mercury: Electronegativity /Pauling, Group 12, Period 6Group data"))))
+        << all.left(80).toStdString();
+    int lines = 0;
+    for (const char* list : {"Label5", "Label6"}) {
+        for (const QString& line : control<QLabel>(w, QString::fromLatin1(list))
+                                       .text()
+                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            EXPECT_TRUE(all.contains(unspaced(line))) << list << ": " << line.toStdString();
+            ++lines;
+        }
+    }
+    EXPECT_GT(lines, 32 + 4);  // mercury's period and group, each with its three head lines
+}
+
+// A4 and Letter: one page, lines and text as vectors, small enough to mail to a class.
+TEST_F(PlotPicture, PrintsOnOnePageOfVectors)
+{
+    const struct {
+        QPageSize::PageSizeId size;
+        const char* mediaBox;
+    } pages[] = {{QPageSize::A4, "/MediaBox [0 0 595.000000 842.000000]"},
+                 {QPageSize::Letter, "/MediaBox [0 0 612.000000 792.000000]"}};
+    for (const auto& page : pages) {
+        const QString file = out.filePath(QStringLiteral("print-%1.pdf").arg(int(page.size)));
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            printer.setPageSize(QPageSize(page.size));
+            w.printPlots(printer);
+        }
+        const std::string pdf = read(file);
+        EXPECT_LT(pdf.size(), 200u * 1024u) << page.mediaBox;
+        EXPECT_NE(pdf.find(page.mediaBox), std::string::npos) << page.mediaBox;
+        EXPECT_NE(pdf.find("/FontFile2"), std::string::npos) << "text as text";
+        EXPECT_EQ(pdf.find("/MediaBox", pdf.find("/MediaBox") + 1), std::string::npos)
+            << "one page";
+        EXPECT_EQ(pdf.find("/Subtype /Image"), std::string::npos) << "no raster";
+    }
 }
 
 }  // namespace

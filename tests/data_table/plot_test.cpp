@@ -81,14 +81,32 @@ TEST(PlotButton, DrivesPeriodReferenceAndGroupCharts)
                         "Periodic data for Electronegativity /Pauling\nMax: 1.9\n")));
     for (const char* name : kCharts)
         EXPECT_EQ(chart(w, name).failedCalls(), 0) << name;
+}
 
-    // The same plot again gives the same picture; an element click in between changes the
-    // labels and the grid, not the charts or the lists.
-    const QString list = text(w, "Label6");
-    h.click(13);
-    EXPECT_EQ(text(w, "Label1"), QStringLiteral("Aluminium, 13"));
-    EXPECT_EQ(pointSizes(period), (std::vector<float>{2, 2, 4, 2, 2, 2, 2, 2, 2, 2}));
-    EXPECT_EQ(text(w, "Label6"), list);
+// The plots follow the element clicked: never an old element's plots under the new one's name.
+TEST(PlotButton, AnotherElementIsPlottedAtOnce)
+{
+    DataTableHarness h(fixtureElements());
+    DataTableWindow& w = h.click(12);
+    const QString instructions = text(w, "Label6");
+    h.click(13);  // before any Plot!, nothing to follow
+    EXPECT_EQ(text(w, "Label6"), instructions);
+    expectRestored(chart(w, "Kurvex2"));
+
+    h.plot(kElectronegativity);
+    h.click(31);  // gallium: period 4, group 13 (5, 13, 31, 49, 81)
+    EXPECT_EQ(text(w, "Label1"), QStringLiteral("Gallium, 31"));
+    HostedChart& period = chart(w, "Kurvex2");
+    ASSERT_EQ(points(period), 20);
+    EXPECT_EQ(pointValues(period).front(), 1.8f);  // from argon
+    EXPECT_EQ(pointSizes(period)[31 - 18], 4.0f);
+    EXPECT_EQ(pointValues(chart(w, "Kurvex1")), tenths({5, 13, 31, 49, 81}));
+    const int record = recordToPlot(h.m, kElectronegativity.toStdString());
+    EXPECT_EQ(text(w, "Label6"), shownList(buildPeriodSeries(h.m, record).listText));
+    EXPECT_EQ(text(w, "Label5"), shownList(buildGroupSeries(h.m, record).listText));
+    EXPECT_TRUE(text(w, "Label5").startsWith(QStringLiteral("Group data for Electronegativity")));
+    EXPECT_EQ(control<QComboBox>(w, "Combo1").currentText(), kElectronegativity);
+    EXPECT_TRUE(h.messages.shown.empty());
 }
 
 // The first 3 + k lines of a list (title, Max, Min, points 1 to k) as a label shows them.
@@ -190,7 +208,7 @@ TEST(PlotButton, ChartsAreDrivenInPlotOrderWithTheListsGrowingPointByPoint)
     expected.check(heard);
 }
 
-TEST(PlotButton, ChoosingFromTheListDoesNotPlotButTypingDoesOnEveryKeystroke)
+TEST(PlotButton, ChoosingFromTheListDoesNotPlotButTypingAWholeHeadingDoes)
 {
     DataTableHarness h(fixtureElements());
     DataTableWindow& w = h.click(12);
@@ -201,34 +219,63 @@ TEST(PlotButton, ChoosingFromTheListDoesNotPlotButTypingDoesOnEveryKeystroke)
     EXPECT_EQ(text(w, "Label6"), instructions);
     EXPECT_EQ(points(period), 3);
 
+    // Letter case aside; nothing is plotted before the heading is whole.
     QLineEdit* edit = list.lineEdit();
     edit->clear();
-    const QString typed = kElectronegativity;
+    const QString typed = kElectronegativity.toLower();
     for (qsizetype i = 0; i < typed.size(); ++i) {
         const int before = period.site().changeCount();
         QTest::keyClick(edit, typed[i].toLatin1());
-        EXPECT_GT(period.site().changeCount(), before) << i;
         const bool whole = i + 1 == typed.size();
-        // Every prefix that is no heading plots the atomic masses.
-        EXPECT_EQ(text(w, "Label6").startsWith(QStringLiteral("Periodic data for Atomic mass\n")),
-                  !whole)
-            << i;
+        EXPECT_EQ(period.site().changeCount() > before, whole) << i;
+        EXPECT_EQ(text(w, "Label6") == instructions, !whole) << i;
     }
     EXPECT_EQ(pointValues(period), tenths({10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
     EXPECT_EQ(list.count(), 21);
+    EXPECT_TRUE(h.messages.shown.empty());
 }
 
-TEST(PlotButton, TextThatIsNoHeadingPlotsTheAtomicMasses)
+// Plot! names the property; the atomic masses are never plotted in its place.
+TEST(PlotButton, PlotWithoutAPropertySaysSoAndPlotsNothing)
 {
     DataTableHarness h(fixtureElements());
-    DataTableWindow& w = h.click(1);              // periods 1 and 2: 1 to 11
-    control<QPushButton>(w, "Command2").click();  // the prompt is still the text
-    std::vector<float> masses;
-    for (int n = 1; n <= 11; ++n)
-        masses.push_back(std::stof(std::string(h.m.ElementTable.text(0, n))));
-    EXPECT_EQ(pointValues(chart(w, "Kurvex2")), masses);
-    EXPECT_TRUE(text(w, "Label6").startsWith(QStringLiteral("Periodic data for Atomic mass\n")));
-    EXPECT_TRUE(text(w, "Label5").startsWith(QStringLiteral("Group data for Atomic mass\n")));
+    DataTableWindow& w = h.click(1);
+    QComboBox& list = control<QComboBox>(w, "Combo1");
+    const QString instructions = text(w, "Label6");
+    const struct {
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"", "Pick a property from the list, then press Plot!"},
+        {"Elec", "No property is called \"Elec\". Pick one from the list, then press Plot!"}};
+    for (const auto& c : cases) {
+        list.lineEdit()->clear();
+        QTest::keyClicks(list.lineEdit(), QString::fromLatin1(c.typed));
+        h.messages.shown.clear();
+        QTest::keyClick(list.lineEdit(), Qt::Key_Return);  // presses Plot!
+        ASSERT_EQ(h.messages.shown.size(), 1u) << c.typed;
+        EXPECT_EQ(h.messages.shown[0].text, QString::fromLatin1(c.message));
+        for (const char* name : kCharts)
+            expectRestored(chart(w, name));
+        EXPECT_EQ(text(w, "Label6"), instructions);
+    }
+}
+
+TEST(PlotButton, TypingThatLeadsToNoHeadingIsRefusedWithAMessage)
+{
+    DataTableHarness h(fixtureElements());
+    DataTableWindow& w = h.click(12);
+    QLineEdit* edit = control<QComboBox>(w, "Combo1").lineEdit();
+    QTest::keyClicks(edit, QStringLiteral("Elex"));
+    EXPECT_EQ(edit->text(), QStringLiteral("Ele"));
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_TRUE(
+        h.messages.shown[0].text.startsWith(QStringLiteral("No property begins with \"Elex\".")))
+        << h.messages.shown[0].text.toStdString();
+    edit->setSelection(0, 3);
+    QTest::keyClicks(edit, QStringLiteral("Group"));  // any record's heading, as --plot takes
+    EXPECT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_TRUE(text(w, "Label5").startsWith(QStringLiteral("Group data for Group\n")));
 }
 
 TEST(PlotButton, MissingValuesAreGapsOnEveryPlot)
@@ -291,18 +338,27 @@ TEST(PlotButton, FailingChartCallsDoNotStopThePlot)
     EXPECT_EQ(pointSizes(chart(w, "Kurvex2")), (std::vector<float>{2, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
-TEST(PlotButton, GroupWithOneMemberChangesOnlyItsFirstPoint)
+TEST(PlotButton, AGroupOfOneShowsItsMemberAloneAfterALargerGroup)
 {
     DataTableHarness h(fixtureElements());
-    DataTableWindow& w = h.click(109);  // alone in group 20; outside the period 7 range 86 to 106
+    h.click(12);
+    h.plot(kElectronegativity);         // group 2: six points
+    DataTableWindow& w = h.click(109);  // alone in group 20
     h.plot(kElectronegativity);
     HostedChart& group = chart(w, "Kurvex1");
-    EXPECT_EQ(points(group), 3);  // a count below 2 is ignored by the chart
+    ASSERT_EQ(points(group), 2);  // a count below 2 is ignored by the chart
     EXPECT_FLOAT_EQ(pointValue(group, 1).value_or(0), 10.9f);
+    EXPECT_EQ(pointSizes(group), (std::vector<float>{4.0f, 0.0f}));
+    EXPECT_EQ(lineStyle(group, 1), kLineTransparent);
     EXPECT_EQ(group.failedCalls(), 0);
     EXPECT_TRUE(text(w, "Label5").endsWith(QStringLiteral("(1) Meitnerium:10.9\n")));
-    EXPECT_EQ(points(chart(w, "Kurvex2")), 21);
-    EXPECT_EQ(pointSizes(chart(w, "Kurvex2")), std::vector<float>(21, 2.0f));
+    // Period 7 runs from radon to the last element; 110 to 118 have no values here.
+    HostedChart& period = chart(w, "Kurvex2");
+    ASSERT_EQ(points(period), 33);
+    std::vector<float> sizes(33, 2.0f);
+    sizes[109 - 86] = 4.0f;
+    std::fill(sizes.begin() + (110 - 86), sizes.end(), 0.0f);
+    EXPECT_EQ(pointSizes(period), sizes);
 }
 
 TEST(PlotButton, AWindowCreatedAfreshStartsFromRestoredChartsAndItsInitialTexts)
@@ -322,8 +378,7 @@ TEST(PlotButton, AWindowCreatedAfreshStartsFromRestoredChartsAndItsInitialTexts)
 
     DataTableWindow& again = h.click(20);
     EXPECT_EQ(control<TabStrip>(again, "SSTab1").currentIndex(), 0);
-    EXPECT_EQ(control<QComboBox>(again, "Combo1").currentText(),
-              QStringLiteral("Select Property to Graph"));
+    EXPECT_TRUE(control<QComboBox>(again, "Combo1").currentText().isEmpty());
     EXPECT_EQ(text(again, "Label6"), instructions);
     EXPECT_EQ(text(again, "Label5"), freewareNotice);
     for (const char* name : kCharts) {

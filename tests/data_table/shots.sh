@@ -4,10 +4,20 @@
 # A period-4 element with a property that has negative and positive values (the test
 # table's record 6 holds n - 30), then two plots of the shipped table.
 set -euo pipefail
+# The geometry is in device-independent pixels; the screen image in the screen's own.
+crop() {
+  local f="${QT_SCALE_FACTOR:-1}"
+  echo "$1" | awk -F'[x+]' -v f="$f" '{ printf "%dx%d+%d+%d", $1*f, $2*f, $3*f, $4*f }'
+}
 bin="$1"; out="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
 mkdir -p "$out"
 export XDG_CONFIG_HOME="$(mktemp -d)"
+# ZOOM=200 (percent) lays the classic windows out at that zoom, as the View menu does.
+if [ -n "${ZOOM:-}" ]; then
+  mkdir -p "$XDG_CONFIG_HOME/titrava"
+  printf '[View]\nZoom=%s\n' "$ZOOM" > "$XDG_CONFIG_HOME/titrava/titrava.conf"
+fi
 fixture="$(mktemp -d)"; cp "$here/data/elements.dat" "$fixture/"
 shipped="$(mktemp -d)"; cp "$here/../../data/elements.dat" "$shipped/"
 shot() {
@@ -16,7 +26,7 @@ shot() {
   local pid=$!
   sleep 2
   import -window root "$out/screen.png"
-  convert "$out/screen.png" -crop "$(head -1 "$out/$name.geometry")" +repage "$out/$name.png"
+  convert "$out/screen.png" -crop "$(crop "$(head -1 "$out/$name.geometry")")" +repage "$out/$name.png"
   kill "$pid"; wait "$pid" 2>/dev/null || true
   rm -f "$out/$name.geometry"
 }

@@ -1,16 +1,21 @@
 // The data table window after Plot!, on its plot page, for screenshots under Xvfb:
-//   data_table_showcase <program folder> <atomic number> <property heading> [scrolled|menu]
+//   data_table_showcase <program folder> <atomic number> <property heading>
+//                       [scrolled|menu|print <pdf file>|image <png or svg file>]
 // With "-" as the heading, the properties page without a plot; with "scrolled", the period
 // list turned to its end by the mouse wheel over the period chart; with "menu", the period
-// plot's context menu open as well.
+// plot's context menu open as well; with "print" or "image", the plots printed to an A4 PDF
+// or saved as a picture, as their menu does, and the program ends.
 // Prints the window's frame geometry as WxH+X+Y for cropping the screen image.
 #include <titrava/testing/window_lookup.h>
+#include <titrava/windows/data_table_window.h>
 #include <titrava/windows/program.h>
 #include <titrava/windows/tab_strip.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QPageSize>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <QWheelEvent>
@@ -74,6 +79,20 @@ int main(int argc, char* argv[])
                               false);
             QApplication::sendEvent(&picture, &wheel);
         }
+    }
+    if (argc > 5 && std::strcmp(argv[4], "print") == 0) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromLocal8Bit(argv[5]));
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        qobject_cast<titrava::DataTableWindow*>(window)->printPlots(printer);
+        return 0;
+    }
+    if (argc > 5 && std::strcmp(argv[4], "image") == 0) {
+        const QString problem = qobject_cast<titrava::DataTableWindow*>(window)->writePlotImage(
+            QString::fromLocal8Bit(argv[5]));
+        std::fprintf(stderr, "%s", problem.toLocal8Bit().constData());
+        return problem.isEmpty() ? 0 : 1;
     }
     const bool menu = argc > 4 && std::strcmp(argv[4], "menu") == 0;
     if (menu)

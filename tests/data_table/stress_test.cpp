@@ -31,7 +31,7 @@ TEST(DataTableStress, EveryElementWithEveryProperty)
 {
     DataTableHarness h(QStringLiteral(SHIPPED_ELEMENTS));
     int plots = 0;
-    for (int n = 1; n <= kClickableElements; ++n) {
+    for (int n = 1; n <= kElementCount; ++n) {
         DataTableWindow& w = h.click(n);
         HostedChart* charts[] = {chartNamed(w, "Kurvex1"), chartNamed(w, "Kurvex2"),
                                  chartNamed(w, "Kurvex3"), chartNamed(w, "Kurvex4")};
@@ -65,7 +65,7 @@ TEST(DataTableStress, EveryElementWithEveryProperty)
         if (n % 10 == 0)
             h.closeWindow();
     }
-    EXPECT_EQ(plots, kClickableElements * 21);
+    EXPECT_EQ(plots, kElementCount * 21);
     EXPECT_TRUE(h.messages.shown.empty());
 }
 

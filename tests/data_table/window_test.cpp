@@ -87,7 +87,9 @@ TEST(DataTableWindow, PropertyListHoldsTheTwentyOneHeadingsAndThePrompt)
     ASSERT_EQ(list.count(), 21);
     for (int i = 0; i < 21; ++i)
         EXPECT_EQ(list.itemText(i).toStdString(), h.m.ElementTable.text(3 + i, 0)) << i;
-    EXPECT_EQ(list.currentText(), QStringLiteral("Select Property to Graph"));
+    // A prompt that is never taken for a heading.
+    EXPECT_TRUE(list.currentText().isEmpty());
+    EXPECT_EQ(list.lineEdit()->placeholderText(), QStringLiteral("Select Property to Graph"));
     EXPECT_TRUE(list.isEditable());
 }
 
@@ -244,7 +246,7 @@ TEST(DataTableWindow, ChartsAreRestoredFromTheirSavedSettingsAndFollowTheirSize)
     EXPECT_EQ(extent(period), std::make_pair(1500, 1200));
 }
 
-TEST(DataTableWindow, WithoutElementDataTheWindowStillOpensAndPlotsNothing)
+TEST(DataTableWindow, WithoutElementDataTheWindowStillOpensWithNothingToPlot)
 {
     QTemporaryDir dir;
     const QString empty = QDir(dir.path()).filePath(QStringLiteral("elements.dat"));
@@ -256,14 +258,12 @@ TEST(DataTableWindow, WithoutElementDataTheWindowStillOpensAndPlotsNothing)
     EXPECT_EQ(control<QComboBox>(w, "Combo1").count(), 0) << "no property to offer";
     EXPECT_EQ(label(w, "Label1").text(), QStringLiteral(", 12"));
     control<QPushButton>(w, "Command2").click();
-    HostedChart& period = chart(w, "Kurvex2");
-    EXPECT_EQ(points(period), 10);
-    // Every value is missing: no markers (point 1 reads 0.01 when hidden), no segments.
-    EXPECT_EQ(pointSizes(period), (std::vector<float>{0.01f, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(lineStyles(period), std::vector<std::int32_t>(9, 0));
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_EQ(h.messages.shown[0].text,
+              QStringLiteral("Pick a property from the list, then press Plot!"));
+    EXPECT_EQ(points(chart(w, "Kurvex2")), 3);
     for (const char* name : {"Kurvex1", "Kurvex2", "Kurvex3", "Kurvex4"})
         EXPECT_EQ(chart(w, name).failedCalls(), 0) << name;
-    EXPECT_TRUE(h.messages.shown.empty());
 }
 
 TEST(DataTableWindow, QuitEndsTheProgram)

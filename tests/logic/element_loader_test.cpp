@@ -319,7 +319,7 @@ TEST(elementToolTip, NameCommaNumber)
     EXPECT_EQ(elementToolTip(m, 1), "Hydrogen, 1");
     EXPECT_EQ(elementToolTip(m, 2), ", 2") << "an element without a name";
     EXPECT_EQ(elementToolTip(m, 3), "Lithium, 3");
-    EXPECT_EQ(elementToolTip(m, kClickableElements), ", 109");
+    EXPECT_EQ(elementToolTip(m, kElementCount), ", 118");
 }
 
 }  // namespace

@@ -102,12 +102,9 @@ TEST(MolarMassCalculator, UndoRestoresExactlyWhatWasShownBefore)
         std::string formula;
     };
     std::vector<Before> before;
-    // A re-created window shows empty labels, and the user may edit a field between clicks:
-    // undo brings back those texts, not ones it works out.
-    int clicks = 0;
+    // The user may edit a field between clicks: undo brings back those texts, not ones it
+    // works out.
     for (const int n : {Cu, S, O, O, O, O, W, W, Na}) {
-        if (++clicks == 5)
-            calc.showEmptyLabels();
         before.push_back({calc.screen(), m.MolarMassTotal, calc.formula().printed()});
         const auto view = n == W ? calc.addWater('.') : calc.addElement(n, '.');
         ASSERT_TRUE(view.ok());
@@ -259,8 +256,6 @@ TEST(MolarMassCalculator, TheWorkingNamesTheConventionAndEndsAtTheTotal)
     EXPECT_EQ(view->working.lines.back(),
               "M(CuSO₄·H₂O) = 63.5 + 32 + 5 × 16 + 2 × 1 = 177.5 g mol⁻¹");
     EXPECT_EQ(calc.undo()->working.lines, lines);
-    // A window built afresh shows empty labels; the working still ends at the road's total.
-    calc.showEmptyLabels();
     EXPECT_EQ(calc.working().lines, lines);
     EXPECT_TRUE(calc.clear().working.lines.empty());
 }

@@ -46,8 +46,8 @@ TEST(PeriodSeries, RangeOfEveryCode)
     struct Case {
         int element, first, last;
     };
-    const Case cases[] = {{1, 1, 11},   {10, 1, 11},  {12, 10, 19}, {19, 18, 37},
-                          {37, 36, 55}, {55, 54, 87}, {87, 86, 106}};
+    const Case cases[] = {{1, 1, 11},   {10, 1, 11},  {12, 10, 19},  {19, 18, 37},
+                          {37, 36, 55}, {55, 54, 87}, {87, 86, 118}, {118, 86, 118}};
     for (const auto& c : cases) {
         Module1 m;
         m.SelectedElement = static_cast<std::int16_t>(c.element);
@@ -70,10 +70,10 @@ TEST(PeriodSeries, OnlyTheSelectedElementHasTheLargeMarker)
     for (const auto& p : s.points)
         EXPECT_EQ(p.markerSize, p.number == 3 ? 4.0f : 2.0f) << "point " << p.number;
 
-    m.SelectedElement = 108;  // code 7 plots 86 to 106, without it
+    m.SelectedElement = 118;  // the last of period 7, which runs on to it from radon
     selectElementForPlots(m, m.SelectedElement);
     for (const auto& p : buildPeriodSeries(m, kDensity).points)
-        EXPECT_EQ(p.markerSize, 2.0f) << "point " << p.number;
+        EXPECT_EQ(p.markerSize, p.atomicNumber == 118 ? 4.0f : 2.0f) << "point " << p.number;
 }
 
 TEST(PeriodSeries, ListTextAndValueWindowWithMissingValues)

@@ -195,8 +195,10 @@ TEST_F(F1Test, EveryWindowTheMenusOpenHasItsPage)
     QStringList opened;
     for (QAction* item : main().findChildren<QAction*>()) {
         const QString name = item->objectName();
+        // The View menu's zoom opens no window.
+        const bool inView = item->parent()->objectName() == QStringLiteral("mnuView");
         if (!name.startsWith(QStringLiteral("mnu")) || name == QStringLiteral("mnuExit") ||
-            name == QStringLiteral("mnuContents"))
+            name == QStringLiteral("mnuContents") || inView)
             continue;
         for (QWidget* w : others())
             w->close();

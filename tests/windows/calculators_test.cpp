@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -140,6 +141,102 @@ TEST(Calculators, ARegionalCommaIsWrittenAndReadsBackWhole)
     control<QLineEdit>(main, "Text3").setText(QStringLiteral("1000"));
     control<QPushButton>(main, "Command1").click();
     EXPECT_EQ(control<QLabel>(main, "Label7").text(), QStringLiteral("0,50397g"));
+}
+
+}  // namespace
+}  // namespace titrava::testing
+
+namespace titrava::testing {
+namespace {
+
+// The six fields, emptied and then given inputs both calculators can work with.
+void fillBoth(MainWindow& main)
+{
+    const char* texts[] = {"58.44", "0.1", "250", "58.44", "5.844", "1000"};
+    for (int i = 0; i < 6; ++i) {
+        QLineEdit& field = control<QLineEdit>(main, QStringLiteral("Text%1").arg(i + 1));
+        field.clear();
+        field.setText(QString::fromLatin1(texts[i]));
+    }
+}
+
+// An old result beside changed inputs would read as theirs.
+TEST(StaleResults, AnyChangeOfAnInputEmptiesItsCalculatorsResultOnly)
+{
+    storeSetting(QStringLiteral("0"));
+    ProgramHarness h(fixtures());
+    MainWindow& main = h.start();
+    const struct {
+        const char* field;
+        const char* emptied;
+        const char* kept;
+    } cases[] = {{"Text1", "Label7", "Label13"}, {"Text2", "Label7", "Label13"},
+                 {"Text3", "Label7", "Label13"}, {"Text4", "Label13", "Label7"},
+                 {"Text5", "Label13", "Label7"}, {"Text6", "Label13", "Label7"}};
+    for (const auto& c : cases) {
+        fillBoth(main);
+        control<QPushButton>(main, "Command1").click();
+        control<QPushButton>(main, "Command2").click();
+        QLineEdit& field = control<QLineEdit>(main, c.field);
+        QTest::keyClick(&field, Qt::Key_Backspace);
+        QLabel& emptied = control<QLabel>(main, c.emptied);
+        EXPECT_TRUE(emptied.text().isEmpty()) << c.field;
+        EXPECT_TRUE(emptied.toolTip().isEmpty()) << c.field;  // the working went with it
+        EXPECT_FALSE(control<QLabel>(main, c.kept).text().isEmpty()) << c.field;
+    }
+
+    // The molar-mass road writes both molar mass fields.
+    fillBoth(main);
+    control<QPushButton>(main, "Command1").click();
+    control<QPushButton>(main, "Command2").click();
+    control<QPushButton>(main, "Command3").click();
+    control<QPushButton>(*findWindow("Form2"), "Command1(1)").click();
+    EXPECT_TRUE(control<QLabel>(main, "Label7").text().isEmpty());
+    EXPECT_TRUE(control<QLabel>(main, "Label13").text().isEmpty());
+}
+
+TEST(StaleResults, EitherClearEmptiesBothResultsEvenOfEmptyFields)
+{
+    storeSetting(QStringLiteral("0"));
+    ProgramHarness h(fixtures());
+    MainWindow& main = h.start();
+    control<QPushButton>(main, "Command3").click();
+    QWidget* table = findWindow("Form2");
+    ASSERT_NE(table, nullptr);
+    for (QPushButton* clear :
+         {&control<QPushButton>(main, "Command5"), &control<QPushButton>(*table, "Command2")}) {
+        control<QPushButton>(main, "Command1").click();  // empty fields: 0g
+        ASSERT_EQ(control<QLabel>(main, "Label7").text(), QStringLiteral("0g"));
+        clear->click();
+        EXPECT_TRUE(control<QLabel>(main, "Label7").text().isEmpty())
+            << clear->objectName().toStdString();
+        EXPECT_TRUE(control<QLabel>(main, "Label13").text().isEmpty());
+    }
+}
+
+TEST(StaleResults, EnterInAFieldRunsItsPagesCalculation)
+{
+    storeSetting(QStringLiteral("0"));
+    ProgramHarness h(fixtures());
+    MainWindow& main = h.start();
+    const struct {
+        const char* field;
+        Qt::Key key;
+        const char* result;
+        const char* shows;
+    } cases[] = {{"Text1", Qt::Key_Return, "Label7", "1.461g"},
+                 {"Text3", Qt::Key_Enter, "Label7", "1.461g"},
+                 {"Text4", Qt::Key_Return, "Label13", "0.1"},
+                 {"Text6", Qt::Key_Enter, "Label13", "0.1"}};
+    for (const auto& c : cases) {
+        fillBoth(main);  // empties both results
+        QLineEdit& field = control<QLineEdit>(main, c.field);
+        QTest::keyClick(&field, c.key,
+                        c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(control<QLabel>(main, c.result).text(), QString::fromLatin1(c.shows)) << c.field;
+        const char* other = std::string_view(c.result) == "Label7" ? "Label13" : "Label7";
+        EXPECT_TRUE(control<QLabel>(main, other).text().isEmpty()) << c.field;
+    }
 }
 
 }  // namespace

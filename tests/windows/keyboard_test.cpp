@@ -134,7 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ArrowCase{61, Qt::Key_Down, 93},   // and on to Np
                       ArrowCase{26, Qt::Key_Home, 19}, ArrowCase{26, Qt::Key_End, 36},
                       ArrowCase{60, Qt::Key_Home, 57}, ArrowCase{60, Qt::Key_End, 71},
-                      ArrowCase{104, Qt::Key_End, 109}),  // the hidden buttons are empty cells
+                      ArrowCase{104, Qt::Key_End, 118}, ArrowCase{118, Qt::Key_Home, 87},
+                      ArrowCase{109, Qt::Key_Right, 110},  // Mt to Ds: period 7 is whole
+                      ArrowCase{78, Qt::Key_Down, 110}, ArrowCase{110, Qt::Key_Up, 78},
+                      ArrowCase{110, Qt::Key_Down, 63}),  // Ds to Eu below it
     [](const auto& info) {
         return std::to_string(info.param.from) + "_" + std::to_string(info.param.key) + "_" +
                std::to_string(info.param.to);

@@ -105,13 +105,14 @@ TEST_F(PeriodicTable, BothClearButtonsResetTheTotalAndEmptyAllSixFields)
         click(table, 1);
         for (const char* name : {"Text2", "Text3", "Text5", "Text6"})
             field(name).setText(QStringLiteral("7"));
-        label(main(), "Label7").setText(QStringLiteral("1.5g"));
+        mainButton("Command1").click();
+        ASSERT_FALSE(label(main(), "Label7").text().isEmpty());
         clear->click();
         EXPECT_EQ(label(table, "Label1").text(), QStringLiteral("0"));
         EXPECT_EQ(label(table, "Label4").text(), QStringLiteral("0"));
         for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
             EXPECT_TRUE(field(name).text().isEmpty()) << name;
-        EXPECT_EQ(label(main(), "Label7").text(), QStringLiteral("1.5g"));
+        EXPECT_TRUE(label(main(), "Label7").text().isEmpty());  // the result went with them
         click(table, 1);
         expectTotal(QStringLiteral("1.00794"));
         control<QPushButton>(table, "Command2").click();
@@ -231,8 +232,8 @@ TEST_F(PeriodicTable, StatusBarShowsTheLoadPhasesOnlyOnTheFirstCreation)
     }
     {
         StatusRecorder record(main());
-        mainButton("Command6").click();
-        EXPECT_EQ(record.texts, QStringList{"Loading database..."});
+        mainButton("Command6").click();  // no load runs: it ends at once
+        EXPECT_EQ(record.texts, (QStringList{"Loading database...", "Ready"}));
         EXPECT_TRUE(record.pointers.empty());
     }
     periodicTable().close();
@@ -270,19 +271,20 @@ TEST_F(PeriodicTable, ReCreatedWindowKeepsTotalAndTableAndHasToolTips)
     table = &openMassCalculator();
     EXPECT_EQ(h.m.DatabaseLoadCount, 2);
     EXPECT_TRUE(h.messages.shown.empty());
-    EXPECT_TRUE(label(*table, "Label1").text().isEmpty());
-    EXPECT_TRUE(label(*table, "Label4").text().isEmpty());
+    // The total the next click adds to, and its formula: never a hidden one.
+    EXPECT_EQ(label(*table, "Label1").text(), QStringLiteral("22.98977"));
+    EXPECT_EQ(label(*table, "Label4").text(), QStringLiteral("22.98977"));
+    EXPECT_EQ(label(*table, "lblFormula").text(), QStringLiteral("Na"));
     EXPECT_EQ(elementButton(*table, 26).toolTip(), QStringLiteral("Iron, 26"));
     click(*table, 17);
     expectTotal(QStringLiteral("58.44277"));
-    // Undo brings back what the new window showed: empty labels, the fields as they were.
     QTest::keyClick(&elementButton(*table, 17), Qt::Key_Backspace);
-    EXPECT_TRUE(label(*table, "Label4").text().isEmpty());
+    EXPECT_EQ(label(*table, "Label4").text(), QStringLiteral("22.98977"));
     EXPECT_EQ(field("Text1").text(), QStringLiteral("22.98977"));
     EXPECT_EQ(field("Text4").text(), QStringLiteral("22.98977"));
 }
 
-TEST_F(PeriodicTable, ToolTipsNameTheElementAndButtonsBeyond109StayHidden)
+TEST_F(PeriodicTable, ToolTipsNameEveryElement)
 {
     h.start();
     QWidget& table = openMassCalculator();
@@ -291,17 +293,64 @@ TEST_F(PeriodicTable, ToolTipsNameTheElementAndButtonsBeyond109StayHidden)
     EXPECT_EQ(elementButton(table, 27).toolTip(), QStringLiteral("Cobalt, 27"));
     EXPECT_EQ(elementButton(table, 26).text(), QStringLiteral("Fe"));
     EXPECT_EQ(elementButton(table, 109).text(), QStringLiteral("Mt"));
-    for (int n = 110; n <= kElementCount; ++n) {
-        QPushButton& button = elementButton(table, n);
-        EXPECT_FALSE(button.isVisible()) << n;
-        EXPECT_FALSE(button.isEnabled()) << n;
-        EXPECT_TRUE(button.toolTip().isEmpty()) << n;
-    }
     EXPECT_EQ(
         findControl<QPushButton>(table, QStringLiteral("Command1(%1)").arg(kElementCount + 1)),
         nullptr);
-    elementButton(table, 110).click();
-    EXPECT_EQ(h.m.SelectedElement, 0);
+}
+
+// The elements named in 2016 complete period 7 (IUPAC, Pure Appl. Chem. 88 (2016) 505).
+TEST_F(PeriodicTable, PeriodSevenIsWholeInBothModes)
+{
+    // The fixture without a mass for nihonium.
+    QFile fixture(fixtureFile(QStringLiteral("elements.dat")));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = fixture.readAll().split('\n');
+    ASSERT_EQ(lines[1 + 113], QByteArray("285\r"));
+    lines[1 + 113] = "\r";
+    h.writeFile(QStringLiteral("elements.dat"), lines.join('\n'));
+    h.start();
+    QWidget& table = openMassCalculator();
+    ASSERT_EQ(h.messages.shown.size(), 1u);  // the load names the gap
+    EXPECT_TRUE(h.messages.shown[0].text.contains(QStringLiteral("element 113")));
+
+    const struct {
+        int n;
+        const char* symbol;
+        const char* toolTip;
+        int column;
+    } cases[] = {{110, "Ds", "Darmstadtium, 110", 10}, {111, "Rg", "Roentgenium, 111", 11},
+                 {112, "Cn", "Copernicium, 112", 12},  {113, "Nh", "Nihonium, 113", 13},
+                 {114, "Fl", "Flerovium, 114", 14},    {115, "Mc", "Moscovium, 115", 15},
+                 {116, "Lv", "Livermorium, 116", 16},  {117, "Ts", "Tennessine, 117", 17},
+                 {118, "Og", "Oganesson, 118", 18}};
+    for (const auto& c : cases) {
+        QPushButton& button = elementButton(table, c.n);
+        EXPECT_TRUE(button.isVisible()) << c.n;
+        EXPECT_TRUE(button.isEnabled()) << c.n;
+        EXPECT_EQ(button.text(), QString::fromLatin1(c.symbol));
+        EXPECT_EQ(button.toolTip(), QString::fromLatin1(c.toolTip));
+        // Beside meitnerium in row 7, one column each.
+        EXPECT_EQ(button.geometry(), QRect(16 + 24 * (c.column - 1), 176, 25, 25)) << c.n;
+    }
+
+    click(table, 110);
+    click(table, 118);
+    EXPECT_EQ(h.m.SelectedElement, 118);
+    EXPECT_EQ(label(table, "Label1").text(), QStringLiteral("294"));
+    expectTotal(QStringLiteral("575"));
+    EXPECT_EQ(label(table, "lblFormula").text(), QStringLiteral("DsOg"));
+    click(table, 113);  // no mass: said so, the total stays
+    ASSERT_EQ(h.messages.shown.size(), 2u);
+    EXPECT_TRUE(h.messages.shown[1].text.contains(QStringLiteral("Nihonium (element 113)")))
+        << h.messages.shown[1].text.toStdString();
+    expectTotal(QStringLiteral("575"));
+
+    mainButton("Command6").click();
+    click(table, 113);
+    click(table, 117);
+    EXPECT_EQ(h.properties.calls, 2);
+    EXPECT_EQ(h.properties.last, 117);
+    EXPECT_EQ(h.messages.shown.size(), 2u);
 }
 
 TEST_F(PeriodicTable, ButtonsSitInTheEighteenColumnArrangement)
@@ -348,7 +397,7 @@ TEST_F(PeriodicTable, ModeSwitchingRecaptionsTheSameWindow)
     EXPECT_EQ(h.properties.calls, 1);
 
     mainButton("Command6").click();
-    EXPECT_EQ(status(), QStringLiteral("Loading database..."));  // no load runs
+    EXPECT_EQ(status(), QStringLiteral("Ready"));  // no load runs, none is left to wait for
     EXPECT_EQ(frame.title(), kPropertiesCaption);
     EXPECT_FALSE(modeControlsVisible(*table));
     EXPECT_EQ(h.m.DatabaseLoadCount, 1);

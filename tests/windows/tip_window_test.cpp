@@ -129,8 +129,9 @@ TEST(TipWindow, SettingOffClosesItDuringItsLoad)
     MolarMassCalculator massCalc(h.m);
     WorkingHistory working;
     ConventionChoice conventions(h.dir());
-    const WindowServices services{h.m,    setting, h.messages, h.launcher, keys,
-                                  search, h.dir(), massCalc,   working,    conventions};
+    WindowZoom zoom;
+    const WindowServices services{h.m,     setting,  h.messages, h.launcher,  keys, search,
+                                  h.dir(), massCalc, working,    conventions, zoom};
     TipWindow created(services, nullptr);
     EXPECT_FALSE(created.load());
 }

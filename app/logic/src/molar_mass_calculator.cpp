@@ -94,12 +94,6 @@ void MolarMassCalculator::setFields(std::string massNeeded, std::string concentr
     screen_.concentrationField = std::move(concentration);
 }
 
-void MolarMassCalculator::showEmptyLabels()
-{
-    screen_.selected.clear();
-    screen_.total.clear();
-}
-
 Working MolarMassCalculator::working() const
 {
     Working working{Calculator::MolarMassTotal, {}};

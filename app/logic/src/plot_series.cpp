@@ -105,7 +105,7 @@ PeriodRange periodRangeOf(int periodCode)
     case 6:
         return {54, 87};
     default:
-        return {86, 106};
+        return {86, kElementCount};
     }
 }
 

@@ -24,15 +24,19 @@ AboutBox::AboutBox(const WindowServices& services, QWidget* owner)
     : DialogWindow(owner, "frmAbout"), services_(services)
 {
     buildLayout();
-    move(px(2340), px(1935));
+    setWindowPlace(this, 2340, 1935);
     connect(ui_.sysInfoButton, &QPushButton::clicked, this, &AboutBox::startSysInfo);
+    services_.zoom.follow(this);
 }
 
 void AboutBox::buildLayout()
 {
-    setFixedSize(px(5730), px(4125));
+    decideZoom(this, 5730, 4125);
+    setTwipsSize(this, 5730, 4125);
     ui_.icon = named("picIcon", addLabel(this, QString(), {240, 240, 540, 540}));
-    ui_.icon->setPixmap(programIcon().pixmap(px(540), px(540)));
+    // Drawn for the largest zoom, scaled down to the picture's size.
+    ui_.icon->setPixmap(programIcon().pixmap(ui_.icon->size() * kZoomSteps.back()));
+    ui_.icon->setScaledContents(true);
     ui_.titleLabel = named("lblTitle", addLabel(this, QString(), {1050, 240, 3885, 480}));
     setControlFont(ui_.titleLabel, QStringLiteral("MS Sans Serif"), 12, true);
     ui_.versionLabel = named("lblVersion", addLabel(this, QString(), {1050, 780, 3885, 225}));
@@ -80,9 +84,9 @@ void AboutBox::paintEvent(QPaintEvent*)
     // The etched rule: a grey line with a white one beneath it.
     QPainter painter(this);
     painter.setPen(QPen(oleColor(rgb(128, 128, 128)), 1));
-    painter.drawLine(px(90), px(2880), px(5654), px(2880));
+    painter.drawLine(px(this, 90), px(this, 2880), px(this, 5654), px(this, 2880));
     painter.setPen(QPen(oleColor(rgb(255, 255, 255)), 2));
-    painter.drawLine(px(105), px(2880) + 1, px(5654), px(2880) + 1);
+    painter.drawLine(px(this, 105), px(this, 2880) + 1, px(this, 5654), px(this, 2880) + 1);
 }
 
 void AboutBox::changeEvent(QEvent* event)

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kTall = 1 << 16;  // height enough for any wrapped caption
 constexpr const char* kDesignFont = "titravaDesignFont";
+constexpr const char* kInherited = "titravaFontInherited";
 // Smaller than this a caption is no longer readable at school; it is cut instead.
 constexpr double kSmallestShare = 0.6;
 
@@ -149,6 +150,7 @@ QFont designFont(QWidget* widget)
     const QVariant saved = widget->property(kDesignFont);
     if (saved.isValid())
         return saved.value<QFont>();
+    widget->setProperty(kInherited, !widget->testAttribute(Qt::WA_SetFont));
     widget->setProperty(kDesignFont, widget->font());
     return widget->font();
 }
@@ -221,6 +223,21 @@ void fitCaption(QWidget* widget)
 {
     if (fitOne(widget))
         fitted().save();
+}
+
+void unfitCaptions(QWidget* root)
+{
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* widget : widgets) {
+        const QVariant design = widget->property(kDesignFont);
+        if (!design.isValid() || widget->window() != root->window())
+            continue;
+        // A font it had from its parent comes from its parent again.
+        widget->setFont(widget->property(kInherited).toBool() ? QFont() : design.value<QFont>());
+        widget->setProperty(kDesignFont, QVariant());
+        widget->setProperty(kInherited, QVariant());
+    }
 }
 
 void fitCaptions(QWidget* root)

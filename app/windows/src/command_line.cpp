@@ -19,9 +19,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace titrava {
@@ -314,6 +316,34 @@ int titrationResult(int argc, char* argv[])
     return runResultCommand(m, *command, *convention, std::cout, std::cerr);
 }
 
+// Qt's own options, which the windows take, also written with two dashes.
+bool isQtOption(std::string_view arg)
+{
+    static constexpr std::string_view kQtOptions[] = {"platform",
+                                                      "platformpluginpath",
+                                                      "platformtheme",
+                                                      "plugin",
+                                                      "qwindowgeometry",
+                                                      "qwindowicon",
+                                                      "qwindowtitle",
+                                                      "style",
+                                                      "stylesheet",
+                                                      "session",
+                                                      "display",
+                                                      "geometry",
+                                                      "title",
+                                                      "name",
+                                                      "reverse",
+                                                      "widgetcount",
+                                                      "nograb",
+                                                      "dograb",
+                                                      "sync",
+                                                      "qmljsdebugger"};
+    arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
+    arg = arg.substr(0, arg.find('='));
+    return std::find(std::begin(kQtOptions), std::end(kQtOptions), arg) != std::end(kQtOptions);
+}
+
 }  // namespace
 
 std::optional<int> runCommandLine(int argc, char* argv[])
@@ -361,6 +391,18 @@ std::optional<int> runCommandLine(int argc, char* argv[])
             const CommandLineLanguage language;
             std::cout << helpText();
             return 0;
+        }
+    }
+    // Without a mode the windows open; an option they do not know would be dropped unseen.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with("--") && arg.size() > 2 && !isQtOption(arg)) {
+            QCoreApplication core(argc, argv);
+            const CommandLineLanguage language;
+            std::cerr << "titrava: "
+                      << fillText(translate("CommandLine", "unknown option %1"), {std::string(arg)})
+                      << "\n";
+            return 1;
         }
     }
     return std::nullopt;

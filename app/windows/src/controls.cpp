@@ -18,12 +18,10 @@ namespace {
 
 void place(QWidget* widget, Box box)
 {
-    if (box.width == 0) {
-        widget->adjustSize();
-        widget->move(px(box.x), px(box.y));
-    } else {
+    if (box.width == 0)
+        moveTwips(widget, box.x, box.y);
+    else
         placeTwips(widget, box.x, box.y, box.width, box.height);
-    }
 }
 
 }  // namespace
@@ -82,7 +80,7 @@ void setControlFont(QWidget* widget, const QString& family, double points, bool 
     QFont font(installedFamily(family));
     font.setPointSizeF(points);
     font.setBold(bold);
-    widget->setFont(font);
+    setDesignFont(widget, font);
 }
 
 void setDefaultFont(QWidget* widget)

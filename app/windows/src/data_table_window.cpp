@@ -11,6 +11,7 @@
 #include <titrava/windows/chart_library.h>
 #include <titrava/windows/flex_grid.h>
 #include <titrava/windows/list_scroller.h>
+#include <titrava/windows/painted_controls.h>
 #include <titrava/windows/plot_sequence.h>
 #include <titrava/windows/program_title.h>
 #include <titrava/windows/tab_strip.h>
@@ -19,11 +20,46 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 
 namespace titrava {
+
+namespace {
+
+// Lets through only text on its way to a heading of the list, letter case aside, so that a
+// pupil's "melting point" is on its way to "Melting point /K"; keeps what it refused last.
+class HeadingValidator final : public QValidator {
+public:
+    HeadingValidator(QStringList headings, QObject* parent)
+        : QValidator(parent), headings_(std::move(headings))
+    {}
+
+    State validate(QString& input, int&) const override
+    {
+        State state = input.isEmpty() ? Intermediate : Invalid;
+        for (const QString& heading : headings_) {
+            if (heading.compare(input, Qt::CaseInsensitive) == 0)
+                return Acceptable;
+            if (heading.startsWith(input, Qt::CaseInsensitive))
+                state = Intermediate;
+        }
+        if (state == Invalid)
+            rejected_ = input;
+        return state;
+    }
+
+    const QString& rejected() const { return rejected_; }
+
+private:
+    QStringList headings_;
+    mutable QString rejected_;
+};
+
+}  // namespace
 
 DataTableWindow::DataTableWindow(const WindowServices& services, const QString& chartLibrary)
     : services_(services)
@@ -33,11 +69,22 @@ DataTableWindow::DataTableWindow(const WindowServices& services, const QString& 
     buildExportActions(ui_.tabs->page(1));
     setTexts();
     createCharts(chartLibrary);
+    services_.zoom.follow(this);
     connect(ui_.plotButton, &QPushButton::clicked, this, &DataTableWindow::plot);
     connect(ui_.quitButton, &QPushButton::clicked, this, &DataTableWindow::quitRequested);
-    // Only typed edits press Plot!; choosing an entry from the list does not.
-    connect(ui_.propertyBox->lineEdit(), &QLineEdit::textEdited, ui_.plotButton,
-            &QPushButton::click);
+    // Only typed edits plot; choosing an entry from the list does not.
+    QLineEdit* typing = ui_.propertyBox->lineEdit();
+    connect(typing, &QLineEdit::textEdited, this, &DataTableWindow::plotTyped);
+    // Enter presses Plot! whatever the text, so that a heading not yet whole is told.
+    typing->installEventFilter(this);
+    connect(typing, &QLineEdit::inputRejected, this, [this] {
+        const auto* headings = static_cast<const HeadingValidator*>(ui_.propertyBox->validator());
+        services_.messages.show(
+            this, programTitle(),
+            tr("No property begins with \"%1\". Pick one from the list, or type its name as "
+               "the list shows it.")
+                .arg(headings->rejected()));
+    });
 }
 
 // The charts go before the widgets that hold their surfaces.
@@ -45,6 +92,15 @@ DataTableWindow::~DataTableWindow()
 {
     for (auto& chart : charts_)
         chart.reset();
+}
+
+bool DataTableWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && isEnterKey(static_cast<QKeyEvent*>(event))) {
+        ui_.plotButton->click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void DataTableWindow::createCharts(const QString& chartLibrary)
@@ -86,6 +142,8 @@ bool DataTableWindow::load()
 {
     ui_.propertyGrid->setColWidth(0, 2800);
     ui_.propertyGrid->setColWidth(1, 2300);
+    // The items were added before the table was read, if the window came first.
+    fillPropertyBox();
     return true;
 }
 
@@ -93,24 +151,37 @@ void DataTableWindow::fillPropertyBox()
 {
     const Module1& m = services_.m;
     const QString before = ui_.propertyBox->currentText();
-    const std::optional<int> chosen = before.isEmpty() || before == prompt_
-                                          ? std::nullopt
-                                          : recordByShownHeading(m, plainText(before));
+    const std::optional<int> chosen =
+        before.isEmpty() ? std::nullopt : recordByShownHeading(m, plainText(before));
     ui_.propertyBox->clear();
     for (const std::string& heading : plottedHeadings(m))
         ui_.propertyBox->addItem(qtText(shownHeading(heading)));
+    // Typed, any record's heading plots, as on the command line; the list offers the numbers.
+    headings_.clear();
+    for (int record = 0; record < m.RecordCount; ++record) {
+        const std::string_view heading = headingOf(m, record);
+        if (!heading.empty())
+            headings_.append(qtText(shownHeading(heading)));
+    }
+    if (const QValidator* old = ui_.propertyBox->validator())
+        const_cast<QValidator*>(old)->deleteLater();
+    ui_.propertyBox->setValidator(new HeadingValidator(headings_, ui_.propertyBox));
+    // The prompt is a placeholder (setTexts), never taken for a heading.
     ui_.propertyBox->setCurrentIndex(-1);
-    const bool prompting = before.isEmpty() || before == prompt_;
-    prompt_ = tr("Select Property to Graph");
-    ui_.propertyBox->setEditText(chosen      ? qtText(shownHeading(headingOf(m, *chosen)))
-                                 : prompting ? prompt_
-                                             : before);
+    ui_.propertyBox->setEditText(chosen ? qtText(shownHeading(headingOf(m, *chosen))) : before);
 }
 
 void DataTableWindow::showElementProperties(std::int16_t n)
 {
     element_ = n;
     showElementTexts(n);
+    // The plots follow the element at once: an old element's plots under the new one's name
+    // would read as its own.
+    if (shown_) {
+        const QString heading = shown_->heading;
+        ui_.propertyBox->setEditText(heading);
+        plotRecord(heading);
+    }
     bringToFront(this);
 }
 
@@ -160,14 +231,49 @@ void DataTableWindow::fillGrid(int n)
     }
 }
 
+QString DataTableWindow::headingNamed(const QString& text) const
+{
+    for (const QString& heading : headings_) {
+        if (heading.compare(text, Qt::CaseInsensitive) == 0)
+            return heading;
+    }
+    return {};
+}
+
 void DataTableWindow::plot()
 {
+    const QString text = ui_.propertyBox->currentText();
+    const QString heading = headingNamed(text);
+    if (!heading.isEmpty()) {
+        plotRecord(heading);
+        return;
+    }
+    services_.messages.show(
+        this, programTitle(),
+        text.trimmed().isEmpty()
+            ? tr("Pick a property from the list, then press Plot!")
+            : tr("No property is called \"%1\". Pick one from the list, then press Plot!")
+                  .arg(text));
+}
+
+void DataTableWindow::plotTyped(const QString& text)
+{
+    const QString heading = headingNamed(text);
+    if (!heading.isEmpty())
+        plotRecord(heading);
+}
+
+void DataTableWindow::plotRecord(const QString& heading)
+{
+    const Module1& m = services_.m;
+    const std::optional<int> record = recordByShownHeading(m, plainText(heading));
+    if (!record)
+        return;
     const PlotCharts<HostedChart> charts{ui_.groupChart, ui_.periodChart, ui_.minimumChart,
                                          ui_.maximumChart};
-    PlottedSeries plotted = plotProperty(services_.m, plainText(ui_.propertyBox->currentText()),
-                                         regionalDecimalSeparator(), charts,
-                                         PlotLists{ui_.periodScroller, ui_.groupScroller});
-    shown_ = ShownPlot{std::move(plotted.group), std::move(plotted.period),
+    PlottedSeries plotted = plotProperty(m, headingOf(m, *record), regionalDecimalSeparator(),
+                                         charts, PlotLists{ui_.periodScroller, ui_.groupScroller});
+    shown_ = ShownPlot{heading, std::move(plotted.group), std::move(plotted.period),
                        ui_.groupCaption->text(), ui_.periodCaption->text()};
 }
 
@@ -175,7 +281,7 @@ void DataTableWindow::plotHeading(const QString& heading)
 {
     ui_.tabs->setCurrentIndex(1);
     ui_.propertyBox->setEditText(heading);
-    plot();
+    plotRecord(heading);
 }
 
 void DataTableWindow::changeEvent(QEvent* event)

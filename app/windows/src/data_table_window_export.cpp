@@ -1,5 +1,5 @@
 // The data table window's exports: the plot areas' context menu and shortcuts, which copy,
-// save and print what an area shows and save the plotted data as CSV.
+// save and print both plots as a page to hand out and save an area's plotted data as CSV.
 #include <titrava/windows/data_table_window.h>
 
 #include <titrava/logic/atomic_file.h>
@@ -94,30 +94,38 @@ DataTableWindow::PlotArea DataTableWindow::currentArea() const
     return ui_.groupArea->rect().contains(pointer) ? PlotArea::Group : PlotArea::Period;
 }
 
-QWidget* DataTableWindow::areaWidget(PlotArea area) const
+std::vector<QWidget*> DataTableWindow::plotAreas() const
 {
-    return area == PlotArea::Group ? ui_.groupArea : ui_.periodArea;
+    return {ui_.groupArea, ui_.periodArea};
+}
+
+QString DataTableWindow::pictureTitle() const
+{
+    const QString element = ui_.plotTitle->text();
+    const QString group = ui_.groupCaption->text();
+    const QString period = ui_.periodCaption->text();
+    if (!shown_)
+        return tr("%1: %2, %3").arg(element, group, period);
+    return tr("%1: %2, %3, %4").arg(element, shown_->heading, group, period);
 }
 
 void DataTableWindow::copyImage()
 {
-    QGuiApplication::clipboard()->setImage(plotAreasImage({areaWidget(currentArea())}));
+    QGuiApplication::clipboard()->setImage(plotAreasImage(plotAreas(), pictureTitle()));
 }
 
 void DataTableWindow::saveImage()
 {
-    const PlotArea area = currentArea();
-    const QLabel* caption = area == PlotArea::Group ? ui_.groupCaption : ui_.periodCaption;
-    const std::string heading = shown_ ? shown_->period.heading : std::string();
+    const std::string heading = shown_ ? plainText(shown_->heading) : std::string();
     QString filter = pngFilter();
     QString file = chooseFile(tr("Save image as"),
-                              qtText(readableFileName(plainText(caption->text()), heading)) +
+                              qtText(readableFileName(plainText(ui_.plotTitle->text()), heading)) +
                                   QStringLiteral(".png"),
                               {pngFilter(), svgFilter()}, &filter);
     if (file.isEmpty())
         return;
     file = withSuffix(file, filter == svgFilter() ? QStringLiteral("svg") : QStringLiteral("png"));
-    if (const auto bytes = plotAreasFile({areaWidget(area)}, file))
+    if (const auto bytes = plotAreasFile(plotAreas(), file, pictureTitle()))
         writeFile(file, *bytes);
     else
         services_.messages.show(
@@ -156,11 +164,15 @@ void DataTableWindow::saveData()
 
 void DataTableWindow::print()
 {
-    QWidget* area = areaWidget(currentArea());
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
-        printPlotAreas(printer, {area});
+        printPlots(printer);
+}
+
+void DataTableWindow::printPlots(QPrinter& printer)
+{
+    printPlotAreas(printer, plotAreas(), pictureTitle());
 }
 
 QString DataTableWindow::chooseFile(const QString& title, const QString& name,
@@ -176,7 +188,7 @@ void DataTableWindow::writeFile(const QString& file, const QByteArray& bytes)
 
 QString DataTableWindow::writePlotImage(const QString& file)
 {
-    const auto bytes = plotAreasFile({ui_.groupArea, ui_.periodArea}, file);
+    const auto bytes = plotAreasFile(plotAreas(), file, pictureTitle());
     if (!bytes)
         return tr("%1: images are written as .png or .svg files").arg(file);
     const Result<void> written = writeFileAtomically(file.toStdString(), bytes->toStdString());

@@ -54,9 +54,10 @@ QLabel* addCaptionLabel(QWidget* picture, Box box)
 
 void DataTableWindow::buildLayout()
 {
+    decideZoom(this, 6135, 5715);
     setDefaultFont(this);
-    setFixedSize(px(6135), px(5715));
-    move(px(5895), px(3015));
+    setTwipsSize(this, 6135, 5715);
+    setWindowPlace(this, 5895, 3015);
 
     ui_.tabs = named("SSTab1", new TabStrip(this));
     placeTwips(ui_.tabs, 120, 120, 5895, 5415);
@@ -124,6 +125,7 @@ void DataTableWindow::setTexts()
     ui_.tabs->setTabText(1, tr("Group and Periodic Properties"));
     ui_.plotButton->setText(tr("Plot!"));
     ui_.quitButton->setText(tr("Quit"));
+    ui_.propertyBox->lineEdit()->setPlaceholderText(tr("Select Property to Graph"));
     // Until the first Plot! the lists hold a notice and the instructions.
     if (!shown_) {
         ui_.groupList->setText(

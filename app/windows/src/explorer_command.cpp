@@ -2,6 +2,7 @@
 
 #include <titrava/logic/atomic_file.h>
 #include <titrava/logic/element_table.h>
+#include <titrava/logic/translate.h>
 #include <titrava/windows/explorer_drawing.h>
 #include <titrava/windows/plot_picture.h>
 #include <titrava/windows/table_picture.h>
@@ -30,7 +31,8 @@ std::optional<Options> readOptions(const std::vector<std::string>& args, std::os
             continue;
         }
         if (std::find(std::begin(valued), std::end(valued), option) == std::end(valued)) {
-            err << "titrava: unknown option " << option << "\n";
+            err << "titrava: " << fillText(translate("CommandLine", "unknown option %1"), {option})
+                << "\n";
             return std::nullopt;
         }
         if (i + 1 >= args.size()) {

@@ -4,14 +4,14 @@
 
 #include <QHeaderView>
 
+#include <cmath>
+
 namespace titrava {
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
 {
     verticalHeader()->hide();
-    // Rows as tight as the designs' grids: one line of the window's font.
-    verticalHeader()->setMinimumSectionSize(px(240));
-    verticalHeader()->setDefaultSectionSize(px(255));
+    sizeRows();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setStretchLastSection(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -40,14 +40,36 @@ void FlexGrid::setFormatString(const QString& format)
     }
 }
 
+// Rows as tight as the designs' grids: one line of the window's font.
+void FlexGrid::sizeRows()
+{
+    verticalHeader()->setMinimumSectionSize(px(this, 240));
+    verticalHeader()->setDefaultSectionSize(px(this, 255));
+}
+
 void FlexGrid::setColWidth(int column, int twips)
 {
-    setColumnWidth(column, px(twips));
+    if (column >= static_cast<int>(widths_.size()))
+        widths_.resize(static_cast<std::size_t>(column) + 1, 0);
+    widths_[static_cast<std::size_t>(column)] = twips;
+    setColumnWidth(column, px(this, twips));
 }
 
 int FlexGrid::colWidth(int column) const
 {
-    return columnWidth(column) * kTwipsPerPixel;
+    return static_cast<int>(std::lround(columnWidth(column) * kTwipsPerPixel / zoomOf(this)));
+}
+
+bool FlexGrid::event(QEvent* event)
+{
+    if (event->type() == zoomChangeEvent()) {
+        sizeRows();
+        for (std::size_t column = 0; column < widths_.size(); ++column) {
+            if (widths_[column] > 0)
+                setColumnWidth(static_cast<int>(column), px(this, widths_[column]));
+        }
+    }
+    return QTableWidget::event(event);
 }
 
 void FlexGrid::setRows(int rows)

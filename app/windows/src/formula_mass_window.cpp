@@ -4,6 +4,7 @@
 #include <titrava/logic/formula_mass.h>
 #include <titrava/windows/text_bridge.h>
 #include <titrava/windows/twips.h>
+#include <titrava/windows/window_front.h>
 
 #include <QClipboard>
 #include <QEvent>
@@ -33,6 +34,7 @@ FormulaMassWindow::FormulaMassWindow(const WindowServices& services, QWidget* ow
     setObjectName(QStringLiteral("frmFormulaMass"));
     buildLayout();
     setTexts();
+    services_.zoom.follow(this);
     connect(ui_.formulaField, &QLineEdit::textChanged, this, &FormulaMassWindow::compute);
     connect(ui_.formulaField, &QLineEdit::returnPressed, this, &FormulaMassWindow::goToError);
     connect(ui_.useMolarMassButton, &QPushButton::clicked, this, [this] {
@@ -47,9 +49,7 @@ FormulaMassWindow::FormulaMassWindow(const WindowServices& services, QWidget* ow
 
 void FormulaMassWindow::showAndRaise()
 {
-    show();
-    raise();
-    activateWindow();
+    bringToFront(this);
     ui_.formulaField->setFocus();
 }
 

@@ -16,8 +16,10 @@ namespace titrava {
 
 void FormulaMassWindow::buildLayout()
 {
+    decideZoom(this, 7200, 6375);
     setDefaultFont(this);
-    setFixedSize(px(7200), px(6375));
+    setTwipsSize(this, 7200, 6375);
+    setWindowPlace(this, 600, 900);
 
     ui_.formulaCaption = addLabel(this, QString(), {120, 165, 1095, 255});
     ui_.formulaField = named("txtFormula", addTextBox(this, {1200, 120, 3615, 315}, QString()));

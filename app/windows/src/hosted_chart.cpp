@@ -82,7 +82,9 @@ Status HostedChart::start(ClassFactory& factory)
     ExceptionInfo error{};
     if (const Status s = persist->load(settings_.get(), &error); failed(s))
         return s;
-    return control_->setExtent(settings_->value(kExtentX).i4, settings_->value(kExtentY).i4);
+    // The container as laid out: the saved extent at the window's zoom.
+    return control_->setExtent(container_->width() * kTwipsPerPixel,
+                               container_->height() * kTwipsPerPixel);
 }
 
 HostedChart::~HostedChart()

@@ -18,12 +18,11 @@ ListScroller::ListScroller(QWidget* picture, QLabel* list, int roomHeight)
       list_(list),
       bar_(new QScrollBar(Qt::Vertical, picture))
 {
-    view_->setGeometry(0, 0, list->width(), px(roomHeight));
+    placeTwips(view_, 0, 0, twipsBox(list).width(), roomHeight);
     list_->setParent(view_);
     list_->move(0, 0);
     list_->show();
-    const int extent = bar_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar_);
-    bar_->setGeometry(picture->width() - extent, 0, extent, view_->height());
+    placeBar();
     bar_->hide();
     connect(bar_, &QScrollBar::valueChanged, list_, [this](int value) { list_->move(0, -value); });
     // A wheel turned over the list or the box reaches one of these first.
@@ -62,8 +61,33 @@ void ListScroller::refit()
     bar_->setVisible(scrolls);
 }
 
+bool ListScroller::isOwnPart(const QWidget* widget) const
+{
+    return widget == view_ || widget == bar_;
+}
+
+QRect ListScroller::room() const
+{
+    return view_->geometry();
+}
+
+int ListScroller::hiddenHeight() const
+{
+    return std::max(0, list_->height() - view_->height());
+}
+
+void ListScroller::placeBar()
+{
+    const int extent = bar_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar_);
+    bar_->setGeometry(view_->parentWidget()->width() - extent, 0, extent, view_->height());
+}
+
 bool ListScroller::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == zoomChangeEvent() && watched == view_->parentWidget()) {
+        placeBar();
+        refit();
+    }
     if (event->type() == QEvent::Wheel && bar_->isVisible()) {
         QCoreApplication::sendEvent(bar_, event);
         return true;

@@ -1,5 +1,6 @@
 #include <titrava/windows/main_window.h>
 
+#include <titrava/logic/element_loader.h>
 #include <titrava/logic/solution_calculators.h>
 #include <titrava/windows/program_title.h>
 #include <titrava/windows/result_text.h>
@@ -13,18 +14,35 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 
 namespace titrava {
+
+namespace {
+
+void clearResult(QLabel* result)
+{
+    result->clear();
+    result->setToolTip({});
+}
+
+}  // namespace
 
 MainWindow::MainWindow(const WindowServices& services) : services_(services)
 {
     setObjectName(QStringLiteral("Form1"));
+    // The client area and, roughly, the menu bar above it.
+    decideZoom(this, kClientWidth, kClientHeight + kMenuBarHeight);
     buildLayout();
     setTexts();
-    move(px(3300), px(1995));
+    setWindowPlace(this, 3300, 1995);
+    // As large as its client area, which a change of zoom resizes.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     connectHandlers();
+    services_.zoom.follow(this, false);  // its View menu has the keys
 }
 
 void MainWindow::connectHandlers()
@@ -38,6 +56,25 @@ void MainWindow::connectHandlers()
     connect(ui_.concentrationPage.concentrationButton, &QPushButton::clicked, this,
             &MainWindow::computeConcentration);
     connect(ui_.quitButton, &QPushButton::clicked, this, &MainWindow::quitRequested);
+    // An old result beside changed inputs would read as theirs; Enter in a field calculates.
+    const struct {
+        std::array<QLineEdit*, 3> fields;
+        QPushButton* button;
+        QLabel* result;
+    } calculators[] = {
+        {{ui_.massPage.molarMassField, ui_.massPage.concentrationField, ui_.massPage.volumeField},
+         ui_.massPage.massNeededButton,
+         ui_.massPage.massLabel},
+        {{ui_.concentrationPage.molarMassField, ui_.concentrationPage.massField,
+          ui_.concentrationPage.volumeField},
+         ui_.concentrationPage.concentrationButton,
+         ui_.concentrationPage.concentrationLabel}};
+    for (const auto& [fields, button, result] : calculators) {
+        for (QLineEdit* field : fields) {
+            connect(field, &QLineEdit::textChanged, result, [result] { clearResult(result); });
+            connect(field, &QLineEdit::returnPressed, button, &QPushButton::click);
+        }
+    }
     for (QLineEdit* field : {ui_.massPage.molarMassField, ui_.concentrationPage.molarMassField})
         connect(field, &QLineEdit::textChanged, this, [this] {
             emit molarMassFieldsEdited(ui_.massPage.molarMassField->text(),
@@ -57,6 +94,10 @@ void MainWindow::connectHandlers()
     connect(ui_.elementExplorerAction, &QAction::triggered, this,
             &MainWindow::elementExplorerRequested);
     connect(ui_.aboutAction, &QAction::triggered, this, &MainWindow::aboutBoxRequested);
+    connect(ui_.zoomInAction, &QAction::triggered, &services_.zoom, &WindowZoom::zoomIn);
+    connect(ui_.zoomOutAction, &QAction::triggered, &services_.zoom, &WindowZoom::zoomOut);
+    connect(ui_.actualSizeAction, &QAction::triggered, &services_.zoom, &WindowZoom::actualSize);
+    connect(&services_.zoom, &WindowZoom::changed, this, &MainWindow::showZoomChoices);
 }
 
 void MainWindow::load()
@@ -110,6 +151,9 @@ void MainWindow::clearInputFields()
                              ui_.massPage.volumeField, ui_.concentrationPage.molarMassField,
                              ui_.concentrationPage.massField, ui_.concentrationPage.volumeField})
         field->clear();
+    // Also when the fields were empty already: a result of empty fields is no less stale.
+    clearResult(ui_.massPage.massLabel);
+    clearResult(ui_.concentrationPage.concentrationLabel);
 }
 
 void MainWindow::showTableLoadFailure(const QString& cause, const QString& message)
@@ -127,8 +171,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::openPropertiesViewer()
 {
-    setStatusText(tr("Loading database..."));
+    const QString loading = tr("Loading database...");
+    setStatusText(loading);
     emit propertiesViewerRequested();
+    // A load that ran told its own end; when none ran, nothing else would.
+    if (ui_.statusText->text() == loading)
+        setStatusText(qtText(phaseText(LoadPhase::Ready)));
 }
 
 // A calculation without a result empties the label and its working: an old answer beside
@@ -144,8 +192,7 @@ void MainWindow::showCalcResult(const Result<CalcAnswer>& result, QLabel* label,
             emit workingRecorded();
         return;
     }
-    label->clear();
-    label->setToolTip({});
+    clearResult(label);
     // A failure without a message is dropped without a word.
     if (result.failure().message.empty())
         return;

@@ -13,6 +13,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -43,7 +44,7 @@ void MainWindow::buildLayout()
 {
     auto* client = new QWidget(this);
     setDefaultFont(client);
-    client->setFixedSize(px(6060), px(5460));
+    setTwipsSize(client, kClientWidth, kClientHeight);
     setCentralWidget(client);
 
     ui_.tabs = named("SSTab1", new TabStrip(client));
@@ -74,7 +75,7 @@ void MainWindow::buildLayout()
 
     auto* statusBar = new QStatusBar(client);
     statusBar->setSizeGripEnabled(false);
-    placeTwips(statusBar, 0, 5460 - 375, 6060, 375);
+    placeTwips(statusBar, 0, kClientHeight - 375, kClientWidth, 375);
     ui_.statusText = named("StatusBar1", new QLabel(statusBar));
     statusBar->addWidget(ui_.statusText, 1);
 
@@ -150,6 +151,14 @@ void MainWindow::buildMenus()
 {
     ui_.fileMenu = menuBar()->addMenu(QString());
     ui_.exitAction = named("mnuExit", ui_.fileMenu->addAction(QString()));
+    ui_.viewMenu = named("mnuView", menuBar()->addMenu(QString()));
+    ui_.zoomInAction = named("mnuZoomIn", ui_.viewMenu->addAction(QString()));
+    ui_.zoomInAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    ui_.zoomOutAction = named("mnuZoomOut", ui_.viewMenu->addAction(QString()));
+    ui_.zoomOutAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    ui_.actualSizeAction = named("mnuActualSize", ui_.viewMenu->addAction(QString()));
+    ui_.actualSizeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     ui_.toolsMenu = menuBar()->addMenu(QString());
     ui_.massCalculatorAction = named("mnuMassCalc", ui_.toolsMenu->addAction(QString()));
     ui_.elementDataAction = named("mnuElementData", ui_.toolsMenu->addAction(QString()));
@@ -169,6 +178,18 @@ void MainWindow::buildMenus()
     // Shown beside the item; the key itself opens the focused field's page, in every window.
     ui_.contentsAction->setShortcut(QKeySequence::HelpContents);
     ui_.aboutAction = named("mnuAbout", ui_.helpMenu->addAction(QString()));
+    // The menus grow with the windows, for the back of the room.
+    setDesignFont(menuBar(), menuBar()->font());
+    for (QMenu* menu : {ui_.fileMenu, ui_.viewMenu, ui_.toolsMenu, ui_.helpMenu})
+        setDesignFont(menu, menu->font());
+    showZoomChoices();
+}
+
+void MainWindow::showZoomChoices()
+{
+    ui_.zoomInAction->setEnabled(services_.zoom.canZoomIn());
+    ui_.zoomOutAction->setEnabled(services_.zoom.canZoomOut());
+    ui_.actualSizeAction->setEnabled(services_.zoom.canZoomOut());
 }
 
 // The result labels' tool tips give way to a calculation's working once there is one.
@@ -227,6 +248,10 @@ void MainWindow::setTexts()
 
     ui_.fileMenu->setTitle(tr("&File"));
     ui_.exitAction->setText(tr("E&xit"));
+    ui_.viewMenu->setTitle(tr("&View"));
+    ui_.zoomInAction->setText(tr("Zoom &In"));
+    ui_.zoomOutAction->setText(tr("Zoom &Out"));
+    ui_.actualSizeAction->setText(tr("&Actual Size"));
     ui_.toolsMenu->setTitle(tr("&Tools"));
     ui_.massCalculatorAction->setText(tr("&Mass Calculator"));
     ui_.elementDataAction->setText(tr("&Elements Data"));

@@ -23,15 +23,18 @@ PeriodicTableWindow::PeriodicTableWindow(const WindowServices& services) : servi
     setObjectName(QStringLiteral("Form2"));
     buildLayout();
     setTexts();
-    move(px(60), px(345));
-    for (int n = 1; n <= kClickableElements; ++n)
+    setWindowPlace(this, 60, 345);
+    services_.zoom.follow(this);
+    for (int n = 1; n <= kElementCount; ++n)
         connect(ui_.elementButtons[static_cast<std::size_t>(n)], &QPushButton::clicked, this,
                 [this, n] { elementClicked(n); });
     connect(ui_.clearButton, &QPushButton::clicked, this, &PeriodicTableWindow::clearCalculator);
     connect(ui_.waterButton, &QPushButton::clicked, this, &PeriodicTableWindow::addWater);
-    // The total and the formula outlive a closed window; its labels start empty.
+    // The total and the formula outlive a closed window: a new one shows what it adds to.
     services_.massCalc.setConvention(services_.conventions.current(), regionalDecimalSeparator());
-    services_.massCalc.showEmptyLabels();
+    const MassCalcScreen& screen = services_.massCalc.screen();
+    ui_.selectedLabel->setText(qtText(screen.selected));
+    ui_.totalLabel->setText(qtText(screen.total));
     ui_.formulaLabel->setText(qtText(services_.massCalc.formula().printed()));
     ui_.totalLabel->setToolTip(qtText(services_.massCalc.working().text()));
 }
@@ -68,7 +71,7 @@ void PeriodicTableWindow::setTexts()
     ui_.waterButton->setText(tr(".nH2O"));
     // On every creation, so a window opened again still names its elements, in the user's
     // language.
-    for (int n = 1; n <= kClickableElements; ++n)
+    for (int n = 1; n <= kElementCount; ++n)
         ui_.elementButtons[static_cast<std::size_t>(n)]->setToolTip(
             qtText(elementToolTip(services_.m, n)));
     setFrameCaption();
@@ -89,8 +92,12 @@ void PeriodicTableWindow::setModeControlsVisible(bool visible)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{
              ui_.clearButton, ui_.selectedCaption, ui_.selectedLabel, ui_.totalCaption,
-             ui_.totalLabel, ui_.waterButton, ui_.formulaLabel})
+             ui_.totalLabel, ui_.waterButton, ui_.formulaLabel}) {
         control->setVisible(visible);
+        // Hidden when the window's captions were last fitted, at another zoom perhaps.
+        if (visible)
+            fitCaption(control);
+    }
 }
 
 void PeriodicTableWindow::elementClicked(int n)

@@ -79,8 +79,9 @@ constexpr int groupLabelY(int group)
 
 void PeriodicTableWindow::buildLayout()
 {
+    decideZoom(this, 7335, 4515);
     setDefaultFont(this);
-    setFixedSize(px(7335), px(4515));
+    setTwipsSize(this, 7335, 4515);
     ui_.frame = named("Frame1", addFrame(this, QString(), {0, 0, 7335, 4095}));
     buildElementButtons();
     buildNumberLabels();
@@ -91,17 +92,10 @@ void PeriodicTableWindow::buildElementButtons()
 {
     for (int n = 1; n <= kElementCount; ++n) {
         const Cell cell = elementCell(n);
-        const QString symbol =
-            n <= kClickableElements
-                ? QString::fromLatin1(elementSymbol(n).data(),
-                                      static_cast<qsizetype>(elementSymbol(n).size()))
-                : QString();
+        const QString symbol = QString::fromLatin1(elementSymbol(n).data(),
+                                                   static_cast<qsizetype>(elementSymbol(n).size()));
         QPushButton* button =
             addButton(ui_.frame, symbol, {columnX(cell.column), cell.y, kButtonSize, kButtonSize});
-        if (n > kClickableElements) {
-            button->setVisible(false);
-            button->setEnabled(false);
-        }
         button->setObjectName(QStringLiteral("Command1(%1)").arg(n));
         ui_.elementButtons[static_cast<std::size_t>(n)] = button;
     }

@@ -31,6 +31,7 @@ struct OffscreenServices {
     MolarMassCalculator massCalc;
     WorkingHistory working;
     ConventionChoice conventions;
+    WindowZoom zoom;  // at 100 %: a picture does not follow the user's zoom
 };
 
 }  // namespace
@@ -52,7 +53,8 @@ PlotImageWriter offscreenPlotImages(Module1& m, const QString& programDir,
                                    programDir,
                                    services->massCalc,
                                    services->working,
-                                   services->conventions};
+                                   services->conventions,
+                                   services->zoom};
             *window = std::make_unique<DataTableWindow>(s, chartLibrary);
             (*window)->load();
         }

@@ -1,13 +1,18 @@
 #include <titrava/windows/plot_picture.h>
 
 #include <titrava/windows/hosted_chart.h>
+#include <titrava/windows/list_scroller.h>
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPicture>
 #include <QPrinter>
 #include <QSvgGenerator>
-#include <QSvgRenderer>
+
+#include <algorithm>
 
 namespace titrava {
 namespace {
@@ -15,65 +20,146 @@ namespace {
 // Between two areas, as between the plot areas on the window.
 constexpr int kGap = 7;
 
-QByteArray pngBytes(const std::vector<QWidget*>& areas)
+QFont titleFont(const std::vector<QWidget*>& areas)
+{
+    QFont font = areas.empty() ? QFont() : areas.front()->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.25);
+    return font;
+}
+
+int areasWidth(const std::vector<QWidget*>& areas)
+{
+    int width = 0;
+    for (const QWidget* area : areas)
+        width += area->width() + (width > 0 ? kGap : 0);
+    return width;
+}
+
+constexpr int kTitleFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+// The title wraps within the areas' width, with half a line of room beneath it.
+int titleHeight(const std::vector<QWidget*>& areas, const QString& title)
+{
+    if (title.isEmpty())
+        return 0;
+    const QFontMetrics metrics(titleFont(areas));
+    const QRect room(0, 0, std::max(areasWidth(areas) - 2 * kGap, 1), 1 << 16);
+    return metrics.boundingRect(room, kTitleFlags, title).height() + metrics.lineSpacing() / 2;
+}
+
+std::vector<const ListScroller*> scrollersOf(const QWidget& area)
+{
+    const auto found = area.findChildren<ListScroller*>(Qt::FindDirectChildrenOnly);
+    return {found.begin(), found.end()};
+}
+
+// How much taller the area is in a picture, where its lists are whole.
+int extraHeight(const QWidget& area)
+{
+    int extra = 0;
+    for (const ListScroller* scroller : scrollersOf(area))
+        extra = std::max(extra, scroller->hiddenHeight());
+    return extra;
+}
+
+void paintTitle(QPainter& painter, const std::vector<QWidget*>& areas, const QString& title,
+                int width)
+{
+    const QRect band(0, 0, width, titleHeight(areas, title));
+    const QWidget* first = areas.empty() ? nullptr : areas.front();
+    if (first != nullptr) {
+        painter.fillRect(band, first->palette().brush(first->backgroundRole()));
+        painter.setPen(first->palette().color(first->foregroundRole()));
+    }
+    painter.setFont(titleFont(areas));
+    painter.drawText(band.adjusted(kGap, 0, -kGap, 0), kTitleFlags, title);
+}
+
+QByteArray pngBytes(const std::vector<QWidget*>& areas, const QString& title)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    plotAreasImage(areas).save(&buffer, "PNG");
+    plotAreasImage(areas, title).save(&buffer, "PNG");
     return bytes;
 }
 
-QByteArray svgBytes(const std::vector<QWidget*>& areas)
+QByteArray svgBytes(const std::vector<QWidget*>& areas, const QString& title)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
-    const QSize size = plotAreasSize(areas);
+    const QSize size = plotAreasSize(areas, title);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(QCoreApplication::translate("PlotPicture", "Titrava plot"));
     // The widgets' own resolution, so that a font of 9 points is as large as on the screen.
     svg.setResolution(areas.empty() ? 96 : areas.front()->logicalDpiY());
     QPainter painter(&svg);
-    paintPlotAreas(painter, areas);
+    paintPlotAreas(painter, areas, title);
     painter.end();
     return bytes;
 }
 
 // The area and its children from the bottom up; a chart draws itself onto the painter's
-// device, so that an SVG or a printed page gets its lines as vectors.
+// device, so that an SVG or a printed page gets its lines as vectors. A scrolling list is
+// drawn whole from its first line, without its scroll bar, and what lies beneath its room
+// moves down by as much as the list is longer.
 void paintArea(QPainter& painter, QWidget& area)
 {
+    const std::vector<const ListScroller*> scrollers = scrollersOf(area);
+    const int extra = extraHeight(area);
+    int roomBottom = 0;
+    for (const ListScroller* scroller : scrollers)
+        roomBottom = std::max(roomBottom, scroller->room().bottom() + 1);
+    if (extra > 0)
+        painter.fillRect(QRect(0, area.height(), area.width(), extra),
+                         area.palette().brush(area.backgroundRole()));
     area.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     for (QObject* child : area.children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         if (widget == nullptr || widget->isHidden())
             continue;
+        const auto owner =
+            std::find_if(scrollers.begin(), scrollers.end(),
+                         [widget](const ListScroller* s) { return s->isOwnPart(widget); });
+        if (owner != scrollers.end()) {
+            if ((*owner)->room() == widget->geometry())
+                (*owner)->list()->render(&painter, widget->pos(), QRegion(), QWidget::DrawChildren);
+            continue;
+        }
         auto* container = qobject_cast<ChartContainer*>(widget);
+        QPoint at = widget->pos();
+        if (extra > 0 && at.y() >= roomBottom)
+            at.ry() += extra;
         if (container != nullptr && container->chart() != nullptr)
-            container->chart()->draw(painter, QRectF(container->geometry()));
+            container->chart()->draw(painter, QRectF(QRect(at, container->size())));
         else
-            widget->render(&painter, widget->pos(), QRegion(),
+            widget->render(&painter, at, QRegion(),
                            QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
 }
 
 }  // namespace
 
-QSize plotAreasSize(const std::vector<QWidget*>& areas)
+QSize plotAreasSize(const std::vector<QWidget*>& areas, const QString& title)
 {
-    QSize size(0, 0);
-    for (const QWidget* area : areas) {
-        size.rwidth() += area->width() + (size.width() > 0 ? kGap : 0);
-        size.rheight() = std::max(size.height(), area->height());
-    }
+    QSize size(areasWidth(areas), 0);
+    for (const QWidget* area : areas)
+        size.rheight() = std::max(size.height(), area->height() + extraHeight(*area));
+    size.rheight() += titleHeight(areas, title);
     return size;
 }
 
-void paintPlotAreas(QPainter& painter, const std::vector<QWidget*>& areas)
+void paintPlotAreas(QPainter& painter, const std::vector<QWidget*>& areas, const QString& title)
 {
+    painter.save();
+    if (!title.isEmpty()) {
+        paintTitle(painter, areas, title, areasWidth(areas));
+        painter.translate(0, titleHeight(areas, title));
+    }
     int x = 0;
     for (QWidget* area : areas) {
         painter.save();
@@ -82,39 +168,51 @@ void paintPlotAreas(QPainter& painter, const std::vector<QWidget*>& areas)
         painter.restore();
         x += area->width() + kGap;
     }
+    painter.restore();
 }
 
-QImage plotAreasImage(const std::vector<QWidget*>& areas, qreal scale)
+QImage plotAreasImage(const std::vector<QWidget*>& areas, const QString& title, qreal scale)
 {
-    const QSize size = plotAreasSize(areas);
+    const QSize size = plotAreasSize(areas, title);
     QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(scale, scale);
-    paintPlotAreas(painter, areas);
+    paintPlotAreas(painter, areas, title);
     return image;
 }
 
-// Through the SVG picture: widgets rendered straight onto a printer arrive as one bitmap.
-void printPlotAreas(QPrinter& printer, const std::vector<QWidget*>& areas)
+// Recorded first: widgets rendered straight onto a printer arrive as bitmaps, and an SVG
+// picture played onto it turns every letter into a path; a recorded picture keeps lines as
+// lines and text as text in its fonts.
+void printPlotAreas(QPrinter& printer, const std::vector<QWidget*>& areas, const QString& title)
 {
-    QSvgRenderer picture(svgBytes(areas));
+    QPicture picture;
+    {
+        QPainter recorder(&picture);
+        paintPlotAreas(recorder, areas, title);
+    }
+    // The fonts' points are played back at the printer's resolution: the widgets' own, so that
+    // text keeps its size beside the lines.
+    printer.setResolution(areas.empty() ? 96 : areas.front()->logicalDpiY());
     QPainter painter(&printer);
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const QSize size = plotAreasSize(areas);
+    const QSize size = plotAreasSize(areas, title);
     const qreal scale = std::min(page.width() / size.width(), page.height() / size.height());
-    picture.render(&painter, QRectF(0, 0, size.width() * scale, size.height() * scale));
+    painter.scale(scale, scale);
+    painter.drawPicture(0, 0, picture);
 }
 
-std::optional<QByteArray> plotAreasFile(const std::vector<QWidget*>& areas, const QString& file)
+std::optional<QByteArray> plotAreasFile(const std::vector<QWidget*>& areas, const QString& file,
+                                        const QString& title)
 {
     const QString suffix = QFileInfo(file).suffix().toLower();
     if (suffix == QLatin1String("png"))
-        return pngBytes(areas);
+        return pngBytes(areas, title);
     if (suffix == QLatin1String("svg"))
-        return svgBytes(areas);
+        return svgBytes(areas, title);
     return std::nullopt;
 }
 

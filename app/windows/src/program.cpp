@@ -41,6 +41,7 @@ Program::Program(Module1& m, ProgramSetup setup)
                 massCalc_,
                 working_,
                 conventions_,
+                zoom_,
                 setup_.saveFiles ? setup_.saveFiles : &fileDialog_},
       periodicTable_([this] {
           // The periodic table's load step: the table is read on the run's first need of it.
@@ -91,6 +92,7 @@ Program::~Program() = default;
 void Program::start()
 {
     language_.apply(startLanguage(systemLanguages()));
+    zoom_.restore();
     helpKey_ = std::make_unique<HelpKeyFilter>();
     QObject::connect(helpKey_.get(), &HelpKeyFilter::helpRequested, helpKey_.get(),
                      [this](const QStringList& topics) { showManual(topics); });
@@ -98,7 +100,7 @@ void Program::start()
     mainWindow_ = std::make_unique<MainWindow>(services_);
     connectWindows(*mainWindow_);
     // Shown before its load step opens the tip window, so that nothing delays it on screen.
-    mainWindow_->show();
+    bringToFront(mainWindow_.get());
     mainWindow_->load();
 }
 

@@ -1,6 +1,7 @@
 #include <titrava/windows/tab_strip.h>
 
 #include <titrava/windows/caption_fit.h>
+#include <titrava/windows/twips.h>
 
 #include <QApplication>
 #include <QPainter>
@@ -300,6 +301,22 @@ void TabStrip::placeBar()
     wrapping(bar_)->fitFont(width());
     bar_->setGeometry(0, 0, width(), wrapping(bar_)->rowHeight(width()));
     bar_->raise();
+}
+
+bool TabStrip::event(QEvent* event)
+{
+    // Placed again at its size for the new zoom: the row grows afresh, and the captions of
+    // hidden pages are fitted when they show.
+    if (event->type() == zoomChangeEvent()) {
+        pageTop_ = 0;
+        for (std::size_t i = 0; i < pages_.size(); ++i) {
+            pages_[i]->setGeometry(0, 0, width(), height());
+            if (static_cast<int>(i) != currentIndex())
+                fitted_[i] = false;
+        }
+        growRowToFit();
+    }
+    return QWidget::event(event);
 }
 
 void TabStrip::resizeEvent(QResizeEvent*)

@@ -34,20 +34,24 @@ TipWindow::TipWindow(const WindowServices& services, QWidget* owner)
 {
     buildLayout();
     setTexts();
-    move(px(60), px(450));
+    setWindowPlace(this, 60, 450);
+    services_.zoom.follow(this);
     connect(ui_.nextTipButton, &QPushButton::clicked, this, &TipWindow::pickRandomTip);
     connect(ui_.showTipsBox, &QCheckBox::toggled, this, &TipWindow::showAtStartupChanged);
 }
 
 void TipWindow::buildLayout()
 {
-    setFixedSize(px(5415), px(6645));
+    decideZoom(this, 5415, 6645);
+    setTwipsSize(this, 5415, 6645);
     ui_.tipArea = named("Picture1", new QWidget(this));
     placeTwips(ui_.tipArea, 120, 120, 3735, 6075);
     setBackColor(ui_.tipArea, rgb(255, 255, 255));
     auto* picture = new QLabel(ui_.tipArea);
-    picture->setPixmap(programIcon().pixmap(px(360), px(360)));
     placeTwips(picture, 120, 120, 360, 360);
+    // Drawn for the largest zoom, scaled down to the picture's size.
+    picture->setPixmap(programIcon().pixmap(picture->size() * kZoomSteps.back()));
+    picture->setScaledContents(true);
     ui_.didYouKnowLabel = named("Label1", addLabel(ui_.tipArea, QString(), {540, 180, 2655, 255}));
     setControlFont(ui_.didYouKnowLabel, QStringLiteral("MS Sans Serif"), 8.25, true);
     ui_.tipText = named("lblTipText", addLabel(ui_.tipArea, QString(), {180, 600, 3255, 5235}));

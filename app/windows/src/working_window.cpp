@@ -4,6 +4,7 @@
 #include <titrava/windows/controls.h>
 #include <titrava/windows/text_bridge.h>
 #include <titrava/windows/twips.h>
+#include <titrava/windows/window_front.h>
 
 #include <QClipboard>
 #include <QEvent>
@@ -21,14 +22,17 @@ WorkingWindow::WorkingWindow(const WindowServices& services, QWidget* owner)
     setObjectName(QStringLiteral("frmWorking"));
     buildLayout();
     setTexts();
+    services_.zoom.follow(this);
     connect(ui_.copyButton, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(qtText(services_.working.text())); });
 }
 
 void WorkingWindow::buildLayout()
 {
+    decideZoom(this, 8400, 5295);
     setDefaultFont(this);
-    setFixedSize(px(8400), px(5295));
+    setTwipsSize(this, 8400, 5295);
+    setWindowPlace(this, 900, 1200);
     ui_.lastCaption = addLabel(this, QString(), {120, 120, 3000, 255});
     // A formula's working has a line per element: it wraps, and scrolls when it is longer.
     auto* lastArea = named("scrLast", new QScrollArea(this));
@@ -60,9 +64,7 @@ void WorkingWindow::setTexts()
 void WorkingWindow::showAndRaise()
 {
     refresh();
-    show();
-    raise();
-    activateWindow();
+    bringToFront(this);
 }
 
 void WorkingWindow::refresh()

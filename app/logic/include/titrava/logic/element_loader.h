@@ -66,7 +66,7 @@ Result<void> loadElementFile(const std::filesystem::path& path, Module1& m, Load
 // matters, so the count stops at its largest value rather than wrap back to 0.
 void countTableCreation(Module1& m);
 
-// Tool tip of element button n (1 to kClickableElements): "<name>, <n>", e.g. "Hydrogen, 1",
+// Tool tip of element button n (1 to kElementCount): "<name>, <n>", e.g. "Hydrogen, 1",
 // the name in the user's language (shownElementName).
 std::string elementToolTip(const Module1& m, int n);
 

@@ -14,9 +14,8 @@
 namespace titrava {
 
 // Elements 1 to kElementCount have a field in every record; the periodic table has a button
-// for each, and buttons 1 to kClickableElements can be clicked and carry tool tips.
+// with a tool tip for each.
 inline constexpr int kElementCount = 118;
-inline constexpr int kClickableElements = 109;
 
 // The headings of the records the program relies on.
 inline constexpr std::string_view kMassHeading = "Atomic mass";

@@ -57,9 +57,6 @@ public:
 
     // What the molar-mass fields read now, after the user (or anyone) changed them.
     void setFields(std::string massNeeded, std::string concentration);
-    // A periodic table window built afresh shows empty "Selected:" and "Total:" labels until
-    // the next addition; undo brings those back too.
-    void showEmptyLabels();
 
     // Adds under c from now on. The additions made so far are added again under it, so that
     // the total, the texts and what undo brings back are c's; a molar-mass field that the user

@@ -34,7 +34,8 @@ struct PlotSeries {
 // Period class 1..7 of atomic number n.
 std::int16_t classifyPeriod(int n);
 
-// First and last atomic number of the period series for a PeriodCode.
+// First and last atomic number of the period series for a PeriodCode. Period 7 runs from radon
+// to the last element, so that every element of it that can be clicked is on its own plot.
 struct PeriodRange {
     int first = 0;
     int last = 0;

@@ -40,5 +40,8 @@ void fitCaption(QWidget* widget);
 // fitCaption for the widget and every control on it that shows with it; a control on a
 // hidden page is fitted when the page first shows (a tab strip does so).
 void fitCaptions(QWidget* root);
+// Every control of the window back to the font it had before fitting, for a new fit after
+// the window's zoom changed.
+void unfitCaptions(QWidget* root);
 
 }  // namespace titrava

@@ -25,7 +25,8 @@ struct Box {
 
 // The font every control has unless its layout names another.
 void setDefaultFont(QWidget* widget);
-// `family` as the design names it; the font is in the installed family that stands for it.
+// `family` as the design names it; the font is in the installed family that stands for it, at
+// the zoom of the widget's window.
 void setControlFont(QWidget* widget, const QString& family, double points, bool bold = false);
 // The installed family that stands for a design family: the family itself when installed.
 QString installedFamily(const QString& family);

@@ -7,15 +7,18 @@
 #include <titrava/windows/hosted_chart.h>
 #include <titrava/windows/window_services.h>
 
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QComboBox;
 class QLabel;
+class QPrinter;
 class QPushButton;
 
 namespace titrava {
@@ -37,9 +40,13 @@ public:
     // For the command line, which has no one to pick from the list: plots the property with
     // this heading, as a typed edit does.
     void plotHeading(const QString& heading);
-    // Both plot areas side by side, group first as on the window, as a PNG or SVG file;
-    // the reason when it could not be written, empty when it was.
+    // The picture of the plots that every image and print shows: a title line (element,
+    // property, group, period) over both plot areas side by side, group first as on the
+    // window, their lists whole. As a PNG or SVG file; the reason when it could not be
+    // written, empty when it was.
     QString writePlotImage(const QString& file);
+    // The picture on the printer's first page, as large as the page allows, as vectors.
+    void printPlots(QPrinter& printer);
 
 public slots:
     void showElementProperties(std::int16_t n);
@@ -50,6 +57,7 @@ signals:
 protected:
     // A change of language sets every text again (setTexts).
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The controls, each also named as designed (objectName); each chart by the container
@@ -85,6 +93,7 @@ private:
     enum class PlotArea { Group, Period };
     // What the last Plot! drew, for saving its data.
     struct ShownPlot {
+        QString heading;  // as the property list has it
         PlotSeries group;
         PlotSeries period;
         QString groupCaption;
@@ -102,15 +111,22 @@ private:
     // The element's name, properties and plot captions.
     void showElementTexts(std::int16_t n);
     void fillGrid(int n);
-    // Plot!: the chosen property across the period and down the group.
+    // Plot!: the property the box names across the period and down the group; without one,
+    // the user is told so and nothing is plotted.
     void plot();
+    // A typed edit plots once the text is a whole heading.
+    void plotTyped(const QString& text);
+    void plotRecord(const QString& heading);
+    // The heading the text names, letter case aside; empty when it names none.
+    QString headingNamed(const QString& text) const;
 
-    // Copy, save and print what a plot area shows; the menu and the shortcuts act on the
-    // area the menu is for, else on the one under the pointer.
+    // Copy, save and print the picture of both plots; save the data of one area as CSV: the
+    // menu's area, else for a shortcut the one under the pointer.
     void buildExportActions(QWidget* page);
     void showPlotMenu(PlotArea area, const QPoint& globalPos);
     PlotArea currentArea() const;
-    QWidget* areaWidget(PlotArea area) const;
+    std::vector<QWidget*> plotAreas() const;
+    QString pictureTitle() const;
     void copyImage();
     void saveImage();
     void saveData();
@@ -126,7 +142,7 @@ private:
     std::array<std::unique_ptr<HostedChart>, 4> charts_;
     std::optional<ShownPlot> shown_;
     std::optional<std::int16_t> element_;  // the element shown, none before the first
-    QString prompt_;                       // "Select Property to Graph" as last shown
+    QStringList headings_;                 // of every record as shown, for typing
     std::optional<PlotArea> menuArea_;
 };
 

@@ -23,8 +23,14 @@ public:
     QString textMatrix(int row, int column) const;
     Qt::Alignment colAlignment(int column) const;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void sizeRows();
+
     std::vector<Qt::Alignment> alignments_;
+    std::vector<int> widths_;  // twips; 0: never set
 };
 
 }  // namespace titrava

@@ -4,6 +4,7 @@
 // box, charts included, since they let mouse events through. The charts stay where they are.
 
 #include <QObject>
+#include <QRect>
 
 class QLabel;
 class QScrollBar;
@@ -22,6 +23,11 @@ public:
     static ListScroller* of(const QLabel* list);
 
     QLabel* list() const { return list_; }
+    // The clipping view and the scroll bar: a picture of the box shows the list whole instead.
+    bool isOwnPart(const QWidget* widget) const;
+    QRect room() const;
+    // How much longer the list is than its room.
+    int hiddenHeight() const;
     // After the list's text changed: the list is as long as its text, shown from its title.
     // Lays the text out once.
     void refit();
@@ -30,6 +36,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void placeBar();
+
     QWidget* view_;
     QLabel* list_;
     QScrollBar* bar_;

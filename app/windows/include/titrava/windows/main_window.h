@@ -73,6 +73,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    static constexpr int kClientWidth = 6060;  // twips
+    static constexpr int kClientHeight = 5460;
+    static constexpr int kMenuBarHeight = 300;
+
     // The controls, each also named as designed (objectName, in the layout).
     struct MassPage {  // "What mass of compound is needed?"
         QLabel* molarMassCaption = nullptr;
@@ -124,6 +128,7 @@ private:
         QCheckBox* showTipsBox = nullptr;
         QLabel* statusText = nullptr;  // the status bar's one text panel
         QMenu* fileMenu = nullptr;
+        QMenu* viewMenu = nullptr;
         QMenu* toolsMenu = nullptr;
         QMenu* helpMenu = nullptr;
         QAction* exitAction = nullptr;
@@ -137,6 +142,9 @@ private:
         QAction* contentsAction = nullptr;
         QAction* elementExplorerAction = nullptr;
         QAction* aboutAction = nullptr;
+        QAction* zoomInAction = nullptr;
+        QAction* zoomOutAction = nullptr;
+        QAction* actualSizeAction = nullptr;
     };
 
     void buildLayout();
@@ -147,6 +155,7 @@ private:
     // Every text the window shows, set again whenever the language changes.
     void setTexts();
     void connectHandlers();
+    void showZoomChoices();
 
     void openPropertiesViewer();
     void computeMass();

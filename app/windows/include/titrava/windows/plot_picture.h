@@ -1,7 +1,8 @@
 #pragma once
 // What plot areas show (curves, reference lines, markers, the list text and the caption) as
 // pictures: painted side by side onto any paint device, so that a PNG, an SVG and a printed
-// page all come from the same drawing.
+// page all come from the same drawing. A list that scrolls on the screen is drawn whole, and
+// the area grows for it; a title, when given, is a line above the areas.
 
 #include <QImage>
 #include <QPainter>
@@ -18,20 +19,24 @@ namespace titrava {
 // PNGs are twice the screen's resolution, so that they stay sharp on a printed worksheet.
 constexpr qreal kImageScale = 2.0;
 
-// The areas side by side, in screen pixels.
-QSize plotAreasSize(const std::vector<QWidget*>& areas);
+// The areas side by side, under the title, in screen pixels.
+QSize plotAreasSize(const std::vector<QWidget*>& areas, const QString& title = {});
 
-// Paints the areas side by side from the painter's origin, in screen pixels; a scaled
-// painter scales the picture.
-void paintPlotAreas(QPainter& painter, const std::vector<QWidget*>& areas);
+// Paints the title and the areas side by side from the painter's origin, in screen pixels; a
+// scaled painter scales the picture.
+void paintPlotAreas(QPainter& painter, const std::vector<QWidget*>& areas,
+                    const QString& title = {});
 
-QImage plotAreasImage(const std::vector<QWidget*>& areas, qreal scale = kImageScale);
+QImage plotAreasImage(const std::vector<QWidget*>& areas, const QString& title = {},
+                      qreal scale = kImageScale);
 
-// The areas on the printer's first page, as large as the page allows; lines and text stay
+// The picture on the printer's first page, as large as the page allows; lines and text stay
 // vectors.
-void printPlotAreas(QPrinter& printer, const std::vector<QWidget*>& areas);
+void printPlotAreas(QPrinter& printer, const std::vector<QWidget*>& areas,
+                    const QString& title = {});
 
 // PNG or SVG bytes, by the file's suffix; nothing for another suffix.
-std::optional<QByteArray> plotAreasFile(const std::vector<QWidget*>& areas, const QString& file);
+std::optional<QByteArray> plotAreasFile(const std::vector<QWidget*>& areas, const QString& file,
+                                        const QString& title = {});
 
 }  // namespace titrava

@@ -130,13 +130,21 @@ void plotGroup(const PlotCharts<Chart>& charts, const PlotSeries& series, ListSc
 {
     using namespace plot_steps;
     const ValueWindow window = drawableWindow(series);
+    // A chart keeps its count when told fewer than 2 points, and with it an earlier plot's
+    // points: a group of one gets a second point, hidden on the first.
+    const bool alone = series.points.size() == 1;
     if (charts.group != nullptr)
-        charts.group->putPoints(static_cast<std::int16_t>(series.points.size()));
+        charts.group->putPoints(static_cast<std::int16_t>(alone ? 2 : series.points.size()));
     GrowingList shown(list, series.listText);
     for (std::size_t k = 1; k <= series.points.size(); ++k) {
         drawPointStyle(charts.group, series, k);
         placePoint(charts.group, series, k, window);
         shown.showUpToPoint(k);
+    }
+    if (alone && charts.group != nullptr) {
+        charts.group->putPointSize(2, 0.0f);
+        charts.group->putLineStyle(1, kLineTransparent);
+        charts.group->setPointValue(2, series.points[0].value, window.upper, window.lower);
     }
     shown.showWhole();
 }

@@ -92,6 +92,7 @@ private:
     MolarMassCalculator massCalc_;
     WorkingHistory working_;
     ConventionChoice conventions_;
+    WindowZoom zoom_;
     QtSaveFileChooser fileDialog_;
     WindowServices services_;
     bool quitting_ = false;

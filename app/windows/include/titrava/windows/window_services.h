@@ -11,6 +11,7 @@
 #include <titrava/windows/services.h>
 #include <titrava/windows/startup_setting.h>
 #include <titrava/windows/sys_info.h>
+#include <titrava/windows/window_zoom.h>
 
 #include <QDir>
 #include <QString>
@@ -28,6 +29,7 @@ struct WindowServices {
     MolarMassCalculator& massCalc;         // the molar-mass road, for the whole run
     WorkingHistory& working;               // this run's calculations
     ConventionChoice& conventions;         // the exam convention calculations use
+    WindowZoom& zoom;                      // of the windows laid out in twips
     SaveFileChooser* saveFiles = nullptr;  // null: the file dialog
 
     QString dataFile(const QString& name) const { return QDir(programDir).filePath(name); }
