@@ -1,11 +1,11 @@
 #include <titrava/windows/caption_fit.h>
 
+#include <titrava/windows/caption_fit_cache.h>
 #include <titrava/windows/painted_controls.h>
 
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace titrava {
 
@@ -189,31 +190,39 @@ QString captionKey(const QWidget* widget, const QFont& design)
         .arg(design.key(), text);
 }
 
-// What fitting found this run; the windows are built afresh each time they open.
-QHash<QString, QFont>& fitted()
+// What fitting found, this run and those before it.
+CaptionFitCache& fitted()
 {
-    static QHash<QString, QFont> fonts;
-    return fonts;
+    static CaptionFitCache fits(CaptionFitCache::standardFile(),
+                                CaptionFitCache::currentFingerprint());
+    return fits;
+}
+
+// Fits the control unless its fit is known; true when it was measured.
+bool fitOne(QWidget* widget)
+{
+    const QFont design = designFont(widget);
+    const QString key = captionKey(widget, design);
+    if (key.isEmpty())
+        return false;
+    if (const std::optional<QFont> known = fitted().find(key, design)) {
+        widget->setFont(*known);
+        return false;
+    }
+    const QFont font =
+        fittingFont(design, design.pointSizeF() * kSmallestShare,
+                    [widget](const QFont& font) { return captionRoom(widget, font); });
+    fitted().insert(key, font);
+    widget->setFont(font);
+    return true;
 }
 
 }  // namespace
 
 void fitCaption(QWidget* widget)
 {
-    const QFont design = designFont(widget);
-    const QString key = captionKey(widget, design);
-    if (key.isEmpty())
-        return;
-    auto found = fitted().constFind(key);
-    if (found == fitted().constEnd()) {
-        constexpr int kKept = 4096;  // far more captions than all windows have
-        if (fitted().size() >= kKept)
-            fitted().clear();
-        found = fitted().insert(
-            key, fittingFont(design, design.pointSizeF() * kSmallestShare,
-                             [widget](const QFont& font) { return captionRoom(widget, font); }));
-    }
-    widget->setFont(*found);
+    if (fitOne(widget))
+        fitted().save();
 }
 
 void unfitCaptions(QWidget* root)
@@ -237,10 +246,13 @@ void fitCaptions(QWidget* root)
     widgets.prepend(root);
     for (QWidget* widget : widgets)
         designFont(widget);
+    bool learnt = false;
     for (QWidget* widget : widgets) {
         if (widget->isVisibleTo(root))
-            fitCaption(widget);
+            learnt = fitOne(widget) || learnt;
     }
+    if (learnt)
+        fitted().save();
 }
 
 }  // namespace titrava

@@ -34,7 +34,8 @@ QFont fittingFont(const QFont& design, double smallestPoints,
                   const std::function<CaptionRoom(const QFont&)>& measure);
 
 // Gives the control the first font, starting from its design font, whose caption fits. What
-// it finds is remembered for the run: the same caption in the same box is not measured again.
+// it finds is remembered, for this run and the next ones (caption_fit_cache.h): the same
+// caption in the same box with the same fonts is not measured again.
 void fitCaption(QWidget* widget);
 // fitCaption for the widget and every control on it that shows with it; a control on a
 // hidden page is fitted when the page first shows (a tab strip does so).
