@@ -1,6 +1,7 @@
 // The chart with axes: its data, the layout pass, the series handed to their controls, and
 // pointing at points with the mouse or the keys.
 #include <titrava/windows/axis_chart.h>
+#include <titrava/windows/qt_colours.h>
 
 #include "axis_chart_state.h"
 
@@ -40,12 +41,6 @@ std::uint32_t oleColourOf(const QColor& c)
 {
     return static_cast<std::uint32_t>(c.red()) | static_cast<std::uint32_t>(c.green()) << 8 |
            static_cast<std::uint32_t>(c.blue()) << 16;
-}
-
-Rgb rgbOf(const QColor& c)
-{
-    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-            static_cast<std::uint8_t>(c.blue())};
 }
 
 std::optional<ValueSpan> xSpan(const std::vector<ChartSeries>& series, ScaleKind kind)

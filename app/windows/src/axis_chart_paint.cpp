@@ -4,6 +4,7 @@
 #include "axis_chart_state.h"
 
 #include <titrava/logic/series_colours.h>
+#include <titrava/windows/qt_colours.h>
 #include <titrava/windows/text_bridge.h>
 
 #include <QPainter>
@@ -23,12 +24,6 @@ QColor mixed(const QColor& a, const QColor& b, qreal share)
 bool darkBackground(const QColor& background)
 {
     return background.lightnessF() < 0.5;
-}
-
-Rgb rgbOf(const QColor& c)
-{
-    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-            static_cast<std::uint8_t>(c.blue())};
 }
 
 // A mark in `colour` where it shows against the background, else in the text's colour: a dark

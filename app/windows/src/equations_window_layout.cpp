@@ -3,6 +3,7 @@
 #include <titrava/logic/convention.h>
 #include <titrava/logic/numbers.h>
 #include <titrava/windows/equations_window.h>
+#include <titrava/windows/qt_colours.h>
 #include <titrava/windows/text_bridge.h>
 
 #include <QComboBox>
@@ -29,23 +30,6 @@ W* named(const char* name, W* widget)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
-}
-
-Rgb rgbOf(const QColor& c)
-{
-    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-            static_cast<std::uint8_t>(c.blue())};
-}
-
-// A red that reads on the window's background, light or dark.
-QColor errorColour(const QPalette& palette)
-{
-    const QColor dark(0xB0, 0x00, 0x20);
-    const QColor light(0xFF, 0x8A, 0x80);
-    const Rgb background = rgbOf(palette.color(QPalette::Window));
-    return contrastRatio(rgbOf(dark), background) >= contrastRatio(rgbOf(light), background)
-               ? dark
-               : light;
 }
 
 QLabel* errorLabel(const char* name)

@@ -43,12 +43,6 @@ QColor blend(const QColor& a, const QColor& b, qreal share)
                             a.blueF() * share + b.blueF() * (1 - share));
 }
 
-Rgb rgbOf(const QColor& colour)
-{
-    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
-            static_cast<std::uint8_t>(colour.blue())};
-}
-
 // A text in a font, as what is kept of it for the run is found.
 struct TextKey {
     QString family;

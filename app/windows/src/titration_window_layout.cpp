@@ -3,6 +3,7 @@
 #include <titrava/logic/convention.h>
 #include <titrava/logic/titre_results.h>
 #include <titrava/windows/axis_chart.h>
+#include <titrava/windows/qt_colours.h>
 #include <titrava/windows/text_bridge.h>
 #include <titrava/windows/titration_window.h>
 
@@ -52,23 +53,6 @@ QLabel* errorLabel(const char* name)
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-Rgb rgbOf(const QColor& c)
-{
-    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-            static_cast<std::uint8_t>(c.blue())};
-}
-
-// A red that reads on the window's background, light or dark.
-QColor errorColour(const QPalette& palette)
-{
-    const QColor dark(0xB0, 0x00, 0x20);
-    const QColor light(0xFF, 0x8A, 0x80);
-    const Rgb background = rgbOf(palette.color(QPalette::Window));
-    return contrastRatio(rgbOf(dark), background) >= contrastRatio(rgbOf(light), background)
-               ? dark
-               : light;
 }
 
 // A page scrolled as a whole where a small screen at a large scale cannot hold it.

@@ -5,6 +5,7 @@
 
 #include <titrava/logic/colour_scale.h>
 #include <titrava/logic/table_colouring.h>
+#include <titrava/windows/qt_colours.h>
 
 #include <QColor>
 #include <QFont>
@@ -99,10 +100,5 @@ void paintGroup(QPainter& painter, const PictureGroup& group, Palette palette);
 void paintPicture(QPainter& painter, const TablePicture& picture);
 QImage pictureImage(const TablePicture& picture, qreal scale);
 QByteArray pictureSvg(const TablePicture& picture);
-
-inline QColor qtColour(Rgb colour)
-{
-    return QColor(colour.red, colour.green, colour.blue);
-}
 
 }  // namespace titrava
