@@ -2734,7 +2734,7 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
     </message>
     <message>
         <source>What mass of compound is needed? </source>
-        <translation>Welche Masse der Verbindung wird gebraucht? </translation>
+        <translation>Welche Masse wird gebraucht? </translation>
     </message>
     <message>
         <source>The concentration calculator</source>
