@@ -221,24 +221,6 @@
         <translation>--molar-volume braucht eine Zahl größer als 0 in dm3 pro mol, etwa 24.0, nicht „%1“</translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
-               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
-               | --table-csv FILE | --balance EQUATION
-               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
-                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
-               | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Aufruf: titrava [--molar-mass [--convention NAME] FORMEL...
-                | --plot ÜBERSCHRIFT --element SYMBOL [--png DATEI] [--svg DATEI] [--csv DATEI]
-                | --table-csv DATEI | --balance GLEICHUNG
-                | --react GLEICHUNG [--given STOFF=MENGE]... [--product STOFF]
-                  [--actual MASSE] [--convention NAME] [--molar-volume DM3]
-                | --version | --help]
-Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
-</translation>
-    </message>
-    <message>
         <source>  --convention NAME        calculate with the masses and rounding of this exam
                            convention (iupac, school-whole, school-one-decimal or a
                            school&apos;s own), given after the mode and before its
@@ -283,6 +265,179 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>--convention goes after the mode it is for, as in: titrava --molar-mass --convention school-whole CuSO4</source>
         <translation>--convention steht hinter der Betriebsart, für die es gilt, wie in: titrava --molar-mass --convention school-whole CuSO4</translation>
+    </message>
+    <message>
+        <source>--titration-curve needs acid or base: what the flask holds</source>
+        <translation>--titration-curve braucht acid oder base: was im Kolben ist</translation>
+    </message>
+    <message>
+        <source>--titration-curve needs %1</source>
+        <translation>--titration-curve braucht %1</translation>
+    </message>
+    <message>
+        <source>--at needs volumes added, such as 0,25,50</source>
+        <translation>--at braucht zugegebene Volumina, etwa 0,25,50</translation>
+    </message>
+    <message>
+        <source>pH at %1 %2 added: %3</source>
+        <translation>pH nach Zugabe von %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>--titration-result needs --titres T1,T2,..., the titres in cm3</source>
+        <translation>--titration-result braucht --titres T1,T2,..., die Verbrauchswerte in cm3</translation>
+    </message>
+    <message>
+        <source>--titration-result needs %1</source>
+        <translation>--titration-result braucht %1</translation>
+    </message>
+    <message>
+        <source>--rough needs the number of the rough run, such as 1, not &quot;%1&quot;</source>
+        <translation>--rough braucht die Nummer der Vortitration, etwa 1, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--tolerance needs a volume of zero or more in cm3, such as 0.10, not &quot;%1&quot;</source>
+        <translation>--tolerance braucht ein Volumen von null oder mehr in cm3, etwa 0.10, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--titration-result needs either --ratio A:B or --equation with --titrant and --analyte</source>
+        <translation>--titration-result braucht entweder --ratio A:B oder --equation mit --titrant und --analyte</translation>
+    </message>
+    <message>
+        <source>--equation needs --titrant SPECIES and --analyte SPECIES, the two that react in the titration</source>
+        <translation>--equation braucht --titrant STOFF und --analyte STOFF, die beiden Stoffe, die bei der Titration reagieren</translation>
+    </message>
+    <message>
+        <source>Concordant titres: %1 %2</source>
+        <translation>Übereinstimmende Verbrauchswerte: %1 %2</translation>
+    </message>
+    <message>
+        <source>Mean titre: %1 %2</source>
+        <translation>Mittlerer Verbrauch: %1 %2</translation>
+    </message>
+    <message>
+        <source>Concentration of the analyte: %1 %2</source>
+        <translation>Konzentration der Probelösung: %1 %2</translation>
+    </message>
+    <message>
+        <source>Mass concentration of the analyte: %1 %2</source>
+        <translation>Massenkonzentration der Probelösung: %1 %2</translation>
+    </message>
+    <message>
+        <source>Percentage uncertainty: %1 %</source>
+        <translation>Prozentuale Unsicherheit: %1 %</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --periodic-table --colour-by WHAT [--temperature K] [--log]
+                 [--svg FILE] [--png FILE]
+               | --titration-curve acid|base --concentration C --volume V
+                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
+               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                 --titrant-concentration C --aliquot V
+                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
+                 [--analyte-formula F] [--convention NAME]
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Aufruf: titrava [--molar-mass [--convention NAME] FORMEL...
+                | --plot ÜBERSCHRIFT --element SYMBOL [--png DATEI] [--svg DATEI] [--csv DATEI]
+                | --table-csv DATEI | --balance GLEICHUNG
+                | --react GLEICHUNG [--given STOFF=MENGE]... [--product STOFF]
+                  [--actual MASSE] [--convention NAME] [--molar-volume DM3]
+                | --periodic-table --colour-by MERKMAL [--temperature K] [--log]
+                  [--svg DATEI] [--png DATEI]
+                | --titration-curve acid|base --concentration C --volume V
+                  [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                  [--at V1,V2,...] [--csv DATEI] [--png DATEI] [--svg DATEI]
+                | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                  --titrant-concentration C --aliquot V
+                  (--ratio A:B | --equation GLEICHUNG --titrant STOFF --analyte STOFF)
+                  [--analyte-formula F] [--convention NAME]
+                | --version | --help]
+Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
+</translation>
+    </message>
+    <message>
+        <source>  --periodic-table         draw the periodic table with its legend, coloured by WHAT
+                           (--colour-by): category, block, state (of matter at the
+                           --temperature in kelvin, 298.15 if not given) or a heading
+                           as --plot takes it, on a logarithmic scale with --log; write
+                           it as an image (--png, --svg), or without one list each
+                           element&apos;s atomic number, symbol and value
+</source>
+        <translation>  --periodic-table         das Periodensystem mit seiner Legende zeichnen,
+                           eingefärbt nach MERKMAL (--colour-by): category
+                           (Kategorie), block (Block), state (Aggregatzustand
+                           bei --temperature in Kelvin, ohne Angabe 298.15) oder
+                           eine Überschrift wie bei --plot, mit --log auf
+                           logarithmischer Skala; es als Bild schreiben (--png,
+                           --svg) oder ohne Bild für jedes Element Ordnungszahl,
+                           Symbol und Wert auflisten
+</translation>
+    </message>
+    <message>
+        <source>  --titration-curve acid|base
+                           compute the pH curve of an acid or a base in the flask,
+                           --concentration C mol/dm3 and --volume V cm3, titrated
+                           with --titrant-concentration C2 mol/dm3 of the other kind;
+                           --pka gives the acid&apos;s pKa values (a base&apos;s: those of its
+                           conjugate acid, ammonia 9.25), --titrant-pka a weak
+                           titrant&apos;s (without them: strong). Prints the equivalence
+                           and half-equivalence points and buffer regions, and the pH
+                           at each volume of --at; --csv writes &quot;Volume added /cm3,pH&quot;
+                           (the volumes of --at, else the whole curve), --png and
+                           --svg the chart. Numbers with the point, as 0.1 or 1e-7
+</source>
+        <translation>  --titration-curve acid|base
+                           die pH-Kurve einer Säure oder Base im Kolben
+                           berechnen, --concentration C mol/dm3 und --volume V
+                           cm3, titriert mit --titrant-concentration C2 mol/dm3
+                           der anderen Art; --pka gibt die pKs-Werte der Säure
+                           an (bei einer Base die ihrer korrespondierenden
+                           Säure, Ammoniak 9.25), --titrant-pka den einer
+                           schwachen Maßlösung (ohne sie: stark). Gibt den
+                           Äquivalenzpunkt und den Halbäquivalenzpunkt, die
+                           Pufferbereiche und den pH-Wert bei jedem Volumen von
+                           --at aus; --csv schreibt &quot;Volume added /cm3,pH&quot; (die
+                           Volumina von --at, sonst die ganze Kurve), --png und
+                           --svg das Diagramm. Zahlen mit Punkt, etwa 0.1 oder
+                           1e-7
+</translation>
+    </message>
+    <message>
+        <source>  --titration-result       work out the analyte&apos;s concentration from the titres
+                           (--titres 24.50,24.60,24.55 in cm3; --rough N marks run N
+                           rough; --tolerance within which titres agree, else the
+                           convention&apos;s), the titrant&apos;s concentration in mol/dm3, the
+                           aliquot in cm3 and the mole ratio titrant:analyte, typed
+                           (--ratio 1:2) or from a balanced equation (--equation
+                           &quot;H2SO4 + NaOH -&gt; Na2SO4 + H2O&quot; --titrant NaOH --analyte
+                           H2SO4); --analyte-formula adds g/dm3. Prints the concordant
+                           titres, the mean titre, the concentration, the percentage
+                           uncertainty and the working; status 1 when no two agree
+</source>
+        <translation>  --titration-result       die Konzentration der Probelösung aus den
+                           Verbrauchswerten berechnen (--titres
+                           24.50,24.60,24.55 in cm3; --rough N markiert
+                           Durchgang N als Vortitration; --tolerance, innerhalb
+                           derer die Werte übereinstimmen, sonst die der
+                           Konvention), der Konzentration der Maßlösung in
+                           mol/dm3, dem Aliquot in cm3 und dem
+                           Stoffmengenverhältnis Maßlösung:Probelösung,
+                           eingegeben (--ratio 1:2) oder aus einer
+                           ausgeglichenen Gleichung (--equation
+                           &quot;H2SO4 + NaOH -&gt; Na2SO4 + H2O&quot; --titrant NaOH
+                           --analyte H2SO4); --analyte-formula ergänzt g/dm3.
+                           Gibt die übereinstimmenden Verbrauchswerte, den
+                           mittleren Verbrauch, die Konzentration, die
+                           prozentuale Unsicherheit und den Rechenweg aus;
+                           Status 1, wenn keine zwei übereinstimmen
+</translation>
     </message>
 </context>
 <context>
@@ -452,6 +607,55 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>Unknown properties</source>
         <translation>Unbekannte Eigenschaften</translation>
+    </message>
+</context>
+<context>
+    <name>ElementDetails</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a value, then the same in another unit</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>kein Wert</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>element name and symbol</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Atomic number</source>
+        <translation>Ordnungszahl</translation>
+    </message>
+    <message>
+        <source>English name</source>
+        <translation>Englischer Name</translation>
+    </message>
+    <message>
+        <source>Atomic mass</source>
+        <translation>Atommasse</translation>
+    </message>
+    <message>
+        <source>%1 u (molar mass %1 g mol⁻¹)</source>
+        <translation>%1 u (molare Masse %1 g mol⁻¹)</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>State at %1 K</source>
+        <translation>Zustand bei %1 K</translation>
+    </message>
+    <message>
+        <source>not known to the program</source>
+        <translation>dem Programm nicht bekannt</translation>
     </message>
 </context>
 <context>
@@ -669,6 +873,25 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>&quot;%1&quot; stands more than once in the equation; add its state symbol to say which one is meant.</source>
         <translation>„%1“ kommt mehrmals in der Gleichung vor; füge das Zustandssymbol hinzu, um zu sagen, welches gemeint ist.</translation>
+    </message>
+</context>
+<context>
+    <name>ExplorerColouring</name>
+    <message>
+        <source>&quot;%1&quot; holds words, not numbers to colour by.</source>
+        <translation>„%1“ enthält Wörter, keine Zahlen, nach denen sich färben lässt.</translation>
+    </message>
+</context>
+<context>
+    <name>ExplorerTable</name>
+    <message>
+        <source>Atomic number</source>
+        <translation>Ordnungszahl</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a property and its unit</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1128,6 +1351,65 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     </message>
 </context>
 <context>
+    <name>PropertySource</name>
+    <message>
+        <source>IUPAC standard atomic weights (CIAAW 2021), via bodr</source>
+        <translation>IUPAC-Standardatomgewichte (CIAAW 2021), über bodr</translation>
+    </message>
+    <message>
+        <source>IUPAC, via bodr and pymatgen</source>
+        <translation>IUPAC, über bodr und pymatgen</translation>
+    </message>
+    <message>
+        <source>Pauling 1960 and Allred 1961, via bodr</source>
+        <translation>Pauling 1960 und Allred 1961, über bodr</translation>
+    </message>
+    <message>
+        <source>NIST Atomic Spectra Database, via pymatgen</source>
+        <translation>NIST Atomic Spectra Database, über pymatgen</translation>
+    </message>
+    <message>
+        <source>Andersen, Haugen and Hotop, J. Phys. Chem. Ref. Data 28 (1999), via bodr</source>
+        <translation>Andersen, Haugen und Hotop, J. Phys. Chem. Ref. Data 28 (1999), über bodr</translation>
+    </message>
+    <message>
+        <source>Cordero et al., Dalton Trans. 2008, via periodictable</source>
+        <translation>Cordero et al., Dalton Trans. 2008, über periodictable</translation>
+    </message>
+    <message>
+        <source>Bondi 1964 and Batsanov 2001, via bodr</source>
+        <translation>Bondi 1964 und Batsanov 2001, über bodr</translation>
+    </message>
+    <message>
+        <source>WebElements, via pymatgen</source>
+        <translation>WebElements, über pymatgen</translation>
+    </message>
+    <message>
+        <source>CRC Handbook, 80th edition (1999), via periodictable</source>
+        <translation>CRC Handbook, 80. Auflage (1999), über periodictable</translation>
+    </message>
+    <message>
+        <source>bodr</source>
+        <translation>bodr</translation>
+    </message>
+    <message>
+        <source>NIST Atomic Weights and Isotopic Compositions, via periodictable</source>
+        <translation>NIST Atomic Weights and Isotopic Compositions, über periodictable</translation>
+    </message>
+    <message>
+        <source>electron configurations of bodr and pymatgen</source>
+        <translation>Elektronenkonfigurationen von bodr und pymatgen</translation>
+    </message>
+    <message>
+        <source>element families of bodr</source>
+        <translation>Elementfamilien von bodr</translation>
+    </message>
+    <message>
+        <source>the 18-column table, by atomic number</source>
+        <translation>das Periodensystem mit 18 Gruppen, nach Ordnungszahl</translation>
+    </message>
+</context>
+<context>
     <name>ReactingQuantities</name>
     <message>
         <source>The molar volume must be more than zero.</source>
@@ -1391,6 +1673,21 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <source>%1, %2, %3</source>
         <comment>element name, atomic number, value</comment>
         <translation>%1, %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>TablePicture</name>
+    <message>
+        <source>%1, logarithmic scale</source>
+        <translation>%1, logarithmische Skala</translation>
+    </message>
+    <message>
+        <source>%1 (%2), logarithmic scale</source>
+        <translation>%1 (%2), logarithmische Skala</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1777,6 +2074,26 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <source>Run %1 (%2) differs from run %3 (%4) by more than %5.</source>
         <translation>Durchgang %1 (%2) weicht von Durchgang %3 (%4) um mehr als %5 ab.</translation>
     </message>
+    <message>
+        <source>The molar mass of %1 cannot be worked out: %2.</source>
+        <translation>Die molare Masse von %1 lässt sich nicht berechnen: %2.</translation>
+    </message>
+    <message>
+        <source>The titrant and the analyte are the same species, %1.</source>
+        <translation>Maßlösung und Probelösung sind derselbe Stoff, %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a reactant of the equation: the titrant and the analyte react.</source>
+        <translation>%1 ist kein Edukt der Gleichung: Maßlösung und Probelösung reagieren miteinander.</translation>
+    </message>
+    <message>
+        <source>The mole ratio %1:%2 has a term above %3.</source>
+        <translation>Das Stoffmengenverhältnis %1:%2 hat eine Zahl über %3.</translation>
+    </message>
+    <message>
+        <source>the volumes added</source>
+        <translation>die zugegebenen Volumina</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
@@ -2005,6 +2322,192 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
         <source>%1: images are written as .png or .svg files</source>
         <translation>%1: Bilder werden als .png- oder .svg-Dateien geschrieben</translation>
     </message>
+    <message>
+        <source>No property begins with &quot;%1&quot;. Pick one from the list, or type its name as the list shows it.</source>
+        <translation>Keine Eigenschaft beginnt mit „%1“. Wähle eine aus der Liste oder gib ihren Namen so ein, wie die Liste ihn zeigt.</translation>
+    </message>
+    <message>
+        <source>Pick a property from the list, then press Plot!</source>
+        <translation>Wähle eine Eigenschaft aus der Liste und drücke dann auf Zeichnen!</translation>
+    </message>
+    <message>
+        <source>No property is called &quot;%1&quot;. Pick one from the list, then press Plot!</source>
+        <translation>Keine Eigenschaft heißt „%1“. Wähle eine aus der Liste und drücke dann auf Zeichnen!</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4</source>
+        <translation>%1: %2, %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::ElementExplorerWindow</name>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save the table as CSV</source>
+        <translation>Tabelle als CSV speichern</translation>
+    </message>
+    <message>
+        <source>Propert&amp;y:</source>
+        <translation>&amp;Eigenschaft:</translation>
+    </message>
+    <message>
+        <source>&amp;For:</source>
+        <translation>&amp;Für:</translation>
+    </message>
+    <message>
+        <source>All elements</source>
+        <translation>Alle Elemente</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Periode %1</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Gruppe %1</translation>
+    </message>
+    <message>
+        <source>Logarithmic a&amp;xis</source>
+        <translation>Logarithmische A&amp;chse</translation>
+    </message>
+    <message>
+        <source>Copy, save or pri&amp;nt</source>
+        <translation>Kopieren, speichern oder dr&amp;ucken</translation>
+    </message>
+    <message>
+        <source>Trend chart</source>
+        <translation>Trenddiagramm</translation>
+    </message>
+    <message>
+        <source>Atomic number</source>
+        <translation>Ordnungszahl</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n element(s)</source>
+        <translation>
+            <numerusform>%n Element</numerusform>
+            <numerusform>%n Elemente</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose an element to see all its properties: click it, or move to it with the arrow keys and press Enter.</source>
+        <translation>Wähle ein Element, um alle seine Eigenschaften zu sehen: Klicke es an oder gehe mit den Pfeiltasten hin und drücke die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>Where the values come from</source>
+        <translation>Woher die Werte stammen</translation>
+    </message>
+    <message>
+        <source>Each source, with its licence and how its values were taken, is listed in SOURCES.md among the program&apos;s documentation.</source>
+        <translation>Jede Quelle ist mit ihrer Lizenz und der Art, wie ihre Werte übernommen wurden, in SOURCES.md in der Dokumentation des Programms aufgeführt.</translation>
+    </message>
+    <message>
+        <source>Element Explorer</source>
+        <translation>Element-Explorer</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Name, symbol or atomic number</source>
+        <translation>Name, Symbol oder Ordnungszahl</translation>
+    </message>
+    <message>
+        <source>Colour &amp;by:</source>
+        <translation>Einfär&amp;ben nach:</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>State of matter</source>
+        <translation>Aggregatzustand</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic scale</source>
+        <translation>&amp;Logarithmische Skala</translation>
+    </message>
+    <message>
+        <source>&amp;Palette:</source>
+        <translation>Farb&amp;palette:</translation>
+    </message>
+    <message>
+        <source>Viridis</source>
+        <translation>Viridis</translation>
+    </message>
+    <message>
+        <source>Cividis</source>
+        <translation>Cividis</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature:</source>
+        <translation>&amp;Temperatur:</translation>
+    </message>
+    <message>
+        <source>Temperature in kelvin</source>
+        <translation>Temperatur in Kelvin</translation>
+    </message>
+    <message>
+        <source>Temperatures &amp;in:</source>
+        <translation>Temperaturen &amp;in:</translation>
+    </message>
+    <message>
+        <source>&amp;Energies in:</source>
+        <translation>E&amp;nergien in:</translation>
+    </message>
+    <message>
+        <source>Periodic t&amp;able</source>
+        <translation>Periodens&amp;ystem</translation>
+    </message>
+    <message>
+        <source>&amp;Data table</source>
+        <translation>&amp;Datentabelle</translation>
+    </message>
+    <message>
+        <source>T&amp;rends</source>
+        <translation>T&amp;rends</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Periodensystem</translation>
+    </message>
+    <message>
+        <source>Details of the element</source>
+        <translation>Details des Elements</translation>
+    </message>
+    <message>
+        <source>&amp;Columns</source>
+        <translation>Sp&amp;alten</translation>
+    </message>
+    <message>
+        <source>Sort b&amp;y:</source>
+        <translation>Sortieren na&amp;ch:</translation>
+    </message>
+    <message>
+        <source>Descendin&amp;g</source>
+        <translation>Abstei&amp;gend</translation>
+    </message>
+    <message>
+        <source>C&amp;opy table</source>
+        <translation>Tabelle k&amp;opieren</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve as CSV...</source>
+        <translation>Als CSV sp&amp;eichern...</translation>
+    </message>
 </context>
 <context>
     <name>titrava::EquationsWindow</name>
@@ -2231,7 +2734,7 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
     </message>
     <message>
         <source>What mass of compound is needed? </source>
-        <translation>Welche Masse der Verbindung wird gebraucht? </translation>
+        <translation>Welche Masse wird gebraucht? </translation>
     </message>
     <message>
         <source>The concentration calculator</source>
@@ -2404,6 +2907,30 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
     <message>
         <source>&amp;Contents</source>
         <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>Element &amp;Explorer...</source>
+        <translation>Element-E&amp;xplorer...</translation>
+    </message>
+    <message>
+        <source>&amp;Titration...</source>
+        <translation>&amp;Titration...</translation>
     </message>
 </context>
 <context>
@@ -2612,6 +3139,357 @@ Lege mit einem Texteditor eine Textdatei namens %1 mit einem Tipp pro Zeile an u
     <message>
         <source>&amp;Show Chemists at Startup</source>
         <translation>Chemiker beim &amp;Start</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::TitrationWindow</name>
+    <message>
+        <source>Enter a number of zero or more for the tolerance.</source>
+        <translation>Gib für die Toleranz eine Zahl von null oder mehr ein.</translation>
+    </message>
+    <message>
+        <source>Enter a dilution factor above zero, or leave it empty for none.</source>
+        <translation>Gib einen Verdünnungsfaktor über null ein, oder lass das Feld leer, wenn nicht verdünnt wurde.</translation>
+    </message>
+    <message>
+        <source>Enter each apparatus uncertainty as a number of zero or more.</source>
+        <translation>Gib jede Messunsicherheit der Geräte als Zahl von null oder mehr ein.</translation>
+    </message>
+    <message>
+        <source>%1: titrant to analyte %2 : %3</source>
+        <translation>%1: Maßlösung zu Probelösung %2 : %3</translation>
+    </message>
+    <message>
+        <source>Concordant titres: %1 %2</source>
+        <translation>Übereinstimmende Verbrauchswerte: %1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Mean titre: %1 %2</source>
+        <translation>Mittlerer Verbrauch: %1 %2</translation>
+    </message>
+    <message>
+        <source>Concentration of the analyte: %1 %2</source>
+        <translation>Konzentration der Probelösung: %1 %2</translation>
+    </message>
+    <message>
+        <source>Concentration of %1: %2 %3</source>
+        <translation>Konzentration von %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Mass concentration: %1 %2</source>
+        <translation>Massenkonzentration: %1 %2</translation>
+    </message>
+    <message>
+        <source>Percentage uncertainty: %1 %</source>
+        <translation>Prozentuale Unsicherheit: %1 %</translation>
+    </message>
+    <message>
+        <source>%1: concordant</source>
+        <translation>%1: übereinstimmend</translation>
+    </message>
+    <message>
+        <source>Concordant</source>
+        <translation>Übereinstimmend</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>End point of your readings: %1 %2 at pH %3, where dpH/dV is largest</source>
+        <translation>Endpunkt deiner Messwerte: %1 %2 bei pH %3, wo dpH/dV am größten ist</translation>
+    </message>
+    <message>
+        <source>Load meter readings</source>
+        <translation>Messwerte des pH-Meters laden</translation>
+    </message>
+    <message>
+        <source>Readings (*.csv *.txt);;All files (*)</source>
+        <translation>Messwerte (*.csv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Titration</source>
+        <translation>Titration</translation>
+    </message>
+    <message>
+        <source>&amp;Results</source>
+        <translation>&amp;Ergebnisse</translation>
+    </message>
+    <message>
+        <source>pH c&amp;urve</source>
+        <translation>p&amp;H-Kurve</translation>
+    </message>
+    <message>
+        <source>Ru&amp;ns: the burette readings, or the titre alone</source>
+        <translation>Titrations&amp;durchgänge: die Ablesungen an der Bürette oder nur der Verbrauch</translation>
+    </message>
+    <message>
+        <source>Initial /%1</source>
+        <translation>Anfang /%1</translation>
+    </message>
+    <message>
+        <source>Final /%1</source>
+        <translation>Ende /%1</translation>
+    </message>
+    <message>
+        <source>Titre /%1</source>
+        <translation>Verbrauch /%1</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>The burette reading before the run</source>
+        <translation>Die Ablesung an der Bürette vor dem Durchgang</translation>
+    </message>
+    <message>
+        <source>The burette reading after the run</source>
+        <translation>Die Ablesung an der Bürette nach dem Durchgang</translation>
+    </message>
+    <message>
+        <source>The titre alone, where the readings are not given</source>
+        <translation>Nur der Verbrauch, wenn die Ablesungen fehlen</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Durchgänge</translation>
+    </message>
+    <message>
+        <source>Roug&amp;h run:</source>
+        <translation>Vor&amp;titration:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>T&amp;olerance /%1:</source>
+        <translation>T&amp;oleranz /%1:</translation>
+    </message>
+    <message>
+        <source>The titrant in the burette</source>
+        <translation>Die Maßlösung in der Bürette</translation>
+    </message>
+    <message>
+        <source>&amp;Known concentration</source>
+        <translation>Be&amp;kannte Konzentration</translation>
+    </message>
+    <message>
+        <source>Concentration /%1:</source>
+        <translation>Konzentration /%1:</translation>
+    </message>
+    <message>
+        <source>Made up from a primary &amp;standard</source>
+        <translation>Aus einer &amp;Urtitersubstanz hergestellt</translation>
+    </message>
+    <message>
+        <source>&amp;Mass weighed /g:</source>
+        <translation>Ein&amp;waage /g:</translation>
+    </message>
+    <message>
+        <source>&amp;Formula of the standard:</source>
+        <translation>&amp;Formel der Urtitersubstanz:</translation>
+    </message>
+    <message>
+        <source>such as Na2CO3</source>
+        <translation>etwa Na2CO3</translation>
+    </message>
+    <message>
+        <source>Flask &amp;volume /%1:</source>
+        <translation>Messkolben-&amp;Volumen /%1:</translation>
+    </message>
+    <message>
+        <source>&amp;Aliquot of the analyte /%1:</source>
+        <translation>&amp;Aliquot der Probelösung /%1:</translation>
+    </message>
+    <message>
+        <source>&amp;Dilution factor:</source>
+        <translation>Verdü&amp;nnungsfaktor:</translation>
+    </message>
+    <message>
+        <source>1, none</source>
+        <translation>1, keine</translation>
+    </message>
+    <message>
+        <source>Analyte&apos;s formula, for &amp;g %1:</source>
+        <translation>Formel der Probelösung, für &amp;g %1:</translation>
+    </message>
+    <message>
+        <source>optional, such as H2SO4</source>
+        <translation>optional, etwa H2SO4</translation>
+    </message>
+    <message>
+        <source>Mole ratio, titrant : analyte</source>
+        <translation>Stoffmengenverhältnis, Maßlösung : Probelösung</translation>
+    </message>
+    <message>
+        <source>T&amp;yped:</source>
+        <translation>E&amp;ingegeben:</translation>
+    </message>
+    <message>
+        <source>Mole ratio</source>
+        <translation>Stoffmengenverhältnis</translation>
+    </message>
+    <message>
+        <source>From a balanced &amp;equation:</source>
+        <translation>Aus einer au&amp;sgeglichenen Gleichung:</translation>
+    </message>
+    <message>
+        <source>such as H2SO4 + NaOH -&gt; Na2SO4 + H2O</source>
+        <translation>etwa H2SO4 + NaOH -&gt; Na2SO4 + H2O</translation>
+    </message>
+    <message>
+        <source>Equation</source>
+        <translation>Gleichung</translation>
+    </message>
+    <message>
+        <source>T&amp;itrant:</source>
+        <translation>&amp;Maßlösung:</translation>
+    </message>
+    <message>
+        <source>Ana&amp;lyte:</source>
+        <translation>Probe&amp;lösung:</translation>
+    </message>
+    <message>
+        <source>Apparatus uncertainties</source>
+        <translation>Messunsicherheiten der Geräte</translation>
+    </message>
+    <message>
+        <source>&amp;Burette, each reading ± %1:</source>
+        <translation>&amp;Bürette, jede Ablesung ± %1:</translation>
+    </message>
+    <message>
+        <source>&amp;Pipette ± %1:</source>
+        <translation>&amp;Pipette ± %1:</translation>
+    </message>
+    <message>
+        <source>Balance, each reading ± g:</source>
+        <translation>Waage, jede Ablesung ± g:</translation>
+    </message>
+    <message>
+        <source>Volumetric flask ± %1:</source>
+        <translation>Messkolben ± %1:</translation>
+    </message>
+    <message>
+        <source>&amp;Working:</source>
+        <translation>&amp;Rechenweg:</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Rechenweg</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>&amp;Copy result and working</source>
+        <translation>Ergebnis und Re&amp;chenweg kopieren</translation>
+    </message>
+    <message>
+        <source>Convention: %1. Titres agree within %2 %3.</source>
+        <translation>Konvention: %1. Verbrauchswerte stimmen auf %2 %3 überein.</translation>
+    </message>
+    <message>
+        <source>&amp;Flask holds:</source>
+        <translation>Im &amp;Kolben ist:</translation>
+    </message>
+    <message>
+        <source>an acid</source>
+        <translation>eine Säure</translation>
+    </message>
+    <message>
+        <source>a base</source>
+        <translation>eine Base</translation>
+    </message>
+    <message>
+        <source>The titrant is of the other kind: a base for an acid, an acid for a base</source>
+        <translation>Die Maßlösung ist von der anderen Art: eine Base für eine Säure, eine Säure für eine Base</translation>
+    </message>
+    <message>
+        <source>C&amp;oncentration /mol dm⁻³:</source>
+        <translation>K&amp;onzentration /mol dm⁻³:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume /cm³:</source>
+        <translation>&amp;Volumen /cm³:</translation>
+    </message>
+    <message>
+        <source>p&amp;Ka values:</source>
+        <translation>pK&amp;s-Werte:</translation>
+    </message>
+    <message>
+        <source>none: strong; up to three, such as 2.15; 7.21; 12.32</source>
+        <translation>keine: stark; bis zu drei, etwa 2.15; 7.21; 12.32</translation>
+    </message>
+    <message>
+        <source>A base is given by the pKa values of its conjugate acid: ammonia 9.25</source>
+        <translation>Eine Base wird durch die pKs-Werte ihrer korrespondierenden Säure angegeben: Ammoniak 9.25</translation>
+    </message>
+    <message>
+        <source>&amp;Titrant /mol dm⁻³:</source>
+        <translation>&amp;Maßlösung /mol dm⁻³:</translation>
+    </message>
+    <message>
+        <source>Titrant&apos;s pKa (&amp;weak only):</source>
+        <translation>pKs der Maßlösung (nur sch&amp;wach):</translation>
+    </message>
+    <message>
+        <source>none: strong</source>
+        <translation>keiner: stark</translation>
+    </message>
+    <message>
+        <source>Add an i&amp;ndicator: its name and colour change range</source>
+        <translation>I&amp;ndikator hinzufügen: sein Name und Umschlagbereich</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>from pH</source>
+        <translation>von pH</translation>
+    </message>
+    <message>
+        <source>to pH</source>
+        <translation>bis pH</translation>
+    </message>
+    <message>
+        <source>Colour change from pH</source>
+        <translation>Farbumschlag ab pH</translation>
+    </message>
+    <message>
+        <source>Colour change to pH</source>
+        <translation>Farbumschlag bis pH</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>Hin&amp;zufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Points read off the curve:</source>
+        <translation>An der Kurve &amp;abgelesene Punkte:</translation>
+    </message>
+    <message>
+        <source>Your &amp;meter readings: volume and pH, one pair a line</source>
+        <translation>Deine Messwer&amp;te: Volumen und pH, ein Paar pro Zeile</translation>
+    </message>
+    <message>
+        <source>&amp;Load CSV...</source>
+        <translation>CSV &amp;laden...</translation>
+    </message>
+    <message>
+        <source>pH curve</source>
+        <translation>pH-Kurve</translation>
+    </message>
+    <message>
+        <source>dpH/dV</source>
+        <translation>dpH/dV</translation>
     </message>
 </context>
 <context>

@@ -220,24 +220,6 @@
         <translation>--molar-volume necesita un número mayor que 0 en dm3 por mol, como 24.0, no «%1»</translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
-               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
-               | --table-csv FILE | --balance EQUATION
-               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
-                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
-               | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Uso: titrava [--molar-mass [--convention NOMBRE] FÓRMULA...
-             | --plot ENCABEZADO --element SÍMBOLO [--png ARCHIVO] [--svg ARCHIVO] [--csv ARCHIVO]
-             | --table-csv ARCHIVO | --balance ECUACIÓN
-             | --react ECUACIÓN [--given ESPECIE=CANTIDAD]... [--product ESPECIE]
-               [--actual MASA] [--convention NOMBRE] [--molar-volume DM3]
-             | --version | --help]
-Una calculadora de química para los ordenadores del centro. Sin opciones, abre sus ventanas.
-</translation>
-    </message>
-    <message>
         <source>  --convention NAME        calculate with the masses and rounding of this exam
                            convention (iupac, school-whole, school-one-decimal or a
                            school&apos;s own), given after the mode and before its
@@ -282,6 +264,175 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>--convention goes after the mode it is for, as in: titrava --molar-mass --convention school-whole CuSO4</source>
         <translation>--convention va después del modo al que se aplica, como en: titrava --molar-mass --convention school-whole CuSO4</translation>
+    </message>
+    <message>
+        <source>--titration-curve needs acid or base: what the flask holds</source>
+        <translation>--titration-curve necesita acid o base: lo que contiene el matraz</translation>
+    </message>
+    <message>
+        <source>--titration-curve needs %1</source>
+        <translation>--titration-curve necesita %1</translation>
+    </message>
+    <message>
+        <source>--at needs volumes added, such as 0,25,50</source>
+        <translation>--at necesita volúmenes añadidos, como 0,25,50</translation>
+    </message>
+    <message>
+        <source>pH at %1 %2 added: %3</source>
+        <translation>pH con %1 %2 añadidos: %3</translation>
+    </message>
+    <message>
+        <source>--titration-result needs --titres T1,T2,..., the titres in cm3</source>
+        <translation>--titration-result necesita --titres T1,T2,..., los volúmenes gastados en cm3</translation>
+    </message>
+    <message>
+        <source>--titration-result needs %1</source>
+        <translation>--titration-result necesita %1</translation>
+    </message>
+    <message>
+        <source>--rough needs the number of the rough run, such as 1, not &quot;%1&quot;</source>
+        <translation>--rough necesita el número de la valoración aproximada, como 1, no «%1»</translation>
+    </message>
+    <message>
+        <source>--tolerance needs a volume of zero or more in cm3, such as 0.10, not &quot;%1&quot;</source>
+        <translation>--tolerance necesita un volumen de cero o más en cm3, como 0.10, no «%1»</translation>
+    </message>
+    <message>
+        <source>--titration-result needs either --ratio A:B or --equation with --titrant and --analyte</source>
+        <translation>--titration-result necesita --ratio A:B o bien --equation con --titrant y --analyte</translation>
+    </message>
+    <message>
+        <source>--equation needs --titrant SPECIES and --analyte SPECIES, the two that react in the titration</source>
+        <translation>--equation necesita --titrant ESPECIE y --analyte ESPECIE, las dos especies que reaccionan en la valoración</translation>
+    </message>
+    <message>
+        <source>Concordant titres: %1 %2</source>
+        <translation>Volúmenes concordantes: %1 %2</translation>
+    </message>
+    <message>
+        <source>Mean titre: %1 %2</source>
+        <translation>Volumen medio: %1 %2</translation>
+    </message>
+    <message>
+        <source>Concentration of the analyte: %1 %2</source>
+        <translation>Concentración del analito: %1 %2</translation>
+    </message>
+    <message>
+        <source>Mass concentration of the analyte: %1 %2</source>
+        <translation>Concentración en masa del analito: %1 %2</translation>
+    </message>
+    <message>
+        <source>Percentage uncertainty: %1 %</source>
+        <translation>Incertidumbre porcentual: %1 %</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --periodic-table --colour-by WHAT [--temperature K] [--log]
+                 [--svg FILE] [--png FILE]
+               | --titration-curve acid|base --concentration C --volume V
+                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
+               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                 --titrant-concentration C --aliquot V
+                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
+                 [--analyte-formula F] [--convention NAME]
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Uso: titrava [--molar-mass [--convention NOMBRE] FÓRMULA...
+             | --plot ENCABEZADO --element SÍMBOLO [--png ARCHIVO] [--svg ARCHIVO] [--csv ARCHIVO]
+             | --table-csv ARCHIVO | --balance ECUACIÓN
+             | --react ECUACIÓN [--given ESPECIE=CANTIDAD]... [--product ESPECIE]
+               [--actual MASA] [--convention NOMBRE] [--molar-volume DM3]
+             | --periodic-table --colour-by CRITERIO [--temperature K] [--log]
+               [--svg ARCHIVO] [--png ARCHIVO]
+             | --titration-curve acid|base --concentration C --volume V
+               [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+               [--at V1,V2,...] [--csv ARCHIVO] [--png ARCHIVO] [--svg ARCHIVO]
+             | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+               --titrant-concentration C --aliquot V
+               (--ratio A:B | --equation ECUACIÓN --titrant ESPECIE --analyte ESPECIE)
+               [--analyte-formula F] [--convention NOMBRE]
+             | --version | --help]
+Una calculadora de química para los ordenadores del centro. Sin opciones, abre sus ventanas.
+</translation>
+    </message>
+    <message>
+        <source>  --periodic-table         draw the periodic table with its legend, coloured by WHAT
+                           (--colour-by): category, block, state (of matter at the
+                           --temperature in kelvin, 298.15 if not given) or a heading
+                           as --plot takes it, on a logarithmic scale with --log; write
+                           it as an image (--png, --svg), or without one list each
+                           element&apos;s atomic number, symbol and value
+</source>
+        <translation>  --periodic-table         dibuja la tabla periódica con su leyenda, coloreada
+                           según CRITERIO (--colour-by): category (categoría),
+                           block (bloque), state (estado de agregación a la
+                           --temperature en kelvin, 298.15 si no se indica) o un
+                           encabezado como lo toma --plot, en escala logarítmica
+                           con --log; la escribe como imagen (--png, --svg) o,
+                           sin imagen, lista el número atómico, el símbolo y el
+                           valor de cada elemento
+</translation>
+    </message>
+    <message>
+        <source>  --titration-curve acid|base
+                           compute the pH curve of an acid or a base in the flask,
+                           --concentration C mol/dm3 and --volume V cm3, titrated
+                           with --titrant-concentration C2 mol/dm3 of the other kind;
+                           --pka gives the acid&apos;s pKa values (a base&apos;s: those of its
+                           conjugate acid, ammonia 9.25), --titrant-pka a weak
+                           titrant&apos;s (without them: strong). Prints the equivalence
+                           and half-equivalence points and buffer regions, and the pH
+                           at each volume of --at; --csv writes &quot;Volume added /cm3,pH&quot;
+                           (the volumes of --at, else the whole curve), --png and
+                           --svg the chart. Numbers with the point, as 0.1 or 1e-7
+</source>
+        <translation>  --titration-curve acid|base
+                           calcula la curva de pH de un ácido o una base en el
+                           matraz, --concentration C mol/dm3 y --volume V cm3,
+                           valorado con --titrant-concentration C2 mol/dm3 del
+                           otro tipo; --pka da los valores de pKa del ácido
+                           (para una base, los de su ácido conjugado, amoniaco
+                           9.25), --titrant-pka el de un valorante débil (sin
+                           ellos: fuerte). Muestra los puntos de equivalencia y
+                           de semiequivalencia, las zonas tampón y el pH en cada
+                           volumen de --at; --csv escribe &quot;Volume added /cm3,pH&quot;
+                           (los volúmenes de --at o, si no, toda la curva),
+                           --png y --svg la gráfica. Números con punto, como 0.1
+                           o 1e-7
+</translation>
+    </message>
+    <message>
+        <source>  --titration-result       work out the analyte&apos;s concentration from the titres
+                           (--titres 24.50,24.60,24.55 in cm3; --rough N marks run N
+                           rough; --tolerance within which titres agree, else the
+                           convention&apos;s), the titrant&apos;s concentration in mol/dm3, the
+                           aliquot in cm3 and the mole ratio titrant:analyte, typed
+                           (--ratio 1:2) or from a balanced equation (--equation
+                           &quot;H2SO4 + NaOH -&gt; Na2SO4 + H2O&quot; --titrant NaOH --analyte
+                           H2SO4); --analyte-formula adds g/dm3. Prints the concordant
+                           titres, the mean titre, the concentration, the percentage
+                           uncertainty and the working; status 1 when no two agree
+</source>
+        <translation>  --titration-result       calcula la concentración del analito a partir de los
+                           volúmenes gastados (--titres 24.50,24.60,24.55 en
+                           cm3; --rough N marca el ensayo N como aproximado;
+                           --tolerance el margen en que concuerdan los
+                           volúmenes, si no, el de la convención), la
+                           concentración del valorante en mol/dm3, la alícuota
+                           en cm3 y la relación molar valorante:analito, escrita
+                           (--ratio 1:2) o sacada de una ecuación ajustada
+                           (--equation &quot;H2SO4 + NaOH -&gt; Na2SO4 + H2O&quot; --titrant
+                           NaOH --analyte H2SO4); --analyte-formula añade g/dm3.
+                           Muestra los volúmenes concordantes, el volumen medio,
+                           la concentración, la incertidumbre porcentual y el
+                           desarrollo; estado 1 si no concuerdan dos
+</translation>
     </message>
 </context>
 <context>
@@ -451,6 +602,55 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>Unknown properties</source>
         <translation>Propiedades desconocidas</translation>
+    </message>
+</context>
+<context>
+    <name>ElementDetails</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a value, then the same in another unit</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>sin valor</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>element name and symbol</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Atomic number</source>
+        <translation>Número atómico</translation>
+    </message>
+    <message>
+        <source>English name</source>
+        <translation>Nombre en inglés</translation>
+    </message>
+    <message>
+        <source>Atomic mass</source>
+        <translation>Masa atómica</translation>
+    </message>
+    <message>
+        <source>%1 u (molar mass %1 g mol⁻¹)</source>
+        <translation>%1 u (masa molar %1 g mol⁻¹)</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloque</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>State at %1 K</source>
+        <translation>Estado a %1 K</translation>
+    </message>
+    <message>
+        <source>not known to the program</source>
+        <translation>desconocido para el programa</translation>
     </message>
 </context>
 <context>
@@ -668,6 +868,25 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>&quot;%1&quot; stands more than once in the equation; add its state symbol to say which one is meant.</source>
         <translation>«%1» aparece más de una vez en la ecuación; añade su símbolo de estado para indicar cuál es.</translation>
+    </message>
+</context>
+<context>
+    <name>ExplorerColouring</name>
+    <message>
+        <source>&quot;%1&quot; holds words, not numbers to colour by.</source>
+        <translation>«%1» contiene palabras, no números con los que colorear.</translation>
+    </message>
+</context>
+<context>
+    <name>ExplorerTable</name>
+    <message>
+        <source>Atomic number</source>
+        <translation>Número atómico</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a property and its unit</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1346,65 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     </message>
 </context>
 <context>
+    <name>PropertySource</name>
+    <message>
+        <source>IUPAC standard atomic weights (CIAAW 2021), via bodr</source>
+        <translation>Pesos atómicos estándar de la IUPAC (CIAAW 2021), vía bodr</translation>
+    </message>
+    <message>
+        <source>IUPAC, via bodr and pymatgen</source>
+        <translation>IUPAC, vía bodr y pymatgen</translation>
+    </message>
+    <message>
+        <source>Pauling 1960 and Allred 1961, via bodr</source>
+        <translation>Pauling 1960 y Allred 1961, vía bodr</translation>
+    </message>
+    <message>
+        <source>NIST Atomic Spectra Database, via pymatgen</source>
+        <translation>NIST Atomic Spectra Database, vía pymatgen</translation>
+    </message>
+    <message>
+        <source>Andersen, Haugen and Hotop, J. Phys. Chem. Ref. Data 28 (1999), via bodr</source>
+        <translation>Andersen, Haugen y Hotop, J. Phys. Chem. Ref. Data 28 (1999), vía bodr</translation>
+    </message>
+    <message>
+        <source>Cordero et al., Dalton Trans. 2008, via periodictable</source>
+        <translation>Cordero et al., Dalton Trans. 2008, vía periodictable</translation>
+    </message>
+    <message>
+        <source>Bondi 1964 and Batsanov 2001, via bodr</source>
+        <translation>Bondi 1964 y Batsanov 2001, vía bodr</translation>
+    </message>
+    <message>
+        <source>WebElements, via pymatgen</source>
+        <translation>WebElements, vía pymatgen</translation>
+    </message>
+    <message>
+        <source>CRC Handbook, 80th edition (1999), via periodictable</source>
+        <translation>CRC Handbook, 80.ª edición (1999), vía periodictable</translation>
+    </message>
+    <message>
+        <source>bodr</source>
+        <translation>bodr</translation>
+    </message>
+    <message>
+        <source>NIST Atomic Weights and Isotopic Compositions, via periodictable</source>
+        <translation>NIST Atomic Weights and Isotopic Compositions, vía periodictable</translation>
+    </message>
+    <message>
+        <source>electron configurations of bodr and pymatgen</source>
+        <translation>configuraciones electrónicas de bodr y pymatgen</translation>
+    </message>
+    <message>
+        <source>element families of bodr</source>
+        <translation>familias de elementos de bodr</translation>
+    </message>
+    <message>
+        <source>the 18-column table, by atomic number</source>
+        <translation>la tabla de 18 columnas, por número atómico</translation>
+    </message>
+</context>
+<context>
     <name>ReactingQuantities</name>
     <message>
         <source>The molar volume must be more than zero.</source>
@@ -1390,6 +1668,21 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <source>%1, %2, %3</source>
         <comment>element name, atomic number, value</comment>
         <translation>%1, %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>TablePicture</name>
+    <message>
+        <source>%1, logarithmic scale</source>
+        <translation>%1, escala logarítmica</translation>
+    </message>
+    <message>
+        <source>%1 (%2), logarithmic scale</source>
+        <translation>%1 (%2), escala logarítmica</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1776,6 +2069,26 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <source>Run %1 (%2) differs from run %3 (%4) by more than %5.</source>
         <translation>El ensayo %1 (%2) se diferencia del ensayo %3 (%4) en más de %5.</translation>
     </message>
+    <message>
+        <source>The molar mass of %1 cannot be worked out: %2.</source>
+        <translation>La masa molar de %1 no se puede calcular: %2.</translation>
+    </message>
+    <message>
+        <source>The titrant and the analyte are the same species, %1.</source>
+        <translation>El valorante y el analito son la misma especie, %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a reactant of the equation: the titrant and the analyte react.</source>
+        <translation>%1 no es un reactivo de la ecuación: el valorante y el analito reaccionan.</translation>
+    </message>
+    <message>
+        <source>The mole ratio %1:%2 has a term above %3.</source>
+        <translation>La relación molar %1:%2 tiene un término mayor que %3.</translation>
+    </message>
+    <message>
+        <source>the volumes added</source>
+        <translation>los volúmenes añadidos</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
@@ -2003,6 +2316,192 @@ No se pueden dibujar las gráficas; las propiedades de los elementos y los datos
     <message>
         <source>%1: images are written as .png or .svg files</source>
         <translation>%1: las imágenes se escriben como archivos .png o .svg</translation>
+    </message>
+    <message>
+        <source>No property begins with &quot;%1&quot;. Pick one from the list, or type its name as the list shows it.</source>
+        <translation>Ninguna propiedad empieza por «%1». Elige una de la lista o escribe su nombre tal como aparece en la lista.</translation>
+    </message>
+    <message>
+        <source>Pick a property from the list, then press Plot!</source>
+        <translation>Elige una propiedad de la lista y pulsa ¡Trazar!</translation>
+    </message>
+    <message>
+        <source>No property is called &quot;%1&quot;. Pick one from the list, then press Plot!</source>
+        <translation>Ninguna propiedad se llama «%1». Elige una de la lista y pulsa ¡Trazar!</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4</source>
+        <translation>%1: %2, %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::ElementExplorerWindow</name>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Archivo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save the table as CSV</source>
+        <translation>Guardar la tabla como CSV</translation>
+    </message>
+    <message>
+        <source>Propert&amp;y:</source>
+        <translation>&amp;Propiedad:</translation>
+    </message>
+    <message>
+        <source>&amp;For:</source>
+        <translation>P&amp;ara:</translation>
+    </message>
+    <message>
+        <source>All elements</source>
+        <translation>Todos los elementos</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Periodo %1</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Grupo %1</translation>
+    </message>
+    <message>
+        <source>Logarithmic a&amp;xis</source>
+        <translation>E&amp;je logarítmico</translation>
+    </message>
+    <message>
+        <source>Copy, save or pri&amp;nt</source>
+        <translation>Copiar, guardar o impr&amp;imir</translation>
+    </message>
+    <message>
+        <source>Trend chart</source>
+        <translation>Gráfica de tendencia</translation>
+    </message>
+    <message>
+        <source>Atomic number</source>
+        <translation>Número atómico</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n element(s)</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose an element to see all its properties: click it, or move to it with the arrow keys and press Enter.</source>
+        <translation>Elige un elemento para ver todas sus propiedades: haz clic en él o llega a él con las flechas y pulsa Intro.</translation>
+    </message>
+    <message>
+        <source>Where the values come from</source>
+        <translation>De dónde vienen los valores</translation>
+    </message>
+    <message>
+        <source>Each source, with its licence and how its values were taken, is listed in SOURCES.md among the program&apos;s documentation.</source>
+        <translation>Cada fuente, con su licencia y la forma en que se tomaron sus valores, aparece en SOURCES.md, en la documentación del programa.</translation>
+    </message>
+    <message>
+        <source>Element Explorer</source>
+        <translation>Explorador de elementos</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>Name, symbol or atomic number</source>
+        <translation>Nombre, símbolo o número atómico</translation>
+    </message>
+    <message>
+        <source>Colour &amp;by:</source>
+        <translation>&amp;Colorear por:</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloque</translation>
+    </message>
+    <message>
+        <source>State of matter</source>
+        <translation>Estado de agregación</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic scale</source>
+        <translation>Escala &amp;logarítmica</translation>
+    </message>
+    <message>
+        <source>&amp;Palette:</source>
+        <translation>Pal&amp;eta:</translation>
+    </message>
+    <message>
+        <source>Viridis</source>
+        <translation>Viridis</translation>
+    </message>
+    <message>
+        <source>Cividis</source>
+        <translation>Cividis</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature:</source>
+        <translation>Te&amp;mperatura:</translation>
+    </message>
+    <message>
+        <source>Temperature in kelvin</source>
+        <translation>Temperatura en kelvin</translation>
+    </message>
+    <message>
+        <source>Temperatures &amp;in:</source>
+        <translation>Temperat&amp;uras en:</translation>
+    </message>
+    <message>
+        <source>&amp;Energies in:</source>
+        <translation>Ene&amp;rgías en:</translation>
+    </message>
+    <message>
+        <source>Periodic t&amp;able</source>
+        <translation>&amp;Tabla periódica</translation>
+    </message>
+    <message>
+        <source>&amp;Data table</source>
+        <translation>Tabla de &amp;datos</translation>
+    </message>
+    <message>
+        <source>T&amp;rends</source>
+        <translation>Te&amp;ndencias</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Tabla periódica</translation>
+    </message>
+    <message>
+        <source>Details of the element</source>
+        <translation>Detalles del elemento</translation>
+    </message>
+    <message>
+        <source>&amp;Columns</source>
+        <translation>C&amp;olumnas</translation>
+    </message>
+    <message>
+        <source>Sort b&amp;y:</source>
+        <translation>Orden&amp;ar por:</translation>
+    </message>
+    <message>
+        <source>Descendin&amp;g</source>
+        <translation>De&amp;scendente</translation>
+    </message>
+    <message>
+        <source>C&amp;opy table</source>
+        <translation>Cop&amp;iar la tabla</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve as CSV...</source>
+        <translation>&amp;Guardar como CSV...</translation>
     </message>
 </context>
 <context>
@@ -2404,6 +2903,30 @@ No se pueden dibujar las gráficas; las propiedades de los elementos y los datos
         <source>&amp;Contents</source>
         <translation>&amp;Contenido</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ale&amp;jar</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>Element &amp;Explorer...</source>
+        <translation>E&amp;xplorador de elementos...</translation>
+    </message>
+    <message>
+        <source>&amp;Titration...</source>
+        <translation>&amp;Valoración...</translation>
+    </message>
 </context>
 <context>
     <name>titrava::PeriodicTableWindow</name>
@@ -2611,6 +3134,357 @@ Crea con un editor de textos un archivo de texto llamado %1 con un consejo por l
     <message>
         <source>&amp;Show Chemists at Startup</source>
         <translation>&amp;Químicos al iniciar</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::TitrationWindow</name>
+    <message>
+        <source>Enter a number of zero or more for the tolerance.</source>
+        <translation>Escribe un número de cero o más para la tolerancia.</translation>
+    </message>
+    <message>
+        <source>Enter a dilution factor above zero, or leave it empty for none.</source>
+        <translation>Escribe un factor de dilución mayor que cero, o déjalo vacío si no hay.</translation>
+    </message>
+    <message>
+        <source>Enter each apparatus uncertainty as a number of zero or more.</source>
+        <translation>Escribe cada incertidumbre del material como un número de cero o más.</translation>
+    </message>
+    <message>
+        <source>%1: titrant to analyte %2 : %3</source>
+        <translation>%1: valorante y analito %2 : %3</translation>
+    </message>
+    <message>
+        <source>Concordant titres: %1 %2</source>
+        <translation>Volúmenes concordantes: %1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Mean titre: %1 %2</source>
+        <translation>Volumen medio: %1 %2</translation>
+    </message>
+    <message>
+        <source>Concentration of the analyte: %1 %2</source>
+        <translation>Concentración del analito: %1 %2</translation>
+    </message>
+    <message>
+        <source>Concentration of %1: %2 %3</source>
+        <translation>Concentración de %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Mass concentration: %1 %2</source>
+        <translation>Concentración en masa: %1 %2</translation>
+    </message>
+    <message>
+        <source>Percentage uncertainty: %1 %</source>
+        <translation>Incertidumbre porcentual: %1 %</translation>
+    </message>
+    <message>
+        <source>%1: concordant</source>
+        <translation>%1: concordante</translation>
+    </message>
+    <message>
+        <source>Concordant</source>
+        <translation>Concordante</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>End point of your readings: %1 %2 at pH %3, where dpH/dV is largest</source>
+        <translation>Punto final de tus medidas: %1 %2 a pH %3, donde dpH/dV es máximo</translation>
+    </message>
+    <message>
+        <source>Load meter readings</source>
+        <translation>Cargar las medidas del pH-metro</translation>
+    </message>
+    <message>
+        <source>Readings (*.csv *.txt);;All files (*)</source>
+        <translation>Medidas (*.csv *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Titration</source>
+        <translation>Valoración</translation>
+    </message>
+    <message>
+        <source>&amp;Results</source>
+        <translation>&amp;Resultados</translation>
+    </message>
+    <message>
+        <source>pH c&amp;urve</source>
+        <translation>C&amp;urva de pH</translation>
+    </message>
+    <message>
+        <source>Ru&amp;ns: the burette readings, or the titre alone</source>
+        <translation>Ensa&amp;yos: las lecturas de la bureta, o solo el volumen gastado</translation>
+    </message>
+    <message>
+        <source>Initial /%1</source>
+        <translation>Inicial /%1</translation>
+    </message>
+    <message>
+        <source>Final /%1</source>
+        <translation>Final /%1</translation>
+    </message>
+    <message>
+        <source>Titre /%1</source>
+        <translation>Volumen gastado /%1</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>The burette reading before the run</source>
+        <translation>La lectura de la bureta antes del ensayo</translation>
+    </message>
+    <message>
+        <source>The burette reading after the run</source>
+        <translation>La lectura de la bureta después del ensayo</translation>
+    </message>
+    <message>
+        <source>The titre alone, where the readings are not given</source>
+        <translation>Solo el volumen gastado, cuando no se dan las lecturas</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Ensayos</translation>
+    </message>
+    <message>
+        <source>Roug&amp;h run:</source>
+        <translation>Valoración apro&amp;ximada:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>T&amp;olerance /%1:</source>
+        <translation>T&amp;olerancia /%1:</translation>
+    </message>
+    <message>
+        <source>The titrant in the burette</source>
+        <translation>El valorante en la bureta</translation>
+    </message>
+    <message>
+        <source>&amp;Known concentration</source>
+        <translation>Concentración &amp;conocida</translation>
+    </message>
+    <message>
+        <source>Concentration /%1:</source>
+        <translation>Concentración /%1:</translation>
+    </message>
+    <message>
+        <source>Made up from a primary &amp;standard</source>
+        <translation>Preparado a partir de un patrón &amp;primario</translation>
+    </message>
+    <message>
+        <source>&amp;Mass weighed /g:</source>
+        <translation>&amp;Masa pesada /g:</translation>
+    </message>
+    <message>
+        <source>&amp;Formula of the standard:</source>
+        <translation>&amp;Fórmula del patrón:</translation>
+    </message>
+    <message>
+        <source>such as Na2CO3</source>
+        <translation>como Na2CO3</translation>
+    </message>
+    <message>
+        <source>Flask &amp;volume /%1:</source>
+        <translation>&amp;Volumen del matraz /%1:</translation>
+    </message>
+    <message>
+        <source>&amp;Aliquot of the analyte /%1:</source>
+        <translation>&amp;Alícuota del analito /%1:</translation>
+    </message>
+    <message>
+        <source>&amp;Dilution factor:</source>
+        <translation>Factor de &amp;dilución:</translation>
+    </message>
+    <message>
+        <source>1, none</source>
+        <translation>1, ninguna</translation>
+    </message>
+    <message>
+        <source>Analyte&apos;s formula, for &amp;g %1:</source>
+        <translation>Fórmula del analito, para &amp;g %1:</translation>
+    </message>
+    <message>
+        <source>optional, such as H2SO4</source>
+        <translation>opcional, como H2SO4</translation>
+    </message>
+    <message>
+        <source>Mole ratio, titrant : analyte</source>
+        <translation>Relación molar, valorante : analito</translation>
+    </message>
+    <message>
+        <source>T&amp;yped:</source>
+        <translation>E&amp;scrita:</translation>
+    </message>
+    <message>
+        <source>Mole ratio</source>
+        <translation>Relación molar</translation>
+    </message>
+    <message>
+        <source>From a balanced &amp;equation:</source>
+        <translation>De una &amp;ecuación ajustada:</translation>
+    </message>
+    <message>
+        <source>such as H2SO4 + NaOH -&gt; Na2SO4 + H2O</source>
+        <translation>como H2SO4 + NaOH -&gt; Na2SO4 + H2O</translation>
+    </message>
+    <message>
+        <source>Equation</source>
+        <translation>Ecuación</translation>
+    </message>
+    <message>
+        <source>T&amp;itrant:</source>
+        <translation>Valora&amp;nte:</translation>
+    </message>
+    <message>
+        <source>Ana&amp;lyte:</source>
+        <translation>Ana&amp;lito:</translation>
+    </message>
+    <message>
+        <source>Apparatus uncertainties</source>
+        <translation>Incertidumbres del material</translation>
+    </message>
+    <message>
+        <source>&amp;Burette, each reading ± %1:</source>
+        <translation>&amp;Bureta, cada lectura ± %1:</translation>
+    </message>
+    <message>
+        <source>&amp;Pipette ± %1:</source>
+        <translation>Pipe&amp;ta ± %1:</translation>
+    </message>
+    <message>
+        <source>Balance, each reading ± g:</source>
+        <translation>Balanza, cada lectura ± g:</translation>
+    </message>
+    <message>
+        <source>Volumetric flask ± %1:</source>
+        <translation>Matraz aforado ± %1:</translation>
+    </message>
+    <message>
+        <source>&amp;Working:</source>
+        <translation>&amp;Desarrollo:</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Desarrollo</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>&amp;Copy result and working</source>
+        <translation>&amp;Copiar el resultado y el desarrollo</translation>
+    </message>
+    <message>
+        <source>Convention: %1. Titres agree within %2 %3.</source>
+        <translation>Convención: %1. Los volúmenes concuerdan dentro de %2 %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Flask holds:</source>
+        <translation>El matra&amp;z contiene:</translation>
+    </message>
+    <message>
+        <source>an acid</source>
+        <translation>un ácido</translation>
+    </message>
+    <message>
+        <source>a base</source>
+        <translation>una base</translation>
+    </message>
+    <message>
+        <source>The titrant is of the other kind: a base for an acid, an acid for a base</source>
+        <translation>El valorante es del otro tipo: una base para un ácido, un ácido para una base</translation>
+    </message>
+    <message>
+        <source>C&amp;oncentration /mol dm⁻³:</source>
+        <translation>C&amp;oncentración /mol dm⁻³:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume /cm³:</source>
+        <translation>&amp;Volumen /cm³:</translation>
+    </message>
+    <message>
+        <source>p&amp;Ka values:</source>
+        <translation>Valores de p&amp;Ka:</translation>
+    </message>
+    <message>
+        <source>none: strong; up to three, such as 2.15; 7.21; 12.32</source>
+        <translation>ninguno: fuerte; hasta tres, como 2.15; 7.21; 12.32</translation>
+    </message>
+    <message>
+        <source>A base is given by the pKa values of its conjugate acid: ammonia 9.25</source>
+        <translation>Una base se da con los valores de pKa de su ácido conjugado: amoniaco 9.25</translation>
+    </message>
+    <message>
+        <source>&amp;Titrant /mol dm⁻³:</source>
+        <translation>Valoran&amp;te /mol dm⁻³:</translation>
+    </message>
+    <message>
+        <source>Titrant&apos;s pKa (&amp;weak only):</source>
+        <translation>pKa del valorante (&amp;solo débil):</translation>
+    </message>
+    <message>
+        <source>none: strong</source>
+        <translation>ninguno: fuerte</translation>
+    </message>
+    <message>
+        <source>Add an i&amp;ndicator: its name and colour change range</source>
+        <translation>Añadir un i&amp;ndicador: su nombre y su intervalo de viraje</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>from pH</source>
+        <translation>desde pH</translation>
+    </message>
+    <message>
+        <source>to pH</source>
+        <translation>hasta pH</translation>
+    </message>
+    <message>
+        <source>Colour change from pH</source>
+        <translation>Viraje desde pH</translation>
+    </message>
+    <message>
+        <source>Colour change to pH</source>
+        <translation>Viraje hasta pH</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>Aña&amp;dir</translation>
+    </message>
+    <message>
+        <source>&amp;Points read off the curve:</source>
+        <translation>&amp;Puntos leídos en la curva:</translation>
+    </message>
+    <message>
+        <source>Your &amp;meter readings: volume and pH, one pair a line</source>
+        <translation>Tus &amp;medidas: volumen y pH, un par por línea</translation>
+    </message>
+    <message>
+        <source>&amp;Load CSV...</source>
+        <translation>Car&amp;gar CSV...</translation>
+    </message>
+    <message>
+        <source>pH curve</source>
+        <translation>Curva de pH</translation>
+    </message>
+    <message>
+        <source>dpH/dV</source>
+        <translation>dpH/dV</translation>
     </message>
 </context>
 <context>

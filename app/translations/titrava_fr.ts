@@ -220,24 +220,6 @@
         <translation>--molar-volume a besoin d&apos;un nombre supérieur à 0 en dm3 par mol, comme 24.0, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
-               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
-               | --table-csv FILE | --balance EQUATION
-               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
-                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
-               | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Usage : titrava [--molar-mass [--convention NOM] FORMULE...
-                | --plot INTITULÉ --element SYMBOLE [--png FICHIER] [--svg FICHIER] [--csv FICHIER]
-                | --table-csv FICHIER | --balance ÉQUATION
-                | --react ÉQUATION [--given ESPÈCE=QUANTITÉ]... [--product ESPÈCE]
-                  [--actual MASSE] [--convention NOM] [--molar-volume DM3]
-                | --version | --help]
-Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, elle ouvre ses fenêtres.
-</translation>
-    </message>
-    <message>
         <source>  --convention NAME        calculate with the masses and rounding of this exam
                            convention (iupac, school-whole, school-one-decimal or a
                            school&apos;s own), given after the mode and before its
@@ -282,6 +264,177 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>--convention goes after the mode it is for, as in: titrava --molar-mass --convention school-whole CuSO4</source>
         <translation>--convention se place après le mode auquel il s&apos;applique, comme dans&#xa0;: titrava --molar-mass --convention school-whole CuSO4</translation>
+    </message>
+    <message>
+        <source>--titration-curve needs acid or base: what the flask holds</source>
+        <translation>--titration-curve a besoin de acid ou base&#xa0;: ce que contient le bécher</translation>
+    </message>
+    <message>
+        <source>--titration-curve needs %1</source>
+        <translation>--titration-curve a besoin de %1</translation>
+    </message>
+    <message>
+        <source>--at needs volumes added, such as 0,25,50</source>
+        <translation>--at a besoin des volumes versés, comme 0,25,50</translation>
+    </message>
+    <message>
+        <source>pH at %1 %2 added: %3</source>
+        <translation>pH après %1 %2 versés&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>--titration-result needs --titres T1,T2,..., the titres in cm3</source>
+        <translation>--titration-result a besoin de --titres T1,T2,..., les volumes versés en cm3</translation>
+    </message>
+    <message>
+        <source>--titration-result needs %1</source>
+        <translation>--titration-result a besoin de %1</translation>
+    </message>
+    <message>
+        <source>--rough needs the number of the rough run, such as 1, not &quot;%1&quot;</source>
+        <translation>--rough a besoin du numéro de l&apos;essai rapide, comme 1, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--tolerance needs a volume of zero or more in cm3, such as 0.10, not &quot;%1&quot;</source>
+        <translation>--tolerance a besoin d&apos;un volume nul ou positif en cm3, comme 0.10, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--titration-result needs either --ratio A:B or --equation with --titrant and --analyte</source>
+        <translation>--titration-result a besoin soit de --ratio A:B, soit de --equation avec --titrant et --analyte</translation>
+    </message>
+    <message>
+        <source>--equation needs --titrant SPECIES and --analyte SPECIES, the two that react in the titration</source>
+        <translation>--equation a besoin de --titrant ESPÈCE et --analyte ESPÈCE, les deux espèces qui réagissent lors du titrage</translation>
+    </message>
+    <message>
+        <source>Concordant titres: %1 %2</source>
+        <translation>Volumes concordants&#xa0;: %1 %2</translation>
+    </message>
+    <message>
+        <source>Mean titre: %1 %2</source>
+        <translation>Volume moyen&#xa0;: %1 %2</translation>
+    </message>
+    <message>
+        <source>Concentration of the analyte: %1 %2</source>
+        <translation>Concentration de la solution titrée&#xa0;: %1 %2</translation>
+    </message>
+    <message>
+        <source>Mass concentration of the analyte: %1 %2</source>
+        <translation>Concentration en masse de la solution titrée&#xa0;: %1 %2</translation>
+    </message>
+    <message>
+        <source>Percentage uncertainty: %1 %</source>
+        <translation>Incertitude relative&#xa0;: %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --periodic-table --colour-by WHAT [--temperature K] [--log]
+                 [--svg FILE] [--png FILE]
+               | --titration-curve acid|base --concentration C --volume V
+                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
+               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                 --titrant-concentration C --aliquot V
+                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
+                 [--analyte-formula F] [--convention NAME]
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Usage : titrava [--molar-mass [--convention NOM] FORMULE...
+                | --plot INTITULÉ --element SYMBOLE [--png FICHIER] [--svg FICHIER] [--csv FICHIER]
+                | --table-csv FICHIER | --balance ÉQUATION
+                | --react ÉQUATION [--given ESPÈCE=QUANTITÉ]... [--product ESPÈCE]
+                  [--actual MASSE] [--convention NOM] [--molar-volume DM3]
+                | --periodic-table --colour-by CRITÈRE [--temperature K] [--log]
+                  [--svg FICHIER] [--png FICHIER]
+                | --titration-curve acid|base --concentration C --volume V
+                  [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                  [--at V1,V2,...] [--csv FICHIER] [--png FICHIER] [--svg FICHIER]
+                | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                  --titrant-concentration C --aliquot V
+                  (--ratio A:B | --equation ÉQUATION --titrant ESPÈCE --analyte ESPÈCE)
+                  [--analyte-formula F] [--convention NOM]
+                | --version | --help]
+Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, elle ouvre ses fenêtres.
+</translation>
+    </message>
+    <message>
+        <source>  --periodic-table         draw the periodic table with its legend, coloured by WHAT
+                           (--colour-by): category, block, state (of matter at the
+                           --temperature in kelvin, 298.15 if not given) or a heading
+                           as --plot takes it, on a logarithmic scale with --log; write
+                           it as an image (--png, --svg), or without one list each
+                           element&apos;s atomic number, symbol and value
+</source>
+        <translation>  --periodic-table         dessine le tableau périodique avec sa légende, coloré
+                           selon CRITÈRE (--colour-by)&#xa0;: category (famille),
+                           block (bloc), state (état physique à la --temperature
+                           en kelvins, 298.15 si elle n&apos;est pas donnée) ou un
+                           intitulé comme --plot le prend, sur une échelle
+                           logarithmique avec --log&#xa0;; l&apos;écrit en image (--png,
+                           --svg), ou sans image liste pour chaque élément son
+                           numéro atomique, son symbole et sa valeur
+</translation>
+    </message>
+    <message>
+        <source>  --titration-curve acid|base
+                           compute the pH curve of an acid or a base in the flask,
+                           --concentration C mol/dm3 and --volume V cm3, titrated
+                           with --titrant-concentration C2 mol/dm3 of the other kind;
+                           --pka gives the acid&apos;s pKa values (a base&apos;s: those of its
+                           conjugate acid, ammonia 9.25), --titrant-pka a weak
+                           titrant&apos;s (without them: strong). Prints the equivalence
+                           and half-equivalence points and buffer regions, and the pH
+                           at each volume of --at; --csv writes &quot;Volume added /cm3,pH&quot;
+                           (the volumes of --at, else the whole curve), --png and
+                           --svg the chart. Numbers with the point, as 0.1 or 1e-7
+</source>
+        <translation>  --titration-curve acid|base
+                           calcule la courbe de pH d&apos;un acide ou d&apos;une base dans
+                           le bécher, --concentration C mol/dm3 et --volume V
+                           cm3, titré par --titrant-concentration C2 mol/dm3 de
+                           l&apos;autre type&#xa0;; --pka donne les pKa de l&apos;acide (pour
+                           une base&#xa0;: ceux de son acide conjugué, ammoniac
+                           9.25), --titrant-pka celui d&apos;un titrant faible (sans
+                           eux&#xa0;: fort). Affiche les points d&apos;équivalence et de
+                           demi-équivalence, les zones tampons et le pH à chaque
+                           volume de --at&#xa0;; --csv écrit &quot;Volume added /cm3,pH&quot;
+                           (les volumes de --at, sinon toute la courbe), --png
+                           et --svg le graphique. Nombres avec le point, comme
+                           0.1 ou 1e-7
+</translation>
+    </message>
+    <message>
+        <source>  --titration-result       work out the analyte&apos;s concentration from the titres
+                           (--titres 24.50,24.60,24.55 in cm3; --rough N marks run N
+                           rough; --tolerance within which titres agree, else the
+                           convention&apos;s), the titrant&apos;s concentration in mol/dm3, the
+                           aliquot in cm3 and the mole ratio titrant:analyte, typed
+                           (--ratio 1:2) or from a balanced equation (--equation
+                           &quot;H2SO4 + NaOH -&gt; Na2SO4 + H2O&quot; --titrant NaOH --analyte
+                           H2SO4); --analyte-formula adds g/dm3. Prints the concordant
+                           titres, the mean titre, the concentration, the percentage
+                           uncertainty and the working; status 1 when no two agree
+</source>
+        <translation>  --titration-result       calcule la concentration de l&apos;espèce titrée à partir
+                           des volumes versés (--titres 24.50,24.60,24.55 en
+                           cm3&#xa0;; --rough N marque l&apos;essai N comme essai rapide&#xa0;;
+                           --tolerance l&apos;écart dans lequel les volumes
+                           concordent, sinon celui de la convention), de la
+                           concentration de la solution titrante en mol/dm3, de
+                           la prise d&apos;essai en cm3 et du rapport molaire
+                           titrant:titré, saisi (--ratio 1:2) ou tiré d&apos;une
+                           équation équilibrée (--equation
+                           &quot;H2SO4 + NaOH -&gt; Na2SO4 + H2O&quot; --titrant NaOH
+                           --analyte H2SO4)&#xa0;; --analyte-formula ajoute les
+                           g/dm3. Affiche les volumes concordants, le volume
+                           moyen, la concentration, l&apos;incertitude relative et
+                           les calculs détaillés&#xa0;; code de sortie 1 si aucun
+                           couple ne concorde
+</translation>
     </message>
 </context>
 <context>
@@ -451,6 +604,55 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>Unknown properties</source>
         <translation>Propriétés inconnues</translation>
+    </message>
+</context>
+<context>
+    <name>ElementDetails</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a value, then the same in another unit</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>aucune valeur</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>element name and symbol</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Atomic number</source>
+        <translation>Numéro atomique</translation>
+    </message>
+    <message>
+        <source>English name</source>
+        <translation>Nom anglais</translation>
+    </message>
+    <message>
+        <source>Atomic mass</source>
+        <translation>Masse atomique</translation>
+    </message>
+    <message>
+        <source>%1 u (molar mass %1 g mol⁻¹)</source>
+        <translation>%1 u (masse molaire %1 g mol⁻¹)</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloc</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>State at %1 K</source>
+        <translation>État à %1 K</translation>
+    </message>
+    <message>
+        <source>not known to the program</source>
+        <translation>inconnu du programme</translation>
     </message>
 </context>
 <context>
@@ -668,6 +870,25 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>&quot;%1&quot; stands more than once in the equation; add its state symbol to say which one is meant.</source>
         <translation>«&#xa0;%1&#xa0;» figure plusieurs fois dans l&apos;équation&#xa0;; ajoute son symbole d&apos;état pour dire lequel est visé.</translation>
+    </message>
+</context>
+<context>
+    <name>ExplorerColouring</name>
+    <message>
+        <source>&quot;%1&quot; holds words, not numbers to colour by.</source>
+        <translation>«&#xa0;%1&#xa0;» contient des mots, pas des nombres qui permettent de colorer.</translation>
+    </message>
+</context>
+<context>
+    <name>ExplorerTable</name>
+    <message>
+        <source>Atomic number</source>
+        <translation>Numéro atomique</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a property and its unit</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1348,65 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     </message>
 </context>
 <context>
+    <name>PropertySource</name>
+    <message>
+        <source>IUPAC standard atomic weights (CIAAW 2021), via bodr</source>
+        <translation>Masses atomiques standard de l&apos;IUPAC (CIAAW 2021), via bodr</translation>
+    </message>
+    <message>
+        <source>IUPAC, via bodr and pymatgen</source>
+        <translation>IUPAC, via bodr et pymatgen</translation>
+    </message>
+    <message>
+        <source>Pauling 1960 and Allred 1961, via bodr</source>
+        <translation>Pauling 1960 et Allred 1961, via bodr</translation>
+    </message>
+    <message>
+        <source>NIST Atomic Spectra Database, via pymatgen</source>
+        <translation>NIST Atomic Spectra Database, via pymatgen</translation>
+    </message>
+    <message>
+        <source>Andersen, Haugen and Hotop, J. Phys. Chem. Ref. Data 28 (1999), via bodr</source>
+        <translation>Andersen, Haugen et Hotop, J. Phys. Chem. Ref. Data 28 (1999), via bodr</translation>
+    </message>
+    <message>
+        <source>Cordero et al., Dalton Trans. 2008, via periodictable</source>
+        <translation>Cordero et al., Dalton Trans. 2008, via periodictable</translation>
+    </message>
+    <message>
+        <source>Bondi 1964 and Batsanov 2001, via bodr</source>
+        <translation>Bondi 1964 et Batsanov 2001, via bodr</translation>
+    </message>
+    <message>
+        <source>WebElements, via pymatgen</source>
+        <translation>WebElements, via pymatgen</translation>
+    </message>
+    <message>
+        <source>CRC Handbook, 80th edition (1999), via periodictable</source>
+        <translation>CRC Handbook, 80e édition (1999), via periodictable</translation>
+    </message>
+    <message>
+        <source>bodr</source>
+        <translation>bodr</translation>
+    </message>
+    <message>
+        <source>NIST Atomic Weights and Isotopic Compositions, via periodictable</source>
+        <translation>NIST Atomic Weights and Isotopic Compositions, via periodictable</translation>
+    </message>
+    <message>
+        <source>electron configurations of bodr and pymatgen</source>
+        <translation>configurations électroniques de bodr et pymatgen</translation>
+    </message>
+    <message>
+        <source>element families of bodr</source>
+        <translation>familles d&apos;éléments de bodr</translation>
+    </message>
+    <message>
+        <source>the 18-column table, by atomic number</source>
+        <translation>le tableau à 18 colonnes, par numéro atomique</translation>
+    </message>
+</context>
+<context>
     <name>ReactingQuantities</name>
     <message>
         <source>The molar volume must be more than zero.</source>
@@ -1390,6 +1670,21 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
         <source>%1, %2, %3</source>
         <comment>element name, atomic number, value</comment>
         <translation>%1, %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>TablePicture</name>
+    <message>
+        <source>%1, logarithmic scale</source>
+        <translation>%1, échelle logarithmique</translation>
+    </message>
+    <message>
+        <source>%1 (%2), logarithmic scale</source>
+        <translation>%1 (%2), échelle logarithmique</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1776,6 +2071,26 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
         <source>Run %1 (%2) differs from run %3 (%4) by more than %5.</source>
         <translation>L&apos;essai %1 (%2) s&apos;écarte de l&apos;essai %3 (%4) de plus de %5.</translation>
     </message>
+    <message>
+        <source>The molar mass of %1 cannot be worked out: %2.</source>
+        <translation>La masse molaire de %1 ne peut pas être calculée&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The titrant and the analyte are the same species, %1.</source>
+        <translation>La solution titrante et la solution titrée sont la même espèce, %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a reactant of the equation: the titrant and the analyte react.</source>
+        <translation>%1 n&apos;est pas un réactif de l&apos;équation&#xa0;: la solution titrante et la solution titrée réagissent.</translation>
+    </message>
+    <message>
+        <source>The mole ratio %1:%2 has a term above %3.</source>
+        <translation>Le rapport molaire %1:%2 a un terme supérieur à %3.</translation>
+    </message>
+    <message>
+        <source>the volumes added</source>
+        <translation>les volumes versés</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
@@ -2003,6 +2318,192 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
     <message>
         <source>%1: images are written as .png or .svg files</source>
         <translation>%1&#xa0;: les images sont écrites en fichiers .png ou .svg</translation>
+    </message>
+    <message>
+        <source>No property begins with &quot;%1&quot;. Pick one from the list, or type its name as the list shows it.</source>
+        <translation>Aucune propriété ne commence par «&#xa0;%1&#xa0;». Choisis-en une dans la liste, ou tape son nom comme la liste l&apos;affiche.</translation>
+    </message>
+    <message>
+        <source>Pick a property from the list, then press Plot!</source>
+        <translation>Choisis une propriété dans la liste, puis appuie sur Tracer&#xa0;!</translation>
+    </message>
+    <message>
+        <source>No property is called &quot;%1&quot;. Pick one from the list, then press Plot!</source>
+        <translation>Aucune propriété ne s&apos;appelle «&#xa0;%1&#xa0;». Choisis-en une dans la liste, puis appuie sur Tracer&#xa0;!</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1&#xa0;: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4</source>
+        <translation>%1&#xa0;: %2, %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::ElementExplorerWindow</name>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save the table as CSV</source>
+        <translation>Enregistrer le tableau en CSV</translation>
+    </message>
+    <message>
+        <source>Propert&amp;y:</source>
+        <translation>&amp;Propriété&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;For:</source>
+        <translation>Po&amp;ur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>All elements</source>
+        <translation>Tous les éléments</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Période %1</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Groupe %1</translation>
+    </message>
+    <message>
+        <source>Logarithmic a&amp;xis</source>
+        <translation>A&amp;xe logarithmique</translation>
+    </message>
+    <message>
+        <source>Copy, save or pri&amp;nt</source>
+        <translation>Copier, enregistrer ou impr&amp;imer</translation>
+    </message>
+    <message>
+        <source>Trend chart</source>
+        <translation>Graphique de tendance</translation>
+    </message>
+    <message>
+        <source>Atomic number</source>
+        <translation>Numéro atomique</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n element(s)</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose an element to see all its properties: click it, or move to it with the arrow keys and press Enter.</source>
+        <translation>Choisis un élément pour voir toutes ses propriétés&#xa0;: clique dessus, ou déplace-toi jusqu&apos;à lui avec les flèches et appuie sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Where the values come from</source>
+        <translation>D&apos;où viennent les valeurs</translation>
+    </message>
+    <message>
+        <source>Each source, with its licence and how its values were taken, is listed in SOURCES.md among the program&apos;s documentation.</source>
+        <translation>Chaque source, avec sa licence et la façon dont ses valeurs ont été reprises, figure dans SOURCES.md parmi la documentation du programme.</translation>
+    </message>
+    <message>
+        <source>Element Explorer</source>
+        <translation>Explorateur d&apos;éléments</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Rechercher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Name, symbol or atomic number</source>
+        <translation>Nom, symbole ou numéro atomique</translation>
+    </message>
+    <message>
+        <source>Colour &amp;by:</source>
+        <translation>&amp;Colorer selon&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloc</translation>
+    </message>
+    <message>
+        <source>State of matter</source>
+        <translation>État physique</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic scale</source>
+        <translation>Échelle &amp;logarithmique</translation>
+    </message>
+    <message>
+        <source>&amp;Palette:</source>
+        <translation>P&amp;alette&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Viridis</source>
+        <translation>Viridis</translation>
+    </message>
+    <message>
+        <source>Cividis</source>
+        <translation>Cividis</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature:</source>
+        <translation>Te&amp;mpérature&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Temperature in kelvin</source>
+        <translation>Température en kelvins</translation>
+    </message>
+    <message>
+        <source>Temperatures &amp;in:</source>
+        <translation>Températures &amp;en&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Energies in:</source>
+        <translation>Éner&amp;gies en&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Periodic t&amp;able</source>
+        <translation>&amp;Tableau périodique</translation>
+    </message>
+    <message>
+        <source>&amp;Data table</source>
+        <translation>Tableau de &amp;données</translation>
+    </message>
+    <message>
+        <source>T&amp;rends</source>
+        <translation>Te&amp;ndances</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Tableau périodique</translation>
+    </message>
+    <message>
+        <source>Details of the element</source>
+        <translation>Détails de l&apos;élément</translation>
+    </message>
+    <message>
+        <source>&amp;Columns</source>
+        <translation>C&amp;olonnes</translation>
+    </message>
+    <message>
+        <source>Sort b&amp;y:</source>
+        <translation>Tr&amp;ier par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Descendin&amp;g</source>
+        <translation>Décroi&amp;ssant</translation>
+    </message>
+    <message>
+        <source>C&amp;opy table</source>
+        <translation>Copier le ta&amp;bleau</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve as CSV...</source>
+        <translation>Enregistrer en CS&amp;V...</translation>
     </message>
 </context>
 <context>
@@ -2404,6 +2905,30 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
         <source>&amp;Contents</source>
         <translation>&amp;Sommaire</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>Element &amp;Explorer...</source>
+        <translation>&amp;Explorateur d&apos;éléments...</translation>
+    </message>
+    <message>
+        <source>&amp;Titration...</source>
+        <translation>&amp;Titrage...</translation>
+    </message>
 </context>
 <context>
     <name>titrava::PeriodicTableWindow</name>
@@ -2611,6 +3136,357 @@ Crée avec un éditeur de texte un fichier texte nommé %1 contenant une astuce 
     <message>
         <source>&amp;Show Chemists at Startup</source>
         <translation>&amp;Chimistes au démarrage</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::TitrationWindow</name>
+    <message>
+        <source>Enter a number of zero or more for the tolerance.</source>
+        <translation>Saisis un nombre nul ou positif pour la tolérance.</translation>
+    </message>
+    <message>
+        <source>Enter a dilution factor above zero, or leave it empty for none.</source>
+        <translation>Saisis un facteur de dilution supérieur à zéro, ou laisse vide s&apos;il n&apos;y en a pas.</translation>
+    </message>
+    <message>
+        <source>Enter each apparatus uncertainty as a number of zero or more.</source>
+        <translation>Saisis chaque incertitude du matériel comme un nombre nul ou positif.</translation>
+    </message>
+    <message>
+        <source>%1: titrant to analyte %2 : %3</source>
+        <translation>%1&#xa0;: solution titrante et solution titrée %2&#xa0;:&#xa0;%3</translation>
+    </message>
+    <message>
+        <source>Concordant titres: %1 %2</source>
+        <translation>Volumes concordants&#xa0;: %1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Mean titre: %1 %2</source>
+        <translation>Volume moyen&#xa0;: %1 %2</translation>
+    </message>
+    <message>
+        <source>Concentration of the analyte: %1 %2</source>
+        <translation>Concentration de la solution titrée&#xa0;: %1 %2</translation>
+    </message>
+    <message>
+        <source>Concentration of %1: %2 %3</source>
+        <translation>Concentration de %1&#xa0;: %2 %3</translation>
+    </message>
+    <message>
+        <source>Mass concentration: %1 %2</source>
+        <translation>Concentration en masse&#xa0;: %1 %2</translation>
+    </message>
+    <message>
+        <source>Percentage uncertainty: %1 %</source>
+        <translation>Incertitude relative&#xa0;: %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1: concordant</source>
+        <translation>%1&#xa0;: concordant</translation>
+    </message>
+    <message>
+        <source>Concordant</source>
+        <translation>Concordant</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>End point of your readings: %1 %2 at pH %3, where dpH/dV is largest</source>
+        <translation>Équivalence d&apos;après tes mesures&#xa0;: %1 %2 à pH %3, là où dpH/dV est le plus grand</translation>
+    </message>
+    <message>
+        <source>Load meter readings</source>
+        <translation>Charger les mesures du pH-mètre</translation>
+    </message>
+    <message>
+        <source>Readings (*.csv *.txt);;All files (*)</source>
+        <translation>Mesures (*.csv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Titration</source>
+        <translation>Titrage</translation>
+    </message>
+    <message>
+        <source>&amp;Results</source>
+        <translation>&amp;Résultats</translation>
+    </message>
+    <message>
+        <source>pH c&amp;urve</source>
+        <translation>Courbe de p&amp;H</translation>
+    </message>
+    <message>
+        <source>Ru&amp;ns: the burette readings, or the titre alone</source>
+        <translation>Essa&amp;is&#xa0;: les lectures de la burette, ou le volume versé seul</translation>
+    </message>
+    <message>
+        <source>Initial /%1</source>
+        <translation>Initial /%1</translation>
+    </message>
+    <message>
+        <source>Final /%1</source>
+        <translation>Final /%1</translation>
+    </message>
+    <message>
+        <source>Titre /%1</source>
+        <translation>Volume versé /%1</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>The burette reading before the run</source>
+        <translation>La lecture de la burette avant l&apos;essai</translation>
+    </message>
+    <message>
+        <source>The burette reading after the run</source>
+        <translation>La lecture de la burette après l&apos;essai</translation>
+    </message>
+    <message>
+        <source>The titre alone, where the readings are not given</source>
+        <translation>Le volume versé seul, quand les lectures ne sont pas données</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>Roug&amp;h run:</source>
+        <translation>&amp;Essai rapide&#xa0;:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>T&amp;olerance /%1:</source>
+        <translation>T&amp;olérance /%1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The titrant in the burette</source>
+        <translation>La solution titrante dans la burette</translation>
+    </message>
+    <message>
+        <source>&amp;Known concentration</source>
+        <translation>Concentration &amp;connue</translation>
+    </message>
+    <message>
+        <source>Concentration /%1:</source>
+        <translation>Concentration /%1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Made up from a primary &amp;standard</source>
+        <translation>Préparée à partir d&apos;un éta&amp;lon primaire</translation>
+    </message>
+    <message>
+        <source>&amp;Mass weighed /g:</source>
+        <translation>&amp;Masse pesée /g&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Formula of the standard:</source>
+        <translation>&amp;Formule de l&apos;étalon&#xa0;:</translation>
+    </message>
+    <message>
+        <source>such as Na2CO3</source>
+        <translation>comme Na2CO3</translation>
+    </message>
+    <message>
+        <source>Flask &amp;volume /%1:</source>
+        <translation>&amp;Volume de la fiole /%1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Aliquot of the analyte /%1:</source>
+        <translation>Pri&amp;se d&apos;essai /%1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Dilution factor:</source>
+        <translation>Facteur de dil&amp;ution&#xa0;:</translation>
+    </message>
+    <message>
+        <source>1, none</source>
+        <translation>1, aucune</translation>
+    </message>
+    <message>
+        <source>Analyte&apos;s formula, for &amp;g %1:</source>
+        <translation>Formule de l&apos;espèce titrée, pour &amp;g %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>optional, such as H2SO4</source>
+        <translation>facultatif, comme H2SO4</translation>
+    </message>
+    <message>
+        <source>Mole ratio, titrant : analyte</source>
+        <translation>Rapport molaire, solution titrante&#xa0;:&#xa0;solution titrée</translation>
+    </message>
+    <message>
+        <source>T&amp;yped:</source>
+        <translation>S&amp;aisi&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mole ratio</source>
+        <translation>Rapport molaire</translation>
+    </message>
+    <message>
+        <source>From a balanced &amp;equation:</source>
+        <translation>D&apos;après une é&amp;quation équilibrée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>such as H2SO4 + NaOH -&gt; Na2SO4 + H2O</source>
+        <translation>comme H2SO4 + NaOH -&gt; Na2SO4 + H2O</translation>
+    </message>
+    <message>
+        <source>Equation</source>
+        <translation>Équation</translation>
+    </message>
+    <message>
+        <source>T&amp;itrant:</source>
+        <translation>Solu&amp;tion titrante&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ana&amp;lyte:</source>
+        <translation>Solutio&amp;n titrée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Apparatus uncertainties</source>
+        <translation>Incertitudes du matériel</translation>
+    </message>
+    <message>
+        <source>&amp;Burette, each reading ± %1:</source>
+        <translation>&amp;Burette, chaque lecture ± %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Pipette ± %1:</source>
+        <translation>&amp;Pipette ± %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Balance, each reading ± g:</source>
+        <translation>Balance, chaque lecture ± g&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Volumetric flask ± %1:</source>
+        <translation>Fiole jaugée ± %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Working:</source>
+        <translation>Calculs &amp;détaillés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Calculs détaillés</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>&amp;Copy result and working</source>
+        <translation>C&amp;opier le résultat et les calculs</translation>
+    </message>
+    <message>
+        <source>Convention: %1. Titres agree within %2 %3.</source>
+        <translation>Convention&#xa0;: %1. Les volumes concordent à %2 %3 près.</translation>
+    </message>
+    <message>
+        <source>&amp;Flask holds:</source>
+        <translation>Le &amp;bécher contient&#xa0;:</translation>
+    </message>
+    <message>
+        <source>an acid</source>
+        <translation>un acide</translation>
+    </message>
+    <message>
+        <source>a base</source>
+        <translation>une base</translation>
+    </message>
+    <message>
+        <source>The titrant is of the other kind: a base for an acid, an acid for a base</source>
+        <translation>La solution titrante est de l&apos;autre type&#xa0;: une base pour un acide, un acide pour une base</translation>
+    </message>
+    <message>
+        <source>C&amp;oncentration /mol dm⁻³:</source>
+        <translation>C&amp;oncentration /mol dm⁻³&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume /cm³:</source>
+        <translation>&amp;Volume /cm³&#xa0;:</translation>
+    </message>
+    <message>
+        <source>p&amp;Ka values:</source>
+        <translation>Valeurs de p&amp;Ka&#xa0;:</translation>
+    </message>
+    <message>
+        <source>none: strong; up to three, such as 2.15; 7.21; 12.32</source>
+        <translation>aucune&#xa0;: fort&#xa0;; jusqu&apos;à trois, comme 2.15&#xa0;; 7.21&#xa0;; 12.32</translation>
+    </message>
+    <message>
+        <source>A base is given by the pKa values of its conjugate acid: ammonia 9.25</source>
+        <translation>Une base est donnée par les pKa de son acide conjugué&#xa0;: ammoniac 9.25</translation>
+    </message>
+    <message>
+        <source>&amp;Titrant /mol dm⁻³:</source>
+        <translation>Solution &amp;titrante /mol dm⁻³&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Titrant&apos;s pKa (&amp;weak only):</source>
+        <translation>pKa de la solution titrante (faible &amp;seulement)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>none: strong</source>
+        <translation>aucun&#xa0;: forte</translation>
+    </message>
+    <message>
+        <source>Add an i&amp;ndicator: its name and colour change range</source>
+        <translation>Ajouter un i&amp;ndicateur&#xa0;: son nom et sa zone de virage</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>from pH</source>
+        <translation>de pH</translation>
+    </message>
+    <message>
+        <source>to pH</source>
+        <translation>à pH</translation>
+    </message>
+    <message>
+        <source>Colour change from pH</source>
+        <translation>Virage à partir de pH</translation>
+    </message>
+    <message>
+        <source>Colour change to pH</source>
+        <translation>Virage jusqu&apos;à pH</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>A&amp;jouter</translation>
+    </message>
+    <message>
+        <source>&amp;Points read off the curve:</source>
+        <translation>&amp;Points lus sur la courbe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your &amp;meter readings: volume and pH, one pair a line</source>
+        <translation>Tes &amp;mesures&#xa0;: volume et pH, un couple par ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Load CSV...</source>
+        <translation>&amp;Charger un CSV...</translation>
+    </message>
+    <message>
+        <source>pH curve</source>
+        <translation>Courbe de pH</translation>
+    </message>
+    <message>
+        <source>dpH/dV</source>
+        <translation>dpH/dV</translation>
     </message>
 </context>
 <context>

@@ -220,24 +220,6 @@
         <translation>--molar-volume trenger et tall større enn 0 i dm3 per mol, slik som 24.0, ikke «%1»</translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
-               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
-               | --table-csv FILE | --balance EQUATION
-               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
-                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
-               | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Bruk: titrava [--molar-mass [--convention NAVN] FORMEL...
-              | --plot OVERSKRIFT --element SYMBOL [--png FIL] [--svg FIL] [--csv FIL]
-              | --table-csv FIL | --balance LIKNING
-              | --react LIKNING [--given STOFF=MENGDE]... [--product STOFF]
-                [--actual MASSE] [--convention NAVN] [--molar-volume DM3]
-              | --version | --help]
-En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
-</translation>
-    </message>
-    <message>
         <source>  --convention NAME        calculate with the masses and rounding of this exam
                            convention (iupac, school-whole, school-one-decimal or a
                            school&apos;s own), given after the mode and before its
@@ -282,6 +264,174 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>--convention goes after the mode it is for, as in: titrava --molar-mass --convention school-whole CuSO4</source>
         <translation>--convention står etter modusen det gjelder, slik som: titrava --molar-mass --convention school-whole CuSO4</translation>
+    </message>
+    <message>
+        <source>--titration-curve needs acid or base: what the flask holds</source>
+        <translation>--titration-curve trenger acid eller base: det som er i kolben</translation>
+    </message>
+    <message>
+        <source>--titration-curve needs %1</source>
+        <translation>--titration-curve trenger %1</translation>
+    </message>
+    <message>
+        <source>--at needs volumes added, such as 0,25,50</source>
+        <translation>--at trenger tilsatte volumer, slik som 0,25,50</translation>
+    </message>
+    <message>
+        <source>pH at %1 %2 added: %3</source>
+        <translation>pH etter %1 %2 tilsatt: %3</translation>
+    </message>
+    <message>
+        <source>--titration-result needs --titres T1,T2,..., the titres in cm3</source>
+        <translation>--titration-result trenger --titres T1,T2,..., forbruket i cm3</translation>
+    </message>
+    <message>
+        <source>--titration-result needs %1</source>
+        <translation>--titration-result trenger %1</translation>
+    </message>
+    <message>
+        <source>--rough needs the number of the rough run, such as 1, not &quot;%1&quot;</source>
+        <translation>--rough trenger nummeret på grovtitreringen, slik som 1, ikke «%1»</translation>
+    </message>
+    <message>
+        <source>--tolerance needs a volume of zero or more in cm3, such as 0.10, not &quot;%1&quot;</source>
+        <translation>--tolerance trenger et volum på null eller mer i cm3, slik som 0.10, ikke «%1»</translation>
+    </message>
+    <message>
+        <source>--titration-result needs either --ratio A:B or --equation with --titrant and --analyte</source>
+        <translation>--titration-result trenger enten --ratio A:B eller --equation med --titrant og --analyte</translation>
+    </message>
+    <message>
+        <source>--equation needs --titrant SPECIES and --analyte SPECIES, the two that react in the titration</source>
+        <translation>--equation trenger --titrant STOFF og --analyte STOFF, de to stoffene som reagerer i titreringen</translation>
+    </message>
+    <message>
+        <source>Concordant titres: %1 %2</source>
+        <translation>Samsvarende forbruk: %1 %2</translation>
+    </message>
+    <message>
+        <source>Mean titre: %1 %2</source>
+        <translation>Gjennomsnittlig forbruk: %1 %2</translation>
+    </message>
+    <message>
+        <source>Concentration of the analyte: %1 %2</source>
+        <translation>Konsentrasjonen til analytten: %1 %2</translation>
+    </message>
+    <message>
+        <source>Mass concentration of the analyte: %1 %2</source>
+        <translation>Massekonsentrasjonen til analytten: %1 %2</translation>
+    </message>
+    <message>
+        <source>Percentage uncertainty: %1 %</source>
+        <translation>Prosentvis usikkerhet: %1 %</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --periodic-table --colour-by WHAT [--temperature K] [--log]
+                 [--svg FILE] [--png FILE]
+               | --titration-curve acid|base --concentration C --volume V
+                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
+               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                 --titrant-concentration C --aliquot V
+                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
+                 [--analyte-formula F] [--convention NAME]
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Bruk: titrava [--molar-mass [--convention NAVN] FORMEL...
+              | --plot OVERSKRIFT --element SYMBOL [--png FIL] [--svg FIL] [--csv FIL]
+              | --table-csv FIL | --balance LIKNING
+              | --react LIKNING [--given STOFF=MENGDE]... [--product STOFF]
+                [--actual MASSE] [--convention NAVN] [--molar-volume DM3]
+              | --periodic-table --colour-by KRITERIUM [--temperature K] [--log]
+                [--svg FIL] [--png FIL]
+              | --titration-curve acid|base --concentration C --volume V
+                [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                [--at V1,V2,...] [--csv FIL] [--png FIL] [--svg FIL]
+              | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                --titrant-concentration C --aliquot V
+                (--ratio A:B | --equation LIKNING --titrant STOFF --analyte STOFF)
+                [--analyte-formula F] [--convention NAVN]
+              | --version | --help]
+En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
+</translation>
+    </message>
+    <message>
+        <source>  --periodic-table         draw the periodic table with its legend, coloured by WHAT
+                           (--colour-by): category, block, state (of matter at the
+                           --temperature in kelvin, 298.15 if not given) or a heading
+                           as --plot takes it, on a logarithmic scale with --log; write
+                           it as an image (--png, --svg), or without one list each
+                           element&apos;s atomic number, symbol and value
+</source>
+        <translation>  --periodic-table         tegn periodesystemet med tegnforklaring, farget etter
+                           KRITERIUM (--colour-by): category (kategori), block
+                           (blokk), state (aggregattilstand ved --temperature i
+                           kelvin, 298.15 om den ikke er gitt) eller en
+                           overskrift slik --plot tar den, på logaritmisk skala
+                           med --log; skriv det som bilde (--png, --svg), eller
+                           uten bilde list opp atomnummer, symbol og verdi for
+                           hvert grunnstoff
+</translation>
+    </message>
+    <message>
+        <source>  --titration-curve acid|base
+                           compute the pH curve of an acid or a base in the flask,
+                           --concentration C mol/dm3 and --volume V cm3, titrated
+                           with --titrant-concentration C2 mol/dm3 of the other kind;
+                           --pka gives the acid&apos;s pKa values (a base&apos;s: those of its
+                           conjugate acid, ammonia 9.25), --titrant-pka a weak
+                           titrant&apos;s (without them: strong). Prints the equivalence
+                           and half-equivalence points and buffer regions, and the pH
+                           at each volume of --at; --csv writes &quot;Volume added /cm3,pH&quot;
+                           (the volumes of --at, else the whole curve), --png and
+                           --svg the chart. Numbers with the point, as 0.1 or 1e-7
+</source>
+        <translation>  --titration-curve acid|base
+                           regn ut pH-kurven til en syre eller base i kolben,
+                           --concentration C mol/dm3 og --volume V cm3, titrert
+                           med --titrant-concentration C2 mol/dm3 av den andre
+                           typen; --pka gir pKa-verdiene til syren (for en base:
+                           verdiene til den korresponderende syren, ammoniakk
+                           9.25), --titrant-pka verdien til en svak titrant
+                           (uten dem: sterk). Skriver ut ekvivalenspunktet og
+                           halvekvivalenspunktet, bufferområdene og pH ved hvert
+                           volum i --at; --csv skriver &quot;Volume added /cm3,pH&quot;
+                           (volumene i --at, ellers hele kurven), --png og --svg
+                           diagrammet. Tall med punktum, slik som 0.1 eller 1e-7
+</translation>
+    </message>
+    <message>
+        <source>  --titration-result       work out the analyte&apos;s concentration from the titres
+                           (--titres 24.50,24.60,24.55 in cm3; --rough N marks run N
+                           rough; --tolerance within which titres agree, else the
+                           convention&apos;s), the titrant&apos;s concentration in mol/dm3, the
+                           aliquot in cm3 and the mole ratio titrant:analyte, typed
+                           (--ratio 1:2) or from a balanced equation (--equation
+                           &quot;H2SO4 + NaOH -&gt; Na2SO4 + H2O&quot; --titrant NaOH --analyte
+                           H2SO4); --analyte-formula adds g/dm3. Prints the concordant
+                           titres, the mean titre, the concentration, the percentage
+                           uncertainty and the working; status 1 when no two agree
+</source>
+        <translation>  --titration-result       regn ut konsentrasjonen til analytten fra forbruket
+                           (--titres 24.50,24.60,24.55 i cm3; --rough N markerer
+                           titrering N som grovtitrering; --tolerance hvor nær
+                           forbruket må samsvare, ellers konvensjonens),
+                           konsentrasjonen til titranten i mol/dm3, alikvoten i
+                           cm3 og molforholdet titrant:analytt, skrevet inn
+                           (--ratio 1:2) eller fra en balansert likning
+                           (--equation &quot;H2SO4 + NaOH -&gt; Na2SO4 + H2O&quot; --titrant
+                           NaOH --analyte H2SO4); --analyte-formula legger til
+                           g/dm3. Skriver ut samsvarende forbruk,
+                           gjennomsnittlig forbruk, konsentrasjonen, den
+                           prosentvise usikkerheten og utregningen; status 1 når
+                           ingen to samsvarer
+</translation>
     </message>
 </context>
 <context>
@@ -451,6 +601,55 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>Unknown properties</source>
         <translation>Ukjente egenskaper</translation>
+    </message>
+</context>
+<context>
+    <name>ElementDetails</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a value, then the same in another unit</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>ingen verdi</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>element name and symbol</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Atomic number</source>
+        <translation>Atomnummer</translation>
+    </message>
+    <message>
+        <source>English name</source>
+        <translation>Engelsk navn</translation>
+    </message>
+    <message>
+        <source>Atomic mass</source>
+        <translation>Atommasse</translation>
+    </message>
+    <message>
+        <source>%1 u (molar mass %1 g mol⁻¹)</source>
+        <translation>%1 u (molar masse %1 g mol⁻¹)</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Blokk</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>State at %1 K</source>
+        <translation>Tilstand ved %1 K</translation>
+    </message>
+    <message>
+        <source>not known to the program</source>
+        <translation>ukjent for programmet</translation>
     </message>
 </context>
 <context>
@@ -668,6 +867,25 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>&quot;%1&quot; stands more than once in the equation; add its state symbol to say which one is meant.</source>
         <translation>«%1» står flere ganger i likningen; legg til tilstandssymbolet for å si hvilket som menes.</translation>
+    </message>
+</context>
+<context>
+    <name>ExplorerColouring</name>
+    <message>
+        <source>&quot;%1&quot; holds words, not numbers to colour by.</source>
+        <translation>«%1» inneholder ord, ikke tall å fargelegge etter.</translation>
+    </message>
+</context>
+<context>
+    <name>ExplorerTable</name>
+    <message>
+        <source>Atomic number</source>
+        <translation>Atomnummer</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a property and its unit</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1345,65 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     </message>
 </context>
 <context>
+    <name>PropertySource</name>
+    <message>
+        <source>IUPAC standard atomic weights (CIAAW 2021), via bodr</source>
+        <translation>IUPACs standard atommasser (CIAAW 2021), via bodr</translation>
+    </message>
+    <message>
+        <source>IUPAC, via bodr and pymatgen</source>
+        <translation>IUPAC, via bodr og pymatgen</translation>
+    </message>
+    <message>
+        <source>Pauling 1960 and Allred 1961, via bodr</source>
+        <translation>Pauling 1960 og Allred 1961, via bodr</translation>
+    </message>
+    <message>
+        <source>NIST Atomic Spectra Database, via pymatgen</source>
+        <translation>NIST Atomic Spectra Database, via pymatgen</translation>
+    </message>
+    <message>
+        <source>Andersen, Haugen and Hotop, J. Phys. Chem. Ref. Data 28 (1999), via bodr</source>
+        <translation>Andersen, Haugen og Hotop, J. Phys. Chem. Ref. Data 28 (1999), via bodr</translation>
+    </message>
+    <message>
+        <source>Cordero et al., Dalton Trans. 2008, via periodictable</source>
+        <translation>Cordero et al., Dalton Trans. 2008, via periodictable</translation>
+    </message>
+    <message>
+        <source>Bondi 1964 and Batsanov 2001, via bodr</source>
+        <translation>Bondi 1964 og Batsanov 2001, via bodr</translation>
+    </message>
+    <message>
+        <source>WebElements, via pymatgen</source>
+        <translation>WebElements, via pymatgen</translation>
+    </message>
+    <message>
+        <source>CRC Handbook, 80th edition (1999), via periodictable</source>
+        <translation>CRC Handbook, 80. utgave (1999), via periodictable</translation>
+    </message>
+    <message>
+        <source>bodr</source>
+        <translation>bodr</translation>
+    </message>
+    <message>
+        <source>NIST Atomic Weights and Isotopic Compositions, via periodictable</source>
+        <translation>NIST Atomic Weights and Isotopic Compositions, via periodictable</translation>
+    </message>
+    <message>
+        <source>electron configurations of bodr and pymatgen</source>
+        <translation>elektronkonfigurasjoner fra bodr og pymatgen</translation>
+    </message>
+    <message>
+        <source>element families of bodr</source>
+        <translation>grunnstoffamilier fra bodr</translation>
+    </message>
+    <message>
+        <source>the 18-column table, by atomic number</source>
+        <translation>tabellen med 18 kolonner, etter atomnummer</translation>
+    </message>
+</context>
+<context>
     <name>ReactingQuantities</name>
     <message>
         <source>The molar volume must be more than zero.</source>
@@ -1390,6 +1667,21 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <source>%1, %2, %3</source>
         <comment>element name, atomic number, value</comment>
         <translation>%1, %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>TablePicture</name>
+    <message>
+        <source>%1, logarithmic scale</source>
+        <translation>%1, logaritmisk skala</translation>
+    </message>
+    <message>
+        <source>%1 (%2), logarithmic scale</source>
+        <translation>%1 (%2), logaritmisk skala</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1776,6 +2068,26 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <source>Run %1 (%2) differs from run %3 (%4) by more than %5.</source>
         <translation>Forsøk %1 (%2) avviker fra forsøk %3 (%4) med mer enn %5.</translation>
     </message>
+    <message>
+        <source>The molar mass of %1 cannot be worked out: %2.</source>
+        <translation>Den molare massen til %1 kan ikke regnes ut: %2.</translation>
+    </message>
+    <message>
+        <source>The titrant and the analyte are the same species, %1.</source>
+        <translation>Titranten og analytten er samme stoff, %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a reactant of the equation: the titrant and the analyte react.</source>
+        <translation>%1 er ikke en reaktant i likningen: titranten og analytten reagerer.</translation>
+    </message>
+    <message>
+        <source>The mole ratio %1:%2 has a term above %3.</source>
+        <translation>Molforholdet %1:%2 har et ledd over %3.</translation>
+    </message>
+    <message>
+        <source>the volumes added</source>
+        <translation>de tilsatte volumene</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
@@ -2003,6 +2315,192 @@ Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vi
     <message>
         <source>%1: images are written as .png or .svg files</source>
         <translation>%1: bilder skrives som .png- eller .svg-filer</translation>
+    </message>
+    <message>
+        <source>No property begins with &quot;%1&quot;. Pick one from the list, or type its name as the list shows it.</source>
+        <translation>Ingen egenskap begynner med «%1». Velg en fra listen, eller skriv navnet slik listen viser det.</translation>
+    </message>
+    <message>
+        <source>Pick a property from the list, then press Plot!</source>
+        <translation>Velg en egenskap fra listen, og trykk så på Tegn!</translation>
+    </message>
+    <message>
+        <source>No property is called &quot;%1&quot;. Pick one from the list, then press Plot!</source>
+        <translation>Ingen egenskap heter «%1». Velg en fra listen, og trykk så på Tegn!</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4</source>
+        <translation>%1: %2, %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::ElementExplorerWindow</name>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>CSV-fil (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save the table as CSV</source>
+        <translation>Lagre tabellen som CSV</translation>
+    </message>
+    <message>
+        <source>Propert&amp;y:</source>
+        <translation>&amp;Egenskap:</translation>
+    </message>
+    <message>
+        <source>&amp;For:</source>
+        <translation>F&amp;or:</translation>
+    </message>
+    <message>
+        <source>All elements</source>
+        <translation>Alle grunnstoffer</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Periode %1</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Gruppe %1</translation>
+    </message>
+    <message>
+        <source>Logarithmic a&amp;xis</source>
+        <translation>Logaritmisk a&amp;kse</translation>
+    </message>
+    <message>
+        <source>Copy, save or pri&amp;nt</source>
+        <translation>Kopier, lagre eller skriv &amp;ut</translation>
+    </message>
+    <message>
+        <source>Trend chart</source>
+        <translation>Trenddiagram</translation>
+    </message>
+    <message>
+        <source>Atomic number</source>
+        <translation>Atomnummer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n element(s)</source>
+        <translation>
+            <numerusform>%n grunnstoff</numerusform>
+            <numerusform>%n grunnstoffer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose an element to see all its properties: click it, or move to it with the arrow keys and press Enter.</source>
+        <translation>Velg et grunnstoff for å se alle egenskapene: klikk på det, eller gå til det med piltastene og trykk Enter.</translation>
+    </message>
+    <message>
+        <source>Where the values come from</source>
+        <translation>Hvor verdiene kommer fra</translation>
+    </message>
+    <message>
+        <source>Each source, with its licence and how its values were taken, is listed in SOURCES.md among the program&apos;s documentation.</source>
+        <translation>Hver kilde, med lisensen og hvordan verdiene ble hentet, står i SOURCES.md i dokumentasjonen til programmet.</translation>
+    </message>
+    <message>
+        <source>Element Explorer</source>
+        <translation>Grunnstoffutforsker</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Søk:</translation>
+    </message>
+    <message>
+        <source>Name, symbol or atomic number</source>
+        <translation>Navn, symbol eller atomnummer</translation>
+    </message>
+    <message>
+        <source>Colour &amp;by:</source>
+        <translation>&amp;Farge etter:</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Blokk</translation>
+    </message>
+    <message>
+        <source>State of matter</source>
+        <translation>Aggregattilstand</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic scale</source>
+        <translation>&amp;Logaritmisk skala</translation>
+    </message>
+    <message>
+        <source>&amp;Palette:</source>
+        <translation>Fargep&amp;alett:</translation>
+    </message>
+    <message>
+        <source>Viridis</source>
+        <translation>Viridis</translation>
+    </message>
+    <message>
+        <source>Cividis</source>
+        <translation>Cividis</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature:</source>
+        <translation>&amp;Temperatur:</translation>
+    </message>
+    <message>
+        <source>Temperature in kelvin</source>
+        <translation>Temperatur i kelvin</translation>
+    </message>
+    <message>
+        <source>Temperatures &amp;in:</source>
+        <translation>Temperaturer &amp;i:</translation>
+    </message>
+    <message>
+        <source>&amp;Energies in:</source>
+        <translation>E&amp;nergier i:</translation>
+    </message>
+    <message>
+        <source>Periodic t&amp;able</source>
+        <translation>Perio&amp;desystem</translation>
+    </message>
+    <message>
+        <source>&amp;Data table</source>
+        <translation>Datata&amp;bell</translation>
+    </message>
+    <message>
+        <source>T&amp;rends</source>
+        <translation>T&amp;render</translation>
+    </message>
+    <message>
+        <source>Periodic table</source>
+        <translation>Periodesystem</translation>
+    </message>
+    <message>
+        <source>Details of the element</source>
+        <translation>Detaljer om grunnstoffet</translation>
+    </message>
+    <message>
+        <source>&amp;Columns</source>
+        <translation>&amp;Kolonner</translation>
+    </message>
+    <message>
+        <source>Sort b&amp;y:</source>
+        <translation>Sorter &amp;etter:</translation>
+    </message>
+    <message>
+        <source>Descendin&amp;g</source>
+        <translation>S&amp;ynkende</translation>
+    </message>
+    <message>
+        <source>C&amp;opy table</source>
+        <translation>K&amp;opier tabellen</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve as CSV...</source>
+        <translation>Lagre som CS&amp;V...</translation>
     </message>
 </context>
 <context>
@@ -2404,6 +2902,30 @@ Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vi
         <source>&amp;Contents</source>
         <translation>&amp;Innhold</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Vi&amp;s</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;inn</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom &amp;ut</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Faktisk størrelse</translation>
+    </message>
+    <message>
+        <source>Element &amp;Explorer...</source>
+        <translation>Grunnstoffutforsk&amp;er...</translation>
+    </message>
+    <message>
+        <source>&amp;Titration...</source>
+        <translation>&amp;Titrering...</translation>
+    </message>
 </context>
 <context>
     <name>titrava::PeriodicTableWindow</name>
@@ -2611,6 +3133,357 @@ Lag en tekstfil med navnet %1 i et tekstprogram, med ett tips per linje, og legg
     <message>
         <source>&amp;Show Chemists at Startup</source>
         <translation>&amp;Vis kjemikere ved oppstart</translation>
+    </message>
+</context>
+<context>
+    <name>titrava::TitrationWindow</name>
+    <message>
+        <source>Enter a number of zero or more for the tolerance.</source>
+        <translation>Skriv inn et tall på null eller mer for toleransen.</translation>
+    </message>
+    <message>
+        <source>Enter a dilution factor above zero, or leave it empty for none.</source>
+        <translation>Skriv inn en fortynningsfaktor over null, eller la feltet stå tomt hvis det ikke er fortynnet.</translation>
+    </message>
+    <message>
+        <source>Enter each apparatus uncertainty as a number of zero or more.</source>
+        <translation>Skriv inn hver usikkerhet for utstyret som et tall på null eller mer.</translation>
+    </message>
+    <message>
+        <source>%1: titrant to analyte %2 : %3</source>
+        <translation>%1: titrant til analytt %2 : %3</translation>
+    </message>
+    <message>
+        <source>Concordant titres: %1 %2</source>
+        <translation>Samsvarende forbruk: %1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Mean titre: %1 %2</source>
+        <translation>Gjennomsnittlig forbruk: %1 %2</translation>
+    </message>
+    <message>
+        <source>Concentration of the analyte: %1 %2</source>
+        <translation>Konsentrasjonen til analytten: %1 %2</translation>
+    </message>
+    <message>
+        <source>Concentration of %1: %2 %3</source>
+        <translation>Konsentrasjonen av %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Mass concentration: %1 %2</source>
+        <translation>Massekonsentrasjon: %1 %2</translation>
+    </message>
+    <message>
+        <source>Percentage uncertainty: %1 %</source>
+        <translation>Prosentvis usikkerhet: %1 %</translation>
+    </message>
+    <message>
+        <source>%1: concordant</source>
+        <translation>%1: samsvarende</translation>
+    </message>
+    <message>
+        <source>Concordant</source>
+        <translation>Samsvarende</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>End point of your readings: %1 %2 at pH %3, where dpH/dV is largest</source>
+        <translation>Endepunkt for målingene dine: %1 %2 ved pH %3, der dpH/dV er størst</translation>
+    </message>
+    <message>
+        <source>Load meter readings</source>
+        <translation>Last inn målinger fra pH-meteret</translation>
+    </message>
+    <message>
+        <source>Readings (*.csv *.txt);;All files (*)</source>
+        <translation>Målinger (*.csv *.txt);;Alle filer (*)</translation>
+    </message>
+    <message>
+        <source>Titration</source>
+        <translation>Titrering</translation>
+    </message>
+    <message>
+        <source>&amp;Results</source>
+        <translation>&amp;Resultater</translation>
+    </message>
+    <message>
+        <source>pH c&amp;urve</source>
+        <translation>p&amp;H-kurve</translation>
+    </message>
+    <message>
+        <source>Ru&amp;ns: the burette readings, or the titre alone</source>
+        <translation>Titreringer: avlesningene på b&amp;yretten, eller bare forbruket</translation>
+    </message>
+    <message>
+        <source>Initial /%1</source>
+        <translation>Start /%1</translation>
+    </message>
+    <message>
+        <source>Final /%1</source>
+        <translation>Slutt /%1</translation>
+    </message>
+    <message>
+        <source>Titre /%1</source>
+        <translation>Forbruk /%1</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Utfall</translation>
+    </message>
+    <message>
+        <source>The burette reading before the run</source>
+        <translation>Avlesningen på byretten før titreringen</translation>
+    </message>
+    <message>
+        <source>The burette reading after the run</source>
+        <translation>Avlesningen på byretten etter titreringen</translation>
+    </message>
+    <message>
+        <source>The titre alone, where the readings are not given</source>
+        <translation>Bare forbruket, når avlesningene ikke er oppgitt</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Titreringer</translation>
+    </message>
+    <message>
+        <source>Roug&amp;h run:</source>
+        <translation>Grovtitr&amp;ering:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ingen</translation>
+    </message>
+    <message>
+        <source>T&amp;olerance /%1:</source>
+        <translation>T&amp;oleranse /%1:</translation>
+    </message>
+    <message>
+        <source>The titrant in the burette</source>
+        <translation>Titranten i byretten</translation>
+    </message>
+    <message>
+        <source>&amp;Known concentration</source>
+        <translation>K&amp;jent konsentrasjon</translation>
+    </message>
+    <message>
+        <source>Concentration /%1:</source>
+        <translation>Konsentrasjon /%1:</translation>
+    </message>
+    <message>
+        <source>Made up from a primary &amp;standard</source>
+        <translation>Laget av en primær&amp;standard</translation>
+    </message>
+    <message>
+        <source>&amp;Mass weighed /g:</source>
+        <translation>&amp;Masse veid inn /g:</translation>
+    </message>
+    <message>
+        <source>&amp;Formula of the standard:</source>
+        <translation>&amp;Formel for standarden:</translation>
+    </message>
+    <message>
+        <source>such as Na2CO3</source>
+        <translation>slik som Na2CO3</translation>
+    </message>
+    <message>
+        <source>Flask &amp;volume /%1:</source>
+        <translation>Kolbe&amp;volum /%1:</translation>
+    </message>
+    <message>
+        <source>&amp;Aliquot of the analyte /%1:</source>
+        <translation>&amp;Alikvot av analytten /%1:</translation>
+    </message>
+    <message>
+        <source>&amp;Dilution factor:</source>
+        <translation>Fortynningsfak&amp;tor:</translation>
+    </message>
+    <message>
+        <source>1, none</source>
+        <translation>1, ingen</translation>
+    </message>
+    <message>
+        <source>Analyte&apos;s formula, for &amp;g %1:</source>
+        <translation>Formelen til analytten, for &amp;g %1:</translation>
+    </message>
+    <message>
+        <source>optional, such as H2SO4</source>
+        <translation>valgfritt, slik som H2SO4</translation>
+    </message>
+    <message>
+        <source>Mole ratio, titrant : analyte</source>
+        <translation>Molforhold, titrant : analytt</translation>
+    </message>
+    <message>
+        <source>T&amp;yped:</source>
+        <translation>Skrevet i&amp;nn:</translation>
+    </message>
+    <message>
+        <source>Mole ratio</source>
+        <translation>Molforhold</translation>
+    </message>
+    <message>
+        <source>From a balanced &amp;equation:</source>
+        <translation>Fra en balansert li&amp;kning:</translation>
+    </message>
+    <message>
+        <source>such as H2SO4 + NaOH -&gt; Na2SO4 + H2O</source>
+        <translation>slik som H2SO4 + NaOH -&gt; Na2SO4 + H2O</translation>
+    </message>
+    <message>
+        <source>Equation</source>
+        <translation>Likning</translation>
+    </message>
+    <message>
+        <source>T&amp;itrant:</source>
+        <translation>T&amp;itrant:</translation>
+    </message>
+    <message>
+        <source>Ana&amp;lyte:</source>
+        <translation>Ana&amp;lytt:</translation>
+    </message>
+    <message>
+        <source>Apparatus uncertainties</source>
+        <translation>Usikkerheter i utstyret</translation>
+    </message>
+    <message>
+        <source>&amp;Burette, each reading ± %1:</source>
+        <translation>&amp;Byrette, hver avlesning ± %1:</translation>
+    </message>
+    <message>
+        <source>&amp;Pipette ± %1:</source>
+        <translation>&amp;Pipette ± %1:</translation>
+    </message>
+    <message>
+        <source>Balance, each reading ± g:</source>
+        <translation>Vekt, hver avlesning ± g:</translation>
+    </message>
+    <message>
+        <source>Volumetric flask ± %1:</source>
+        <translation>Målekolbe ± %1:</translation>
+    </message>
+    <message>
+        <source>&amp;Working:</source>
+        <translation>&amp;Utregning:</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Utregning</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Svar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy result and working</source>
+        <translation>&amp;Kopier svar og utregning</translation>
+    </message>
+    <message>
+        <source>Convention: %1. Titres agree within %2 %3.</source>
+        <translation>Konvensjon: %1. Forbruket samsvarer innenfor %2 %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Flask holds:</source>
+        <translation>&amp;Kolben inneholder:</translation>
+    </message>
+    <message>
+        <source>an acid</source>
+        <translation>en syre</translation>
+    </message>
+    <message>
+        <source>a base</source>
+        <translation>en base</translation>
+    </message>
+    <message>
+        <source>The titrant is of the other kind: a base for an acid, an acid for a base</source>
+        <translation>Titranten er av den andre typen: en base for en syre, en syre for en base</translation>
+    </message>
+    <message>
+        <source>C&amp;oncentration /mol dm⁻³:</source>
+        <translation>K&amp;onsentrasjon /mol dm⁻³:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume /cm³:</source>
+        <translation>&amp;Volum /cm³:</translation>
+    </message>
+    <message>
+        <source>p&amp;Ka values:</source>
+        <translation>pKa-v&amp;erdier:</translation>
+    </message>
+    <message>
+        <source>none: strong; up to three, such as 2.15; 7.21; 12.32</source>
+        <translation>ingen: sterk; opptil tre, slik som 2.15; 7.21; 12.32</translation>
+    </message>
+    <message>
+        <source>A base is given by the pKa values of its conjugate acid: ammonia 9.25</source>
+        <translation>En base oppgis med pKa-verdiene til den korresponderende syren: ammoniakk 9.25</translation>
+    </message>
+    <message>
+        <source>&amp;Titrant /mol dm⁻³:</source>
+        <translation>&amp;Titrant /mol dm⁻³:</translation>
+    </message>
+    <message>
+        <source>Titrant&apos;s pKa (&amp;weak only):</source>
+        <translation>Titrantens pKa (bare &amp;svak):</translation>
+    </message>
+    <message>
+        <source>none: strong</source>
+        <translation>ingen: sterk</translation>
+    </message>
+    <message>
+        <source>Add an i&amp;ndicator: its name and colour change range</source>
+        <translation>Legg til en i&amp;ndikator: navnet og omslagsområdet</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>navn</translation>
+    </message>
+    <message>
+        <source>from pH</source>
+        <translation>fra pH</translation>
+    </message>
+    <message>
+        <source>to pH</source>
+        <translation>til pH</translation>
+    </message>
+    <message>
+        <source>Colour change from pH</source>
+        <translation>Fargeomslag fra pH</translation>
+    </message>
+    <message>
+        <source>Colour change to pH</source>
+        <translation>Fargeomslag til pH</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>Le&amp;gg til</translation>
+    </message>
+    <message>
+        <source>&amp;Points read off the curve:</source>
+        <translation>&amp;Punkter lest av kurven:</translation>
+    </message>
+    <message>
+        <source>Your &amp;meter readings: volume and pH, one pair a line</source>
+        <translation>Dine &amp;målinger: volum og pH, ett par per linje</translation>
+    </message>
+    <message>
+        <source>&amp;Load CSV...</source>
+        <translation>Last &amp;inn CSV...</translation>
+    </message>
+    <message>
+        <source>pH curve</source>
+        <translation>pH-kurve</translation>
+    </message>
+    <message>
+        <source>dpH/dV</source>
+        <translation>dpH/dV</translation>
     </message>
 </context>
 <context>

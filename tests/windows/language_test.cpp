@@ -158,7 +158,14 @@ TEST(LanguageSwitch, ReachesEveryOpenWindow)
     QWidget& equations = open("mnuEquations", "frmEquations");
     QWidget& settings = open("mnuSettings", "frmSettings");
     QComboBox& language = control<QComboBox>(settings, "cboLanguage");
-    const auto toolsTitle = [&h] { return h.mainWindow().menuBar()->actions().at(1)->text(); };
+    // The Tools menu is the one holding Settings, wherever the menu bar places it.
+    const auto toolsTitle = [&h] {
+        const QAction* settingsItem = &control<QAction>(h.mainWindow(), "mnuSettings");
+        for (const QAction* title : h.mainWindow().menuBar()->actions())
+            if (title->menu() && title->menu()->actions().contains(settingsItem))
+                return title->text();
+        return QString();
+    };
     ASSERT_EQ(toolsTitle(), QStringLiteral("&Tools"));
 
     // Qt posts the change to every window.
