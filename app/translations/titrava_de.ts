@@ -439,6 +439,18 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
                            Status 1, wenn keine zwei übereinstimmen
 </translation>
     </message>
+    <message>
+        <source>--convention needs a name; the conventions known are %1</source>
+        <translation>--convention braucht einen Namen; bekannt sind die Konventionen %1</translation>
+    </message>
+    <message>
+        <source>--convention is given twice</source>
+        <translation>--convention ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
 </context>
 <context>
     <name>Convention</name>
@@ -2093,6 +2105,41 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>the volumes added</source>
         <translation>die zugegebenen Volumina</translation>
+    </message>
+</context>
+<context>
+    <name>TitrationChart</name>
+    <message>
+        <source>Volume of titrant added</source>
+        <translation>Zugegebenes Volumen der Maßlösung</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>Computed</source>
+        <translation>Berechnet</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Gemessen</translation>
+    </message>
+    <message>
+        <source>Equivalence, pH %1</source>
+        <translation>Äquivalenzpunkt, pH %1</translation>
+    </message>
+    <message>
+        <source>Half-equivalence, pH %1</source>
+        <translation>Halbäquivalenzpunkt, pH %1</translation>
+    </message>
+    <message>
+        <source>Measured end point, %1 %2</source>
+        <translation>Gemessener Endpunkt, %1 %2</translation>
+    </message>
+    <message>
+        <source>dpH/dV</source>
+        <translation>dpH/dV</translation>
     </message>
 </context>
 <context>

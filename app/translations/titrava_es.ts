@@ -434,6 +434,18 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
                            desarrollo; estado 1 si no concuerdan dos
 </translation>
     </message>
+    <message>
+        <source>--convention needs a name; the conventions known are %1</source>
+        <translation>--convention necesita un nombre; las convenciones conocidas son %1</translation>
+    </message>
+    <message>
+        <source>--convention is given twice</source>
+        <translation>--convention aparece dos veces</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>aviso: %1</translation>
+    </message>
 </context>
 <context>
     <name>Convention</name>
@@ -2088,6 +2100,41 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>the volumes added</source>
         <translation>los volúmenes añadidos</translation>
+    </message>
+</context>
+<context>
+    <name>TitrationChart</name>
+    <message>
+        <source>Volume of titrant added</source>
+        <translation>Volumen de valorante añadido</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>Computed</source>
+        <translation>Calculada</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Medida</translation>
+    </message>
+    <message>
+        <source>Equivalence, pH %1</source>
+        <translation>Equivalencia, pH %1</translation>
+    </message>
+    <message>
+        <source>Half-equivalence, pH %1</source>
+        <translation>Semiequivalencia, pH %1</translation>
+    </message>
+    <message>
+        <source>Measured end point, %1 %2</source>
+        <translation>Punto final medido, %1 %2</translation>
+    </message>
+    <message>
+        <source>dpH/dV</source>
+        <translation>dpH/dV</translation>
     </message>
 </context>
 <context>

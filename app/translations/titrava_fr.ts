@@ -436,6 +436,18 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
                            couple ne concorde
 </translation>
     </message>
+    <message>
+        <source>--convention needs a name; the conventions known are %1</source>
+        <translation>--convention a besoin d&apos;un nom&#xa0;; les conventions connues sont %1</translation>
+    </message>
+    <message>
+        <source>--convention is given twice</source>
+        <translation>--convention est donné deux fois</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>avertissement&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Convention</name>
@@ -2090,6 +2102,41 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>the volumes added</source>
         <translation>les volumes versés</translation>
+    </message>
+</context>
+<context>
+    <name>TitrationChart</name>
+    <message>
+        <source>Volume of titrant added</source>
+        <translation>Volume de solution titrante versé</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>Computed</source>
+        <translation>Calculée</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Mesurée</translation>
+    </message>
+    <message>
+        <source>Equivalence, pH %1</source>
+        <translation>Équivalence, pH %1</translation>
+    </message>
+    <message>
+        <source>Half-equivalence, pH %1</source>
+        <translation>Demi-équivalence, pH %1</translation>
+    </message>
+    <message>
+        <source>Measured end point, %1 %2</source>
+        <translation>Point final mesuré, %1 %2</translation>
+    </message>
+    <message>
+        <source>dpH/dV</source>
+        <translation>dpH/dV</translation>
     </message>
 </context>
 <context>

@@ -433,6 +433,18 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
                            ingen to samsvarer
 </translation>
     </message>
+    <message>
+        <source>--convention needs a name; the conventions known are %1</source>
+        <translation>--convention trenger et navn; konvensjonene som finnes, er %1</translation>
+    </message>
+    <message>
+        <source>--convention is given twice</source>
+        <translation>--convention er gitt to ganger</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>advarsel: %1</translation>
+    </message>
 </context>
 <context>
     <name>Convention</name>
@@ -2087,6 +2099,41 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>the volumes added</source>
         <translation>de tilsatte volumene</translation>
+    </message>
+</context>
+<context>
+    <name>TitrationChart</name>
+    <message>
+        <source>Volume of titrant added</source>
+        <translation>Tilsatt volum titrant</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>Computed</source>
+        <translation>Beregnet</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Målt</translation>
+    </message>
+    <message>
+        <source>Equivalence, pH %1</source>
+        <translation>Ekvivalenspunkt, pH %1</translation>
+    </message>
+    <message>
+        <source>Half-equivalence, pH %1</source>
+        <translation>Halvekvivalens, pH %1</translation>
+    </message>
+    <message>
+        <source>Measured end point, %1 %2</source>
+        <translation>Målt endepunkt, %1 %2</translation>
+    </message>
+    <message>
+        <source>dpH/dV</source>
+        <translation>dpH/dV</translation>
     </message>
 </context>
 <context>

@@ -33,7 +33,9 @@ std::optional<Convention> takeConvention(std::vector<std::string>& args, const Q
     if (option != args.end()) {
         if (std::next(option) == args.end()) {
             err << "titrava: "
-                << text("--convention needs a name; the conventions known are %1")
+                << text(
+                       QT_TRANSLATE_NOOP("CommandLine",
+                                         "--convention needs a name; the conventions known are %1"))
                        .arg(knownNames(programDir))
                        .toStdString()
                 << "\n";
@@ -42,14 +44,20 @@ std::optional<Convention> takeConvention(std::vector<std::string>& args, const Q
         name = *std::next(option);
         args.erase(option, std::next(option, 2));
         if (std::find(args.begin(), args.end(), kConventionOption) != args.end()) {
-            err << "titrava: " << text("--convention is given twice").toStdString() << "\n";
+            err << "titrava: "
+                << text(QT_TRANSLATE_NOOP("CommandLine", "--convention is given twice"))
+                       .toStdString()
+                << "\n";
             return std::nullopt;
         }
     }
     std::vector<std::string> problems;
     auto chosen = commandLineConvention(programDir, name, problems);
     for (const auto& problem : problems)
-        err << "titrava: " << text("warning: %1").arg(QString::fromStdString(problem)).toStdString()
+        err << "titrava: "
+            << text(QT_TRANSLATE_NOOP("CommandLine", "warning: %1"))
+                   .arg(QString::fromStdString(problem))
+                   .toStdString()
             << "\n";
     if (!chosen) {
         err << "titrava: " << chosen.failure().message << "\n";

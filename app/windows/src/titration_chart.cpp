@@ -43,20 +43,24 @@ void drawTitrationCurve(AxisChart& chart, const TitrationCurve& curve,
                         const std::vector<Indicator>& indicators, const CurveReadings& readings,
                         const QString& smallUnit)
 {
-    chart.setAxes({.title = text("Volume of titrant added"), .unit = smallUnit},
-                  {.title = text("pH"), .range = ValueSpan{0, 14}});
+    chart.setAxes(
+        {.title = text(QT_TRANSLATE_NOOP("TitrationChart", "Volume of titrant added")),
+         .unit = smallUnit},
+        {.title = text(QT_TRANSLATE_NOOP("TitrationChart", "pH")), .range = ValueSpan{0, 14}});
     std::vector<ChartPoint> computed;
     computed.reserve(curve.points.size());
     for (const CurvePoint& p : curve.points)
         computed.push_back({p.volume, p.ph, {}});
-    std::vector<ChartSeries> series{
-        {.name = text("Computed"), .points = std::move(computed), .look = SeriesLook::Line}};
+    std::vector<ChartSeries> series{{.name = text(QT_TRANSLATE_NOOP("TitrationChart", "Computed")),
+                                     .points = std::move(computed),
+                                     .look = SeriesLook::Line}};
     if (!readings.points.empty()) {
         std::vector<ChartPoint> measured;
         for (const MeasuredPoint& p : readings.points)
             measured.push_back({p.volume, p.ph, {}});
-        series.push_back(
-            {.name = text("Measured"), .points = std::move(measured), .look = SeriesLook::Markers});
+        series.push_back({.name = text(QT_TRANSLATE_NOOP("TitrationChart", "Measured")),
+                          .points = std::move(measured),
+                          .look = SeriesLook::Markers});
     }
     chart.setSeries(std::move(series));
 
@@ -75,14 +79,20 @@ void drawTitrationCurve(AxisChart& chart, const TitrationCurve& curve,
 
     std::vector<ChartMarkerLine> lines;
     for (const EquivalencePoint& p : curve.features.equivalencePoints)
-        lines.push_back({.x = p.volume, .label = text("Equivalence, pH %1").arg(fixed(p.ph))});
+        lines.push_back(
+            {.x = p.volume,
+             .label =
+                 text(QT_TRANSLATE_NOOP("TitrationChart", "Equivalence, pH %1")).arg(fixed(p.ph))});
     for (const HalfEquivalencePoint& p : curve.features.halfEquivalencePoints)
-        lines.push_back({.x = p.volume, .label = text("Half-equivalence, pH %1").arg(fixed(p.ph))});
+        lines.push_back(
+            {.x = p.volume,
+             .label = text(QT_TRANSLATE_NOOP("TitrationChart", "Half-equivalence, pH %1"))
+                          .arg(fixed(p.ph))});
     if (readings.endPoint)
         lines.push_back(
             {.x = readings.endPoint->volume,
-             .label =
-                 text("Measured end point, %1 %2").arg(fixed(readings.endPoint->volume), smallUnit),
+             .label = text(QT_TRANSLATE_NOOP("TitrationChart", "Measured end point, %1 %2"))
+                          .arg(fixed(readings.endPoint->volume), smallUnit),
              .colour = QColor(0xC0, 0x39, 0x2B)});
     chart.setMarkerLines(std::move(lines));
     chart.setFileName(QStringLiteral("titration-curve"));
@@ -91,14 +101,16 @@ void drawTitrationCurve(AxisChart& chart, const TitrationCurve& curve,
 void drawCurveSlope(AxisChart& chart, const TitrationCurve& curve, const CurveReadings& readings,
                     const QString& smallUnit)
 {
-    chart.setAxes({.title = text("Volume of titrant added"), .unit = smallUnit},
-                  {.title = text("dpH/dV")});
+    chart.setAxes({.title = text(QT_TRANSLATE_NOOP("TitrationChart", "Volume of titrant added")),
+                   .unit = smallUnit},
+                  {.title = text(QT_TRANSLATE_NOOP("TitrationChart", "dpH/dV"))});
     std::vector<ChartPoint> computed;
     computed.reserve(curve.points.size());
     for (const CurvePoint& p : curve.points)
         computed.push_back({p.volume, p.slope, {}});
-    std::vector<ChartSeries> series{
-        {.name = text("Computed"), .points = std::move(computed), .look = SeriesLook::Line}};
+    std::vector<ChartSeries> series{{.name = text(QT_TRANSLATE_NOOP("TitrationChart", "Computed")),
+                                     .points = std::move(computed),
+                                     .look = SeriesLook::Line}};
     if (readings.points.size() >= 2) {
         // Between neighbouring readings, as the end point is found.
         std::vector<ChartPoint> measured;
@@ -108,8 +120,9 @@ void drawCurveSlope(AxisChart& chart, const TitrationCurve& curve, const CurveRe
             measured.push_back(
                 {(a.volume + b.volume) / 2, (b.ph - a.ph) / (b.volume - a.volume), {}});
         }
-        series.push_back(
-            {.name = text("Measured"), .points = std::move(measured), .look = SeriesLook::Markers});
+        series.push_back({.name = text(QT_TRANSLATE_NOOP("TitrationChart", "Measured")),
+                          .points = std::move(measured),
+                          .look = SeriesLook::Markers});
     }
     chart.setSeries(std::move(series));
     chart.setFileName(QStringLiteral("titration-slope"));
