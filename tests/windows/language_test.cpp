@@ -126,6 +126,8 @@ TEST_P(Languages, EveryWindowSpeaksItAndWritesNumbersInTheRegionsForm)
                           &open("mnuMassCalc", "Form2"),
                           &open("mnuShowWorking", "frmWorking"),
                           &open("mnuEquations", "frmEquations"),
+                          &open("mnuElementExplorer", "frmElementExplorer"),
+                          &open("mnuTitration", "frmTitration"),
                           &open("mnuSettings", "frmSettings"),
                           &open("mnuAbout", "frmAbout")};
     for (QWidget* window : windows)
