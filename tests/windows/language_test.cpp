@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSet>
 #include <QTableWidget>
 #include <QTest>
@@ -95,6 +96,7 @@ protected:
         storeSetting(QStringLiteral("0"));
         h.addLanguageFiles();
         h.systemLanguages = {QString::fromLatin1(GetParam().language)};
+        h.dataTableWindow = true;
         h.start();
     }
     QWidget& open(const char* action, const char* window)
@@ -130,11 +132,17 @@ TEST_P(Languages, EveryWindowSpeaksItAndWritesNumbersInTheRegionsForm)
                           &open("mnuTitration", "frmTitration"),
                           &open("mnuSettings", "frmSettings"),
                           &open("mnuAbout", "frmAbout")};
+    // The data table opens from an element of the periodic table in its properties mode.
+    control<QPushButton>(open("mnuElementData", "Form2"), "Command1(26)").click();
+    QWidget* dataTable = findWindow("Form3");
+    ASSERT_NE(dataTable, nullptr);
     for (QWidget* window : windows)
         for (const QString& text : shownTexts(*window))
             EXPECT_FALSE(english.contains(text))
                 << window->objectName().toStdString() << ": \"" << text.toStdString()
                 << "\" is the English source";
+    for (const QString& text : shownTexts(*dataTable))
+        EXPECT_FALSE(english.contains(text)) << "Form3: \"" << text.toStdString() << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Languages,
