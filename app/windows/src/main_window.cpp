@@ -71,7 +71,9 @@ void MainWindow::connectHandlers()
          ui_.concentrationPage.concentrationLabel}};
     for (const auto& [fields, button, result] : calculators) {
         for (QLineEdit* field : fields) {
-            connect(field, &QLineEdit::textChanged, result, [result] { clearResult(result); });
+            // A copy: a structured binding cannot be captured by every compiler we build with.
+            QLabel* label = result;
+            connect(field, &QLineEdit::textChanged, label, [label] { clearResult(label); });
             connect(field, &QLineEdit::returnPressed, button, &QPushButton::click);
         }
     }

@@ -112,8 +112,9 @@ TitrationWindow::TitrationWindow(const WindowServices& services, const QString& 
                                  results_.ratioTyped, results_.ratioFromEquation})
         connect(button, &QRadioButton::toggled, this, &TitrationWindow::calculate);
     // Typing into a field of one choice chooses it.
-    const auto choosing = [this](QLineEdit* field, QRadioButton* button) {
-        connect(field, &QLineEdit::textEdited, button, [button] { button->setChecked(true); });
+    const auto choosing = [](QLineEdit* field, QRadioButton* button) {
+        QObject::connect(field, &QLineEdit::textEdited, button,
+                         [button] { button->setChecked(true); });
     };
     choosing(results_.concentration, results_.knownByConcentration);
     for (QLineEdit* field : {results_.standardMass, results_.standardFormula, results_.flaskVolume})
