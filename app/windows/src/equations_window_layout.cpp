@@ -5,6 +5,7 @@
 #include <titrava/windows/equations_window.h>
 #include <titrava/windows/qt_colours.h>
 #include <titrava/windows/text_bridge.h>
+#include <titrava/windows/window_parts.h>
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -23,33 +24,6 @@
 #include <algorithm>
 
 namespace titrava {
-namespace {
-
-template <class W>
-W* named(const char* name, W* widget)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QLabel* errorLabel(const char* name)
-{
-    auto* label = named(name, new QLabel);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-// The convention's molar volume with the figures it is written to, in the region's form.
-QString molarVolumeText(const std::string& written)
-{
-    QString text = qtText(written);
-    text.replace(QLatin1Char('.'), QLatin1Char(regionalDecimalSeparator()));
-    return text;
-}
-
-}  // namespace
-
 void EquationsWindow::buildLayout()
 {
     ui_.equationPrompt = new QLabel;
@@ -210,10 +184,11 @@ void EquationsWindow::setTexts()
 
     const Convention& c = services_.conventions.current();
     const std::string language = userLanguage();
-    ui_.conventionLabel->setText(tr("Convention: %1. Molar volume of a gas: %2 dm³ mol⁻¹ at %3.")
-                                     .arg(qtText(conventionTitle(c, language)),
-                                          molarVolumeText(c.molarVolumeText),
-                                          qtText(molarVolumeConditions(c, language))));
+    ui_.conventionLabel->setText(
+        tr("Convention: %1. Molar volume of a gas: %2 dm³ mol⁻¹ at %3.")
+            .arg(qtText(conventionTitle(c, language)),
+                 qtText(regionalText(c.molarVolumeText, regionalDecimalSeparator())),
+                 qtText(molarVolumeConditions(c, language))));
     // The logic's texts (sides, roles, answers) are worked out in the language in use.
     showSpecies();
 }

@@ -1,11 +1,13 @@
 // The Titration window's layout and its texts.
 #include <titrava/logic/colour.h>
 #include <titrava/logic/convention.h>
+#include <titrava/logic/numbers.h>
 #include <titrava/logic/titre_results.h>
 #include <titrava/windows/axis_chart.h>
 #include <titrava/windows/qt_colours.h>
 #include <titrava/windows/text_bridge.h>
 #include <titrava/windows/titration_window.h>
+#include <titrava/windows/window_parts.h>
 
 #include <QAction>
 #include <QButtonGroup>
@@ -33,25 +35,10 @@
 namespace titrava {
 namespace {
 
-template <class W>
-W* named(const char* name, W* widget)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 QLabel* prompt(QWidget* buddy)
 {
     auto* label = new QLabel;
     label->setBuddy(buddy);
-    return label;
-}
-
-QLabel* errorLabel(const char* name)
-{
-    auto* label = named(name, new QLabel);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -71,9 +58,7 @@ QWidget* scrolled(QLayout* layout)
 // A number as the convention file writes it, in the region's form.
 QString regional(const std::string& written)
 {
-    QString text = qtText(written);
-    text.replace(QLatin1Char('.'), QLatin1Char(regionalDecimalSeparator()));
-    return text;
+    return qtText(regionalText(written, regionalDecimalSeparator()));
 }
 
 }  // namespace
