@@ -1,5 +1,7 @@
 #include <titrava/windows/plot_images.h>
 
+#include <titrava/logic/command_options.h>
+#include <titrava/windows/chart_library.h>
 #include <titrava/windows/data_table_window.h>
 #include <titrava/windows/text_bridge.h>
 
@@ -15,7 +17,9 @@ class ErrorStream final : public MessageBoxes {
 public:
     void show(QWidget*, const QString&, const QString& text) override
     {
-        std::cerr << "titrava: " << plainText(text) << "\n";
+        // One line each, since a line break inside a message is shown escaped.
+        for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts))
+            printError(std::cerr, plainText(line));
     }
 };
 
@@ -43,6 +47,9 @@ PlotImageWriter offscreenPlotImages(Module1& m, const QString& programDir,
     auto window = std::make_shared<std::unique_ptr<DataTableWindow>>();
     return [&m, programDir, chartLibrary, services, window](int n, const std::string& heading,
                                                             const std::string& file) {
+        // Without the chart library the image would hold axes and no plot: none is better.
+        if (const ChartLibrary& library = ChartLibrary::at(chartLibrary); !library.loaded())
+            return plainText(library.failure());
         if (!*window) {
             const WindowServices s{m,
                                    services->setting,

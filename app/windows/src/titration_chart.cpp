@@ -1,8 +1,10 @@
 #include <titrava/windows/titration_chart.h>
 
+#include <titrava/logic/command_options.h>
 #include <titrava/logic/numbers.h>
 #include <titrava/logic/translate.h>
 #include <titrava/windows/axis_chart.h>
+#include <titrava/windows/chart_library.h>
 #include <titrava/windows/services.h>
 #include <titrava/windows/text_bridge.h>
 
@@ -33,7 +35,9 @@ class ErrorStream final : public MessageBoxes {
 public:
     void show(QWidget*, const QString&, const QString& message) override
     {
-        std::cerr << "titrava: " << plainText(message) << "\n";
+        // One line each, since a line break inside a message is shown escaped.
+        for (const QString& line : message.split(u'\n', Qt::SkipEmptyParts))
+            printError(std::cerr, plainText(line));
     }
 };
 
@@ -132,6 +136,9 @@ CurveImageWriter offscreenCurveImages(const QString& chartLibrary)
 {
     auto messages = std::make_shared<ErrorStream>();
     return [messages, chartLibrary](const TitrationCurve& curve, const std::string& file) {
+        // Without the chart library the image would hold axes and no curve: none is better.
+        if (const ChartLibrary& library = ChartLibrary::at(chartLibrary); !library.loaded())
+            return plainText(library.failure());
         AxisChart chart(*messages, nullptr, chartLibrary);
         chart.resize(960, 640);
         drawTitrationCurve(chart, curve, standardIndicators(), {}, QStringLiteral("cm³"));

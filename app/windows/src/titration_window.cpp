@@ -1,5 +1,7 @@
 #include <titrava/windows/titration_window.h>
 
+#include <titrava/windows/open_regular.h>
+
 #include <titrava/logic/convention_titration.h>
 #include <titrava/logic/numbers.h>
 #include <titrava/logic/titration_calculation.h>
@@ -523,7 +525,7 @@ void TitrationWindow::loadReadings()
     }
     // The file's own text, so that what is drawn can be read and corrected.
     QFile in(file);
-    if (in.open(QIODevice::ReadOnly))
+    if (openRegular(in))
         curve_.readings->setPlainText(QString::fromUtf8(in.readAll()));
 }
 
