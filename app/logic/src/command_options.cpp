@@ -11,13 +11,43 @@ namespace titrava {
 namespace {
 
 // Every option of every mode: one given to the wrong mode is told as such, not as unknown.
-constexpr std::string_view kProgramOptions[] = {
-    "--molar-mass", "--convention", "--plot", "--element", "--png", "--svg", "--csv",
-    "--table-csv", "--balance", "--react", "--given", "--product", "--actual", "--molar-volume",
-    "--periodic-table", "--colour-by", "--temperature", "--log", "--titration-curve",
-    "--concentration", "--volume", "--pka", "--titrant-concentration", "--titrant-pka", "--at",
-    "--titration-result", "--titres", "--rough", "--tolerance", "--aliquot", "--ratio",
-    "--equation", "--titrant", "--analyte", "--analyte-formula", "--version", "--help"};
+constexpr std::string_view kProgramOptions[] = {"--molar-mass",
+                                                "--convention",
+                                                "--plot",
+                                                "--element",
+                                                "--png",
+                                                "--svg",
+                                                "--csv",
+                                                "--table-csv",
+                                                "--balance",
+                                                "--react",
+                                                "--given",
+                                                "--product",
+                                                "--actual",
+                                                "--molar-volume",
+                                                "--periodic-table",
+                                                "--colour-by",
+                                                "--temperature",
+                                                "--log",
+                                                "--titration-curve",
+                                                "--concentration",
+                                                "--volume",
+                                                "--pka",
+                                                "--titrant-concentration",
+                                                "--titrant-pka",
+                                                "--at",
+                                                "--titration-result",
+                                                "--titres",
+                                                "--rough",
+                                                "--tolerance",
+                                                "--aliquot",
+                                                "--ratio",
+                                                "--equation",
+                                                "--titrant",
+                                                "--analyte",
+                                                "--analyte-formula",
+                                                "--version",
+                                                "--help"};
 
 bool contains(const std::vector<std::string_view>& names, std::string_view name)
 {
@@ -90,9 +120,9 @@ Failure unknownOption(std::string_view arg, std::string_view mode)
                                           "%1 does not go with %2; titrava --help lists the "
                                           "options of each mode"),
                         {arg, mode});
-    return failWith(TITRAVA_TEXT_NOOP("CommandLine",
-                                      "unknown option %1; titrava --help lists the options"),
-                    {arg});
+    return failWith(
+        TITRAVA_TEXT_NOOP("CommandLine", "unknown option %1; titrava --help lists the options"),
+        {arg});
 }
 
 Failure unexpectedArgument(std::string_view arg)

@@ -14,22 +14,22 @@ bool isInvisible(char32_t c)
     static constexpr struct {
         char32_t first, last;
     } kRanges[] = {
-        {0x80, 0x9f},       // C1 controls
-        {0xad, 0xad},       // soft hyphen
-        {0x34f, 0x34f},     // combining grapheme joiner
-        {0x61c, 0x61c},     // Arabic letter mark
-        {0x115f, 0x1160},   // Hangul fillers
-        {0x17b4, 0x17b5},   // Khmer inherent vowels
-        {0x180b, 0x180f},   // Mongolian selectors and vowel separator
-        {0x200b, 0x200f},   // zero-width space, joiners, direction marks
-        {0x2028, 0x202e},   // line and paragraph separators, embeddings and overrides
-        {0x2060, 0x206f},   // word joiner, invisible operators, isolates
-        {0x3164, 0x3164},   // Hangul filler
-        {0xfeff, 0xfeff},   // zero-width no-break space
-        {0xffa0, 0xffa0},   // halfwidth Hangul filler
-        {0xfff9, 0xfffb},   // interlinear annotation
-        {0x1d173, 0x1d17a}, // musical formatting
-        {0xe0000, 0xe0fff}, // tags and variation selectors supplement
+        {0x80, 0x9f},        // C1 controls
+        {0xad, 0xad},        // soft hyphen
+        {0x34f, 0x34f},      // combining grapheme joiner
+        {0x61c, 0x61c},      // Arabic letter mark
+        {0x115f, 0x1160},    // Hangul fillers
+        {0x17b4, 0x17b5},    // Khmer inherent vowels
+        {0x180b, 0x180f},    // Mongolian selectors and vowel separator
+        {0x200b, 0x200f},    // zero-width space, joiners, direction marks
+        {0x2028, 0x202e},    // line and paragraph separators, embeddings and overrides
+        {0x2060, 0x206f},    // word joiner, invisible operators, isolates
+        {0x3164, 0x3164},    // Hangul filler
+        {0xfeff, 0xfeff},    // zero-width no-break space
+        {0xffa0, 0xffa0},    // halfwidth Hangul filler
+        {0xfff9, 0xfffb},    // interlinear annotation
+        {0x1d173, 0x1d17a},  // musical formatting
+        {0xe0000, 0xe0fff},  // tags and variation selectors supplement
     };
     for (const auto& range : kRanges)
         if (c >= range.first && c <= range.last)

@@ -47,9 +47,10 @@ void redirect(QSettings::Scope scope)
 {
     static QTemporaryDir folder;
     for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, scope, folder.path() + (scope == QSettings::UserScope
-                                                               ? QStringLiteral("/user")
-                                                               : QStringLiteral("/system")));
+        QSettings::setPath(format, scope,
+                           folder.path() + (scope == QSettings::UserScope
+                                                ? QStringLiteral("/user")
+                                                : QStringLiteral("/system")));
 }
 
 }  // namespace

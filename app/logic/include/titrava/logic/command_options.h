@@ -20,7 +20,7 @@ struct OptionRules {
     std::vector<std::string_view> valued{};   // take one value, given once
     std::vector<std::string_view> repeats{};  // take one value, given any number of times
     std::vector<std::string_view> outputs{};  // among valued: files written, each its own
-    bool positional = false;                // arguments that are no option are the mode's own
+    bool positional = false;                  // arguments that are no option are the mode's own
     // What an argument that is no option means where an option was expected; unset: it is
     // refused as unexpected.
     std::function<Failure(const std::string& arg)> stray{};
