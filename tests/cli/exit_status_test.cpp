@@ -47,8 +47,8 @@ Finished run(const std::string& program, const Args& args, int out, const fs::pa
         ::close(errPipe[0]);
         // As a shell would start it: the program must guard itself against a closed pipe.
         std::signal(SIGPIPE, SIG_DFL);
-        if (::getuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
-                                ::setuid(kNobody) != 0))
+        if (::getuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
             ::_exit(125);
         ::unsetenv("DISPLAY");
         ::unsetenv("WAYLAND_DISPLAY");
@@ -151,8 +151,9 @@ std::vector<ModeCase> modeCases(const fs::path& folder)
           "--aliquot", "25", "--ratio", "1:1"},
          true},
         {"table csv", {"--table-csv", (folder / "table.csv").string()}, false},
-        {"plot", {"--plot", "Melting point /K", "--element", "Fe", "--csv",
-                  (folder / "fe.csv").string()}, false},
+        {"plot",
+         {"--plot", "Melting point /K", "--element", "Fe", "--csv", (folder / "fe.csv").string()},
+         false},
     };
 }
 

@@ -34,9 +34,11 @@ TEST(CommandOptions, RefusesEachMistakeWithItsReason)
         {{"--plot", ""}, "--plot needs a value"},
         // The file was forgotten, and the next option is no file name.
         {{"--csv", "--png", "a.png"}, "--csv needs a value"},
-        {{"--plot", "x", "stray"}, "unexpected argument \"stray\"; titrava --help lists the options"},
+        {{"--plot", "x", "stray"},
+         "unexpected argument \"stray\"; titrava --help lists the options"},
         {{"--png", "a", "--svg", "a"}, "--png and --svg both write to a: give each its own file"},
-        {{"--png", "a", "--csv", "./a"}, "--png and --csv both write to ./a: give each its own file"},
+        {{"--png", "a", "--csv", "./a"},
+         "--png and --csv both write to ./a: give each its own file"},
         {{"--svg", "-", "--csv", "-"}, "--svg and --csv both write to -: give each its own file"},
     };
     for (const auto& c : cases) {
@@ -59,7 +61,8 @@ TEST(CommandOptions, TakesValuesFlagsRepeatsAndValuesThatLookLikeNumbersOrArrows
     EXPECT_EQ(read->values("--given"), (Args{"A=1g", "B=2g"}));
     // A rule of its own for what is no option, where a mode takes such arguments.
     OptionRules positional{.flags = {"--molar-mass"}, .positional = true};
-    const auto formulas = readCommandOptions({"--molar-mass", "NaCl", "->", "-", "H2O"}, positional);
+    const auto formulas =
+        readCommandOptions({"--molar-mass", "NaCl", "->", "-", "H2O"}, positional);
     ASSERT_TRUE(formulas.ok());
     EXPECT_EQ(formulas->positional(), (Args{"NaCl", "->", "-", "H2O"}));
 }

@@ -192,7 +192,7 @@ QString DataTableWindow::writePlotImage(const QString& file)
     if (!bytes)
         return tr("%1: images are written as .png or .svg files").arg(file);
     const Result<void> written = writeFileAtomically(file.toStdString(), bytes->toStdString());
-    return written ? QString() : qtText(written.failure().message);
+    return written ? QString() : refusalText(written.failure().message);
 }
 
 }  // namespace titrava

@@ -54,7 +54,7 @@ bool writeExportFile(MessageBoxes& messages, QWidget* parent, const QString& fil
 {
     const Result<void> written = writeFileAtomically(file.toStdString(), bytes.toStdString());
     if (!written)
-        messages.show(parent, programTitle(), qtText(written.failure().message));
+        messages.show(parent, programTitle(), refusalText(written.failure().message));
     return static_cast<bool>(written);
 }
 

@@ -231,7 +231,7 @@ void TitrationWindow::calculate()
     QStringList answer, working;
     QString error;
     std::optional<TitreAnalysis> analysis;
-    const auto fail = [&](const std::string& message) { error = qtText(message); };
+    const auto fail = [&](const std::string& message) { error = refusalText(message); };
 
     TitreOptions options;
     applyConvention(convention, options);
@@ -446,7 +446,7 @@ void TitrationWindow::drawCurve()
             readings.points = *std::move(points);
             readings.endPoint = measuredEndPoint(readings.points);
         } else {
-            readingsError = qtText(points.failure().message);
+            readingsError = refusalText(points.failure().message);
         }
     }
     c.readingsError->setText(readingsError);
@@ -466,7 +466,7 @@ void TitrationWindow::drawCurve()
         if (curve)
             shownCurve_ = *std::move(curve);
         else
-            error = qtText(curve.failure().message);
+            error = refusalText(curve.failure().message);
     }
     c.error->setText(error);
     c.error->setVisible(!error.isEmpty());
@@ -499,7 +499,7 @@ void TitrationWindow::addIndicator()
         plainText(c.indicatorName->text().trimmed()), plainText(c.indicatorLow->text()),
         plainText(c.indicatorHigh->text()), regionalDecimalSeparator());
     if (!indicator) {
-        c.error->setText(qtText(indicator.failure().message));
+        c.error->setText(refusalText(indicator.failure().message));
         c.error->setVisible(true);
         return;
     }
@@ -519,7 +519,7 @@ void TitrationWindow::loadReadings()
         return;
     const auto points = readMeasuredFile(plainText(file), regionalDecimalSeparator());
     if (!points) {
-        curve_.readingsError->setText(qtText(points.failure().message));
+        curve_.readingsError->setText(refusalText(points.failure().message));
         curve_.readingsError->setVisible(true);
         return;
     }
