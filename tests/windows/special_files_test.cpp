@@ -31,7 +31,10 @@ protected:
         ASSERT_EQ(::mkfifo(QFile::encodeName(fifo()).constData(), 0600), 0);
     }
     QString fifo() const { return dir_.filePath(QStringLiteral("fifo")); }
-    QString settingsFile() const { return dir_.filePath(QStringLiteral("config/titrava/titrava.conf")); }
+    QString settingsFile() const
+    {
+        return dir_.filePath(QStringLiteral("config/titrava/titrava.conf"));
+    }
     // The settings folders of the child that runs a case.
     void useSettingsFolders() const
     {
@@ -48,8 +51,10 @@ TEST_F(SpecialFiles, KeysTipsAndTheCaptionCacheAreNotWaitedFor)
         {
             ::alarm(10);
             const KeyStore keys(fifo(), QStringLiteral("/dev/zero"));
-            bool passed = !keys.read(kKeyRootLocalMachine, QStringLiteral("k"), QStringLiteral("v"));
-            passed = passed && !keys.read(kKeyRootCurrentUser, QStringLiteral("k"), QStringLiteral("v"));
+            bool passed =
+                !keys.read(kKeyRootLocalMachine, QStringLiteral("k"), QStringLiteral("v"));
+            passed =
+                passed && !keys.read(kKeyRootCurrentUser, QStringLiteral("k"), QStringLiteral("v"));
             passed = passed && !readTipsFile(fifo()) && !readTipsFile(QStringLiteral("/dev/zero"));
             const CaptionFitCache cache(fifo(), QStringLiteral("fingerprint"));
             std::_Exit(passed ? 0 : 1);
@@ -65,8 +70,8 @@ TEST_F(SpecialFiles, ASettingsFileThatIsAFifoIsToldAndNeitherReadNorWritten)
             ::alarm(10);
             useSettingsFolders();
             const QList<SettingsProblem> problems = protectSettingsFiles();
-            bool passed = problems.size() == 1 && problems[0].special &&
-                          problems[0].file == settingsFile();
+            bool passed =
+                problems.size() == 1 && problems[0].special && problems[0].file == settingsFile();
             StartupSetting setting;
             passed = passed && setting.showTips() && setting.store(false).saved;
             passed = passed && QFileInfo(settingsFile()).isFile() == false;

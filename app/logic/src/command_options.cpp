@@ -87,6 +87,11 @@ Failure sharedOutput(const CommandOptions& options, const OptionRules& rules)
 
 }  // namespace
 
+std::span<const std::string_view> programOptions()
+{
+    return kProgramOptions;
+}
+
 const std::string& CommandOptions::value(std::string_view option) const
 {
     static const std::string kNone;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,9 @@ private:
     std::map<std::string, std::vector<std::string>, std::less<>> values_;
     std::vector<std::string> positional_;
 };
+
+// Every option of every mode, as --help and the manual page list them.
+std::span<const std::string_view> programOptions();
 
 // args are the program's arguments after its name, the mode's own option among them.
 Result<CommandOptions> readCommandOptions(const std::vector<std::string>& args,
