@@ -424,12 +424,14 @@ std::optional<Failure> windowArgumentsProblem(const Args& args)
     return std::nullopt;
 }
 
-// Said before anything else, in the user's language.
-int refuse(int argc, char* argv[], const Failure& failure)
+// Said before anything else, in the user's language: the text is made once the translator is
+// in place.
+template <class Refusal>
+int refuse(int argc, char* argv[], Refusal refusal)
 {
     QCoreApplication core(argc, argv);
     const CommandLineLanguage language;
-    return failed(failure);
+    return failed(refusal());
 }
 
 QtMessageHandler windowStartPrevious = nullptr;
@@ -467,10 +469,11 @@ std::optional<int> runCommandLine(int argc, char* argv[])
     for (const std::string& arg : args) {
         // Before its mode it would be lost on the windows or on a mode that calculates nothing.
         if (arg == kConventionOption)
-            return refuse(argc, argv,
-                          fail(translate("CommandLine",
-                                         "--convention goes after the mode it is for, as in: "
-                                         "titrava --molar-mass --convention school-whole CuSO4")));
+            return refuse(argc, argv, [] {
+                return fail(translate("CommandLine",
+                                      "--convention goes after the mode it is for, as in: "
+                                      "titrava --molar-mass --convention school-whole CuSO4"));
+            });
         const auto found = std::find_if(std::begin(kModes), std::end(kModes),
                                         [&](const Mode& m) { return m.option == arg; });
         if (found != std::end(kModes)) {
@@ -479,8 +482,8 @@ std::optional<int> runCommandLine(int argc, char* argv[])
         }
     }
     if (mode == nullptr) {
-        if (const auto problem = windowArgumentsProblem(args))
-            return refuse(argc, argv, *problem);
+        if (windowArgumentsProblem(args))
+            return refuse(argc, argv, [&args] { return *windowArgumentsProblem(args); });
         return std::nullopt;
     }
     // A reader that goes away is told of like a full disk, not a silent death by signal.
