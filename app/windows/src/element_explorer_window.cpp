@@ -205,7 +205,7 @@ void ElementExplorerWindow::takeFirstMatch()
     const int first = matches_.front();
     selectElement(first);
     if (ui_.tabs->currentIndex() == 0)
-        ui_.table->cell(first)->setFocus(Qt::OtherFocusReason);
+        ui_.table->focusCell(first);
 }
 
 void ElementExplorerWindow::selectElement(int n)
