@@ -14,10 +14,14 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSlider>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QToolTip>
 
 namespace titrava::testing {
@@ -298,6 +302,35 @@ TEST_F(Explorer, DetailsGiveEveryPropertyWithItsUnitsAndItsSource)
           "Category\nTransition metal", "State at 298.15 K\nSolid", "Where the values come from",
           "Melting point\nWebElements, via pymatgen", "SOURCES.md"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
+}
+
+// However narrow the details are made, a line ends only where a line may break: between words,
+// never inside "Electronegativity".
+TEST_F(Explorer, DetailsBreakLinesBetweenWordsOnly)
+{
+    QWidget& window = open();
+    table(window).activate(26);
+    auto& details = control<QTextBrowser>(window, "txtDetails");
+    auto& splitter = control<QSplitter>(window, "splExplorer");
+    for (const int characters : {40, 25, 15}) {
+        const int width = characters * details.fontMetrics().averageCharWidth();
+        splitter.setSizes({splitter.width() - width, width});
+        QApplication::processEvents();
+        int lines = 0;
+        for (QTextBlock block = details.document()->begin(); block.isValid();
+             block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, block.text());
+            for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                breaks.setPosition(line.textStart() + line.textLength());
+                EXPECT_TRUE(breaks.isAtBoundary())
+                    << characters << " characters wide: \"" << block.text().toStdString() << "\"";
+                ++lines;
+            }
+        }
+        EXPECT_GT(lines, 0) << "nothing wrapped at " << characters << " characters";
+    }
 }
 
 }  // namespace
