@@ -143,9 +143,11 @@ void ElementExplorerWindow::buildLayout()
     ui_.tabs->addTab(buildTrendsPage(), QString());
     ui_.details = named("txtDetails", new QTextBrowser(ui_.splitter));
     ui_.details->setOpenLinks(false);
+    // A property's name breaks between words only: its column is as wide as its longest word.
+    ui_.details->setWordWrapMode(QTextOption::WordWrap);
     ui_.splitter->setStretchFactor(0, 1);
     ui_.splitter->setStretchFactor(1, 0);
-    ui_.splitter->setSizes({1000, 42 * fontMetrics().averageCharWidth()});
+    ui_.splitter->setSizes({1000, 52 * fontMetrics().averageCharWidth()});
     ui_.splitter->setChildrenCollapsible(false);
     top->addWidget(ui_.splitter, 1);
 

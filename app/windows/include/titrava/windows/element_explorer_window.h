@@ -91,6 +91,8 @@ private:
         AxisChart* trendChart = nullptr;
     };
 
+    // The element names of the language now chosen, and what the search matches them by.
+    void loadNames();
     void buildLayout();
     QWidget* buildTablePage();
     QWidget* buildGridPage();
