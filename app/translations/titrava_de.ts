@@ -951,6 +951,17 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     </message>
 </context>
 <context>
+    <name>Extras</name>
+    <message>
+        <source>The manual, printing and SVG pictures are not available: %1 could not be loaded (%2).</source>
+        <translation>Das Handbuch, das Drucken und SVG-Bilder sind nicht verfügbar: %1 konnte nicht geladen werden (%2).</translation>
+    </message>
+    <message>
+        <source>The manual, printing and SVG pictures are not available: %1 is not the program&apos;s module.</source>
+        <translation>Das Handbuch, das Drucken und SVG-Bilder sind nicht verfügbar: %1 ist nicht das Modul des Programms.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Cannot write %1: %2</source>

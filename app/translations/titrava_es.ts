@@ -946,6 +946,17 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     </message>
 </context>
 <context>
+    <name>Extras</name>
+    <message>
+        <source>The manual, printing and SVG pictures are not available: %1 could not be loaded (%2).</source>
+        <translation>El manual, la impresión y las imágenes SVG no están disponibles: no se pudo cargar %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The manual, printing and SVG pictures are not available: %1 is not the program&apos;s module.</source>
+        <translation>El manual, la impresión y las imágenes SVG no están disponibles: %1 no es el módulo del programa.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Cannot write %1: %2</source>

@@ -948,6 +948,17 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     </message>
 </context>
 <context>
+    <name>Extras</name>
+    <message>
+        <source>The manual, printing and SVG pictures are not available: %1 could not be loaded (%2).</source>
+        <translation>Le manuel, l&apos;impression et les images SVG ne sont pas disponibles&#xa0;: impossible de charger %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The manual, printing and SVG pictures are not available: %1 is not the program&apos;s module.</source>
+        <translation>Le manuel, l&apos;impression et les images SVG ne sont pas disponibles&#xa0;: %1 n&apos;est pas le module du programme.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Cannot write %1: %2</source>

@@ -945,6 +945,17 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     </message>
 </context>
 <context>
+    <name>Extras</name>
+    <message>
+        <source>The manual, printing and SVG pictures are not available: %1 could not be loaded (%2).</source>
+        <translation>Håndboken, utskrift og SVG-bilder er ikke tilgjengelige: %1 kunne ikke lastes inn (%2).</translation>
+    </message>
+    <message>
+        <source>The manual, printing and SVG pictures are not available: %1 is not the program&apos;s module.</source>
+        <translation>Håndboken, utskrift og SVG-bilder er ikke tilgjengelige: %1 er ikke programmets modul.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Cannot write %1: %2</source>

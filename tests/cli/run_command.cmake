@@ -3,7 +3,8 @@
 #   cmake -DPROGRAM=... -DARGS=a|b -DSTATUS=0 [-DOUT=regex] [-DERR=regex] [-DNOT_ERR=regex]
 #         [-DLOCALE=...] [-DALONE=folder] [-DENV=NAME=value|...] -P run_command.cmake
 # An empty OUT or ERR means that output must be empty; NOT_ERR is what stderr must not match.
-# ALONE copies the program into a fresh folder without its data files first. ENV sets
+# ALONE copies the program into a fresh folder without its data files first, and only the
+# files that BESIDE lists (a|b) beside it. ENV sets
 # variables for the run. The user's and the system's settings folders are empty ones unless
 # ENV names others, so that no setting of the machine's changes what a test sees.
 unset(ENV{DISPLAY})
@@ -29,7 +30,8 @@ endforeach()
 if(ALONE)
   file(REMOVE_RECURSE ${ALONE})
   file(MAKE_DIRECTORY ${ALONE})
-  file(COPY ${PROGRAM} DESTINATION ${ALONE})
+  string(REPLACE "|" ";" beside "${BESIDE}")
+  file(COPY ${PROGRAM} ${beside} DESTINATION ${ALONE})
   get_filename_component(name ${PROGRAM} NAME)
   set(PROGRAM ${ALONE}/${name})
 endif()

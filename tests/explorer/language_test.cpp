@@ -1,5 +1,6 @@
 // The Element Explorer open while the user chooses another language in Settings: the element
-// names follow at once everywhere the explorer shows them, and the search finds them.
+// and property names follow at once everywhere the explorer shows them, and the search finds
+// the names.
 #include "csv_reader.h"
 #include "explorer_fixture.h"
 #include <titrava/windows/axis_chart.h>
@@ -84,6 +85,29 @@ TEST_F(ExplorerLanguage, ElementNamesFollowASwitchOfLanguage)
         EXPECT_EQ(firstFound(window, "eisen"), step.eisenFinds);
         EXPECT_EQ(firstFound(window, "iron"), 26) << "the English name always finds it";
         control<QLineEdit>(window, "txtSearch").clear();
+    }
+}
+
+TEST_F(ExplorerLanguage, PropertyNamesFollowASwitchOfLanguage)
+{
+    QWidget& window = open();
+    table(window).activate(26);
+    control<QTabWidget>(window, "tabExplorer").setCurrentIndex(2);  // builds the trends page
+    const QString melting = QStringLiteral("Melting point /K");
+    for (const char* language : {"", "de", ""}) {
+        choose(language);
+        SCOPED_TRACE(language);
+        const QString name = QString::fromUtf8(*language ? "Schmelztemperatur" : "Melting point");
+        for (const char* box : {"cboColourBy", "cboTrendProperty"}) {
+            const auto& choice = control<QComboBox>(window, box);
+            EXPECT_EQ(choice.itemText(choice.findData(melting)), name) << box;
+        }
+        EXPECT_TRUE(control<QTextBrowser>(window, "txtDetails").toPlainText().contains(name));
+        const QAbstractItemModel& grid = *Explorer::grid(window).model();
+        QStringList titles;
+        for (int column = 0; column < grid.columnCount(); ++column)
+            titles << grid.headerData(column, Qt::Horizontal).toString();
+        EXPECT_TRUE(titles.join(u'|').contains(name)) << titles.join(u'|').toStdString();
     }
 }
 

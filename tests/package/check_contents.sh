@@ -22,6 +22,7 @@ program_files="$(list "$program")"
 id=org.titrava.Titrava
 expect "$program_files" \
   ./usr/lib/titrava/titrava ./usr/lib/titrava/libKurvex.so \
+  ./usr/lib/titrava/libtitrava-extras.so \
   ./usr/lib/titrava/elements.dat ./usr/lib/titrava/TIPOFDAY.TXT \
   ./usr/lib/titrava/conventions/iupac.convention \
   ./usr/lib/titrava/conventions/school-whole.convention \

@@ -57,18 +57,23 @@ bool check(bool ok, const char* what)
     return ok;
 }
 
-std::string loadedChartLibrary()
+// The path of the loaded library whose file name contains `name`, or nothing.
+std::string loadedLibrary(const std::string& name)
 {
-    std::string found;
+    struct Search {
+        std::string name;
+        std::string found;
+    } search{"/" + name, {}};
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void* out) {
-            const std::string name = info->dlpi_name != nullptr ? info->dlpi_name : "";
-            if (name.size() >= 12 && name.compare(name.size() - 12, 12, "libKurvex.so") == 0)
-                *static_cast<std::string*>(out) = name;
+            auto& s = *static_cast<Search*>(out);
+            const std::string path = info->dlpi_name != nullptr ? info->dlpi_name : "";
+            if (path.find(s.name) != std::string::npos)
+                s.found = path;
             return 0;
         },
-        &found);
-    return found;
+        &search);
+    return search.found;
 }
 
 void afterPlot()
@@ -86,7 +91,7 @@ void afterPlot()
         !check(labelWith(table, QStringLiteral("is freeware")) == nullptr,
                "the plotted values listed in place of the notice"))
         return;
-    std::printf("chart library: %s\n", loadedChartLibrary().c_str());
+    std::printf("chart library: %s\n", loadedLibrary("libKurvex.so").c_str());
     // Quit on the data table window ends the program.
     button(table, QStringLiteral("Quit"))->click();
 }
@@ -132,6 +137,7 @@ void checkManual()
         !check(page->toPlainText().contains(QStringLiteral("What mass of compound is needed?")),
                "the page is read from the package's manual"))
         return;
+    std::printf("extras module: %s\n", loadedLibrary("libtitrava-extras.so").c_str());
     help->close();
     QTimer::singleShot(kStepMilliseconds, openPeriodicTable);
 }
@@ -156,6 +162,11 @@ void openManual()
         !check(tip != nullptr && labelWith(tip, QStringLiteral("was not found")) == nullptr,
                "the tip window shows a tip"))
         return;
+    // The manual and printing load their libraries on first use only (Qt Svg may come with
+    // Qt's own SVG icon plug-in).
+    for (const char* late : {"libQt6Help", "libQt6Sql", "libQt6PrintSupport", "libtitrava-extras"})
+        if (!check(loadedLibrary(late).empty(), late))
+            return;
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QApplication::sendEvent(main, &f1);
     QTimer::singleShot(kStepMilliseconds, checkManual);

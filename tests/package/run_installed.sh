@@ -26,6 +26,8 @@ grep -q '^FAILED' <<<"$output" && exit 1
 # The driver's last step ran, on the library of the package.
 grep -qxF "chart library: $root/usr/lib/titrava/libKurvex.so" <<<"$output" ||
   { echo "FAILED: the data table did not plot on the package's chart library" >&2; exit 1; }
+grep -qxF "extras module: $root/usr/lib/titrava/libtitrava-extras.so" <<<"$output" ||
+  { echo "FAILED: the manual did not open through the package's extras module" >&2; exit 1; }
 leftover="$(ls -A "$scratch/elsewhere")"
 [ -z "$leftover" ] || { echo "FAILED: the program wrote into its working directory: $leftover" >&2; exit 1; }
 echo "the installed program ran from $root/usr/bin/titrava"

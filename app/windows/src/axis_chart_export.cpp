@@ -8,6 +8,7 @@
 #include <titrava/logic/chart_csv.h>
 #include <titrava/logic/plot_csv.h>
 #include <titrava/windows/export_folder.h>
+#include <titrava/windows/extras.h>
 #include <titrava/windows/plot_picture.h>
 #include <titrava/windows/program_title.h>
 #include <titrava/windows/services.h>
@@ -18,8 +19,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace titrava {
 
@@ -134,12 +133,11 @@ void AxisChart::saveData()
 
 void AxisChart::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const Exporting exporting(*state_);
-    printPlotAreas(printer, {this});
+    if (const Extras* module = extras())
+        module->print(this, [this](QPrinter& printer) {
+            const Exporting exporting(*state_);
+            printPlotAreas(printer, {this});
+        });
 }
 
 QString AxisChart::writeImage(const QString& file)

@@ -5,6 +5,7 @@
 #include <titrava/logic/atomic_file.h>
 #include <titrava/logic/plot_csv.h>
 #include <titrava/windows/export_folder.h>
+#include <titrava/windows/extras.h>
 #include <titrava/windows/plot_picture.h>
 #include <titrava/windows/program_title.h>
 #include <titrava/windows/tab_strip.h>
@@ -17,8 +18,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace titrava {
 
@@ -164,10 +163,8 @@ void DataTableWindow::saveData()
 
 void DataTableWindow::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        printPlots(printer);
+    if (const Extras* module = extras())
+        module->print(this, [this](QPrinter& printer) { printPlots(printer); });
 }
 
 void DataTableWindow::printPlots(QPrinter& printer)

@@ -44,7 +44,8 @@ bool writableFolder(const QString& folder)
 
 }  // namespace
 
-HelpWindow::HelpWindow(HelpFiles files) : QWidget(nullptr, Qt::Window), files_(std::move(files))
+HelpWindow::HelpWindow(HelpFiles files)
+    : ManualWindow(nullptr, Qt::Window), files_(std::move(files))
 {
     setObjectName(QStringLiteral("frmHelp"));
     engine_ = new QHelpEngine(openCollection(), this);
@@ -143,7 +144,7 @@ void HelpWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange && engine_ != nullptr)
         setTexts();
-    QWidget::changeEvent(event);
+    ManualWindow::changeEvent(event);
 }
 
 QWidget* HelpWindow::buildIndexPage()

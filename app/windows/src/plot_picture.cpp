@@ -1,5 +1,6 @@
 #include <titrava/windows/plot_picture.h>
 
+#include <titrava/windows/extras.h>
 #include <titrava/windows/hosted_chart.h>
 #include <titrava/windows/list_scroller.h>
 
@@ -9,8 +10,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPicture>
-#include <QPrinter>
-#include <QSvgGenerator>
 
 #include <algorithm>
 
@@ -85,22 +84,16 @@ QByteArray pngBytes(const std::vector<QWidget*>& areas, const QString& title)
     return bytes;
 }
 
-QByteArray svgBytes(const std::vector<QWidget*>& areas, const QString& title)
+std::optional<QByteArray> svgBytes(const std::vector<QWidget*>& areas, const QString& title)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    const QSize size = plotAreasSize(areas, title);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QCoreApplication::translate("PlotPicture", "Titrava plot"));
+    const Extras* module = extras();
+    if (module == nullptr)
+        return std::nullopt;
     // The widgets' own resolution, so that a font of 9 points is as large as on the screen.
-    svg.setResolution(areas.empty() ? 96 : areas.front()->logicalDpiY());
-    QPainter painter(&svg);
-    paintPlotAreas(painter, areas, title);
-    painter.end();
-    return bytes;
+    const SvgPage page{plotAreasSize(areas, title),
+                       areas.empty() ? 96 : areas.front()->logicalDpiY(),
+                       QCoreApplication::translate("PlotPicture", "Titrava plot")};
+    return module->svg(page, [&](QPainter& painter) { paintPlotAreas(painter, areas, title); });
 }
 
 // The area and its children from the bottom up; a chart draws itself onto the painter's
@@ -189,20 +182,16 @@ QImage plotAreasImage(const std::vector<QWidget*>& areas, const QString& title, 
 // lines and text as text in its fonts.
 void printPlotAreas(QPrinter& printer, const std::vector<QWidget*>& areas, const QString& title)
 {
+    const Extras* module = extras();
+    if (module == nullptr)
+        return;
     QPicture picture;
     {
         QPainter recorder(&picture);
         paintPlotAreas(recorder, areas, title);
     }
-    // The fonts' points are played back at the printer's resolution: the widgets' own, so that
-    // text keeps its size beside the lines.
-    printer.setResolution(areas.empty() ? 96 : areas.front()->logicalDpiY());
-    QPainter painter(&printer);
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const QSize size = plotAreasSize(areas, title);
-    const qreal scale = std::min(page.width() / size.width(), page.height() / size.height());
-    painter.scale(scale, scale);
-    painter.drawPicture(0, 0, picture);
+    module->printPicture(printer, picture, plotAreasSize(areas, title),
+                         areas.empty() ? 96 : areas.front()->logicalDpiY());
 }
 
 std::optional<QByteArray> plotAreasFile(const std::vector<QWidget*>& areas, const QString& file,

@@ -6,10 +6,10 @@
 #include <titrava/windows/data_table_window.h>
 #include <titrava/windows/element_explorer_window.h>
 #include <titrava/windows/equations_window.h>
+#include <titrava/windows/extras.h>
 #include <titrava/windows/formula_mass_window.h>
 #include <titrava/windows/help_files.h>
 #include <titrava/windows/help_topic.h>
-#include <titrava/windows/help_window.h>
 #include <titrava/windows/main_window.h>
 #include <titrava/windows/periodic_table_window.h>
 #include <titrava/windows/program_title.h>
@@ -82,8 +82,11 @@ Program::Program(Module1& m, ProgramSetup setup)
                                      mainWindow_.get());
       }),
       settingsWindow_([this] { return new SettingsWindow(services_, mainWindow_.get()); }),
-      helpWindow_([this] {
-          return new HelpWindow(standardHelpFiles(setup_.programDir, {currentLanguage()}));
+      helpWindow_([this]() -> ManualWindow* {
+          const Extras* module = extras();
+          return module == nullptr ? nullptr
+                                   : module->manualWindow(
+                                         standardHelpFiles(setup_.programDir, {currentLanguage()}));
       })
 {}
 
@@ -303,7 +306,7 @@ bool Program::chooseLanguage(const QString& code)
 
 void Program::showManual(const QStringList& topics)
 {
-    HelpWindow* help = helpWindow_.get();
+    ManualWindow* help = helpWindow_.get();
     if (help == nullptr)
         return;
     if (topics.isEmpty())

@@ -103,6 +103,8 @@ private:
     void setTexts();
     void setGridTexts();
     void setTrendTexts();
+    // A choice of records shows their names in the program's language from item `first` on.
+    static void nameRecords(QComboBox* box, int first);
     void connectControls();
     void connectGrid();
 

@@ -1,13 +1,14 @@
 #pragma once
 // The manual: its pages beside their contents, index and full-text search, read from the
-// compressed help file that the build makes from the manual's sources.
+// compressed help file that the build makes from the manual's sources. Part of the module of
+// extras.h, as it needs Qt Help.
 
+#include <titrava/windows/extras.h>
 #include <titrava/windows/help_files.h>
 
 #include <QList>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <QWidget>
 #include <memory>
 
 class QAction;
@@ -22,23 +23,17 @@ namespace titrava {
 
 class HelpBrowser;
 
-class HelpWindow : public QWidget {
+class HelpWindow : public ManualWindow {
     Q_OBJECT
 public:
     explicit HelpWindow(HelpFiles files);
     ~HelpWindow() override;
-    // Opens the manual. A manual that cannot be opened is told on the page; the window
-    // always stays.
-    bool load();
-
-    // The page shown now, with its section (#fragment) if any.
-    QUrl page() const;
+    bool load() override;
+    QUrl page() const override;
 
 public slots:
-    // The first of `topics` that the manual knows (F1), else its start page.
-    void showTopic(const QStringList& topics);
-    // The start page, with the contents beside it.
-    void showContents();
+    void showTopic(const QStringList& topics) override;
+    void showContents() override;
 
 protected:
     // A change of language sets every text again (setTexts).

@@ -31,11 +31,12 @@ QImage plotAreasImage(const std::vector<QWidget*>& areas, const QString& title =
                       qreal scale = kImageScale);
 
 // The picture on the printer's first page, as large as the page allows; lines and text stay
-// vectors.
+// vectors. Nothing is printed when the printing module cannot be loaded (extras.h tells why).
 void printPlotAreas(QPrinter& printer, const std::vector<QWidget*>& areas,
                     const QString& title = {});
 
-// PNG or SVG bytes, by the file's suffix; nothing for another suffix.
+// PNG or SVG bytes, by the file's suffix; nothing for another suffix, nor for SVG when the
+// module that writes it cannot be loaded (extras.h tells why).
 std::optional<QByteArray> plotAreasFile(const std::vector<QWidget*>& areas, const QString& file,
                                         const QString& title = {});
 

@@ -32,7 +32,7 @@ class FormulaMassWindow;
 class TipWindow;
 class WorkingWindow;
 class SettingsWindow;
-class HelpWindow;
+class ManualWindow;
 class HelpKeyFilter;
 class ElementExplorerWindow;
 
@@ -109,7 +109,7 @@ private:
     WindowSlot<EquationsWindow> equationsWindow_;
     WindowSlot<TitrationWindow> titrationWindow_;
     WindowSlot<SettingsWindow> settingsWindow_;
-    WindowSlot<HelpWindow> helpWindow_;
+    WindowSlot<ManualWindow> helpWindow_;
     // F1 in every window; heard from the start, the manual opened only when asked for.
     std::unique_ptr<HelpKeyFilter> helpKey_;
 };

@@ -25,11 +25,14 @@ public:
     void setWiring(Wiring wiring) { wiring_ = std::move(wiring); }
 
     // The window, created now if need be. A load step may close its own window (load()
-    // false); the slot is then empty again and this returns null.
+    // false), and a factory may make none; the slot is then empty again and this returns
+    // null.
     Window* get()
     {
         if (!window_) {
             std::unique_ptr<Window> created(factory_());
+            if (!created)
+                return nullptr;
             if (wiring_)
                 wiring_(*created);
             if (!created->load())
