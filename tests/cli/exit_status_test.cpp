@@ -282,5 +282,28 @@ TEST_F(ExitStatus, SpecialFilesBesideTheProgram)
     ::close(null);
 }
 
+// The module of SVG pictures, missing or a FIFO: told on the terminal, as no one could answer a
+// message box of the offscreen window, and no image is written.
+TEST_F(ExitStatus, WithoutTheModuleOfPictures)
+{
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(null, 0);
+    const std::string program = programWith({"elements.dat", "libKurvex.so"});
+    const fs::path image = home_ / "cache/fe.svg";
+    const Args plot{"--plot", "Melting point /K", "--element", "Fe", "--svg", image.string()};
+    Finished finished = runTo(plot, null, program);
+    EXPECT_EQ(finished.status, 1) << finished.err;
+    EXPECT_NE(finished.err.find("libtitrava-extras.so could not be loaded"), std::string::npos)
+        << finished.err;
+    ASSERT_EQ(::mkfifo((home_ / "program/libtitrava-extras.so").c_str(), 0666), 0);
+    finished = runTo(plot, null, program);
+    EXPECT_EQ(finished.status, 1) << finished.err;
+    EXPECT_NE(finished.err.find("libtitrava-extras.so is not the program's module"),
+              std::string::npos)
+        << finished.err;
+    EXPECT_FALSE(fs::exists(image));
+    ::close(null);
+}
+
 }  // namespace
 }  // namespace titrava
