@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPrintDialog>
@@ -153,8 +154,16 @@ QString AxisChart::writeImage(const QString& file)
     }
     if (!bytes)
         return tr("%1: images are written as .png or .svg files").arg(file);
-    const Result<void> written = writeFileAtomically(file.toStdString(), bytes->toStdString());
+    const Result<void> written =
+        writeFileAtomically(QFile::encodeName(file).toStdString(), bytes->toStdString());
     return written ? QString() : qtText(written.failure().message);
+}
+
+QByteArray AxisChart::image(ImageKind kind)
+{
+    layOut();
+    const Exporting exporting(*state_);
+    return plotAreasBytes({this}, kind);
 }
 
 std::string AxisChart::csv() const

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -191,8 +192,14 @@ QString DataTableWindow::writePlotImage(const QString& file)
     const auto bytes = plotAreasFile(plotAreas(), file, pictureTitle());
     if (!bytes)
         return tr("%1: images are written as .png or .svg files").arg(file);
-    const Result<void> written = writeFileAtomically(file.toStdString(), bytes->toStdString());
+    const Result<void> written =
+        writeFileAtomically(QFile::encodeName(file).toStdString(), bytes->toStdString());
     return written ? QString() : qtText(written.failure().message);
+}
+
+QByteArray DataTableWindow::plotImage(ImageKind kind)
+{
+    return plotAreasBytes(plotAreas(), kind, pictureTitle());
 }
 
 }  // namespace titrava

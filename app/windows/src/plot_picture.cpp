@@ -205,6 +205,11 @@ void printPlotAreas(QPrinter& printer, const std::vector<QWidget*>& areas, const
     painter.drawPicture(0, 0, picture);
 }
 
+QByteArray plotAreasBytes(const std::vector<QWidget*>& areas, ImageKind kind, const QString& title)
+{
+    return kind == ImageKind::Svg ? svgBytes(areas, title) : pngBytes(areas, title);
+}
+
 std::optional<QByteArray> plotAreasFile(const std::vector<QWidget*>& areas, const QString& file,
                                         const QString& title)
 {

@@ -3,6 +3,7 @@
 // across the element's period and down its group on four hosted charts, with the plotted
 // data listed as text beneath them.
 
+#include <titrava/logic/image_kind.h>
 #include <titrava/logic/plot_series.h>
 #include <titrava/windows/hosted_chart.h>
 #include <titrava/windows/window_services.h>
@@ -45,6 +46,8 @@ public:
     // window, their lists whole. As a PNG or SVG file; the reason when it could not be
     // written, empty when it was.
     QString writePlotImage(const QString& file);
+    // The same picture as PNG or SVG bytes, whatever a file's name says.
+    QByteArray plotImage(ImageKind kind);
     // The picture on the printer's first page, as large as the page allows, as vectors.
     void printPlots(QPrinter& printer);
 

@@ -4,6 +4,8 @@
 // page all come from the same drawing. A list that scrolls on the screen is drawn whole, and
 // the area grows for it; a title, when given, is a line above the areas.
 
+#include <titrava/logic/image_kind.h>
+
 #include <QImage>
 #include <QPainter>
 #include <QSize>
@@ -34,6 +36,10 @@ QImage plotAreasImage(const std::vector<QWidget*>& areas, const QString& title =
 // vectors.
 void printPlotAreas(QPrinter& printer, const std::vector<QWidget*>& areas,
                     const QString& title = {});
+
+// PNG or SVG bytes.
+QByteArray plotAreasBytes(const std::vector<QWidget*>& areas, ImageKind kind,
+                          const QString& title = {});
 
 // PNG or SVG bytes, by the file's suffix; nothing for another suffix.
 std::optional<QByteArray> plotAreasFile(const std::vector<QWidget*>& areas, const QString& file,
