@@ -140,7 +140,8 @@ void AxisChart::print()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const Exporting exporting(*state_);
-    printPlotAreas(printer, {this});
+    if (const QString problem = printPlotAreas(printer, {this}); !problem.isEmpty())
+        state_->messages.show(this, programTitle(), problem);
 }
 
 QString AxisChart::writeImage(const QString& file)

@@ -167,13 +167,15 @@ void DataTableWindow::print()
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        printPlots(printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const QString problem = printPlots(printer); !problem.isEmpty())
+        services_.messages.show(this, programTitle(), problem);
 }
 
-void DataTableWindow::printPlots(QPrinter& printer)
+QString DataTableWindow::printPlots(QPrinter& printer)
 {
-    printPlotAreas(printer, plotAreas(), pictureTitle());
+    return printPlotAreas(printer, plotAreas(), pictureTitle());
 }
 
 QString DataTableWindow::chooseFile(const QString& title, const QString& name,

@@ -1,13 +1,17 @@
 #include <titrava/windows/plot_picture.h>
 
+#include <titrava/logic/atomic_file.h>
 #include <titrava/windows/hosted_chart.h>
 #include <titrava/windows/list_scroller.h>
+#include <titrava/windows/text_bridge.h>
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPdfWriter>
 #include <QPicture>
 #include <QPrinter>
 #include <QSvgGenerator>
@@ -184,10 +188,18 @@ QImage plotAreasImage(const std::vector<QWidget*>& areas, const QString& title, 
     return image;
 }
 
+// As large as the page allows.
+void playOnPage(QPainter& painter, const QRectF& page, const QPicture& picture, QSize size)
+{
+    const qreal scale = std::min(page.width() / size.width(), page.height() / size.height());
+    painter.scale(scale, scale);
+    painter.drawPicture(0, 0, picture);
+}
+
 // Recorded first: widgets rendered straight onto a printer arrive as bitmaps, and an SVG
 // picture played onto it turns every letter into a path; a recorded picture keeps lines as
 // lines and text as text in its fonts.
-void printPlotAreas(QPrinter& printer, const std::vector<QWidget*>& areas, const QString& title)
+QString printPlotAreas(QPrinter& printer, const std::vector<QWidget*>& areas, const QString& title)
 {
     QPicture picture;
     {
@@ -196,13 +208,33 @@ void printPlotAreas(QPrinter& printer, const std::vector<QWidget*>& areas, const
     }
     // The fonts' points are played back at the printer's resolution: the widgets' own, so that
     // text keeps its size beside the lines.
-    printer.setResolution(areas.empty() ? 96 : areas.front()->logicalDpiY());
-    QPainter painter(&printer);
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const int resolution = areas.empty() ? 96 : areas.front()->logicalDpiY();
+    printer.setResolution(resolution);
     const QSize size = plotAreasSize(areas, title);
-    const qreal scale = std::min(page.width() / size.width(), page.height() / size.height());
-    painter.scale(scale, scale);
-    painter.drawPicture(0, 0, picture);
+    const QString file =
+        printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    if (file.isEmpty()) {
+        QPainter painter(&printer);
+        playOnPage(painter, printer.pageLayout().paintRectPixels(resolution), picture, size);
+        return {};
+    }
+    // A PDF is made in memory and written as every other file is, so that a full disk is told.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setPdfVersion(printer.pdfVersion());
+        pdf.setTitle(printer.docName());
+        pdf.setCreator(printer.creator());
+        pdf.setPageLayout(printer.pageLayout());
+        pdf.setResolution(resolution);
+        QPainter painter(&pdf);
+        playOnPage(painter, pdf.pageLayout().paintRectPixels(resolution), picture, size);
+    }
+    const Result<void> written =
+        writeFileAtomically(QFile::encodeName(file).toStdString(), bytes.toStdString());
+    return written ? QString() : qtText(written.failure().message);
 }
 
 QByteArray plotAreasBytes(const std::vector<QWidget*>& areas, ImageKind kind, const QString& title)

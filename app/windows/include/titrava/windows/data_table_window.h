@@ -48,8 +48,9 @@ public:
     QString writePlotImage(const QString& file);
     // The same picture as PNG or SVG bytes, whatever a file's name says.
     QByteArray plotImage(ImageKind kind);
-    // The picture on the printer's first page, as large as the page allows, as vectors.
-    void printPlots(QPrinter& printer);
+    // The picture on the printer's first page, as large as the page allows, as vectors; the
+    // reason when a PDF file could not be written, else empty.
+    QString printPlots(QPrinter& printer);
 
 public slots:
     void showElementProperties(std::int16_t n);

@@ -33,9 +33,9 @@ QImage plotAreasImage(const std::vector<QWidget*>& areas, const QString& title =
                       qreal scale = kImageScale);
 
 // The picture on the printer's first page, as large as the page allows; lines and text stay
-// vectors.
-void printPlotAreas(QPrinter& printer, const std::vector<QWidget*>& areas,
-                    const QString& title = {});
+// vectors. The reason when a PDF file could not be written, else empty.
+QString printPlotAreas(QPrinter& printer, const std::vector<QWidget*>& areas,
+                       const QString& title = {});
 
 // PNG or SVG bytes.
 QByteArray plotAreasBytes(const std::vector<QWidget*>& areas, ImageKind kind,
