@@ -906,6 +906,18 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <source>Cannot write %1: %2</source>
         <translation>Kan ikke skrive %1: %2</translation>
     </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disken er full</translation>
+    </message>
+    <message>
+        <source>you may not write it; it was left as it is</source>
+        <translation>du har ikke lov til å skrive den; den blir som den var</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>mangler filnavn</translation>
+    </message>
 </context>
 <context>
     <name>Formula</name>
