@@ -107,8 +107,9 @@ struct Scene {
         closeAfterOpening("mnuElementExplorer", "frmElementExplorer");
     }
 
-    // Opens the window from the menu and lets it paint; the time it took.
-    Elapsed open(const char* action, const char* name)
+    // Opens the window from the menu and lets it paint; the time it took. Kept out of line so
+    // that a profiler can count it alone (valgrind --toggle-collect='*Scene::open*').
+    [[gnu::noinline]] Elapsed open(const char* action, const char* name)
     {
         const Stopwatch watch;
         control<QAction>(*main, action).trigger();

@@ -24,7 +24,7 @@ std::map<int, CellLook> drawnCells(QWidget& window)
     const qreal ratio = image.devicePixelRatio();
     std::map<int, CellLook> cells;
     for (int n = 1; n <= 118; ++n) {
-        const QRect place = Explorer::cell(window, n).geometry();
+        const QRect place = Explorer::table(window).cellRect(n);
         const QRect pixels(
             QPoint(std::lround(place.x() * ratio), std::lround(place.y() * ratio)),
             QSize(std::lround(place.width() * ratio) - 1, std::lround(place.height() * ratio) - 1));

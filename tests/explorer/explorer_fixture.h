@@ -7,8 +7,8 @@
 #include <titrava/logic/element_loader.h>
 #include <titrava/logic/explorer_colouring.h>
 #include <titrava/testing/program_harness.h>
+#include <titrava/windows/periodic_table_view.h>
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -28,9 +28,26 @@ inline QString shippedFile(const QString& name)
 
 class Explorer : public ::testing::Test {
 public:
-    static QAbstractButton& cell(QWidget& window, int n)
+    static PeriodicTableView& table(QWidget& window)
     {
-        return control<QAbstractButton>(window, QStringLiteral("cell(%1)").arg(n));
+        return control<PeriodicTableView>(window, "tblPeriodic");
+    }
+    // Element n's cell as assistive technology finds it: a child of the table's interface.
+    static QAccessibleInterface& cell(QWidget& window, int n)
+    {
+        QAccessibleInterface* cell =
+            QAccessible::queryAccessibleInterface(&table(window))->child(n - 1);
+        if (cell == nullptr)
+            throw std::runtime_error("no cell " + std::to_string(n));
+        return *cell;
+    }
+    // The element whose cell has the keyboard focus, or 0.
+    static int focusedCell(QWidget& window)
+    {
+        QAccessibleInterface* cells = QAccessible::queryAccessibleInterface(&table(window));
+        QAccessibleInterface* focused = cells->focusChild();
+        return focused != nullptr && focused->state().focused ? cells->indexOfChild(focused) + 1
+                                                              : 0;
     }
 
 protected:
@@ -70,7 +87,7 @@ protected:
     }
     static QString accessibleName(QWidget& window, int n)
     {
-        return QAccessible::queryAccessibleInterface(&cell(window, n))->text(QAccessible::Name);
+        return cell(window, n).text(QAccessible::Name);
     }
 
     ProgramHarness h{{shippedFile(QStringLiteral("elements.dat"))}};

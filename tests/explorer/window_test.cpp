@@ -8,15 +8,21 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSettings>
 #include <QSlider>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextBrowser>
+#include <QTextLayout>
+#include <QToolTip>
 
 namespace titrava::testing {
 namespace {
@@ -99,12 +105,17 @@ TEST_F(Explorer, EachCellSaysItsNameNumberAndValue)
 {
     QWidget& window = open();
     EXPECT_EQ(accessibleName(window, 26), QStringLiteral("Iron, 26, Transition metal"));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(&cell(window, 26))->role(),
-              QAccessible::Button);
+    EXPECT_EQ(cell(window, 26).role(), QAccessible::Button);
+    // Pressed by assistive technology as by a click.
+    cell(window, 8).actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(details(window).startsWith(QStringLiteral("Oxygen (O)")));
     colourBy(window, QStringLiteral("Melting point /K"));
     EXPECT_EQ(accessibleName(window, 26), QStringLiteral("Iron, 26, 1811 K"));
     EXPECT_EQ(accessibleName(window, 104), QStringLiteral("Rutherfordium, 104, no value"));
-    EXPECT_EQ(cell(window, 26).toolTip(), QStringLiteral("Iron, 26, 1811 K"));
+    const QRect iron = table(window).cellRect(26);
+    QHelpEvent hover(QEvent::ToolTip, iron.center(), table(window).mapToGlobal(iron.center()));
+    QApplication::sendEvent(&table(window), &hover);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Iron, 26, 1811 K"));
     // CRC Handbook: iron melts at 1538 °C.
     control<QComboBox>(window, "cboTemperatureUnit").setCurrentIndex(1);
     EXPECT_EQ(accessibleName(window, 26), QStringLiteral("Iron, 26, 1538 °C"));
@@ -170,7 +181,7 @@ TEST_F(Explorer, SearchAsYouTypeEnterTakesTheFirstMatchEscClears)
     // silicon, zirconium and moscovium, whose names hold it.
     EXPECT_EQ(grid.model()->rowCount(), 6);
     QTest::keyClick(&search, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), &cell(window, 27));
+    EXPECT_EQ(focusedCell(window), 27);
     EXPECT_TRUE(details(window).startsWith(QStringLiteral("Cobalt (Co)")));
     search.setFocus();
     QTest::keyClick(&search, Qt::Key_Escape);
@@ -219,20 +230,20 @@ TEST_F(Explorer, KeyboardAlone)
     auto& search = control<QLineEdit>(window, "txtSearch");
     QTest::keyClicks(&search, QStringLiteral("26"));
     QTest::keyClick(&search, Qt::Key_Return);
-    ASSERT_EQ(QApplication::focusWidget(), &cell(window, 26));
+    ASSERT_EQ(focusedCell(window), 26);
     const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     };
     press(Qt::Key_Right);
     press(Qt::Key_Down);
-    EXPECT_EQ(QApplication::focusWidget(), &cell(window, 45)) << "rhodium, below cobalt";
+    EXPECT_EQ(focusedCell(window), 45) << "rhodium, below cobalt";
     press(Qt::Key_Down);
     press(Qt::Key_Down);
-    EXPECT_EQ(QApplication::focusWidget(), &cell(window, 109)) << "meitnerium, below iridium";
+    EXPECT_EQ(focusedCell(window), 109) << "meitnerium, below iridium";
     press(Qt::Key_Down);
-    EXPECT_EQ(QApplication::focusWidget(), &cell(window, 62)) << "samarium, the row below";
+    EXPECT_EQ(focusedCell(window), 62) << "samarium, the row below";
     press(Qt::Key_Home);
-    EXPECT_EQ(QApplication::focusWidget(), &cell(window, 57));
+    EXPECT_EQ(focusedCell(window), 57);
     press(Qt::Key_Enter);
     EXPECT_TRUE(details(window).startsWith(QStringLiteral("Lanthanum (La)")));
     press(Qt::Key_Up);
@@ -242,9 +253,9 @@ TEST_F(Explorer, KeyboardAlone)
 
     // The table is one tab stop, which comes back to the cell last visited.
     press(Qt::Key_Tab);
-    EXPECT_NE(QApplication::focusWidget(), &cell(window, 72));
+    EXPECT_NE(focusedCell(window), 72);
     press(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), &cell(window, 72));
+    EXPECT_EQ(focusedCell(window), 72);
 
     // The access keys.
     const struct {
@@ -280,7 +291,8 @@ TEST_F(Explorer, DetailsGiveEveryPropertyWithItsUnitsAndItsSource)
 {
     QWidget& window = open();
     EXPECT_FALSE(details(window).isEmpty()) << "how to choose an element";
-    cell(window, 26).click();
+    const QPoint iron = table(window).cellRect(26).center();
+    QTest::mouseClick(&table(window), Qt::LeftButton, Qt::NoModifier, iron);
     const QString text = details(window);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Iron (Fe)")));
     // CRC Handbook: iron melts at 1538 °C and boils at 2861 °C; standard atomic weight 55.845.
@@ -290,6 +302,35 @@ TEST_F(Explorer, DetailsGiveEveryPropertyWithItsUnitsAndItsSource)
           "Category\nTransition metal", "State at 298.15 K\nSolid", "Where the values come from",
           "Melting point\nWebElements, via pymatgen", "SOURCES.md"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
+}
+
+// However narrow the details are made, a line ends only where a line may break: between words,
+// never inside "Electronegativity".
+TEST_F(Explorer, DetailsBreakLinesBetweenWordsOnly)
+{
+    QWidget& window = open();
+    table(window).activate(26);
+    auto& details = control<QTextBrowser>(window, "txtDetails");
+    auto& splitter = control<QSplitter>(window, "splExplorer");
+    for (const int characters : {40, 25, 15}) {
+        const int width = characters * details.fontMetrics().averageCharWidth();
+        splitter.setSizes({splitter.width() - width, width});
+        QApplication::processEvents();
+        int lines = 0;
+        for (QTextBlock block = details.document()->begin(); block.isValid();
+             block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, block.text());
+            for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                breaks.setPosition(line.textStart() + line.textLength());
+                EXPECT_TRUE(breaks.isAtBoundary())
+                    << characters << " characters wide: \"" << block.text().toStdString() << "\"";
+                ++lines;
+            }
+        }
+        EXPECT_GT(lines, 0) << "nothing wrapped at " << characters << " characters";
+    }
 }
 
 }  // namespace

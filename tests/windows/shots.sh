@@ -20,6 +20,7 @@ for window in main concentration aboutpage masscalc properties tip about main-da
               clickformula working equations yield equations-dark settings settings-dark \
               conventionmass conventionworking help help-periodic help-equations help-settings-dark \
               explorer explorer-block explorer-state explorer-property explorer-log explorer-search \
+              explorer-focus \
               explorer-data explorer-trends explorer-dark explorer-trends-dark \
               titration titration-curve titration-dark titration-curve-dark; do
   # The Settings window over a school's folder that sets a default and holds a faulty file.

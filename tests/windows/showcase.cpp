@@ -136,6 +136,13 @@ int main(int argc, char* argv[])
             palette.setCurrentIndex(1);
         } else if (colouring == QStringLiteral("search")) {
             control<QLineEdit>(*shown, "txtSearch").setText(QStringLiteral("gen"));
+        } else if (colouring == QStringLiteral("focus")) {
+            // Iron reached from the search with the keyboard: its cell holds the focus.
+            auto& search = control<QLineEdit>(*shown, "txtSearch");
+            search.setText(QStringLiteral("Fe"));
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(&search, &enter);
+            search.clear();
         } else if (colouring == QStringLiteral("data")) {
             control<QTabWidget>(*shown, "tabExplorer").setCurrentIndex(1);
         } else if (colouring == QStringLiteral("trends")) {

@@ -7,6 +7,7 @@
 #include <titrava/logic/numbers.h>
 #include <titrava/logic/periodic_layout.h>
 #include <titrava/logic/property_units.h>
+#include <titrava/logic/record_headings.h>
 #include <titrava/logic/translate.h>
 
 #include <algorithm>
@@ -138,7 +139,7 @@ ElementDetails elementDetails(const Module1& m, int n, std::string_view localNam
         if (heading == kSymbolHeading)
             continue;
         const std::string_view stored = m.ElementTable.text(record, n);
-        const std::string label(splitHeading(heading).name);
+        const std::string label = shownName(heading);
         if (heading == kCategoryHeading)
             add(label, stored.empty() ? noValue() : categoryName(categoryOf(stored)));
         else if (!holdsNumbers(m, record))
@@ -155,7 +156,7 @@ ElementDetails elementDetails(const Module1& m, int n, std::string_view localNam
             continue;
         std::string source = propertySource(heading);
         details.sources.push_back(
-            {std::string(splitHeading(heading).name),
+            {shownName(heading),
              source.empty() ? translate("ElementDetails", "not known to the program") : source});
     }
     return details;

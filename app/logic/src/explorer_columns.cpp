@@ -4,6 +4,7 @@
 #include <titrava/logic/element_category.h>
 #include <titrava/logic/element_table.h>
 #include <titrava/logic/property_units.h>
+#include <titrava/logic/record_headings.h>
 #include <titrava/logic/translate.h>
 
 namespace titrava {
@@ -38,7 +39,7 @@ std::string columnTitle(const TableColumn& column, UnitChoice units)
 {
     if (column.heading.empty())
         return translate("ExplorerTable", "Atomic number");
-    const std::string name(splitHeading(column.heading).name);
+    const std::string name = shownName(column.heading);
     const std::string unit = shownUnit(column.heading, unitFor(column.heading, units));
     if (unit.empty())
         return name;

@@ -38,20 +38,33 @@ constexpr std::array kKnownWords = {
     TITRAVA_TEXT_NOOP("ElementRecord", "Group"),
 };
 
+const char* knownWords(std::string_view name)
+{
+    for (const char* words : kKnownWords) {
+        if (name == words)
+            return words;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+std::string shownName(std::string_view heading)
+{
+    const std::string_view name = splitHeading(heading).name;
+    const char* words = knownWords(name);
+    return words != nullptr ? translate("ElementRecord", words) : std::string(name);
+}
 
 std::string shownHeading(std::string_view heading)
 {
     const HeadingParts parts = splitHeading(heading);
-    for (const char* words : kKnownWords) {
-        if (parts.name != words)
-            continue;
-        std::string shown = translate("ElementRecord", words);
-        if (!parts.unit.empty())
-            shown += std::string(" /") + std::string(parts.unit);
-        return shown;
-    }
-    return std::string(heading);
+    if (knownWords(parts.name) == nullptr)
+        return std::string(heading);
+    std::string shown = shownName(heading);
+    if (!parts.unit.empty())
+        shown += std::string(" /") + std::string(parts.unit);
+    return shown;
 }
 
 std::optional<int> recordByShownHeading(const Module1& m, std::string_view text)

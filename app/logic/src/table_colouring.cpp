@@ -2,6 +2,7 @@
 
 #include <titrava/logic/class_colours.h>
 #include <titrava/logic/numbers.h>
+#include <titrava/logic/record_headings.h>
 #include <titrava/logic/translate.h>
 
 #include <algorithm>
@@ -66,7 +67,7 @@ TableColouring colourByProperty(std::string_view heading, std::span<const std::s
         colouring.valueTexts.push_back(convertedText(stored[i], heading, unit, decimalSeparator));
     }
     Legend& legend = colouring.legend;
-    legend.title = std::string(splitHeading(heading).name);
+    legend.title = shownName(heading);
     if (!scale.empty())
         legend.scale = ScaleLegend{
             unitSymbol(unit, heading),

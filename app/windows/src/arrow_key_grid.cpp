@@ -14,9 +14,9 @@ bool isCell(const QAbstractButton* button)
     return !button->isHidden() && button->isEnabled();
 }
 
-// How far `to` lies from `from` along the key's direction, when it lies that way in the same
-// row or column; the smallest distance wins. Home and End look for the farthest instead.
-std::optional<int> distance(const QPoint& from, const QPoint& to, int key)
+}  // namespace
+
+std::optional<int> gridDistance(const QPoint& from, const QPoint& to, int key)
 {
     const bool sameRow = to.y() == from.y();
     const bool sameColumn = to.x() == from.x();
@@ -38,8 +38,6 @@ std::optional<int> distance(const QPoint& from, const QPoint& to, int key)
     }
 }
 
-}  // namespace
-
 ArrowKeyGrid::ArrowKeyGrid(QObject* owner, std::vector<QAbstractButton*> buttons)
     : QObject(owner), buttons_(std::move(buttons))
 {
@@ -54,7 +52,7 @@ QAbstractButton* ArrowKeyGrid::neighbour(const QAbstractButton* from, int key) c
     for (QAbstractButton* button : buttons_) {
         if (button == from || !isCell(button))
             continue;
-        const std::optional<int> d = distance(from->pos(), button->pos(), key);
+        const std::optional<int> d = gridDistance(from->pos(), button->pos(), key);
         if (d && (best == nullptr || *d < bestDistance)) {
             best = button;
             bestDistance = *d;

@@ -3,6 +3,7 @@
 #include <titrava/logic/element_table.h>
 #include <titrava/logic/explorer_trends.h>
 #include <titrava/logic/property_units.h>
+#include <titrava/logic/record_headings.h>
 #include <titrava/windows/axis_chart.h>
 #include <titrava/windows/element_explorer_window.h>
 #include <titrava/windows/text_bridge.h>
@@ -72,7 +73,7 @@ void ElementExplorerWindow::fillTrendsPage()
     ui_.trendPropertyBox = new QComboBox(page);
     ui_.trendPropertyBox->setObjectName(QStringLiteral("cboTrendProperty"));
     for (const std::string& heading : colourableHeadings(services_.m))
-        ui_.trendPropertyBox->addItem(qtText(splitHeading(heading).name), qtText(heading));
+        ui_.trendPropertyBox->addItem(QString(), qtText(heading));
     ui_.trendPropertyLabel->setBuddy(ui_.trendPropertyBox);
     // The property the table is coloured by, when it is one.
     const int coloured = ui_.trendPropertyBox->findData(ui_.colourByBox->currentData());
@@ -126,6 +127,7 @@ void ElementExplorerWindow::setTrendTexts()
     if (ui_.trendChart == nullptr)
         return;
     ui_.trendPropertyLabel->setText(tr("Propert&y:"));
+    nameRecords(ui_.trendPropertyBox, 0);
     ui_.trendScopeLabel->setText(tr("&For:"));
     ui_.trendScopeBox->setItemText(0, tr("All elements"));
     for (int period = 1; period <= kPeriods; ++period)
@@ -153,7 +155,7 @@ void ElementExplorerWindow::drawTrend()
     trendPoints_ = trendPoints(services_.m, heading, trendElements(choice), chosen, localNames_);
     ui_.trendChart->setAxes(
         {.title = tr("Atomic number"), .wholeNumbers = true},
-        {.title = qtText(splitHeading(heading).name),
+        {.title = qtText(shownName(heading)),
          .unit = qtText(shownUnit(heading, unitFor(heading, chosen))),
          .scale = ui_.trendLogBox->isChecked() ? ScaleKind::Logarithmic : ScaleKind::Linear});
     QString name;

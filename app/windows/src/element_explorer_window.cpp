@@ -48,13 +48,26 @@ QString htmlRows(const std::vector<DetailLine>& lines)
 
 ElementExplorerWindow::ElementExplorerWindow(const WindowServices& services,
                                              const QString& chartLibrary, QWidget* owner)
-    : QWidget(owner, Qt::Window),
-      services_(services),
-      chartLibrary_(chartLibrary),
-      localNames_(localElementNames())
+    : QWidget(owner, Qt::Window), services_(services), chartLibrary_(chartLibrary)
 {
     setObjectName(QStringLiteral("frmElementExplorer"));
+    loadNames();
+    model_ = new ElementTableModel(services_.m, localNames_, this);
+    model_->setRows(allElements());
+    buildLayout();
+    setTexts();
+    connectControls();
+    recolour();
+    search(QString());
+    showDetails();
+    restoreWindowPlace(*this, kPlaceKey, QSize(1280, 860));
+}
+
+void ElementExplorerWindow::loadNames()
+{
+    localNames_ = localElementNames();
     const Module1& m = services_.m;
+    searchable_.clear();
     for (int n = 1; n <= kElementCount; ++n) {
         SearchableElement element{n,
                                   std::string(m.Records.symbol
@@ -65,15 +78,6 @@ ElementExplorerWindow::ElementExplorerWindow(const WindowServices& services,
             element.names.push_back(localNames_[static_cast<std::size_t>(n - 1)]);
         searchable_.push_back(std::move(element));
     }
-    model_ = new ElementTableModel(m, localNames_, this);
-    model_->setRows(allElements());
-    buildLayout();
-    setTexts();
-    connectControls();
-    recolour();
-    search(QString());
-    showDetails();
-    restoreWindowPlace(*this, kPlaceKey, QSize(1280, 860));
 }
 
 void ElementExplorerWindow::showAndRaise()
@@ -89,6 +93,12 @@ void ElementExplorerWindow::showAndRaise()
 void ElementExplorerWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        // The language's element names are in place before the change is told.
+        if (localNames_ != localElementNames()) {
+            loadNames();
+            model_->setLocalNames(localNames_);
+            search(ui_.searchField->text());
+        }
         setTexts();
         recolour();
         showDetails();
@@ -205,7 +215,7 @@ void ElementExplorerWindow::takeFirstMatch()
     const int first = matches_.front();
     selectElement(first);
     if (ui_.tabs->currentIndex() == 0)
-        ui_.table->cell(first)->setFocus(Qt::OtherFocusReason);
+        ui_.table->focusCell(first);
 }
 
 void ElementExplorerWindow::selectElement(int n)

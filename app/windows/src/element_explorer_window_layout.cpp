@@ -3,6 +3,7 @@
 #include <titrava/logic/matter_state.h>
 #include <titrava/logic/numbers.h>
 #include <titrava/logic/property_units.h>
+#include <titrava/logic/record_headings.h>
 #include <titrava/windows/element_explorer_window.h>
 #include <titrava/windows/element_table_model.h>
 #include <titrava/windows/periodic_table_view.h>
@@ -40,6 +41,8 @@ Control* named(const char* name, Control* control)
 constexpr const char* kCategory = "category";
 constexpr const char* kBlock = "block";
 constexpr const char* kState = "state";
+// The records come after category, block, state and a separator.
+constexpr int kFirstRecordItem = 4;
 
 }  // namespace
 
@@ -71,7 +74,7 @@ void ElementExplorerWindow::buildLayout()
     ui_.colourByBox->addItem(QString(), QString::fromLatin1(kState));
     ui_.colourByBox->insertSeparator(ui_.colourByBox->count());
     for (const std::string& heading : colourableHeadings(services_.m))
-        ui_.colourByBox->addItem(qtText(splitHeading(heading).name), qtText(heading));
+        ui_.colourByBox->addItem(QString(), qtText(heading));
     ui_.logScaleBox = named("chkLogScale", new QCheckBox(this));
     ui_.paletteLabel = new QLabel(this);
     ui_.paletteBox = named("cboPalette", new QComboBox(this));
@@ -143,9 +146,11 @@ void ElementExplorerWindow::buildLayout()
     ui_.tabs->addTab(buildTrendsPage(), QString());
     ui_.details = named("txtDetails", new QTextBrowser(ui_.splitter));
     ui_.details->setOpenLinks(false);
+    // A property's name breaks between words only: its column is as wide as its longest word.
+    ui_.details->setWordWrapMode(QTextOption::WordWrap);
     ui_.splitter->setStretchFactor(0, 1);
     ui_.splitter->setStretchFactor(1, 0);
-    ui_.splitter->setSizes({1000, 42 * fontMetrics().averageCharWidth()});
+    ui_.splitter->setSizes({1000, 52 * fontMetrics().averageCharWidth()});
     ui_.splitter->setChildrenCollapsible(false);
     top->addWidget(ui_.splitter, 1);
 
@@ -236,6 +241,12 @@ void ElementExplorerWindow::fillGridPage()
     showRowCount();
 }
 
+void ElementExplorerWindow::nameRecords(QComboBox* box, int first)
+{
+    for (int i = first; i < box->count(); ++i)
+        box->setItemText(i, qtText(shownName(plainText(box->itemData(i).toString()))));
+}
+
 void ElementExplorerWindow::setTexts()
 {
     setWindowTitle(tr("Element Explorer"));
@@ -245,6 +256,7 @@ void ElementExplorerWindow::setTexts()
     ui_.colourByBox->setItemText(0, tr("Category"));
     ui_.colourByBox->setItemText(1, tr("Block"));
     ui_.colourByBox->setItemText(2, tr("State of matter"));
+    nameRecords(ui_.colourByBox, kFirstRecordItem);
     ui_.logScaleBox->setText(tr("&Logarithmic scale"));
     ui_.paletteLabel->setText(tr("&Palette:"));
     ui_.paletteBox->setItemText(0, tr("Viridis"));

@@ -86,6 +86,14 @@ void ElementTableModel::setUnits(UnitChoice units)
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
+void ElementTableModel::setLocalNames(std::vector<std::string> names)
+{
+    localNames_ = std::move(names);
+    if (!rows_.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    sort(sortColumn_, sortOrder_);
+}
+
 std::string ElementTableModel::csv(const std::vector<int>& columns) const
 {
     std::vector<TableColumn> chosen;

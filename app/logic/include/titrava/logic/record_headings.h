@@ -15,6 +15,9 @@ namespace titrava {
 // school's own record) stays as it is.
 std::string shownHeading(std::string_view heading);
 
+// The heading's words alone, in the user's language: "Schmelzpunkt" for "Melting point /K".
+std::string shownName(std::string_view heading);
+
 // The record whose heading, stored or shown, is exactly `text`; the last one, as recordOf.
 std::optional<int> recordByShownHeading(const Module1& m, std::string_view text);
 

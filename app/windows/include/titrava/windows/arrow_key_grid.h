@@ -4,11 +4,17 @@
 // to the first and last button of the row. Hidden and disabled buttons are empty cells.
 
 #include <QObject>
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
+class QPoint;
 
 namespace titrava {
+
+// How far `to` lies from `from` along the key's direction, when it lies that way in the same
+// row or column; the smallest distance wins. Home and End look for the farthest instead.
+std::optional<int> gridDistance(const QPoint& from, const QPoint& to, int key);
 
 class ArrowKeyGrid : public QObject {
     Q_OBJECT

@@ -91,6 +91,8 @@ private:
         AxisChart* trendChart = nullptr;
     };
 
+    // The element names of the language now chosen, and what the search matches them by.
+    void loadNames();
     void buildLayout();
     QWidget* buildTablePage();
     QWidget* buildGridPage();
@@ -101,6 +103,8 @@ private:
     void setTexts();
     void setGridTexts();
     void setTrendTexts();
+    // A choice of records shows their names in the program's language from item `first` on.
+    static void nameRecords(QComboBox* box, int first);
     void connectControls();
     void connectGrid();
 

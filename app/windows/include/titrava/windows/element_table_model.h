@@ -26,6 +26,8 @@ public:
     // The elements to show (atomic numbers); kept in the order of the column last sorted by.
     void setRows(std::vector<int> rows);
     void setUnits(UnitChoice units);
+    // Names in another language; rows sorted by name take their new order.
+    void setLocalNames(std::vector<std::string> names);
     const std::vector<TableColumn>& columns() const { return columns_; }
     const std::vector<int>& rows() const { return rows_; }
     // The table as CSV: the columns given, the rows as shown.
