@@ -177,6 +177,8 @@ std::string asOrdinaryUser(const std::function<void(Checks&)>& body)
     waitpid(child, &status, 0);
     if (!WIFEXITED(status))
         found += "the child died by signal " + std::to_string(WTERMSIG(status)) + "\n";
+    else if (WEXITSTATUS(status) != 0 && found.empty())
+        found = "the child ended with status " + std::to_string(WEXITSTATUS(status)) + "\n";
     return found;
 }
 
