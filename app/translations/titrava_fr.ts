@@ -448,6 +448,10 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
         <source>warning: %1</source>
         <translation>avertissement&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>%1 was not written</source>
+        <translation>%1 n'a pas été écrit</translation>
+    </message>
 </context>
 <context>
     <name>Convention</name>
@@ -919,6 +923,18 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>you may not write it; it was left as it is</source>
+        <translation>tu n&apos;as pas le droit de l&apos;écrire&#xa0;; il reste tel quel</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>aucun nom de fichier</translation>
     </message>
 </context>
 <context>

@@ -203,9 +203,10 @@ int plot(int argc, char* argv[])
         Module1 m;
         if (!loadTable(m))
             return 1;
-        return runPlotCommand(m, args, std::cerr, [](int, const std::string&, const std::string&) {
-            return translate("CommandLine", "no image is drawn without --png or --svg");
-        });
+        return runPlotCommand(
+            m, args, std::cerr, [](int, const std::string&, ImageKind, const std::string&) {
+                return translate("CommandLine", "no image is drawn without --png or --svg");
+            });
     }
     // The images are drawn by widgets, which need an application but no display; Qt's own
     // remarks about the missing desktop would only hide our errors.
