@@ -452,6 +452,10 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Warnung: %1</translation>
     </message>
     <message>
+        <source>%1 was not written</source>
+        <translation>%1 wurde nicht geschrieben</translation>
+    </message>
+    <message>
         <source>%1 and %2 both write to %3: give each its own file</source>
         <translation>%1 und %2 schreiben beide nach %3: geben Sie jeder Ausgabe ihre eigene Datei</translation>
     </message>
@@ -966,6 +970,18 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>you may not write it; it was left as it is</source>
+        <translation>du darfst sie nicht schreiben; sie bleibt, wie sie war</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>kein Dateiname</translation>
     </message>
 </context>
 <context>

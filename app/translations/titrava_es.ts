@@ -447,6 +447,10 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>aviso: %1</translation>
     </message>
     <message>
+        <source>%1 was not written</source>
+        <translation>%1 no se ha escrito</translation>
+    </message>
+    <message>
         <source>%1 and %2 both write to %3: give each its own file</source>
         <translation>%1 y %2 escriben ambos en %3: dé a cada uno su propio archivo</translation>
     </message>
@@ -961,6 +965,18 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>Cannot write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>you may not write it; it was left as it is</source>
+        <translation>no tienes permiso para escribirlo; se queda como estaba</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>sin nombre de archivo</translation>
     </message>
 </context>
 <context>

@@ -449,6 +449,10 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
         <translation>avertissement&#xa0;: %1</translation>
     </message>
     <message>
+        <source>%1 was not written</source>
+        <translation>%1 n&apos;a pas été écrit</translation>
+    </message>
+    <message>
         <source>%1 and %2 both write to %3: give each its own file</source>
         <translation>%1 et %2 écrivent tous deux dans %3&#xa0;: donnez à chacun son propre fichier</translation>
     </message>
@@ -963,6 +967,18 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>you may not write it; it was left as it is</source>
+        <translation>tu n&apos;as pas le droit de l&apos;écrire&#xa0;; il reste tel quel</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>aucun nom de fichier</translation>
     </message>
 </context>
 <context>

@@ -446,6 +446,10 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>advarsel: %1</translation>
     </message>
     <message>
+        <source>%1 was not written</source>
+        <translation>%1 ble ikke skrevet</translation>
+    </message>
+    <message>
         <source>%1 and %2 both write to %3: give each its own file</source>
         <translation>%1 og %2 skriver begge til %3: gi hver sin egen fil</translation>
     </message>
@@ -960,6 +964,18 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Kan ikke skrive %1: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disken er full</translation>
+    </message>
+    <message>
+        <source>you may not write it; it was left as it is</source>
+        <translation>du har ikke lov til å skrive den; den blir som den var</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>mangler filnavn</translation>
     </message>
 </context>
 <context>

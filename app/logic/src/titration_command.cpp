@@ -120,10 +120,11 @@ int runCurveCommand(const CurveCommand& command, std::ostream& out, std::ostream
                             : std::move(curve);
     if (!drawn)
         return failed(drawn.failure(), err);
-    for (const std::string* file : {&command.pngFile, &command.svgFile}) {
+    for (const auto& [file, kind] : {std::pair(&command.pngFile, ImageKind::Png),
+                                     std::pair(&command.svgFile, ImageKind::Svg)}) {
         if (file->empty())
             continue;
-        if (const std::string error = images(*drawn, *file); !error.empty()) {
+        if (const std::string error = images(*drawn, kind, *file); !error.empty()) {
             printError(err, error);
             ok = false;
         }

@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 
@@ -136,7 +137,8 @@ void AxisChart::print()
     if (const Extras* module = extras())
         module->print(this, [this](QPrinter& printer) {
             const Exporting exporting(*state_);
-            printPlotAreas(printer, {this});
+            if (const QString problem = printPlotAreas(printer, {this}); !problem.isEmpty())
+                state_->messages.show(this, programTitle(), problem);
         });
 }
 
@@ -151,8 +153,16 @@ QString AxisChart::writeImage(const QString& file)
     }
     if (!bytes)
         return tr("%1: images are written as .png or .svg files").arg(file);
-    const Result<void> written = writeFileAtomically(file.toStdString(), bytes->toStdString());
+    const Result<void> written =
+        writeFileAtomically(QFile::encodeName(file).toStdString(), bytes->toStdString());
     return written ? QString() : refusalText(written.failure().message);
+}
+
+std::optional<QByteArray> AxisChart::image(ImageKind kind)
+{
+    layOut();
+    const Exporting exporting(*state_);
+    return plotAreasBytes({this}, kind);
 }
 
 std::string AxisChart::csv() const

@@ -220,9 +220,10 @@ int plot(Args args)
     if (!loadTable(m))
         return 1;
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
-        return runPlotCommand(m, args, std::cerr, [](int, const std::string&, const std::string&) {
-            return translate("CommandLine", "no image is drawn without --png or --svg");
-        });
+        return runPlotCommand(
+            m, args, std::cerr, [](int, const std::string&, ImageKind, const std::string&) {
+                return translate("CommandLine", "no image is drawn without --png or --svg");
+            });
     return runPlotCommand(m, args, std::cerr,
                           offscreenPlotImages(m, QCoreApplication::applicationDirPath(),
                                               ChartLibrary::besideProgram()));

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -164,12 +165,15 @@ void DataTableWindow::saveData()
 void DataTableWindow::print()
 {
     if (const Extras* module = extras())
-        module->print(this, [this](QPrinter& printer) { printPlots(printer); });
+        module->print(this, [this](QPrinter& printer) {
+            if (const QString problem = printPlots(printer); !problem.isEmpty())
+                services_.messages.show(this, programTitle(), problem);
+        });
 }
 
-void DataTableWindow::printPlots(QPrinter& printer)
+QString DataTableWindow::printPlots(QPrinter& printer)
 {
-    printPlotAreas(printer, plotAreas(), pictureTitle());
+    return printPlotAreas(printer, plotAreas(), pictureTitle());
 }
 
 QString DataTableWindow::chooseFile(const QString& title, const QString& name,
@@ -188,8 +192,14 @@ QString DataTableWindow::writePlotImage(const QString& file)
     const auto bytes = plotAreasFile(plotAreas(), file, pictureTitle());
     if (!bytes)
         return tr("%1: images are written as .png or .svg files").arg(file);
-    const Result<void> written = writeFileAtomically(file.toStdString(), bytes->toStdString());
+    const Result<void> written =
+        writeFileAtomically(QFile::encodeName(file).toStdString(), bytes->toStdString());
     return written ? QString() : refusalText(written.failure().message);
+}
+
+std::optional<QByteArray> DataTableWindow::plotImage(ImageKind kind)
+{
+    return plotAreasBytes(plotAreas(), kind, pictureTitle());
 }
 
 }  // namespace titrava

@@ -90,10 +90,12 @@ int runPlotCommand(Module1& m, const std::vector<std::string>& args, std::ostrea
                    plotCsv(m, {{&plots.period, plots.captions.period},
                                {&plots.group, plots.captions.group}}),
                    err);
-    for (const char* option : {"--png", "--svg"}) {
+    for (const auto& [option, kind] :
+         {std::pair("--png", ImageKind::Png), std::pair("--svg", ImageKind::Svg)}) {
         if (!options->has(option))
             continue;
-        if (const std::string error = images(*n, heading, options->value(option)); !error.empty()) {
+        if (const std::string error = images(*n, heading, kind, options->value(option));
+            !error.empty()) {
             printError(err, error);
             ok = false;
         }

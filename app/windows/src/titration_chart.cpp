@@ -1,5 +1,6 @@
 #include <titrava/windows/titration_chart.h>
 
+#include <titrava/logic/atomic_file.h>
 #include <titrava/logic/command_options.h>
 #include <titrava/logic/numbers.h>
 #include <titrava/logic/translate.h>
@@ -135,14 +136,21 @@ void drawCurveSlope(AxisChart& chart, const TitrationCurve& curve, const CurveRe
 CurveImageWriter offscreenCurveImages(const QString& chartLibrary)
 {
     auto messages = std::make_shared<ErrorStream>();
-    return [messages, chartLibrary](const TitrationCurve& curve, const std::string& file) {
+    return [messages, chartLibrary](const TitrationCurve& curve, ImageKind kind,
+                                    const std::string& file) {
         // Without the chart library the image would hold axes and no curve: none is better.
         if (const ChartLibrary& library = ChartLibrary::at(chartLibrary); !library.loaded())
             return plainText(library.failure());
         AxisChart chart(*messages, nullptr, chartLibrary);
         chart.resize(960, 640);
         drawTitrationCurve(chart, curve, standardIndicators(), {}, QStringLiteral("cm³"));
-        return plainText(chart.writeImage(QString::fromStdString(file)));
+        // The name as typed, byte for byte: it need not be UTF-8.
+        const std::optional<QByteArray> bytes = chart.image(kind);
+        if (!bytes)
+            return fillText(translate("CommandLine", "%1 was not written"), {file});
+        const Result<void> written =
+            writeFileAtomically(file, std::string_view(bytes->constData(), bytes->size()));
+        return written ? std::string() : written.failure().message;
     };
 }
 
