@@ -14,23 +14,12 @@
 namespace titrava {
 namespace {
 
-// A message box has no one to read it here.
-class ErrorStream final : public MessageBoxes {
-public:
-    void show(QWidget*, const QString&, const QString& text) override
-    {
-        // One line each, since a line break inside a message is shown escaped.
-        for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts))
-            printError(std::cerr, plainText(line));
-    }
-};
-
 // What the window needs beyond the element table; none of it is used without a user.
 struct OffscreenServices {
     OffscreenServices(Module1& m, const QString& programDir) : massCalc(m), conventions(programDir)
     {}
     StartupSetting setting;
-    ErrorStream messages;
+    StandardErrorMessages messages;
     DetachedLauncher launcher;
     KeyStore keys = KeyStore::standard();
     SysInfoSearch sysInfo;

@@ -212,14 +212,13 @@ std::optional<QByteArray> plotAreasBytes(const std::vector<QWidget*>& areas, Ima
     return pngBytes(areas, title);
 }
 
-std::optional<QByteArray> plotAreasFile(const std::vector<QWidget*>& areas, const QString& file,
-                                        const QString& title)
+std::optional<ImageKind> imageKindOfName(const QString& file)
 {
     const QString suffix = QFileInfo(file).suffix().toLower();
     if (suffix == QLatin1String("png"))
-        return pngBytes(areas, title);
+        return ImageKind::Png;
     if (suffix == QLatin1String("svg"))
-        return svgBytes(areas, title);
+        return ImageKind::Svg;
     return std::nullopt;
 }
 

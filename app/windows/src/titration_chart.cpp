@@ -31,17 +31,6 @@ const QColor kBandColours[] = {QColor(0xE6, 0x7E, 0x22), QColor(0xC0, 0x39, 0x2B
                                QColor(0x27, 0x80, 0xC4), QColor(0xB8, 0x3C, 0xA0),
                                QColor(0x1E, 0x9E, 0x6A), QColor(0x8E, 0x6C, 0x2E)};
 
-// A message box has no one to read it on the command line.
-class ErrorStream final : public MessageBoxes {
-public:
-    void show(QWidget*, const QString&, const QString& message) override
-    {
-        // One line each, since a line break inside a message is shown escaped.
-        for (const QString& line : message.split(u'\n', Qt::SkipEmptyParts))
-            printError(std::cerr, plainText(line));
-    }
-};
-
 }  // namespace
 
 void drawTitrationCurve(AxisChart& chart, const TitrationCurve& curve,
@@ -135,7 +124,7 @@ void drawCurveSlope(AxisChart& chart, const TitrationCurve& curve, const CurveRe
 
 CurveImageWriter offscreenCurveImages(const QString& chartLibrary)
 {
-    auto messages = std::make_shared<ErrorStream>();
+    auto messages = std::make_shared<StandardErrorMessages>();
     return [messages, chartLibrary](const TitrationCurve& curve, ImageKind kind,
                                     const std::string& file) {
         // Without the chart library the image would hold axes and no curve: none is better.

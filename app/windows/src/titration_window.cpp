@@ -517,7 +517,9 @@ void TitrationWindow::loadReadings()
                                      tr("Readings (*.csv *.txt);;All files (*)"));
     if (file.isEmpty())
         return;
-    const auto points = readMeasuredFile(plainText(file), regionalDecimalSeparator());
+    // The name's own bytes: it need not be UTF-8.
+    const auto points =
+        readMeasuredFile(QFile::encodeName(file).toStdString(), regionalDecimalSeparator());
     if (!points) {
         curve_.readingsError->setText(refusalText(points.failure().message));
         curve_.readingsError->setVisible(true);

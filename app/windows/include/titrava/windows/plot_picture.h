@@ -42,9 +42,7 @@ QString printPlotAreas(QPrinter& printer, const std::vector<QWidget*>& areas,
 std::optional<QByteArray> plotAreasBytes(const std::vector<QWidget*>& areas, ImageKind kind,
                                          const QString& title = {});
 
-// PNG or SVG bytes, by the file's suffix; nothing for another suffix, nor for SVG when the
-// module that writes it cannot be loaded (extras.h tells why).
-std::optional<QByteArray> plotAreasFile(const std::vector<QWidget*>& areas, const QString& file,
-                                        const QString& title = {});
+// The kind a file's suffix names (.png, .svg, in any case); nothing for another suffix.
+std::optional<ImageKind> imageKindOfName(const QString& file);
 
 }  // namespace titrava
