@@ -3349,7 +3349,7 @@ Crea con un editor de textos un archivo de texto llamado %1 con un consejo por l
     </message>
     <message>
         <source>pH c&amp;urve</source>
-        <translation>C&amp;urva de pH</translation>
+        <translation>Curva de p&amp;H</translation>
     </message>
     <message>
         <source>Ru&amp;ns: the burette readings, or the titre alone</source>
@@ -3437,7 +3437,7 @@ Crea con un editor de textos un archivo de texto llamado %1 con un consejo por l
     </message>
     <message>
         <source>&amp;Dilution factor:</source>
-        <translation>Factor de &amp;dilución:</translation>
+        <translation>Factor de dil&amp;ución:</translation>
     </message>
     <message>
         <source>1, none</source>
@@ -3517,7 +3517,7 @@ Crea con un editor de textos un archivo de texto llamado %1 con un consejo por l
     </message>
     <message>
         <source>&amp;Copy result and working</source>
-        <translation>&amp;Copiar el resultado y el desarrollo</translation>
+        <translation>Cop&amp;iar el resultado y el desarrollo</translation>
     </message>
     <message>
         <source>Convention: %1. Titres agree within %2 %3.</source>

@@ -3355,7 +3355,7 @@ Crée avec un éditeur de texte un fichier texte nommé %1 contenant une astuce 
     </message>
     <message>
         <source>Ru&amp;ns: the burette readings, or the titre alone</source>
-        <translation>Essa&amp;is&#xa0;: les lectures de la burette, ou le volume versé seul</translation>
+        <translation>Essais&#xa0;: les lectures de la burette, ou le &amp;volume versé seul</translation>
     </message>
     <message>
         <source>Initial /%1</source>
@@ -3431,7 +3431,7 @@ Crée avec un éditeur de texte un fichier texte nommé %1 contenant une astuce 
     </message>
     <message>
         <source>Flask &amp;volume /%1:</source>
-        <translation>&amp;Volume de la fiole /%1&#xa0;:</translation>
+        <translation>Volume de la fiole &amp;jaugée /%1&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Aliquot of the analyte /%1:</source>
@@ -3519,7 +3519,7 @@ Crée avec un éditeur de texte un fichier texte nommé %1 contenant une astuce 
     </message>
     <message>
         <source>&amp;Copy result and working</source>
-        <translation>C&amp;opier le résultat et les calculs</translation>
+        <translation>Cop&amp;ier le résultat et les calculs</translation>
     </message>
     <message>
         <source>Convention: %1. Titres agree within %2 %3.</source>

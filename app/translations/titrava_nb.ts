@@ -3412,7 +3412,7 @@ Lag en tekstfil med navnet %1 i et tekstprogram, med ett tips per linje, og legg
     </message>
     <message>
         <source>Made up from a primary &amp;standard</source>
-        <translation>Laget av en primær&amp;standard</translation>
+        <translation>Laget av en primærstan&amp;dard</translation>
     </message>
     <message>
         <source>&amp;Mass weighed /g:</source>
@@ -3516,7 +3516,7 @@ Lag en tekstfil med navnet %1 i et tekstprogram, med ett tips per linje, og legg
     </message>
     <message>
         <source>&amp;Copy result and working</source>
-        <translation>&amp;Kopier svar og utregning</translation>
+        <translation>Kopier &amp;svar og utregning</translation>
     </message>
     <message>
         <source>Convention: %1. Titres agree within %2 %3.</source>

@@ -16,8 +16,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMultiMap>
 #include <QPushButton>
 #include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -145,12 +148,92 @@ TEST_P(Languages, EveryWindowSpeaksItAndWritesNumbersInTheRegionsForm)
         EXPECT_FALSE(english.contains(text)) << "Form3: \"" << text.toStdString() << "\"";
 }
 
+// The access keys a user can press at once: every control of the window that is shown with the
+// pages chosen now, by its key.
+QMultiMap<QKeySequence, QString> accessKeys(QWidget& window)
+{
+    QMultiMap<QKeySequence, QString> keys;
+    const auto add = [&keys](const QString& text) {
+        if (const QKeySequence key = QKeySequence::mnemonic(text); !key.isEmpty())
+            keys.insert(key, text);
+    };
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window))
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            add(button->text());
+        else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+            add(label->text());
+        else if (auto* box = qobject_cast<QGroupBox*>(widget); box && box->isCheckable())
+            add(box->title());
+        else if (auto* tabs = qobject_cast<QTabBar*>(widget))
+            for (int i = 0; i < tabs->count(); ++i)
+                add(tabs->tabText(i));
+    }
+    return keys;
+}
+
+// Two controls that share an access key, on each page of each tab widget in turn.
+QStringList accessKeyClashes(QWidget& window)
+{
+    QStringList clashes;
+    const auto check = [&] {
+        const QMultiMap<QKeySequence, QString> keys = accessKeys(window);
+        for (const QKeySequence& key : keys.uniqueKeys())
+            if (keys.count(key) > 1)
+                clashes << window.objectName() + QStringLiteral(": ") +
+                               QStringList(keys.values(key)).join(QStringLiteral(" / "));
+    };
+    check();
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        const int shown = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            check();
+        }
+        tabs->setCurrentIndex(shown);
+    }
+    clashes.removeDuplicates();
+    return clashes;
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, Languages,
                          ::testing::Values(Speaking{"de", QLocale::German, "Formelmasse"},
                                            Speaking{"es", QLocale::Spanish, "Masa de la fórmula"},
                                            Speaking{"fr", QLocale::French, "Masse de la formule"},
                                            Speaking{"nb", QLocale::NorwegianBokmal,
                                                     "Formelmasse"}));
+
+// The windows of layouts pick their access keys in each language, English too; the classic
+// windows keep theirs as they stand.
+class AccessKeys : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        storeSetting(QStringLiteral("0"));
+        h.addLanguageFiles();
+        h.systemLanguages = {QString::fromLatin1(GetParam())};
+        h.start();
+    }
+    ProgramHarness h{{kShipped + "/elements.dat"}};
+};
+
+TEST_P(AccessKeys, NoTwoControlsShownTogetherShareOne)
+{
+    for (const auto& [action, name] : {std::pair{"mnuFormulaMass", "frmFormulaMass"},
+                                       {"mnuEquations", "frmEquations"},
+                                       {"mnuElementExplorer", "frmElementExplorer"},
+                                       {"mnuTitration", "frmTitration"},
+                                       {"mnuSettings", "frmSettings"}}) {
+        control<QAction>(h.mainWindow(), action).trigger();
+        QWidget* window = findWindow(name);
+        ASSERT_NE(window, nullptr) << name;
+        const QStringList clashes = accessKeyClashes(*window);
+        EXPECT_TRUE(clashes.isEmpty()) << clashes.join(u'\n').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, AccessKeys, ::testing::Values("en", "de", "es", "fr", "nb"));
 
 // Chosen in Settings while other windows are open: each sets its texts again at once, and
 // the system's language brings English back.
