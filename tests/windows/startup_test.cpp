@@ -50,8 +50,12 @@ TEST_P(StartUp, SettingDecidesTheTipWindowAndTheVersionIsAlwaysWritten)
         EXPECT_TRUE(control<QCheckBox>(*tip, "chkLoadTipsAtStartup").isChecked());
         EXPECT_FALSE(control<QLabel>(*tip, "lblTipText").text().isEmpty());
     }
+    auto& tabs = control<TabStrip>(main, "SSTab1");
+    EXPECT_EQ(tabs.currentIndex(), 0);
+    // The About page, never seen at start, is built when it first shows.
+    EXPECT_EQ(main.findChild<QGroupBox*>(QStringLiteral("Frame2")), nullptr);
+    tabs.setCurrentIndex(2);
     EXPECT_EQ(control<QGroupBox>(main, "Frame2").title(), QStringLiteral("Version 2.0.8"));
-    EXPECT_EQ(control<TabStrip>(main, "SSTab1").currentIndex(), 0);
     EXPECT_TRUE(h.messages.shown.empty());
 }
 

@@ -51,7 +51,10 @@ void MainWindow::buildLayout()
     placeTwips(ui_.tabs, 0, 0, 6015, 2535);
     buildMassPage(ui_.tabs->addPage(QString()));
     buildConcentrationPage(ui_.tabs->addPage(QString()));
-    buildAboutPage(ui_.tabs->addPage(QString()));
+    ui_.tabs->addPage(QString(), [this](QWidget* page) {
+        buildAboutPage(page);
+        setAboutTexts();
+    });
 
     ui_.titleLabel = named("Label1", addLabel(client, QString(), {480, 2640, 3615, 495}));
     setControlFont(ui_.titleLabel, QStringLiteral("Times New Roman"), 24);
@@ -228,15 +231,6 @@ void MainWindow::setTexts()
     conc.resultUnit->setText(tr("mol dm"));
     conc.resultUnitExponent->setText(tr("-3"));
 
-    AboutPage& about = ui_.aboutPage;
-    about.released->setText(tr(" Released 2002-02-23"));
-    about.version->setText(tr("Titrava Version 2.2"));
-    about.freeForSchools->setText(tr("Titrava is free for use in schools and colleges. Updates and "
-                                     "more chemistry tools are on its web site:"));
-    about.webAddress->setText(kWebAddress);
-    about.writtenBy->setText(tr("Written by the Titrava team"));
-    about.mailAddress->setText(QStringLiteral("titrava@example.org"));
-
     ui_.titleLabel->setText(tr("Titrava"));
     ui_.quitButton->setText(tr("Quit"));
     ui_.molarMassFrame->setTitle(tr("Molar mass assistant"));
@@ -264,19 +258,36 @@ void MainWindow::setTexts()
     ui_.helpMenu->setTitle(tr("&Help"));
     ui_.contentsAction->setText(tr("&Contents"));
     ui_.aboutAction->setText(tr("About"));
-    ui_.versionFrame->setTitle(versionText());
+    if (ui_.versionFrame != nullptr)
+        setAboutTexts();
     // The status bar's last word, "Ready", in the new language too.
     if (!tableLoadFailed_ && !ui_.statusText->text().isEmpty())
         setStatusText(tr("Ready"));
 
-    // Units and the about page's short lines take the width of their text.
+    // Units take the width of their text.
     for (QLabel* sized : {mass.molarMassUnit, mass.concentrationUnit, conc.molarMassUnit,
-                          conc.resultUnit, conc.resultUnitExponent, about.released, about.version,
-                          about.webAddress, about.writtenBy, about.mailAddress})
+                          conc.resultUnit, conc.resultUnitExponent})
         sized->adjustSize();
     // The tab row grows to take its captions whole at the body text's size.
     ui_.tabs->growRowToFit();
     fitCaptions(this);
+}
+
+void MainWindow::setAboutTexts()
+{
+    AboutPage& about = ui_.aboutPage;
+    about.released->setText(tr(" Released 2002-02-23"));
+    about.version->setText(tr("Titrava Version 2.2"));
+    about.freeForSchools->setText(tr("Titrava is free for use in schools and colleges. Updates and "
+                                     "more chemistry tools are on its web site:"));
+    about.webAddress->setText(kWebAddress);
+    about.writtenBy->setText(tr("Written by the Titrava team"));
+    about.mailAddress->setText(QStringLiteral("titrava@example.org"));
+    ui_.versionFrame->setTitle(versionText());
+    // The short lines take the width of their text.
+    for (QLabel* sized :
+         {about.released, about.version, about.webAddress, about.writtenBy, about.mailAddress})
+        sized->adjustSize();
 }
 
 }  // namespace titrava

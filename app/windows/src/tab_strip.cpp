@@ -13,6 +13,7 @@
 #include <QTabBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace titrava {
 
@@ -187,11 +188,17 @@ TabStrip::TabStrip(QWidget* parent) : QWidget(parent), bar_(new WrappingTabBar(t
 
 QWidget* TabStrip::addPage(const QString& caption)
 {
+    return addPage(caption, {});
+}
+
+QWidget* TabStrip::addPage(const QString& caption, std::function<void(QWidget*)> build)
+{
     auto* page = new QWidget(this);
     page->setGeometry(0, pageTop_, width(), height() - pageTop_);
     page->setVisible(pages_.empty());
     pages_.push_back(page);
     fitted_.push_back(false);
+    unbuilt_.push_back(std::move(build));
     bar_->addTab(caption);
     placeBar();
     return page;
@@ -274,6 +281,8 @@ void TabStrip::showPage(int index)
     QWidget* focused = window()->focusWidget();
     const bool focusLeaves = focused != nullptr && focused != bar_ && isAncestorOf(focused) &&
                              !shown->isAncestorOf(focused);
+    if (auto build = std::exchange(unbuilt_[static_cast<std::size_t>(index)], {}))
+        build(shown);
     shown->setVisible(true);
     // A page hidden when its window fitted its captions has them fitted now.
     if (!fitted_[static_cast<std::size_t>(index)]) {
