@@ -50,7 +50,9 @@ void MainWindow::buildLayout()
     ui_.tabs = named("SSTab1", new TabStrip(client));
     placeTwips(ui_.tabs, 0, 0, 6015, 2535);
     buildMassPage(ui_.tabs->addPage(QString()));
-    buildConcentrationPage(ui_.tabs->addPage(QString()));
+    // Its units are measured, with a font of their own, when the page first shows.
+    buildConcentrationPage(
+        ui_.tabs->addPage(QString(), [this](QWidget*) { sizeConcentrationUnits(); }));
     ui_.tabs->addPage(QString(), [this](QWidget* page) {
         buildAboutPage(page);
         setAboutTexts();
@@ -265,12 +267,20 @@ void MainWindow::setTexts()
         setStatusText(tr("Ready"));
 
     // Units take the width of their text.
-    for (QLabel* sized : {mass.molarMassUnit, mass.concentrationUnit, conc.molarMassUnit,
-                          conc.resultUnit, conc.resultUnitExponent})
+    for (QLabel* sized : {mass.molarMassUnit, mass.concentrationUnit})
         sized->adjustSize();
+    if (ui_.tabs->isBuilt(1))
+        sizeConcentrationUnits();
     // The tab row grows to take its captions whole at the body text's size.
     ui_.tabs->growRowToFit();
     fitCaptions(this);
+}
+
+void MainWindow::sizeConcentrationUnits()
+{
+    const ConcentrationPage& conc = ui_.concentrationPage;
+    for (QLabel* sized : {conc.molarMassUnit, conc.resultUnit, conc.resultUnitExponent})
+        sized->adjustSize();
 }
 
 void MainWindow::setAboutTexts()

@@ -213,6 +213,11 @@ QWidget* TabStrip::addPage(const QString& caption, std::function<void(QWidget*)>
     return page;
 }
 
+bool TabStrip::isBuilt(int index) const
+{
+    return !unbuilt_.at(static_cast<std::size_t>(index));
+}
+
 int TabStrip::currentIndex() const
 {
     return bar_->currentIndex();

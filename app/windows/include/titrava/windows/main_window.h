@@ -156,6 +156,7 @@ private:
     // Every text the window shows, set again whenever the language changes.
     void setTexts();
     void setAboutTexts();
+    void sizeConcentrationUnits();
     void connectHandlers();
     void showZoomChoices();
 

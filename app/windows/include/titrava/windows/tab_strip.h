@@ -24,6 +24,8 @@ public:
     // A page whose controls `build` makes when it first shows: a start builds no page that
     // nobody looks at.
     QWidget* addPage(const QString& caption, std::function<void(QWidget*)> build);
+    // Whether the page's builder has run; always, for a page added without one.
+    bool isBuilt(int index) const;
     int currentIndex() const;
     void setCurrentIndex(int index);
     QString tabText(int index) const;
