@@ -106,6 +106,10 @@
         <source>The chart library %1 refused the chart class (status 0x%2).</source>
         <translation>Die Diagrammbibliothek %1 hat die Diagrammklasse abgelehnt (Status 0x%2).</translation>
     </message>
+    <message>
+        <source>The chart library %1 is not a regular file.</source>
+        <translation>Die Diagrammbibliothek %1 ist keine gewöhnliche Datei.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -159,10 +163,6 @@
     <message>
         <source>no image is drawn without --png or --svg</source>
         <translation>ohne --png oder --svg wird kein Bild gezeichnet</translation>
-    </message>
-    <message>
-        <source>unknown option %1</source>
-        <translation>unbekannte Option %1</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -450,6 +450,54 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>warning: %1</source>
         <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>%1 was not written</source>
+        <translation>%1 wurde nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both write to %3: give each its own file</source>
+        <translation>%1 und %2 schreiben beide nach %3: geben Sie jeder Ausgabe ihre eigene Datei</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2; titrava --help lists the options of each mode</source>
+        <translation>%1 gehört nicht zu %2; titrava --help zeigt die Optionen jeder Betriebsart</translation>
+    </message>
+    <message>
+        <source>unknown option %1; titrava --help lists the options</source>
+        <translation>unbekannte Option %1; titrava --help zeigt die Optionen</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; titrava --help lists the options</source>
+        <translation>unerwartetes Argument „%1“; titrava --help zeigt die Optionen</translation>
+    </message>
+    <message>
+        <source>the results could not be written to standard output: %1</source>
+        <translation>die Ergebnisse konnten nicht auf die Standardausgabe geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the windows could not open: %1</source>
+        <translation>die Fenster konnten nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>the table can be coloured by category, block, state or one of:</source>
+        <translation>die Tabelle lässt sich färben nach category, block, state oder einer dieser Überschriften:</translation>
+    </message>
+    <message>
+        <source>--periodic-table needs --colour-by WHAT (category, block, state or a heading)</source>
+        <translation>--periodic-table braucht --colour-by WAS (category, block, state oder eine Überschrift)</translation>
+    </message>
+    <message>
+        <source>--temperature goes with --colour-by state</source>
+        <translation>--temperature gehört zu --colour-by state</translation>
+    </message>
+    <message>
+        <source>--log goes with a property, not with %1</source>
+        <translation>--log gehört zu einer Eigenschaft, nicht zu %1</translation>
+    </message>
+    <message>
+        <source>--plot needs somewhere to write: --csv FILE, --png FILE or --svg FILE</source>
+        <translation>--plot braucht ein Ziel: --csv DATEI, --png DATEI oder --svg DATEI</translation>
     </message>
 </context>
 <context>
@@ -922,6 +970,18 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>you may not write it; it was left as it is</source>
+        <translation>du darfst sie nicht schreiben; sie bleibt, wie sie war</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>kein Dateiname</translation>
     </message>
 </context>
 <context>
@@ -1648,6 +1708,17 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>Working:</source>
         <translation>Rechenweg:</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings file %1 is not a regular file, so no settings are read from it or saved in this session.</source>
+        <translation>Die Einstellungsdatei %1 ist keine gewöhnliche Datei. Deshalb werden in dieser Sitzung keine Einstellungen aus ihr gelesen oder gespeichert.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and cannot be read. It is left as it is, and no settings are saved in this session.</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt und kann nicht gelesen werden. Sie bleibt, wie sie ist, und in dieser Sitzung werden keine Einstellungen gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -2707,6 +2778,10 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
     <message>
         <source>&amp;Working:</source>
         <translation>&amp;Rechenweg:</translation>
+    </message>
+    <message>
+        <source>The field holds at most %1 characters: the rest of what was pasted was left out, so this is not weighed.</source>
+        <translation>Das Feld fasst höchstens %1 Zeichen: Der Rest des Eingefügten wurde weggelassen, daher wird dies nicht berechnet.</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,10 @@
         <source>The chart library %1 refused the chart class (status 0x%2).</source>
         <translation>La biblioteca de gráficos %1 rechazó la clase de gráfico (estado 0x%2).</translation>
     </message>
+    <message>
+        <source>The chart library %1 is not a regular file.</source>
+        <translation>La biblioteca de gráficos %1 no es un archivo normal.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -158,10 +162,6 @@
     <message>
         <source>no image is drawn without --png or --svg</source>
         <translation>sin --png o --svg no se dibuja ninguna imagen</translation>
-    </message>
-    <message>
-        <source>unknown option %1</source>
-        <translation>opción desconocida %1</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -445,6 +445,54 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>warning: %1</source>
         <translation>aviso: %1</translation>
+    </message>
+    <message>
+        <source>%1 was not written</source>
+        <translation>%1 no se ha escrito</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both write to %3: give each its own file</source>
+        <translation>%1 y %2 escriben ambos en %3: dé a cada uno su propio archivo</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2; titrava --help lists the options of each mode</source>
+        <translation>%1 no va con %2; titrava --help enumera las opciones de cada modo</translation>
+    </message>
+    <message>
+        <source>unknown option %1; titrava --help lists the options</source>
+        <translation>opción desconocida %1; titrava --help enumera las opciones</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; titrava --help lists the options</source>
+        <translation>argumento inesperado «%1»; titrava --help enumera las opciones</translation>
+    </message>
+    <message>
+        <source>the results could not be written to standard output: %1</source>
+        <translation>no se pudieron escribir los resultados en la salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>the windows could not open: %1</source>
+        <translation>no se pudieron abrir las ventanas: %1</translation>
+    </message>
+    <message>
+        <source>the table can be coloured by category, block, state or one of:</source>
+        <translation>la tabla puede colorearse por category, block, state o uno de estos:</translation>
+    </message>
+    <message>
+        <source>--periodic-table needs --colour-by WHAT (category, block, state or a heading)</source>
+        <translation>--periodic-table necesita --colour-by QUÉ (category, block, state o un encabezado)</translation>
+    </message>
+    <message>
+        <source>--temperature goes with --colour-by state</source>
+        <translation>--temperature va con --colour-by state</translation>
+    </message>
+    <message>
+        <source>--log goes with a property, not with %1</source>
+        <translation>--log va con una propiedad, no con %1</translation>
+    </message>
+    <message>
+        <source>--plot needs somewhere to write: --csv FILE, --png FILE or --svg FILE</source>
+        <translation>--plot necesita dónde escribir: --csv ARCHIVO, --png ARCHIVO o --svg ARCHIVO</translation>
     </message>
 </context>
 <context>
@@ -917,6 +965,18 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>Cannot write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>you may not write it; it was left as it is</source>
+        <translation>no tienes permiso para escribirlo; se queda como estaba</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>sin nombre de archivo</translation>
     </message>
 </context>
 <context>
@@ -1643,6 +1703,17 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>Working:</source>
         <translation>Desarrollo:</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings file %1 is not a regular file, so no settings are read from it or saved in this session.</source>
+        <translation>El archivo de configuración %1 no es un archivo normal, así que en esta sesión no se lee de él ni se guarda ninguna configuración.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and cannot be read. It is left as it is, and no settings are saved in this session.</source>
+        <translation>El archivo de configuración %1 está dañado y no puede leerse. Se deja como está y en esta sesión no se guarda ninguna configuración.</translation>
     </message>
 </context>
 <context>
@@ -2702,6 +2773,10 @@ No se pueden dibujar las gráficas; las propiedades de los elementos y los datos
     <message>
         <source>&amp;Working:</source>
         <translation>&amp;Desarrollo:</translation>
+    </message>
+    <message>
+        <source>The field holds at most %1 characters: the rest of what was pasted was left out, so this is not weighed.</source>
+        <translation>El campo admite como máximo %1 caracteres: el resto de lo pegado se ha omitido, así que esto no se calcula.</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,10 @@
         <source>The chart library %1 refused the chart class (status 0x%2).</source>
         <translation>La bibliothèque de graphiques %1 a refusé la classe de graphique (état 0x%2).</translation>
     </message>
+    <message>
+        <source>The chart library %1 is not a regular file.</source>
+        <translation>La bibliothèque de graphiques %1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -158,10 +162,6 @@
     <message>
         <source>no image is drawn without --png or --svg</source>
         <translation>aucune image n&apos;est dessinée sans --png ou --svg</translation>
-    </message>
-    <message>
-        <source>unknown option %1</source>
-        <translation>option inconnue %1</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -447,6 +447,54 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>warning: %1</source>
         <translation>avertissement&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 was not written</source>
+        <translation>%1 n&apos;a pas été écrit</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both write to %3: give each its own file</source>
+        <translation>%1 et %2 écrivent tous deux dans %3&#xa0;: donnez à chacun son propre fichier</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2; titrava --help lists the options of each mode</source>
+        <translation>%1 ne va pas avec %2&#xa0;; titrava --help liste les options de chaque mode</translation>
+    </message>
+    <message>
+        <source>unknown option %1; titrava --help lists the options</source>
+        <translation>option inconnue %1&#xa0;; titrava --help liste les options</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; titrava --help lists the options</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»&#xa0;; titrava --help liste les options</translation>
+    </message>
+    <message>
+        <source>the results could not be written to standard output: %1</source>
+        <translation>les résultats n&apos;ont pas pu être écrits sur la sortie standard&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the windows could not open: %1</source>
+        <translation>les fenêtres n&apos;ont pas pu s&apos;ouvrir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the table can be coloured by category, block, state or one of:</source>
+        <translation>le tableau peut être coloré par category, block, state ou l&apos;un de ceux-ci&#xa0;:</translation>
+    </message>
+    <message>
+        <source>--periodic-table needs --colour-by WHAT (category, block, state or a heading)</source>
+        <translation>--periodic-table a besoin de --colour-by QUOI (category, block, state ou un intitulé)</translation>
+    </message>
+    <message>
+        <source>--temperature goes with --colour-by state</source>
+        <translation>--temperature va avec --colour-by state</translation>
+    </message>
+    <message>
+        <source>--log goes with a property, not with %1</source>
+        <translation>--log va avec une propriété, pas avec %1</translation>
+    </message>
+    <message>
+        <source>--plot needs somewhere to write: --csv FILE, --png FILE or --svg FILE</source>
+        <translation>--plot a besoin d&apos;une sortie&#xa0;: --csv FICHIER, --png FICHIER ou --svg FICHIER</translation>
     </message>
 </context>
 <context>
@@ -919,6 +967,18 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>you may not write it; it was left as it is</source>
+        <translation>tu n&apos;as pas le droit de l&apos;écrire&#xa0;; il reste tel quel</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>aucun nom de fichier</translation>
     </message>
 </context>
 <context>
@@ -1645,6 +1705,17 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>Working:</source>
         <translation>Calculs détaillés&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings file %1 is not a regular file, so no settings are read from it or saved in this session.</source>
+        <translation>Le fichier de réglages %1 n&apos;est pas un fichier ordinaire&#xa0;: aucun réglage n&apos;y est lu ni enregistré pendant cette session.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and cannot be read. It is left as it is, and no settings are saved in this session.</source>
+        <translation>Le fichier de réglages %1 est endommagé et ne peut pas être lu. Il est laissé tel quel, et aucun réglage n&apos;est enregistré pendant cette session.</translation>
     </message>
 </context>
 <context>
@@ -2704,6 +2775,10 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
     <message>
         <source>&amp;Working:</source>
         <translation>&amp;Calculs détaillés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The field holds at most %1 characters: the rest of what was pasted was left out, so this is not weighed.</source>
+        <translation>Le champ contient au plus %1 caractères&#xa0;: le reste de ce qui a été collé a été omis, donc ceci n&apos;est pas calculé.</translation>
     </message>
 </context>
 <context>

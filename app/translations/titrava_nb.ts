@@ -106,6 +106,10 @@
         <source>The chart library %1 refused the chart class (status 0x%2).</source>
         <translation>Diagrambiblioteket %1 avviste diagramklassen (status 0x%2).</translation>
     </message>
+    <message>
+        <source>The chart library %1 is not a regular file.</source>
+        <translation>Diagrambiblioteket %1 er ikke en vanlig fil.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -158,10 +162,6 @@
     <message>
         <source>no image is drawn without --png or --svg</source>
         <translation>uten --png eller --svg tegnes ikke noe bilde</translation>
-    </message>
-    <message>
-        <source>unknown option %1</source>
-        <translation>ukjent valg %1</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -444,6 +444,54 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>warning: %1</source>
         <translation>advarsel: %1</translation>
+    </message>
+    <message>
+        <source>%1 was not written</source>
+        <translation>%1 ble ikke skrevet</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both write to %3: give each its own file</source>
+        <translation>%1 og %2 skriver begge til %3: gi hver sin egen fil</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2; titrava --help lists the options of each mode</source>
+        <translation>%1 hører ikke til %2; titrava --help viser valgene for hver modus</translation>
+    </message>
+    <message>
+        <source>unknown option %1; titrava --help lists the options</source>
+        <translation>ukjent valg %1; titrava --help viser valgene</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; titrava --help lists the options</source>
+        <translation>uventet argument «%1»; titrava --help viser valgene</translation>
+    </message>
+    <message>
+        <source>the results could not be written to standard output: %1</source>
+        <translation>resultatene kunne ikke skrives til standard utdata: %1</translation>
+    </message>
+    <message>
+        <source>the windows could not open: %1</source>
+        <translation>vinduene kunne ikke åpnes: %1</translation>
+    </message>
+    <message>
+        <source>the table can be coloured by category, block, state or one of:</source>
+        <translation>tabellen kan fargelegges etter category, block, state eller én av disse:</translation>
+    </message>
+    <message>
+        <source>--periodic-table needs --colour-by WHAT (category, block, state or a heading)</source>
+        <translation>--periodic-table trenger --colour-by HVA (category, block, state eller en overskrift)</translation>
+    </message>
+    <message>
+        <source>--temperature goes with --colour-by state</source>
+        <translation>--temperature hører til --colour-by state</translation>
+    </message>
+    <message>
+        <source>--log goes with a property, not with %1</source>
+        <translation>--log hører til en egenskap, ikke til %1</translation>
+    </message>
+    <message>
+        <source>--plot needs somewhere to write: --csv FILE, --png FILE or --svg FILE</source>
+        <translation>--plot trenger et sted å skrive: --csv FIL, --png FIL eller --svg FIL</translation>
     </message>
 </context>
 <context>
@@ -916,6 +964,18 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Kan ikke skrive %1: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disken er full</translation>
+    </message>
+    <message>
+        <source>you may not write it; it was left as it is</source>
+        <translation>du har ikke lov til å skrive den; den blir som den var</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>mangler filnavn</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1702,17 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>Working:</source>
         <translation>Utregning:</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings file %1 is not a regular file, so no settings are read from it or saved in this session.</source>
+        <translation>Innstillingsfilen %1 er ikke en vanlig fil, så ingen innstillinger leses fra den eller lagres i denne økten.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and cannot be read. It is left as it is, and no settings are saved in this session.</source>
+        <translation>Innstillingsfilen %1 er skadet og kan ikke leses. Den blir stående som den er, og ingen innstillinger lagres i denne økten.</translation>
     </message>
 </context>
 <context>
@@ -2701,6 +2772,10 @@ Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vi
     <message>
         <source>&amp;Working:</source>
         <translation>&amp;Utregning:</translation>
+    </message>
+    <message>
+        <source>The field holds at most %1 characters: the rest of what was pasted was left out, so this is not weighed.</source>
+        <translation>Feltet rommer høyst %1 tegn: resten av det som ble limt inn, ble utelatt, så dette beregnes ikke.</translation>
     </message>
 </context>
 <context>

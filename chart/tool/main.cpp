@@ -18,7 +18,8 @@ constexpr const char* usage =
     "usage: kurvexreg register <library>     register a Kurvex library file for this user\n"
     "       kurvexreg unregister <library>   remove its registration\n"
     "       kurvexreg info <library>         print its type information\n"
-    "       kurvexreg --version\n"
+    "       kurvexreg --version              print its version\n"
+    "       kurvexreg --help, -h             print this help\n"
     "The registration store is $KURVEX_REGISTRY_DIR/registry.ini, else\n"
     "$XDG_CONFIG_HOME/kurvex/registry.ini, else $HOME/.config/kurvex/registry.ini; with none\n"
     "of these set to an absolute folder, kurvexreg refuses to register.\n";

@@ -13,6 +13,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <vector>
@@ -30,8 +32,10 @@ protected:
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(folder.path());
         process.start(program, arguments);
         process.waitForFinished(60000);
+        output = process.readAllStandardOutput();
         errors = QString::fromUtf8(process.readAllStandardError());
         return process.exitCode();
     }
@@ -59,6 +63,7 @@ protected:
 
     QTemporaryDir folder;
     QTemporaryDir programFolder;
+    QByteArray output;
     QString errors;
 };
 
@@ -272,6 +277,64 @@ TEST_F(PlotFiles, TitrationCurveCsvAndImages)
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("Volume of titrant added"))) << texts.toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("phenolphthalein"))) << texts.toStdString();
+}
+
+// Every output option takes "-" for standard output and writes there what it writes into a
+// file, after what the mode prints; an image's kind follows its option, not the file's name.
+TEST_F(PlotFiles, EachOutputToStandardOutputAndImagesOfTheirOptionsKind)
+{
+    const QStringList plot{"--plot", "Melting point /K", "--element", "Fe"};
+    const QStringList curve{"--titration-curve", "acid", "--concentration",         "0.1",
+                            "--volume",          "25",   "--titrant-concentration", "0.1"};
+    const QStringList table{"--periodic-table", "--colour-by", "block"};
+    struct Case {
+        QStringList mode;
+        const char* option;
+        const char* name;  // of the file, the other kind's for an image
+        QByteArray begins;
+    };
+    const QByteArray png("\x89PNG\r\n", 6);
+    const QByteArray svg("<?xml");
+    const Case cases[] = {
+        {plot, "--csv", "data.csv", "Series,Point,"},
+        {plot, "--png", "image.svg", png},
+        {plot, "--svg", "image.png", svg},
+        {{}, "--table-csv", "table.csv", "Atomic number,"},
+        {curve, "--csv", "curve.csv", "Volume added /cm3,pH\r\n"},
+        {curve, "--png", "curve.svg", png},
+        {curve, "--svg", "curve.png", svg},
+        {table, "--png", "table.svg", png},
+        {table, "--svg", "table.png", svg},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.option) + " " + c.mode.join(' ').toStdString();
+        ASSERT_EQ(run(QStringList(c.mode) << c.option << file(c.name)), 0)
+            << what << errors.toStdString();
+        const QByteArray written = QByteArray::fromStdString(bytes(c.name));
+        EXPECT_TRUE(written.startsWith(c.begins)) << what;
+        const QByteArray printed = output;
+        ASSERT_EQ(run(QStringList(c.mode) << c.option << QStringLiteral("-")), 0)
+            << what << errors.toStdString();
+        EXPECT_EQ(output.size(), printed.size() + written.size()) << what;
+        EXPECT_TRUE(output.startsWith(printed) && output.endsWith(written)) << what;
+        EXPECT_FALSE(QFileInfo::exists(file("-"))) << what;
+    }
+}
+
+// A name that is not UTF-8 is the file's name byte for byte, for an image too.
+TEST_F(PlotFiles, ANameThatIsNotUtf8KeepsItsBytes)
+{
+    const QByteArray latin1("Eisen-\xE4\xF6.png");
+    const QByteArray path = QFile::encodeName(folder.path()) + '/' + latin1;
+    // Passed as bytes: a QString could not hold them.
+    const std::string command = "'" + std::string(PROGRAM) +
+                                "' --plot 'Melting point /K' --element Fe --png '" +
+                                path.toStdString() + "' --csv '" + path.toStdString() + ".csv'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path().toStdString()))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{latin1.toStdString(), latin1.toStdString() + ".csv"}));
 }
 
 }  // namespace

@@ -37,8 +37,9 @@ if(ALONE)
 endif()
 
 string(REPLACE "|" ";" arguments "${ARGS}")
+# A program that waits (windows opened by mistake, a blocked read) fails rather than hangs.
 execute_process(COMMAND ${PROGRAM} ${arguments}
-  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
 
 set(failures "")
 if(NOT status STREQUAL STATUS)

@@ -1,4 +1,5 @@
 #include <titrava/logic/measured_titration.h>
+#include <titrava/logic/titration_curve.h>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,19 @@ TEST(MeasuredTitration, ReadsACsvWithItsHeadingAndFindsTheEndPoint)
     ASSERT_TRUE(falling.ok());
     EXPECT_DOUBLE_EQ(measuredEndPoint(*falling)->volume, 7.5);
     EXPECT_FALSE(measuredEndPoint({{1.0, 3.0, 1}}).has_value());
+}
+
+// The Titration window loads the curve CSV that the program writes, numbers as written.
+TEST(MeasuredTitration, ReadsBackTheProgramsOwnCurveCsv)
+{
+    const std::vector<CurvePoint> written = {{0.0, 1.0}, {24.95, 4.3}, {25.0, 7.0}, {50.5, 12.52}};
+    const auto points = readMeasuredPoints(titrationCurveCsv(written), '.');
+    ASSERT_TRUE(points.ok()) << points.failure().message;
+    ASSERT_EQ(points->size(), written.size());
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        EXPECT_DOUBLE_EQ((*points)[i].volume, written[i].volume);
+        EXPECT_NEAR((*points)[i].ph, written[i].ph, 0.0005);
+    }
 }
 
 TEST(MeasuredTitration, SeparatorsAsSpreadsheetsAndPastesWriteThem)

@@ -12,6 +12,7 @@
 namespace titrava {
 namespace {
 
+using testing::CsvRows;
 using testing::ParseCsv;
 
 constexpr int kProperty = 3;
@@ -52,6 +53,31 @@ TEST(csvField, QuotesOnlyWhereNeeded)
     for (const auto& [text, field] : cases)
         EXPECT_EQ(csvField(text), field) << text;
     EXPECT_EQ(csvRow({"a", "b,c", ""}), "a,\"b,c\",\r\n");
+}
+
+// Text that a spreadsheet would run shows as text; numbers with a sign stay numbers.
+TEST(csvField, NeverAFormulaButNumbersStayNumbers)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"=SUM(A1:A9)", "\"'=SUM(A1:A9)\""},
+        {"+cmd|' /C calc'!A0", "\"'+cmd|' /C calc'!A0\""},
+        {"-2+3", "\"'-2+3\""},
+        {"@SUM(1)", "\"'@SUM(1)\""},
+        {"=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
+        {"\t=1", "\"'\t=1\""},
+        {"-", "\"'-\""},
+        {"-1.5", "-1.5"},
+        {"+3", "+3"},
+        {"-2.5e-7", "-2.5e-7"},
+        {"+.5", "+.5"},
+        {"-1,5", "\"-1,5\""},
+        {"-1.5e", "\"'-1.5e\""},
+        {"a=b", "a=b"}};
+    for (const auto& [text, field] : cases)
+        EXPECT_EQ(csvField(text), field) << text;
+    // Read back as a spreadsheet reads the file: the apostrophe, then the text as it was.
+    const CsvRows rows = ParseCsv(csvRow({"=1+1", "-1.5", "@x"}));
+    EXPECT_EQ(rows, (CsvRows{{"'=1+1", "-1.5", "'@x"}}));
 }
 
 // Every case is read back by a CSV parser: the header, then the point rows in order.

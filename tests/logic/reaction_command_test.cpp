@@ -38,7 +38,8 @@ TEST(BalanceCommand, PrintsTheEquationOrSaysWhyNot)
         {{"--balance", "H2 + O2 -> H2O", "--product", "H2O"},
          1,
          "",
-         "titrava: unknown option --product\n"},
+         "titrava: --product does not go with --balance; titrava --help lists the options of each "
+         "mode\n"},
         {{"--balance", "H2 + O2 -> H2O + H2O2"},
          1,
          "",
@@ -96,7 +97,8 @@ TEST(ReactOptions, BadArgumentsAreRefusedWithTheirReason)
          "--molar-volume needs a number above 0 in dm3 per mol, such as 24.0, not \"24,0\""},
         {{"--react", eq, "--molar-volume"},
          "--molar-volume needs the volume of a mole of gas in dm3, such as 24.0"},
-        {{"--react", eq, "--yield", "90"}, "unknown option --yield"},
+        {{"--react", eq, "--yield", "90"},
+         "unknown option --yield; titrava --help lists the options"},
         {{"--react", "CaCO3", "->", "CaO"},
          "--react takes the equation as one argument: put it in quotes, as in --react \"H2 + O2 "
          "-> H2O\" (\"->\" is left over)"},

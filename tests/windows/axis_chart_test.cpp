@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QPrinter>
@@ -384,10 +385,28 @@ TEST_F(AxisChartTest, PrintingKeepsVectors)
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString file = out.filePath(QStringLiteral("chart.pdf"));
     printer.setOutputFileName(file);
-    printPlotAreas(printer, {chart});
+    EXPECT_EQ(printPlotAreas(printer, {chart}), QString());
     const std::string pdf = read(file);
     ASSERT_EQ(pdf.rfind("%PDF", 0), 0u);
     EXPECT_EQ(pdf.find("/Subtype /Image"), std::string::npos);
+}
+
+// A print to a file that fails says so; a link is printed through.
+TEST_F(AxisChartTest, PrintingToAFileThatFailsIsTold)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QStringLiteral("/dev/full"));
+    EXPECT_EQ(printPlotAreas(printer, {chart}),
+              QStringLiteral("Cannot write /dev/full: the disk is full"));
+
+    const QString real = out.filePath(QStringLiteral("real.pdf"));
+    const QString link = out.filePath(QStringLiteral("link.pdf"));
+    ASSERT_TRUE(QFile::link(real, link));
+    printer.setOutputFileName(link);
+    EXPECT_EQ(printPlotAreas(printer, {chart}), QString());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(read(real).rfind("%PDF", 0), 0u);
 }
 
 TEST_F(AxisChartTest, TheMenuOffersTheExportsWithTheirShortcuts)

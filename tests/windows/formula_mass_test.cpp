@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -161,6 +162,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormulaMassErrors,
                                            ErrorCase{"no_mass_in_the_table", "NaCl·5H2O·C", 11},
                                            ErrorCase{"unclosed_bracket", "Na(Cl", 3}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormulaMass, APasteTooLongForTheFieldIsToldNotWeighedCut)
+{
+    QWidget& window = open();
+    QLineEdit& field = control<QLineEdit>(window, "txtFormula");
+    // Cut anywhere, the formula would still read: only the message tells it was cut.
+    QGuiApplication::clipboard()->setText(QStringLiteral("H2O").repeated(20000));
+    field.setFocus();
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(field.text().size(), field.maxLength());
+    EXPECT_TRUE(text(window, "lblMolarMass").isEmpty());
+    EXPECT_EQ(table(window).rowCount(), 0);
+    EXPECT_EQ(text(window, "lblError"),
+              QStringLiteral("The field holds at most %1 characters: the rest of what was "
+                             "pasted was left out, so this is not weighed.")
+                  .arg(QLocale().toString(32767)));
+    // One character short of the limit is weighed as typed.
+    field.setText(QStringLiteral("H2O").repeated(10922));
+    EXPECT_TRUE(text(window, "lblError").isEmpty());
+    EXPECT_FALSE(text(window, "lblMolarMass").isEmpty());
+}
+
+TEST_F(FormulaMass, AnErrorShowsInvisibleCharactersEscaped)
+{
+    QWidget& window = open();
+    control<QLineEdit>(window, "txtFormula").setText(QStringLiteral("Na\u200bCl\u202eO"));
+    EXPECT_TRUE(text(window, "lblError").contains(QStringLiteral("\\u{200b}")))
+        << text(window, "lblError").toStdString();
+    EXPECT_FALSE(text(window, "lblError").contains(QChar(0x200b)));
+}
 
 TEST_F(FormulaMass, AnEmptiedFieldShowsNothingAndNoError)
 {

@@ -2,6 +2,7 @@
 #include <titrava/logic/convention.h>
 #include <titrava/logic/element_symbols.h>
 #include <titrava/logic/numbers.h>
+#include <titrava/logic/regular_file.h>
 #include <titrava/logic/translate.h>
 
 #include <cerrno>
@@ -420,7 +421,7 @@ std::string readAll(const std::filesystem::path& path)
         !ec && size > kMaxConventionFileBytes)
         throw Fault{0, tooLarge(size)};
     errno = 0;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    std::unique_ptr<std::FILE, FileCloser> file(openRegularStream(path.string()));
     if (!file)
         throw Fault{0, unreadable(errno)};
     std::string bytes;

@@ -3,6 +3,7 @@
 
 #include <titrava/logic/element_names.h>
 #include <titrava/logic/element_table.h>
+#include <titrava/logic/regular_file.h>
 #include <titrava/logic/translate.h>
 
 #include <cerrno>
@@ -84,7 +85,7 @@ std::optional<std::string> readAll(const std::filesystem::path& path, std::vecto
     if (auto refusal = refuseBeforeReading(path))
         return refusal;
     errno = 0;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    std::unique_ptr<std::FILE, FileCloser> file(openRegularStream(path.string()));
     if (!file)
         return cannotOpen(errno);
     char buffer[1 << 16];

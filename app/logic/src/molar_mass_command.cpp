@@ -1,5 +1,6 @@
 #include <titrava/logic/molar_mass_command.h>
 
+#include <titrava/logic/command_options.h>
 #include <titrava/logic/convention_mass.h>
 #include <titrava/logic/formula_mass.h>
 #include <titrava/logic/translate.h>
@@ -11,8 +12,7 @@ int runMolarMassCommand(const Module1& m, const std::vector<std::string>& formul
                         std::ostream& err)
 {
     if (formulas.empty()) {
-        err << "titrava: " << translate("CommandLine", "--molar-mass needs at least one formula")
-            << "\n";
+        printError(err, translate("CommandLine", "--molar-mass needs at least one formula"));
         return 1;
     }
     int status = 0;
@@ -20,7 +20,7 @@ int runMolarMassCommand(const Module1& m, const std::vector<std::string>& formul
     for (const auto& formula : formulas) {
         const auto result = computeFormulaMass(m, formula, decimalSeparator, c);
         if (!result) {
-            err << "titrava: " << formula << ": " << columnMessage(result.failure()) << "\n";
+            printError(err, formula + ": " + columnMessage(result.failure()));
             status = 1;
             continue;
         }

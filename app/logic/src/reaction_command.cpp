@@ -1,5 +1,6 @@
 #include <titrava/logic/reaction_command.h>
 
+#include <titrava/logic/command_options.h>
 #include <titrava/logic/convention_reaction.h>
 #include <titrava/logic/equation.h>
 #include <titrava/logic/numbers.h>
@@ -7,7 +8,9 @@
 #include <titrava/logic/translate.h>
 
 #include <cmath>
+#include <functional>
 #include <initializer_list>
+#include <map>
 
 namespace titrava {
 namespace {
@@ -17,27 +20,22 @@ Failure failWith(const char* pattern, std::initializer_list<std::string_view> ar
     return fail(fillText(translate("CommandLine", pattern), args));
 }
 
-// "--name"; not an arrow such as "->" or "-->".
-bool isOption(const std::string& arg)
-{
-    return arg.size() > 2 && arg.compare(0, 2, "--") == 0 && arg[2] >= 'a' && arg[2] <= 'z';
-}
-
 // An argument that is not an option: most often an equation left without quotes, which the
 // shell splits at its blanks.
-Failure stray(const std::string& arg, const char* mode)
+std::function<Failure(const std::string&)> stray(const char* mode)
 {
-    return isOption(arg) ? failWith(TITRAVA_TEXT_NOOP("CommandLine", "unknown option %1"), {arg})
-                         : failWith(TITRAVA_TEXT_NOOP("CommandLine",
-                                                      "%1 takes the equation as one argument: "
-                                                      "put it in quotes, as in %1 \"H2 + O2 -> "
-                                                      "H2O\" (\"%2\" is left over)"),
-                                    {mode, arg});
+    return [mode](const std::string& arg) {
+        return failWith(TITRAVA_TEXT_NOOP("CommandLine",
+                                          "%1 takes the equation as one argument: put it in "
+                                          "quotes, as in %1 \"H2 + O2 -> H2O\" (\"%2\" is left "
+                                          "over)"),
+                        {mode, arg});
+    };
 }
 
 int failed(const Failure& failure, std::ostream& err)
 {
-    err << "titrava: " << failure.message << "\n";
+    printError(err, failure.message);
     return 1;
 }
 
@@ -45,17 +43,15 @@ int failed(const Failure& failure, std::ostream& err)
 
 int runBalanceCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    std::optional<std::string> equation;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != "--balance" || equation)
-            return failed(stray(args[i], "--balance"), err);
-        if (i + 1 >= args.size())
-            return failed(failWith(TITRAVA_TEXT_NOOP("CommandLine", "--balance needs an equation, "
-                                                                    "such as \"H2 + O2 -> H2O\"")),
-                          err);
-        equation = args[++i];
-    }
-    const auto balanced = balanceEquation(equation.value_or(std::string()));
+    OptionRules rules{.mode = "--balance", .valued = {"--balance"}, .stray = stray("--balance")};
+    rules.missingValue = [](const std::string&) {
+        return failWith(TITRAVA_TEXT_NOOP(
+            "CommandLine", "--balance needs an equation, such as \"H2 + O2 -> H2O\""));
+    };
+    const auto options = readCommandOptions(args, rules);
+    if (!options)
+        return failed(options.failure(), err);
+    const auto balanced = balanceEquation(options->value("--balance"));
     if (!balanced)
         return failed(balanced.failure(), err);
     out << plainEquation(*balanced) << "\n";
@@ -65,63 +61,47 @@ int runBalanceCommand(const std::vector<std::string>& args, std::ostream& out, s
 
 Result<ReactOptions> readReactOptions(const std::vector<std::string>& args)
 {
-    ReactOptions options;
-    std::optional<std::string> equation, product, actual, molarVolume;
-    const struct {
-        const char* name;
-        std::optional<std::string>* value;
-        const char* missing;
-    } single[] = {
-        {"--react", &equation,
-         TITRAVA_TEXT_NOOP("CommandLine", "--react needs an equation, such as \"CaCO3 -> CaO + "
-                                          "CO2\"")},
-        {"--product", &product,
+    static const std::map<std::string, const char*, std::less<>> kMissing = {
+        {"--react",
+         TITRAVA_TEXT_NOOP("CommandLine", "--react needs an equation, such as \"CaCO3 -> "
+                                          "CaO + CO2\"")},
+        {"--given", TITRAVA_TEXT_NOOP("CommandLine", "--given needs SPECIES=AMOUNT, such as "
+                                                     "CaCO3=25g")},
+        {"--product",
          TITRAVA_TEXT_NOOP("CommandLine", "--product needs a species of the equation")},
-        {"--actual", &actual,
-         TITRAVA_TEXT_NOOP("CommandLine", "--actual needs the mass of product made, such as "
-                                          "12.6g")},
-        {"--molar-volume", &molarVolume,
-         TITRAVA_TEXT_NOOP("CommandLine", "--molar-volume needs the volume of a mole of gas in "
-                                          "dm3, such as 24.0")},
+        {"--actual", TITRAVA_TEXT_NOOP("CommandLine", "--actual needs the mass of product made, "
+                                                      "such as 12.6g")},
+        {"--molar-volume", TITRAVA_TEXT_NOOP("CommandLine", "--molar-volume needs the volume of a "
+                                                            "mole of gas in dm3, such as 24.0")},
     };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "--given") {
-            const std::string value = hasValue ? args[++i] : std::string();
-            const auto equals = value.find('=');
-            if (equals == std::string::npos || equals == 0 || equals + 1 == value.size())
-                return failWith(TITRAVA_TEXT_NOOP("CommandLine", "--given needs SPECIES=AMOUNT, "
-                                                                 "such as CaCO3=25g"));
-            options.request.given.push_back({value.substr(0, equals), value.substr(equals + 1)});
-            continue;
-        }
-        bool known = false;
-        for (const auto& option : single) {
-            if (arg != option.name)
-                continue;
-            known = true;
-            if (*option.value)
-                return failWith(TITRAVA_TEXT_NOOP("CommandLine", "%1 is given twice"), {arg});
-            if (!hasValue || args[i + 1].empty())
-                return failWith(option.missing);
-            *option.value = args[++i];
-        }
-        if (!known)
-            return stray(arg, "--react");
+    OptionRules rules{.mode = "--react",
+                      .valued = {"--react", "--product", "--actual", "--molar-volume"},
+                      .repeats = {"--given"},
+                      .stray = stray("--react")};
+    rules.missingValue = [](const std::string& option) { return failWith(kMissing.at(option)); };
+    const auto read = readCommandOptions(args, rules);
+    if (!read)
+        return read.failure();
+    ReactOptions options;
+    for (const std::string& value : read->values("--given")) {
+        const auto equals = value.find('=');
+        if (equals == std::string::npos || equals == 0 || equals + 1 == value.size())
+            return rules.missingValue("--given");
+        options.request.given.push_back({value.substr(0, equals), value.substr(equals + 1)});
     }
-    if (!equation)
-        return failWith(single[0].missing);
-    options.equation = *equation;
-    options.request.product = product.value_or(std::string());
-    options.request.actualMass = actual.value_or(std::string());
-    if (molarVolume) {
-        const auto v = readRegionalNumber(*molarVolume, '.');
+    if (!read->has("--react"))
+        return rules.missingValue("--react");
+    options.equation = read->value("--react");
+    options.request.product = read->value("--product");
+    options.request.actualMass = read->value("--actual");
+    if (read->has("--molar-volume")) {
+        const std::string& molarVolume = read->value("--molar-volume");
+        const auto v = readRegionalNumber(molarVolume, '.');
         if (!v || !(*v > 0) || !std::isfinite(*v))
             return failWith(TITRAVA_TEXT_NOOP("CommandLine", "--molar-volume needs a number above "
                                                              "0 in dm3 per mol, such as 24.0, not "
                                                              "\"%1\""),
-                            {*molarVolume});
+                            {molarVolume});
         options.molarVolume = *v;
     }
     return options;

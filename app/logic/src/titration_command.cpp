@@ -1,6 +1,7 @@
 #include "titration_text.h"
 
 #include <titrava/logic/atomic_file.h>
+#include <titrava/logic/command_options.h>
 #include <titrava/logic/convention_titration.h>
 #include <titrava/logic/numbers.h>
 #include <titrava/logic/titration_command.h>
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <charconv>
 #include <initializer_list>
-#include <map>
 
 namespace titrava {
 namespace {
@@ -22,34 +22,8 @@ Failure failWith(const char* pattern, std::initializer_list<std::string_view> ar
 
 int failed(const Failure& failure, std::ostream& err)
 {
-    err << "titrava: " << failure.message << "\n";
+    printError(err, failure.message);
     return 1;
-}
-
-// Every option of a mode takes one value; each may be given once.
-using Options = std::map<std::string, std::string>;
-
-Result<Options> readOptions(const std::vector<std::string>& args,
-                            std::initializer_list<const char*> known)
-{
-    Options options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (std::none_of(known.begin(), known.end(), [&](const char* k) { return arg == k; }))
-            return failWith(TITRAVA_TEXT_NOOP("CommandLine", "unknown option %1"), {arg});
-        if (options.count(arg))
-            return failWith(TITRAVA_TEXT_NOOP("CommandLine", "%1 is given twice"), {arg});
-        if (i + 1 >= args.size() || args[i + 1].empty())
-            return failWith(TITRAVA_TEXT_NOOP("CommandLine", "%1 needs a value"), {arg});
-        options[arg] = args[++i];
-    }
-    return options;
-}
-
-std::string valueOf(const Options& options, const std::string& name)
-{
-    const auto found = options.find(name);
-    return found == options.end() ? std::string() : found->second;
 }
 
 // "cm3" and "mol/dm3", or "ml" and "mol/l": typed as a terminal shows them anywhere.
@@ -68,26 +42,29 @@ PlainUnits plainUnits(VolumeUnits units)
 
 Result<CurveCommand> readCurveCommand(const std::vector<std::string>& args)
 {
-    auto options = readOptions(args, {"--titration-curve", "--concentration", "--volume", "--pka",
-                                      "--titrant-concentration", "--titrant-pka", "--at", "--csv",
-                                      "--png", "--svg"});
+    auto options =
+        readCommandOptions(args, {.mode = "--titration-curve",
+                                  .valued = {"--titration-curve", "--concentration", "--volume",
+                                             "--pka", "--titrant-concentration", "--titrant-pka",
+                                             "--at", "--csv", "--png", "--svg"},
+                                  .outputs = {"--csv", "--png", "--svg"}});
     if (!options)
         return options.failure();
-    const std::string flask = valueOf(*options, "--titration-curve");
+    const std::string& flask = options->value("--titration-curve");
     if (flask != "acid" && flask != "base")
         return failWith(TITRAVA_TEXT_NOOP("CommandLine", "--titration-curve needs acid or base: "
                                                          "what the flask holds"));
     for (const char* required : {"--concentration", "--volume", "--titrant-concentration"})
-        if (!options->count(required))
+        if (!options->has(required))
             return failWith(TITRAVA_TEXT_NOOP("CommandLine", "--titration-curve needs %1"),
                             {required});
     PhTitrationText text;
     text.analyte = flask == "acid" ? FlaskSolution::Acid : FlaskSolution::Base;
-    text.analyteConcentration = valueOf(*options, "--concentration");
-    text.analyteVolume = valueOf(*options, "--volume");
-    text.analytePka = valueOf(*options, "--pka");
-    text.titrantConcentration = valueOf(*options, "--titrant-concentration");
-    text.titrantPka = valueOf(*options, "--titrant-pka");
+    text.analyteConcentration = options->value("--concentration");
+    text.analyteVolume = options->value("--volume");
+    text.analytePka = options->value("--pka");
+    text.titrantConcentration = options->value("--titrant-concentration");
+    text.titrantPka = options->value("--titrant-pka");
     auto titration = readPhTitration(text, '.');
     if (!titration)
         return titration.failure();
@@ -96,8 +73,8 @@ Result<CurveCommand> readCurveCommand(const std::vector<std::string>& args)
         return model.failure();
     CurveCommand command;
     command.titration = *std::move(titration);
-    if (options->count("--at")) {
-        auto volumes = readNumberList(valueOf(*options, "--at"), '.',
+    if (options->has("--at")) {
+        auto volumes = readNumberList(options->value("--at"), '.',
                                       TITRAVA_TEXT_NOOP("Titration", "the volumes added"));
         if (!volumes)
             return volumes.failure();
@@ -106,9 +83,9 @@ Result<CurveCommand> readCurveCommand(const std::vector<std::string>& args)
                                                              "0,25,50"));
         command.at = *std::move(volumes);
     }
-    command.csvFile = valueOf(*options, "--csv");
-    command.pngFile = valueOf(*options, "--png");
-    command.svgFile = valueOf(*options, "--svg");
+    command.csvFile = options->value("--csv");
+    command.pngFile = options->value("--png");
+    command.svgFile = options->value("--svg");
     return command;
 }
 
@@ -143,11 +120,12 @@ int runCurveCommand(const CurveCommand& command, std::ostream& out, std::ostream
                             : std::move(curve);
     if (!drawn)
         return failed(drawn.failure(), err);
-    for (const std::string* file : {&command.pngFile, &command.svgFile}) {
+    for (const auto& [file, kind] : {std::pair(&command.pngFile, ImageKind::Png),
+                                     std::pair(&command.svgFile, ImageKind::Svg)}) {
         if (file->empty())
             continue;
-        if (const std::string error = images(*drawn, *file); !error.empty()) {
-            err << "titrava: " << error << "\n";
+        if (const std::string error = images(*drawn, kind, *file); !error.empty()) {
+            printError(err, error);
             ok = false;
         }
     }
@@ -156,32 +134,27 @@ int runCurveCommand(const CurveCommand& command, std::ostream& out, std::ostream
 
 Result<ResultCommand> readResultCommand(const std::vector<std::string>& args)
 {
-    // The mode's own option takes no value.
-    std::vector<std::string> rest;
-    for (const auto& arg : args)
-        if (arg != "--titration-result")
-            rest.push_back(arg);
-    if (rest.size() + 1 < args.size())
-        return failWith(TITRAVA_TEXT_NOOP("CommandLine", "%1 is given twice"),
-                        {"--titration-result"});
-    auto options = readOptions(rest, {"--titres", "--rough", "--tolerance",
-                                      "--titrant-concentration", "--aliquot", "--ratio",
-                                      "--equation", "--titrant", "--analyte", "--analyte-formula"});
+    auto options = readCommandOptions(
+        args,
+        {.mode = "--titration-result",
+         .flags = {"--titration-result"},
+         .valued = {"--titres", "--rough", "--tolerance", "--titrant-concentration", "--aliquot",
+                    "--ratio", "--equation", "--titrant", "--analyte", "--analyte-formula"}});
     if (!options)
         return options.failure();
     ResultCommand command;
-    command.titres = splitList(valueOf(*options, "--titres"), '.');
+    command.titres = splitList(options->value("--titres"), '.');
     if (command.titres.empty())
         return failWith(TITRAVA_TEXT_NOOP("CommandLine", "--titration-result needs --titres "
                                                          "T1,T2,..., the titres in cm3"));
     for (const char* required : {"--titrant-concentration", "--aliquot"})
-        if (!options->count(required))
+        if (!options->has(required))
             return failWith(TITRAVA_TEXT_NOOP("CommandLine", "--titration-result needs %1"),
                             {required});
-    command.titrantConcentration = valueOf(*options, "--titrant-concentration");
-    command.aliquot = valueOf(*options, "--aliquot");
-    if (options->count("--rough")) {
-        const std::string text = valueOf(*options, "--rough");
+    command.titrantConcentration = options->value("--titrant-concentration");
+    command.aliquot = options->value("--aliquot");
+    if (options->has("--rough")) {
+        const std::string text = options->value("--rough");
         std::size_t run = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), run);
         if (error != std::errc{} || end != text.data() + text.size() || run == 0)
@@ -190,8 +163,8 @@ Result<ResultCommand> readResultCommand(const std::vector<std::string>& args)
                             {text});
         command.roughRun = run;
     }
-    if (options->count("--tolerance")) {
-        const std::string text = valueOf(*options, "--tolerance");
+    if (options->has("--tolerance")) {
+        const std::string text = options->value("--tolerance");
         const auto d = titration::readDatum(text, '.');
         if (!d || d->value < 0)
             return failWith(TITRAVA_TEXT_NOOP("CommandLine", "--tolerance needs a volume of zero "
@@ -200,25 +173,25 @@ Result<ResultCommand> readResultCommand(const std::vector<std::string>& args)
                             {text});
         command.tolerance = d->value;
     }
-    const bool byEquation = options->count("--equation") > 0;
-    if (options->count("--ratio") == byEquation)
+    const bool byEquation = options->has("--equation");
+    if (options->has("--ratio") == byEquation)
         return failWith(TITRAVA_TEXT_NOOP("CommandLine", "--titration-result needs either --ratio "
                                                          "A:B or --equation with --titrant and "
                                                          "--analyte"));
-    if (byEquation && (!options->count("--titrant") || !options->count("--analyte")))
+    if (byEquation && (!options->has("--titrant") || !options->has("--analyte")))
         return failWith(TITRAVA_TEXT_NOOP("CommandLine", "--equation needs --titrant SPECIES and "
                                                          "--analyte SPECIES, the two that react "
                                                          "in the titration"));
-    if (options->count("--ratio")) {
-        const auto ratio = readMoleRatio(valueOf(*options, "--ratio"));
+    if (options->has("--ratio")) {
+        const auto ratio = readMoleRatio(options->value("--ratio"));
         if (!ratio)
             return ratio.failure();
         command.ratio = *ratio;
     }
-    command.equation = valueOf(*options, "--equation");
-    command.titrant = valueOf(*options, "--titrant");
-    command.analyte = valueOf(*options, "--analyte");
-    command.analyteFormula = valueOf(*options, "--analyte-formula");
+    command.equation = options->value("--equation");
+    command.titrant = options->value("--titrant");
+    command.analyte = options->value("--analyte");
+    command.analyteFormula = options->value("--analyte-formula");
     return command;
 }
 

@@ -7,6 +7,7 @@
 #include <titrava/logic/atomic_file.h>
 #include <titrava/logic/chart_csv.h>
 #include <titrava/logic/plot_csv.h>
+#include <titrava/logic/translate.h>
 #include <titrava/windows/export_folder.h>
 #include <titrava/windows/extras.h>
 #include <titrava/windows/plot_picture.h>
@@ -17,6 +18,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 
@@ -107,17 +109,21 @@ void AxisChart::saveImage()
     if (file.isEmpty())
         return;
     file = withSuffix(file, filter == svgFilter() ? QStringLiteral("svg") : QStringLiteral("png"));
-    std::optional<QByteArray> bytes;
-    {
-        const Exporting exporting(*state_);
-        bytes = plotAreasFile({this}, file);
-    }
-    if (bytes)
-        writeExportFile(state_->messages, this, file, *bytes);
-    else
+    // A name typed with its suffix says the kind, whichever filter was chosen.
+    const std::optional<ImageKind> kind = imageKindOfName(file);
+    if (!kind) {
         state_->messages.show(
             this, programTitle(),
             tr("%1: images are saved as .png or .svg files.").arg(QDir::toNativeSeparators(file)));
+        return;
+    }
+    std::optional<QByteArray> bytes;
+    {
+        const Exporting exporting(*state_);
+        bytes = plotAreasBytes({this}, *kind);
+    }
+    if (bytes)  // else the module of pictures has told why
+        writeExportFile(state_->messages, this, file, *bytes);
 }
 
 void AxisChart::saveData()
@@ -136,7 +142,8 @@ void AxisChart::print()
     if (const Extras* module = extras())
         module->print(this, [this](QPrinter& printer) {
             const Exporting exporting(*state_);
-            printPlotAreas(printer, {this});
+            if (const QString problem = printPlotAreas(printer, {this}); !problem.isEmpty())
+                state_->messages.show(this, programTitle(), problem);
         });
 }
 
@@ -144,15 +151,26 @@ QString AxisChart::writeImage(const QString& file)
 {
     // A chart never shown has had no resize event: its layout follows its size here.
     layOut();
+    const std::optional<ImageKind> kind = imageKindOfName(file);
+    if (!kind)
+        return tr("%1: images are written as .png or .svg files").arg(file);
     std::optional<QByteArray> bytes;
     {
         const Exporting exporting(*state_);
-        bytes = plotAreasFile({this}, file);
+        bytes = plotAreasBytes({this}, *kind);
     }
     if (!bytes)
-        return tr("%1: images are written as .png or .svg files").arg(file);
-    const Result<void> written = writeFileAtomically(file.toStdString(), bytes->toStdString());
-    return written ? QString() : qtText(written.failure().message);
+        return qtText(fillText(translate("CommandLine", "%1 was not written"), {plainText(file)}));
+    const Result<void> written =
+        writeFileAtomically(QFile::encodeName(file).toStdString(), bytes->toStdString());
+    return written ? QString() : refusalText(written.failure().message);
+}
+
+std::optional<QByteArray> AxisChart::image(ImageKind kind)
+{
+    layOut();
+    const Exporting exporting(*state_);
+    return plotAreasBytes({this}, kind);
 }
 
 std::string AxisChart::csv() const

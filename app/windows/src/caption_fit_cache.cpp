@@ -1,5 +1,7 @@
 #include <titrava/windows/caption_fit_cache.h>
 
+#include <titrava/windows/open_regular.h>
+
 #include <titrava/logic/atomic_file.h>
 #include <titrava/version.h>
 
@@ -45,7 +47,7 @@ CaptionFitCache::CaptionFitCache(QString file, QString fingerprint)
     : file_(std::move(file)), fingerprint_(std::move(fingerprint))
 {
     QFile stored(file_);
-    if (stored.size() > kLargestFile || !stored.open(QIODevice::ReadOnly))
+    if (!openRegular(stored) || stored.size() > kLargestFile)
         return;
     QDataStream in(&stored);
     in.setVersion(QDataStream::Qt_6_0);

@@ -1,5 +1,7 @@
 #include <titrava/windows/chart_library.h>
 
+#include <titrava/windows/open_regular.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -33,6 +35,13 @@ ChartLibrary::ChartLibrary(const QString& path) : path_(path)
     if (!QFileInfo(path).isAbsolute()) {
         failure_ = QCoreApplication::translate("ChartLibrary",
                                                "The chart library path \"%1\" is not absolute.")
+                       .arg(path);
+        return;
+    }
+    // dlopen would wait for ever on a FIFO put in the library's place.
+    if (isSpecialFile(path)) {
+        failure_ = QCoreApplication::translate("ChartLibrary",
+                                               "The chart library %1 is not a regular file.")
                        .arg(path);
         return;
     }

@@ -1,5 +1,6 @@
 #include <titrava/windows/command_line.h>
 
+#include <titrava/logic/command_options.h>
 #include <titrava/logic/element_loader.h>
 #include <titrava/logic/molar_mass_command.h>
 #include <titrava/logic/reaction_command.h>
@@ -12,6 +13,7 @@
 #include <titrava/windows/language.h>
 #include <titrava/windows/plot_command.h>
 #include <titrava/windows/plot_images.h>
+#include <titrava/windows/settings_files.h>
 #include <titrava/windows/text_bridge.h>
 #include <titrava/windows/titration_chart.h>
 
@@ -20,8 +22,14 @@
 #include <QDir>
 #include <QLocale>
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -157,12 +165,26 @@ class CommandLineLanguage {
 public:
     CommandLineLanguage() : switch_(QCoreApplication::applicationDirPath())
     {
+        // Before the language setting is read: a FIFO in the settings' place would block.
+        const QList<SettingsProblem> problems = protectSettingsFiles();
         switch_.apply(startLanguage(QLocale::system().uiLanguages()));
+        for (const SettingsProblem& problem : problems)
+            printError(std::cerr, QCoreApplication::translate("CommandLine", "warning: %1")
+                                      .arg(settingsProblemText(problem))
+                                      .toStdString());
     }
 
 private:
     LanguageSwitch switch_;
 };
+
+using Args = std::vector<std::string>;
+
+int failed(const Failure& failure)
+{
+    printError(std::cerr, failure.message);
+    return 1;
+}
 
 // The element table from the program's directory; false, with the reason told, when it
 // cannot be read.
@@ -172,143 +194,103 @@ bool loadTable(Module1& m)
     const Result<void> load =
         loadElementFile(path.toStdString(), m, nullptr, regionalDecimalSeparator());
     if (!load)
-        std::cerr << "titrava: " << loadFailureText(path.toStdString(), load.failure()) << "\n";
+        printError(std::cerr, loadFailureText(path.toStdString(), load.failure()));
     return load.ok();
 }
 
-int molarMass(int argc, char* argv[], int first)
+int molarMass(Args args)
 {
-    // A core application only: it knows the program's directory and needs no display.
-    QCoreApplication core(argc, argv);
-    const CommandLineLanguage language;
-    std::vector<std::string> formulas(argv + first, argv + argc);
-    const auto convention =
-        takeConvention(formulas, QCoreApplication::applicationDirPath(), std::cerr);
+    const auto convention = takeConvention(args, QCoreApplication::applicationDirPath(), std::cerr);
     if (!convention)
         return 1;
+    const auto options = readCommandOptions(
+        args, {.mode = "--molar-mass", .flags = {"--molar-mass"}, .positional = true});
+    if (!options)
+        return failed(options.failure());
     Module1 m;
     if (!loadTable(m))
         return 1;
-    return runMolarMassCommand(m, formulas, regionalDecimalSeparator(), *convention, std::cout,
-                               std::cerr);
+    return runMolarMassCommand(m, options->positional(), regionalDecimalSeparator(), *convention,
+                               std::cout, std::cerr);
 }
 
-int plot(int argc, char* argv[])
+int plot(Args args)
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (!plotWritesImage(args)) {
-        // The points only: nothing is drawn, so a core application does.
-        QCoreApplication core(argc, argv);
-        const CommandLineLanguage language;
-        Module1 m;
-        if (!loadTable(m))
-            return 1;
-        return runPlotCommand(m, args, std::cerr, [](int, const std::string&, const std::string&) {
-            return translate("CommandLine", "no image is drawn without --png or --svg");
-        });
-    }
-    // The images are drawn by widgets, which need an application but no display; Qt's own
-    // remarks about the missing desktop would only hide our errors.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    const CommandLineLanguage language;
     Module1 m;
     if (!loadTable(m))
         return 1;
-    const QString programDir = QCoreApplication::applicationDirPath();
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
+        return runPlotCommand(
+            m, args, std::cerr, [](int, const std::string&, ImageKind, const std::string&) {
+                return translate("CommandLine", "no image is drawn without --png or --svg");
+            });
     return runPlotCommand(m, args, std::cerr,
-                          offscreenPlotImages(m, programDir, ChartLibrary::besideProgram()));
+                          offscreenPlotImages(m, QCoreApplication::applicationDirPath(),
+                                              ChartLibrary::besideProgram()));
 }
 
-int tableCsv(int argc, char* argv[], int first)
+int tableCsv(Args args)
 {
-    QCoreApplication core(argc, argv);
-    const CommandLineLanguage language;
     Module1 m;
     if (!loadTable(m))
         return 1;
-    return runTableCsvCommand(m, std::vector<std::string>(argv + first, argv + argc), std::cerr);
+    return runTableCsvCommand(m, args, std::cerr);
 }
 
-int react(int argc, char* argv[])
+int balance(Args args)
 {
-    QCoreApplication core(argc, argv);
-    const CommandLineLanguage language;
-    std::vector<std::string> args(argv + 1, argv + argc);
+    return runBalanceCommand(args, std::cout, std::cerr);
+}
+
+int react(Args args)
+{
     const auto convention = takeConvention(args, QCoreApplication::applicationDirPath(), std::cerr);
     if (!convention)
         return 1;
     const auto options = readReactOptions(args);
-    if (!options) {
-        std::cerr << "titrava: " << options.failure().message << "\n";
-        return 1;
-    }
+    if (!options)
+        return failed(options.failure());
     Module1 m;
     if (!loadTable(m))
         return 1;
     return runReactCommand(m, *options, *convention, std::cout, std::cerr);
 }
 
-int periodicTable(int argc, char* argv[])
+int periodicTable(Args args)
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (!periodicTableWritesImage(args)) {
-        QCoreApplication core(argc, argv);
-        const CommandLineLanguage language;
-        Module1 m;
-        if (!loadTable(m))
-            return 1;
-        return runPeriodicTableCommand(m, args, std::cout, std::cerr, {});
-    }
-    // Drawn as the window draws it, which takes an application but no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    QApplication app(argc, argv);
-    const CommandLineLanguage language;
     Module1 m;
     if (!loadTable(m))
         return 1;
-    return runPeriodicTableCommand(m, args, std::cout, std::cerr, tableImageWriter(m));
+    const bool drawn = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    return runPeriodicTableCommand(m, args, std::cout, std::cerr,
+                                   drawn ? tableImageWriter(m) : TableImageWriter{});
 }
 
-int titrationCurve(int argc, char* argv[])
+bool curveDrawsImage(const Args& args)
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
     const auto command = readCurveCommand(args);
-    if (!command) {
-        std::cerr << "titrava: " << command.failure().message << "\n";
-        return 1;
-    }
-    if (command->pngFile.empty() && command->svgFile.empty()) {
-        QCoreApplication core(argc, argv);
-        const CommandLineLanguage language;
+    return command && (!command->pngFile.empty() || !command->svgFile.empty());
+}
+
+int titrationCurve(Args args)
+{
+    const auto command = readCurveCommand(args);
+    if (!command)
+        return failed(command.failure());
+    if (command->pngFile.empty() && command->svgFile.empty())
         return runCurveCommand(*command, std::cout, std::cerr, {});
-    }
-    // A chart draws the images, which needs an application but no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    const CommandLineLanguage language;
     return runCurveCommand(*command, std::cout, std::cerr,
                            offscreenCurveImages(ChartLibrary::besideProgram()));
 }
 
-int titrationResult(int argc, char* argv[])
+int titrationResult(Args args)
 {
-    QCoreApplication core(argc, argv);
-    const CommandLineLanguage language;
-    std::vector<std::string> args(argv + 1, argv + argc);
     const auto convention = takeConvention(args, QCoreApplication::applicationDirPath(), std::cerr);
     if (!convention)
         return 1;
     const auto command = readResultCommand(args);
-    if (!command) {
-        std::cerr << "titrava: " << command.failure().message << "\n";
-        return 1;
-    }
+    if (!command)
+        return failed(command.failure());
     Module1 m;
     // The table weighs the analyte only.
     if (!command->analyteFormula.empty() && !loadTable(m))
@@ -316,96 +298,200 @@ int titrationResult(int argc, char* argv[])
     return runResultCommand(m, *command, *convention, std::cout, std::cerr);
 }
 
-// Qt's own options, which the windows take, also written with two dashes.
-bool isQtOption(std::string_view arg)
+int version(Args args)
 {
-    static constexpr std::string_view kQtOptions[] = {"platform",
-                                                      "platformpluginpath",
-                                                      "platformtheme",
-                                                      "plugin",
-                                                      "qwindowgeometry",
-                                                      "qwindowicon",
-                                                      "qwindowtitle",
-                                                      "style",
-                                                      "stylesheet",
-                                                      "session",
-                                                      "display",
-                                                      "geometry",
-                                                      "title",
-                                                      "name",
-                                                      "reverse",
-                                                      "widgetcount",
-                                                      "nograb",
-                                                      "dograb",
-                                                      "sync",
-                                                      "qmljsdebugger"};
+    const auto options = readCommandOptions(args, {.mode = "--version", .flags = {"--version"}});
+    if (!options)
+        return failed(options.failure());
+    std::cout << "titrava " << kVersionText << "\n";
+    return 0;
+}
+
+int help(Args args)
+{
+    const auto options = readCommandOptions(args, {.mode = "--help", .flags = {"--help"}});
+    if (!options)
+        return failed(options.failure());
+    std::cout << helpText();
+    return 0;
+}
+
+struct Mode {
+    std::string_view option;
+    int (*run)(Args args);
+    // Whether the arguments ask for an image, which widgets draw; unset: never.
+    bool (*drawsImage)(const Args& args) = nullptr;
+};
+
+constexpr Mode kModes[] = {
+    {"--molar-mass", molarMass},
+    {"--plot", plot, plotWritesImage},
+    {"--table-csv", tableCsv},
+    {"--balance", balance},
+    {"--react", react},
+    {"--periodic-table", periodicTable, periodicTableWritesImage},
+    {"--titration-curve", titrationCurve, curveDrawsImage},
+    {"--titration-result", titrationResult},
+    {"--version", version},
+    {"--help", help},
+};
+
+// The application a mode needs: a core one, or for an image one on the offscreen platform,
+// since widgets draw it but no display is needed.
+std::unique_ptr<QCoreApplication> modeApplication(int& argc, char* argv[], bool image)
+{
+    if (!image)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's own remarks about the missing desktop would only hide our errors.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    auto app = std::make_unique<QApplication>(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    return app;
+}
+
+// A mode's results are only delivered once standard output has taken them: a full disk or a
+// reader that went away is a failure like any other.
+int outputDelivered(int status)
+{
+    std::cout.flush();
+    const bool written = std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (written)
+        return status;
+    const int error = errno;
+    printError(std::cerr,
+               fillText(translate("CommandLine", "the results could not be written to standard "
+                                                 "output: %1"),
+                        {error != 0 ? std::strerror(error) : "?"}));
+    return 1;
+}
+
+// Qt's options, which the windows take; one or two dashes, as Qt reads them.
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
+
+constexpr QtOption kQtOptions[] = {{"platform", true},
+                                   {"platformpluginpath", true},
+                                   {"platformtheme", true},
+                                   {"plugin", true},
+                                   {"qwindowgeometry", true},
+                                   {"qwindowicon", true},
+                                   {"qwindowtitle", true},
+                                   {"style", true},
+                                   {"stylesheet", true},
+                                   {"session", true},
+                                   {"display", true},
+                                   {"geometry", true},
+                                   {"title", true},
+                                   {"name", true},
+                                   {"reverse", false},
+                                   {"widgetcount", false},
+                                   {"nograb", false},
+                                   {"dograb", false},
+                                   {"sync", false}};
+
+const QtOption* qtOption(std::string_view arg)
+{
     arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
-    arg = arg.substr(0, arg.find('='));
-    return std::find(std::begin(kQtOptions), std::end(kQtOptions), arg) != std::end(kQtOptions);
+    for (const QtOption& option : kQtOptions) {
+        // Qt reads the style's options also as -style=NAME.
+        if (arg == option.name ||
+            (option.name.starts_with("style") && arg.starts_with(option.name) &&
+             arg.size() > option.name.size() && arg[option.name.size()] == '='))
+            return &option;
+    }
+    return nullptr;
+}
+
+// Without a mode the windows open: Qt takes its own options, and anything else would be
+// dropped unseen.
+std::optional<Failure> windowArgumentsProblem(const Args& args)
+{
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (!looksLikeOption(arg))
+            return unexpectedArgument(arg);
+        const QtOption* option = qtOption(arg);
+        if (option == nullptr)
+            return unknownOption(arg);
+        if (option->takesValue && arg.find('=') == std::string::npos) {
+            if (i + 1 >= args.size())
+                return fail(fillText(translate("CommandLine", "%1 needs a value"), {arg}));
+            ++i;
+        }
+    }
+    return std::nullopt;
+}
+
+// Said before anything else, in the user's language: the text is made once the translator is
+// in place.
+template <class Refusal>
+int refuse(int argc, char* argv[], Refusal refusal)
+{
+    QCoreApplication core(argc, argv);
+    const CommandLineLanguage language;
+    return failed(refusal());
+}
+
+QtMessageHandler windowStartPrevious = nullptr;
+
+void windowStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        windowStartPrevious(type, context, text);
+        return;
+    }
+    // No translator is installed yet: the pattern stays English, like Qt's own text.
+    std::string said = text.simplified().toStdString();
+    printError(std::cerr,
+               fillText(translate("CommandLine", "the windows could not open: %1"), {said}));
+    std::fflush(stdout);
+    std::_Exit(1);
 }
 
 }  // namespace
 
+WindowStartGuard::WindowStartGuard()
+{
+    windowStartPrevious = qInstallMessageHandler(windowStartMessage);
+}
+
+WindowStartGuard::~WindowStartGuard()
+{
+    qInstallMessageHandler(windowStartPrevious);
+}
+
 std::optional<int> runCommandLine(int argc, char* argv[])
 {
-    for (int i = 1; i < argc; ++i) {
+    const Args args(argv + 1, argv + argc);
+    const Mode* mode = nullptr;
+    for (const std::string& arg : args) {
         // Before its mode it would be lost on the windows or on a mode that calculates nothing.
-        if (kConventionOption == argv[i]) {
-            QCoreApplication core(argc, argv);
-            const CommandLineLanguage language;
-            std::cerr << "titrava: "
-                      << QCoreApplication::translate(
-                             "CommandLine",
-                             "--convention goes after the mode it is for, as in: titrava "
-                             "--molar-mass --convention school-whole CuSO4")
-                             .toStdString()
-                      << "\n";
-            return 1;
-        }
-        if (std::strcmp(argv[i], "--molar-mass") == 0)
-            return molarMass(argc, argv, i + 1);
-        if (std::strcmp(argv[i], "--plot") == 0)
-            return plot(argc, argv);
-        if (std::strcmp(argv[i], "--table-csv") == 0)
-            return tableCsv(argc, argv, i + 1);
-        if (std::strcmp(argv[i], "--balance") == 0) {
-            QCoreApplication core(argc, argv);
-            const CommandLineLanguage language;
-            return runBalanceCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout,
-                                     std::cerr);
-        }
-        if (std::strcmp(argv[i], "--react") == 0)
-            return react(argc, argv);
-        if (std::strcmp(argv[i], "--periodic-table") == 0)
-            return periodicTable(argc, argv);
-        if (std::strcmp(argv[i], "--titration-curve") == 0)
-            return titrationCurve(argc, argv);
-        if (std::strcmp(argv[i], "--titration-result") == 0)
-            return titrationResult(argc, argv);
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::cout << "titrava " << kVersionText << "\n";
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--help") == 0) {
-            QCoreApplication core(argc, argv);
-            const CommandLineLanguage language;
-            std::cout << helpText();
-            return 0;
+        if (arg == kConventionOption)
+            return refuse(argc, argv, [] {
+                return fail(translate("CommandLine",
+                                      "--convention goes after the mode it is for, as in: "
+                                      "titrava --molar-mass --convention school-whole CuSO4"));
+            });
+        const auto found = std::find_if(std::begin(kModes), std::end(kModes),
+                                        [&](const Mode& m) { return m.option == arg; });
+        if (found != std::end(kModes)) {
+            mode = found;
+            break;
         }
     }
-    // Without a mode the windows open; an option they do not know would be dropped unseen.
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg.starts_with("--") && arg.size() > 2 && !isQtOption(arg)) {
-            QCoreApplication core(argc, argv);
-            const CommandLineLanguage language;
-            std::cerr << "titrava: "
-                      << fillText(translate("CommandLine", "unknown option %1"), {std::string(arg)})
-                      << "\n";
-            return 1;
-        }
+    if (mode == nullptr) {
+        if (windowArgumentsProblem(args))
+            return refuse(argc, argv, [&args] { return *windowArgumentsProblem(args); });
+        return std::nullopt;
     }
-    return std::nullopt;
+    // A reader that goes away is told of like a full disk, not a silent death by signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    const auto app = modeApplication(argc, argv, mode->drawsImage && mode->drawsImage(args));
+    const CommandLineLanguage language;
+    return outputDelivered(mode->run(args));
 }
 
 }  // namespace titrava

@@ -1,5 +1,6 @@
 #include <titrava/windows/convention_option.h>
 
+#include <titrava/logic/command_options.h>
 #include <titrava/logic/convention_set.h>
 #include <titrava/windows/convention_choice.h>
 
@@ -32,35 +33,29 @@ std::optional<Convention> takeConvention(std::vector<std::string>& args, const Q
     const auto option = std::find(args.begin(), args.end(), kConventionOption);
     if (option != args.end()) {
         if (std::next(option) == args.end()) {
-            err << "titrava: "
-                << text(
-                       QT_TRANSLATE_NOOP("CommandLine",
-                                         "--convention needs a name; the conventions known are %1"))
-                       .arg(knownNames(programDir))
-                       .toStdString()
-                << "\n";
+            printError(err, text(QT_TRANSLATE_NOOP(
+                                     "CommandLine",
+                                     "--convention needs a name; the conventions known are %1"))
+                                .arg(knownNames(programDir))
+                                .toStdString());
             return std::nullopt;
         }
         name = *std::next(option);
         args.erase(option, std::next(option, 2));
         if (std::find(args.begin(), args.end(), kConventionOption) != args.end()) {
-            err << "titrava: "
-                << text(QT_TRANSLATE_NOOP("CommandLine", "--convention is given twice"))
-                       .toStdString()
-                << "\n";
+            printError(err, text(QT_TRANSLATE_NOOP("CommandLine", "--convention is given twice"))
+                                .toStdString());
             return std::nullopt;
         }
     }
     std::vector<std::string> problems;
     auto chosen = commandLineConvention(programDir, name, problems);
     for (const auto& problem : problems)
-        err << "titrava: "
-            << text(QT_TRANSLATE_NOOP("CommandLine", "warning: %1"))
-                   .arg(QString::fromStdString(problem))
-                   .toStdString()
-            << "\n";
+        printError(err, text(QT_TRANSLATE_NOOP("CommandLine", "warning: %1"))
+                            .arg(QString::fromStdString(problem))
+                            .toStdString());
     if (!chosen) {
-        err << "titrava: " << chosen.failure().message << "\n";
+        printError(err, chosen.failure().message);
         return std::nullopt;
     }
     return std::move(chosen.value());

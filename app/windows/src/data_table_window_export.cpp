@@ -4,6 +4,7 @@
 
 #include <titrava/logic/atomic_file.h>
 #include <titrava/logic/plot_csv.h>
+#include <titrava/logic/translate.h>
 #include <titrava/windows/export_folder.h>
 #include <titrava/windows/extras.h>
 #include <titrava/windows/plot_picture.h>
@@ -15,6 +16,7 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -124,12 +126,16 @@ void DataTableWindow::saveImage()
     if (file.isEmpty())
         return;
     file = withSuffix(file, filter == svgFilter() ? QStringLiteral("svg") : QStringLiteral("png"));
-    if (const auto bytes = plotAreasFile(plotAreas(), file, pictureTitle()))
-        writeFile(file, *bytes);
-    else
+    // A name typed with its suffix says the kind, whichever filter was chosen.
+    const std::optional<ImageKind> kind = imageKindOfName(file);
+    if (!kind) {
         services_.messages.show(
             this, programTitle(),
             tr("%1: images are saved as .png or .svg files.").arg(QDir::toNativeSeparators(file)));
+        return;
+    }
+    if (const auto bytes = plotAreasBytes(plotAreas(), *kind, pictureTitle()))
+        writeFile(file, *bytes);  // else the module of pictures has told why
 }
 
 void DataTableWindow::saveData()
@@ -164,12 +170,15 @@ void DataTableWindow::saveData()
 void DataTableWindow::print()
 {
     if (const Extras* module = extras())
-        module->print(this, [this](QPrinter& printer) { printPlots(printer); });
+        module->print(this, [this](QPrinter& printer) {
+            if (const QString problem = printPlots(printer); !problem.isEmpty())
+                services_.messages.show(this, programTitle(), problem);
+        });
 }
 
-void DataTableWindow::printPlots(QPrinter& printer)
+QString DataTableWindow::printPlots(QPrinter& printer)
 {
-    printPlotAreas(printer, plotAreas(), pictureTitle());
+    return printPlotAreas(printer, plotAreas(), pictureTitle());
 }
 
 QString DataTableWindow::chooseFile(const QString& title, const QString& name,
@@ -185,11 +194,20 @@ void DataTableWindow::writeFile(const QString& file, const QByteArray& bytes)
 
 QString DataTableWindow::writePlotImage(const QString& file)
 {
-    const auto bytes = plotAreasFile(plotAreas(), file, pictureTitle());
-    if (!bytes)
+    const std::optional<ImageKind> kind = imageKindOfName(file);
+    if (!kind)
         return tr("%1: images are written as .png or .svg files").arg(file);
-    const Result<void> written = writeFileAtomically(file.toStdString(), bytes->toStdString());
-    return written ? QString() : qtText(written.failure().message);
+    const auto bytes = plotAreasBytes(plotAreas(), *kind, pictureTitle());
+    if (!bytes)
+        return qtText(fillText(translate("CommandLine", "%1 was not written"), {plainText(file)}));
+    const Result<void> written =
+        writeFileAtomically(QFile::encodeName(file).toStdString(), bytes->toStdString());
+    return written ? QString() : refusalText(written.failure().message);
+}
+
+std::optional<QByteArray> DataTableWindow::plotImage(ImageKind kind)
+{
+    return plotAreasBytes(plotAreas(), kind, pictureTitle());
 }
 
 }  // namespace titrava

@@ -93,7 +93,7 @@ void ElementExplorerWindow::saveGrid()
     const Result<void> written =
         writeFileAtomically(QFile::encodeName(file).toStdString(), model_->csv(shownColumns()));
     if (!written)
-        services_.messages.show(this, programTitle(), qtText(written.failure().message));
+        services_.messages.show(this, programTitle(), refusalText(written.failure().message));
 }
 
 }  // namespace titrava

@@ -262,7 +262,7 @@ void ElementExplorerWindow::temperatureTyped(const QString& text)
 {
     const Result<double> kelvin = readKelvin(plainText(text), regionalDecimalSeparator());
     if (!kelvin) {
-        ui_.temperatureError->setText(qtText(kelvin.failure().message));
+        ui_.temperatureError->setText(refusalText(kelvin.failure().message));
         ui_.temperatureError->show();
         return;
     }

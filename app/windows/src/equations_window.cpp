@@ -121,7 +121,7 @@ void EquationsWindow::balance()
         balanced_ = balanceEquation(plainText(text));
     ui_.balancedLabel->setText(balanced_ && *balanced_ ? qtText(printedEquation(**balanced_))
                                                        : QString());
-    ui_.equationError->setText(balanced_ && !*balanced_ ? qtText(balanced_->failure().message)
+    ui_.equationError->setText(balanced_ && !*balanced_ ? refusalText(balanced_->failure().message)
                                                         : QString());
     showSpecies();
 }
@@ -192,7 +192,7 @@ void EquationsWindow::react()
             working.append(qtText(line));
     }
     ui_.resultsLabel->setText(answers.join(QLatin1Char('\n')));
-    ui_.reactionError->setText(quantities_ && !ok ? qtText(quantities_->failure().message)
+    ui_.reactionError->setText(quantities_ && !ok ? refusalText(quantities_->failure().message)
                                                   : QString());
     ui_.workingText->setPlainText(working.join(QLatin1Char('\n')));
     ui_.copyButton->setEnabled(ok);

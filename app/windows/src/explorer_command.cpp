@@ -1,7 +1,9 @@
 #include <titrava/windows/explorer_command.h>
 
 #include <titrava/logic/atomic_file.h>
+#include <titrava/logic/command_options.h>
 #include <titrava/logic/element_table.h>
+#include <titrava/logic/shown_text.h>
 #include <titrava/logic/translate.h>
 #include <titrava/windows/explorer_drawing.h>
 #include <titrava/windows/plot_picture.h>
@@ -10,95 +12,75 @@
 
 #include <QBuffer>
 #include <algorithm>
-#include <map>
 #include <optional>
 
 namespace titrava {
 namespace {
 
-// The options with their values; --periodic-table and --log stand alone.
-using Options = std::map<std::string, std::string>;
-
-std::optional<Options> readOptions(const std::vector<std::string>& args, std::ostream& err)
-{
-    static const char* const flags[] = {"--periodic-table", "--log"};
-    static const char* const valued[] = {"--colour-by", "--temperature", "--svg", "--png"};
-    Options options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        if (std::find(std::begin(flags), std::end(flags), option) != std::end(flags)) {
-            options[option];
-            continue;
-        }
-        if (std::find(std::begin(valued), std::end(valued), option) == std::end(valued)) {
-            err << "titrava: " << fillText(translate("CommandLine", "unknown option %1"), {option})
-                << "\n";
-            return std::nullopt;
-        }
-        if (i + 1 >= args.size()) {
-            err << "titrava: " << option << " needs a value\n";
-            return std::nullopt;
-        }
-        options[option] = args[++i];
-    }
-    return options;
-}
+const OptionRules kTableRules{.mode = "--periodic-table",
+                              .flags = {"--periodic-table", "--log"},
+                              .valued = {"--colour-by", "--temperature", "--svg", "--png"},
+                              .outputs = {"--svg", "--png"}};
 
 void listColourings(const Module1& m, std::ostream& err)
 {
-    err << "titrava: the table can be coloured by category, block, state or one of:\n";
+    printError(err, translate("CommandLine",
+                              "the table can be coloured by category, block, state or one of:"));
     for (const std::string& heading : colourableHeadings(m))
-        err << "  " << heading << "\n";
+        err << "  " << shownText(heading) << "\n";
 }
 
 }  // namespace
 
 bool periodicTableWritesImage(const std::vector<std::string>& args)
 {
-    return std::find(args.begin(), args.end(), "--png") != args.end() ||
-           std::find(args.begin(), args.end(), "--svg") != args.end();
+    const auto options = readCommandOptions(args, kTableRules);
+    return options && (options->has("--png") || options->has("--svg"));
 }
 
 int runPeriodicTableCommand(const Module1& m, const std::vector<std::string>& args,
                             std::ostream& out, std::ostream& err, const TableImageWriter& images)
 {
-    const auto options = readOptions(args, err);
-    if (!options)
-        return 1;
-    if (!options->count("--colour-by")) {
-        err << "titrava: --periodic-table needs --colour-by WHAT (category, block, state or a "
-               "heading)\n";
+    const auto options = readCommandOptions(args, kTableRules);
+    if (!options) {
+        printError(err, options.failure().message);
         return 1;
     }
-    const Result<ColourBy> by = readColourBy(m, options->at("--colour-by"));
+    if (!options->has("--colour-by")) {
+        printError(err, translate("CommandLine", "--periodic-table needs --colour-by WHAT "
+                                                 "(category, block, state or a heading)"));
+        return 1;
+    }
+    const Result<ColourBy> by = readColourBy(m, options->value("--colour-by"));
     if (!by) {
-        err << "titrava: " << by.failure().message << "\n";
+        printError(err, by.failure().message);
         listColourings(m, err);
         return 1;
     }
     ColourOptions colour;
-    if (options->count("--temperature")) {
+    if (options->has("--temperature")) {
         if (by->kind != ColourKind::State) {
-            err << "titrava: --temperature goes with --colour-by state\n";
+            printError(err, translate("CommandLine", "--temperature goes with --colour-by state"));
             return 1;
         }
-        const Result<double> kelvin = readKelvin(options->at("--temperature"), '.');
+        const Result<double> kelvin = readKelvin(options->value("--temperature"), '.');
         if (!kelvin) {
-            err << "titrava: " << kelvin.failure().message << "\n";
+            printError(err, kelvin.failure().message);
             return 1;
         }
         colour.kelvin = *kelvin;
     }
-    if (options->count("--log")) {
+    if (options->has("--log")) {
         if (by->kind != ColourKind::Property) {
-            err << "titrava: --log goes with a property, not with " << options->at("--colour-by")
-                << "\n";
+            printError(err,
+                       fillText(translate("CommandLine", "--log goes with a property, not with %1"),
+                                {options->value("--colour-by")}));
             return 1;
         }
         colour.scale = ScaleKind::Logarithmic;
     }
 
-    if (!options->count("--svg") && !options->count("--png")) {
+    if (!options->has("--svg") && !options->has("--png")) {
         const std::vector<std::string> symbols = recordTexts(m, kSymbolHeading);
         const std::vector<std::string> values = colourValues(m, *by, colour.kelvin);
         for (int n = 1; n <= kElementCount; ++n)
@@ -108,11 +90,11 @@ int runPeriodicTableCommand(const Module1& m, const std::vector<std::string>& ar
     bool ok = true;
     for (const auto& [option, kind] :
          {std::pair("--png", ImageKind::Png), std::pair("--svg", ImageKind::Svg)}) {
-        if (!options->count(option))
+        if (!options->has(option))
             continue;
-        if (const std::string error = images(*by, colour, kind, options->at(option));
+        if (const std::string error = images(*by, colour, kind, options->value(option));
             !error.empty()) {
-            err << "titrava: " << error << "\n";
+            printError(err, error);
             ok = false;
         }
     }

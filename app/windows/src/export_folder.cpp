@@ -6,6 +6,7 @@
 #include <titrava/windows/text_bridge.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -52,9 +53,10 @@ QString withSuffix(const QString& file, const QString& suffix)
 bool writeExportFile(MessageBoxes& messages, QWidget* parent, const QString& file,
                      const QByteArray& bytes)
 {
-    const Result<void> written = writeFileAtomically(file.toStdString(), bytes.toStdString());
+    const Result<void> written =
+        writeFileAtomically(QFile::encodeName(file).toStdString(), bytes.toStdString());
     if (!written)
-        messages.show(parent, programTitle(), qtText(written.failure().message));
+        messages.show(parent, programTitle(), refusalText(written.failure().message));
     return static_cast<bool>(written);
 }
 

@@ -1,14 +1,18 @@
 #include <titrava/windows/extras.h>
 
+#include <titrava/logic/command_options.h>
+#include <titrava/windows/open_regular.h>
 #include <titrava/windows/program_title.h>
+#include <titrava/windows/text_bridge.h>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMessageBox>
-#include <cstdio>
 #include <dlfcn.h>
+#include <iostream>
 
 namespace titrava {
 namespace {
@@ -19,6 +23,15 @@ const Extras* load(QString* failure)
 {
     const QString path =
         QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kExtrasFileName));
+    const QString notOurs =
+        QCoreApplication::translate("Extras", "The manual, printing and SVG pictures are not "
+                                              "available: %1 is not the program's module.")
+            .arg(QDir::toNativeSeparators(path));
+    // dlopen would wait for ever on a FIFO in the module's place.
+    if (isSpecialFile(path)) {
+        *failure = notOurs;
+        return nullptr;
+    }
     void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
         *failure =
@@ -30,11 +43,7 @@ const Extras* load(QString* failure)
     }
     const auto entry = reinterpret_cast<Entry>(dlsym(handle, kExtrasEntry));
     if (entry == nullptr) {
-        *failure =
-            QCoreApplication::translate(
-                "Extras", "The manual, printing and SVG pictures are not available: %1 is not "
-                          "the program's module.")
-                .arg(QDir::toNativeSeparators(path));
+        *failure = notOurs;
         dlclose(handle);
         return nullptr;
     }
@@ -45,13 +54,15 @@ const Extras* load(QString* failure)
 void tell(const QString& failure)
 {
     bool shown = false;
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
+    // Offscreen (the command line's pictures, tests) nobody could answer a modal box.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
+        QGuiApplication::platformName() != QLatin1String("offscreen"))
         for (const QWidget* window : QApplication::topLevelWidgets())
             shown = shown || window->isVisible();
     if (shown)
         QMessageBox::warning(QApplication::activeWindow(), programTitle(), failure);
     else
-        std::fprintf(stderr, "titrava: %s\n", failure.toLocal8Bit().constData());
+        printError(std::cerr, plainText(failure));
 }
 
 }  // namespace

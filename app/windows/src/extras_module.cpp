@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -12,6 +13,14 @@
 
 namespace titrava {
 namespace {
+
+// As large as the page allows.
+void playOnPage(QPainter& painter, const QRectF& page, const QPicture& picture, QSize size)
+{
+    const qreal scale = std::min(page.width() / size.width(), page.height() / size.height());
+    painter.scale(scale, scale);
+    painter.drawPicture(0, 0, picture);
+}
 
 class Module final : public Extras {
 public:
@@ -28,17 +37,33 @@ public:
             print(printer);
     }
 
-    void printPicture(QPrinter& printer, const QPicture& picture, QSize size,
-                      int dpi) const override
+    PrintedPdf printPicture(QPrinter& printer, const QPicture& picture, QSize size,
+                            int dpi) const override
     {
         // The fonts' points are played back at the printer's resolution: the picture's own,
         // so that text keeps its size beside the lines.
         printer.setResolution(dpi);
-        QPainter painter(&printer);
-        const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-        const qreal scale = std::min(page.width() / size.width(), page.height() / size.height());
-        painter.scale(scale, scale);
-        painter.drawPicture(0, 0, picture);
+        PrintedPdf pdf;
+        if (printer.outputFormat() == QPrinter::PdfFormat)
+            pdf.file = printer.outputFileName();
+        if (pdf.file.isEmpty()) {
+            QPainter painter(&printer);
+            playOnPage(painter, printer.pageLayout().paintRectPixels(dpi), picture, size);
+            return pdf;
+        }
+        {  // the page is complete once the painter and the writer have ended
+            QBuffer buffer(&pdf.bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
+            writer.setPdfVersion(printer.pdfVersion());
+            writer.setTitle(printer.docName());
+            writer.setCreator(printer.creator());
+            writer.setPageLayout(printer.pageLayout());
+            writer.setResolution(dpi);
+            QPainter painter(&writer);
+            playOnPage(painter, writer.pageLayout().paintRectPixels(dpi), picture, size);
+        }
+        return pdf;
     }
 
     QByteArray svg(const SvgPage& page, const std::function<void(QPainter&)>& paint) const override

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -60,12 +61,20 @@ void FormulaMassWindow::compute()
     // An empty field is no error yet: the pupil has not started.
     if (text.trimmed().isEmpty())
         return;
+    // The field keeps only its first maxLength characters of a paste, without a word: what
+    // is left is not the formula pasted, so it is not weighed.
+    if (text.size() >= ui_.formulaField->maxLength()) {
+        ui_.errorLabel->setText(tr("The field holds at most %1 characters: the rest of what was "
+                                   "pasted was left out, so this is not weighed.")
+                                    .arg(QLocale().toString(ui_.formulaField->maxLength())));
+        return;
+    }
     result_ = computeFormulaMass(services_.m, plainText(text), regionalDecimalSeparator(),
                                  services_.conventions.current());
     if (*result_)
         showResult(**result_);
     else
-        ui_.errorLabel->setText(qtText(columnMessage(result_->failure())));
+        ui_.errorLabel->setText(refusalText(columnMessage(result_->failure())));
 }
 
 void FormulaMassWindow::clearResult()

@@ -1,5 +1,7 @@
 #include <titrava/windows/key_store.h>
 
+#include <titrava/windows/open_regular.h>
+
 #include <QFile>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -26,7 +28,7 @@ std::optional<KeyValue> parseValue(const QString& text)
 std::optional<KeyValue> readFile(const QString& file, const QString& key, const QString& value)
 {
     QFile in(file);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!openRegular(in))
         return std::nullopt;
     QTextStream stream(&in);
     bool inKey = false;

@@ -4,14 +4,22 @@
 #include <titrava/windows/command_line.h>
 #include <titrava/windows/program.h>
 #include <titrava/windows/program_icon.h>
+#include <titrava/windows/program_title.h>
+#include <titrava/windows/settings_files.h>
 
 #include <QApplication>
+#include <QMessageBox>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
     if (const auto status = titrava::runCommandLine(argc, argv))
         return *status;
+    // Before anything reads a setting.
+    const QList<titrava::SettingsProblem> settingsProblems = titrava::protectSettingsFiles();
+    std::optional<titrava::WindowStartGuard> guard(std::in_place);
     QApplication app(argc, argv);
+    guard.reset();
     QApplication::setOrganizationName(QStringLiteral("titrava"));
     QApplication::setApplicationName(QStringLiteral("titrava"));
     QApplication::setApplicationVersion(QString::fromLatin1(titrava::kVersionText));
@@ -24,5 +32,8 @@ int main(int argc, char* argv[])
     setup.programDir = QApplication::applicationDirPath();
     titrava::Program program(shared, std::move(setup));
     program.start();
+    for (const titrava::SettingsProblem& problem : settingsProblems)
+        QMessageBox::warning(nullptr, titrava::programTitle(),
+                             titrava::settingsProblemText(problem));
     return QApplication::exec();
 }

@@ -199,7 +199,7 @@ void MainWindow::showCalcResult(const Result<CalcAnswer>& result, QLabel* label,
     if (result.failure().message.empty())
         return;
     services_.messages.show(this, qtText(translate("Calculators", kOopsTitle.data())),
-                            qtText(result.failure().message));
+                            refusalText(result.failure().message));
     for (QLineEdit* field : fields)
         field->clear();
 }

@@ -151,7 +151,7 @@ void PeriodicTableWindow::keyPressEvent(QKeyEvent* event)
 void PeriodicTableWindow::showMassCalc(const Result<MassCalcView>& added)
 {
     if (!added) {
-        services_.messages.show(this, programTitle(), qtText(added.failure().message));
+        services_.messages.show(this, programTitle(), refusalText(added.failure().message));
         return;
     }
     const MassCalcView& view = *added;

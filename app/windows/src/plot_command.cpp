@@ -1,54 +1,36 @@
 #include <titrava/windows/plot_command.h>
 
 #include <titrava/logic/atomic_file.h>
+#include <titrava/logic/command_options.h>
 #include <titrava/logic/element_table.h>
 #include <titrava/logic/plot_csv.h>
 #include <titrava/logic/plot_request.h>
 #include <titrava/logic/record_headings.h>
+#include <titrava/logic/shown_text.h>
 #include <titrava/logic/translate.h>
 
 #include <algorithm>
-#include <map>
 #include <optional>
 
 namespace titrava {
 namespace {
 
-// The options of --plot, each with its value; an option not named here is an error.
-using Options = std::map<std::string, std::string>;
-
-std::optional<Options> readOptions(const std::vector<std::string>& args, std::ostream& err)
-{
-    static const char* const known[] = {"--plot", "--element", "--png", "--svg", "--csv"};
-    Options options;
-    for (std::size_t i = 0; i < args.size(); i += 2) {
-        if (std::find(std::begin(known), std::end(known), args[i]) == std::end(known)) {
-            err << "titrava: " << fillText(translate("CommandLine", "unknown option %1"), {args[i]})
-                << "\n";
-            return std::nullopt;
-        }
-        if (i + 1 >= args.size()) {
-            err << "titrava: " << fillText(translate("CommandLine", "%1 needs a value"), {args[i]})
-                << "\n";
-            return std::nullopt;
-        }
-        options[args[i]] = args[i + 1];
-    }
-    return options;
-}
+const OptionRules kPlotRules{.mode = "--plot",
+                             .valued = {"--plot", "--element", "--png", "--svg", "--csv"},
+                             .outputs = {"--png", "--svg", "--csv"}};
 
 void listHeadings(const Module1& m, std::ostream& err)
 {
-    err << "titrava: " << translate("CommandLine", "the headings that can be plotted are:") << "\n";
+    printError(err, translate("CommandLine", "the headings that can be plotted are:"));
     for (const auto& heading : plottedHeadings(m))
-        err << "  " << shownHeading(heading) << "\n";
+        err << "  " << shownText(shownHeading(heading)) << "\n";
 }
 
 bool write(const std::string& file, const std::string& bytes, std::ostream& err)
 {
     const Result<void> written = writeFileAtomically(file, bytes);
     if (!written)
-        err << "titrava: " << written.failure().message << "\n";
+        printError(err, written.failure().message);
     return written.ok();
 }
 
@@ -56,60 +38,65 @@ bool write(const std::string& file, const std::string& bytes, std::ostream& err)
 
 bool plotWritesImage(const std::vector<std::string>& args)
 {
-    // Options and values alternate, as readOptions takes them.
-    for (std::size_t i = 0; i < args.size(); i += 2) {
-        if (args[i] == "--png" || args[i] == "--svg")
-            return true;
-    }
-    return false;
+    const auto options = readCommandOptions(args, kPlotRules);
+    return options && (options->has("--png") || options->has("--svg"));
 }
 
 int runPlotCommand(Module1& m, const std::vector<std::string>& args, std::ostream& err,
                    const PlotImageWriter& images)
 {
-    const auto options = readOptions(args, err);
-    if (!options)
+    const auto options = readCommandOptions(args, kPlotRules);
+    if (!options) {
+        printError(err, options.failure().message);
         return 1;
-    if (!options->count("--element")) {
-        err << "titrava: " << translate("CommandLine", "--plot needs --element SYMBOL") << "\n";
+    }
+    if (!options->has("--element")) {
+        printError(err, translate("CommandLine", "--plot needs --element SYMBOL"));
+        return 1;
+    }
+    if (!options->has("--csv") && !options->has("--png") && !options->has("--svg")) {
+        printError(err, translate("CommandLine",
+                                  "--plot needs somewhere to write: --csv FILE, --png FILE or "
+                                  "--svg FILE"));
         return 1;
     }
     // The heading as stored or as the user's language shows it.
-    const std::string& typed = options->at("--plot");
+    const std::string& typed = options->value("--plot");
     const std::optional<int> shown = recordByShownHeading(m, typed);
     const Result<int> record = shown ? Result<int>(*shown) : recordOf(m, typed);
     if (!record) {
-        err << "titrava: " << record.failure().message << "\n";
+        printError(err, record.failure().message);
         listHeadings(m, err);
         return 1;
     }
     const std::string heading(headingOf(m, *record));
     if (!holdsNumbers(m, *record)) {
-        err << "titrava: "
-            << fillText(translate("CommandLine", "\"%1\" holds words, not numbers to plot"),
-                        {typed})
-            << "\n";
+        printError(
+            err,
+            fillText(translate("CommandLine", "\"%1\" holds words, not numbers to plot"), {typed}));
         listHeadings(m, err);
         return 1;
     }
-    const std::string& element = options->at("--element");
+    const std::string& element = options->value("--element");
     const Result<int> n = elementOf(element);
     if (!n) {
-        err << "titrava: " << n.failure().message << "\n";
+        printError(err, n.failure().message);
         return 1;
     }
     const ElementPlots plots = buildElementPlots(m, *n, *record, '.');
     bool ok = true;
-    if (options->count("--csv"))
-        ok = write(options->at("--csv"),
+    if (options->has("--csv"))
+        ok = write(options->value("--csv"),
                    plotCsv(m, {{&plots.period, plots.captions.period},
                                {&plots.group, plots.captions.group}}),
                    err);
-    for (const char* option : {"--png", "--svg"}) {
-        if (!options->count(option))
+    for (const auto& [option, kind] :
+         {std::pair("--png", ImageKind::Png), std::pair("--svg", ImageKind::Svg)}) {
+        if (!options->has(option))
             continue;
-        if (const std::string error = images(*n, heading, options->at(option)); !error.empty()) {
-            err << "titrava: " << error << "\n";
+        if (const std::string error = images(*n, heading, kind, options->value(option));
+            !error.empty()) {
+            printError(err, error);
             ok = false;
         }
     }
@@ -118,11 +105,16 @@ int runPlotCommand(Module1& m, const std::vector<std::string>& args, std::ostrea
 
 int runTableCsvCommand(const Module1& m, const std::vector<std::string>& args, std::ostream& err)
 {
-    if (args.size() != 1) {
-        err << "titrava: " << translate("CommandLine", "--table-csv needs one file name") << "\n";
+    OptionRules rules{.mode = "--table-csv", .valued = {"--table-csv"}};
+    rules.missingValue = [](const std::string&) {
+        return fail(translate("CommandLine", "--table-csv needs one file name"));
+    };
+    const auto options = readCommandOptions(args, rules);
+    if (!options) {
+        printError(err, options.failure().message);
         return 1;
     }
-    return write(args.front(), elementTableCsv(m), err) ? 0 : 1;
+    return write(options->value("--table-csv"), elementTableCsv(m), err) ? 0 : 1;
 }
 
 }  // namespace titrava

@@ -1,5 +1,9 @@
 #include <titrava/windows/plot_images.h>
 
+#include <titrava/logic/atomic_file.h>
+#include <titrava/logic/command_options.h>
+#include <titrava/logic/translate.h>
+#include <titrava/windows/chart_library.h>
 #include <titrava/windows/data_table_window.h>
 #include <titrava/windows/text_bridge.h>
 
@@ -10,21 +14,12 @@
 namespace titrava {
 namespace {
 
-// A message box has no one to read it here.
-class ErrorStream final : public MessageBoxes {
-public:
-    void show(QWidget*, const QString&, const QString& text) override
-    {
-        std::cerr << "titrava: " << plainText(text) << "\n";
-    }
-};
-
 // What the window needs beyond the element table; none of it is used without a user.
 struct OffscreenServices {
     OffscreenServices(Module1& m, const QString& programDir) : massCalc(m), conventions(programDir)
     {}
     StartupSetting setting;
-    ErrorStream messages;
+    StandardErrorMessages messages;
     DetachedLauncher launcher;
     KeyStore keys = KeyStore::standard();
     SysInfoSearch sysInfo;
@@ -41,8 +36,11 @@ PlotImageWriter offscreenPlotImages(Module1& m, const QString& programDir,
 {
     auto services = std::make_shared<OffscreenServices>(m, programDir);
     auto window = std::make_shared<std::unique_ptr<DataTableWindow>>();
-    return [&m, programDir, chartLibrary, services, window](int n, const std::string& heading,
-                                                            const std::string& file) {
+    return [&m, programDir, chartLibrary, services,
+            window](int n, const std::string& heading, ImageKind kind, const std::string& file) {
+        // Without the chart library the image would hold axes and no plot: none is better.
+        if (const ChartLibrary& library = ChartLibrary::at(chartLibrary); !library.loaded())
+            return plainText(library.failure());
         if (!*window) {
             const WindowServices s{m,
                                    services->setting,
@@ -61,7 +59,13 @@ PlotImageWriter offscreenPlotImages(Module1& m, const QString& programDir,
         DataTableWindow& form = **window;
         form.showElementProperties(static_cast<std::int16_t>(n));
         form.plotHeading(qtText(heading));
-        return plainText(form.writePlotImage(QString::fromStdString(file)));
+        // The name as typed, byte for byte: it need not be UTF-8.
+        const std::optional<QByteArray> bytes = form.plotImage(kind);
+        if (!bytes)
+            return fillText(translate("CommandLine", "%1 was not written"), {file});
+        const Result<void> written =
+            writeFileAtomically(file, std::string_view(bytes->constData(), bytes->size()));
+        return written ? std::string() : written.failure().message;
     };
 }
 

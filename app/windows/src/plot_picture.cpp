@@ -1,11 +1,14 @@
 #include <titrava/windows/plot_picture.h>
 
+#include <titrava/logic/atomic_file.h>
 #include <titrava/windows/extras.h>
 #include <titrava/windows/hosted_chart.h>
 #include <titrava/windows/list_scroller.h>
+#include <titrava/windows/text_bridge.h>
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -180,28 +183,42 @@ QImage plotAreasImage(const std::vector<QWidget*>& areas, const QString& title, 
 // Recorded first: widgets rendered straight onto a printer arrive as bitmaps, and an SVG
 // picture played onto it turns every letter into a path; a recorded picture keeps lines as
 // lines and text as text in its fonts.
-void printPlotAreas(QPrinter& printer, const std::vector<QWidget*>& areas, const QString& title)
+QString printPlotAreas(QPrinter& printer, const std::vector<QWidget*>& areas, const QString& title)
 {
     const Extras* module = extras();
     if (module == nullptr)
-        return;
+        return {};  // extras() told why
     QPicture picture;
     {
         QPainter recorder(&picture);
         paintPlotAreas(recorder, areas, title);
     }
-    module->printPicture(printer, picture, plotAreasSize(areas, title),
-                         areas.empty() ? 96 : areas.front()->logicalDpiY());
+    const PrintedPdf pdf = module->printPicture(printer, picture, plotAreasSize(areas, title),
+                                                areas.empty() ? 96 : areas.front()->logicalDpiY());
+    if (pdf.file.isEmpty())
+        return {};
+    // A PDF comes back as bytes and is written as every other file is, so that a full disk or
+    // a link is handled.
+    const Result<void> written =
+        writeFileAtomically(QFile::encodeName(pdf.file).toStdString(), pdf.bytes.toStdString());
+    return written ? QString() : qtText(written.failure().message);
 }
 
-std::optional<QByteArray> plotAreasFile(const std::vector<QWidget*>& areas, const QString& file,
-                                        const QString& title)
+std::optional<QByteArray> plotAreasBytes(const std::vector<QWidget*>& areas, ImageKind kind,
+                                         const QString& title)
+{
+    if (kind == ImageKind::Svg)
+        return svgBytes(areas, title);
+    return pngBytes(areas, title);
+}
+
+std::optional<ImageKind> imageKindOfName(const QString& file)
 {
     const QString suffix = QFileInfo(file).suffix().toLower();
     if (suffix == QLatin1String("png"))
-        return pngBytes(areas, title);
+        return ImageKind::Png;
     if (suffix == QLatin1String("svg"))
-        return svgBytes(areas, title);
+        return ImageKind::Svg;
     return std::nullopt;
 }
 

@@ -1,8 +1,12 @@
 #include <titrava/windows/services.h>
 
+#include <titrava/logic/command_options.h>
+#include <titrava/windows/text_bridge.h>
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <iostream>
 
 namespace titrava {
 
@@ -10,6 +14,13 @@ void QtMessageBoxes::show(QWidget* parent, const QString& title, const QString& 
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+void StandardErrorMessages::show(QWidget*, const QString&, const QString& text)
+{
+    // One line each, since a line break inside a message is shown escaped.
+    for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts))
+        printError(std::cerr, plainText(line));
 }
 
 QString QtSaveFileChooser::choose(QWidget* parent, const QString& title, const QString& suggested,

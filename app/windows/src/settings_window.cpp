@@ -288,7 +288,7 @@ void SettingsWindow::chosen(int index)
     const QString name = ui_.convention.choiceBox->itemData(index).toString();
     const Result<void> choice = services_.conventions.choose(name);
     if (!choice) {
-        services_.messages.show(this, programTitle(), qtText(choice.failure().message));
+        services_.messages.show(this, programTitle(), refusalText(choice.failure().message));
         listConventions();
     }
 }

@@ -1,10 +1,17 @@
 #include <titrava/windows/text_bridge.h>
 
+#include <titrava/logic/shown_text.h>
+
 #include <titrava/windows/language.h>
 
 #include <QLocale>
 
 namespace titrava {
+
+QString refusalText(std::string_view message)
+{
+    return qtText(shownText(message));
+}
 
 char regionalDecimalSeparator()
 {

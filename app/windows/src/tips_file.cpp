@@ -1,5 +1,7 @@
 #include <titrava/windows/tips_file.h>
 
+#include <titrava/windows/open_regular.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -42,11 +44,8 @@ QStringList tipLinesOf(const QString& text)
 
 std::optional<QStringList> readTipsFile(const QString& path)
 {
-    // isFile() is false for a pipe, so reading can never wait for a writer.
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return std::nullopt;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || !openRegular(file))
         return std::nullopt;
     QByteArray bytes = file.readAll();
     if (bytes.startsWith(kByteOrderMark))

@@ -1,8 +1,11 @@
 #include <titrava/windows/titration_chart.h>
 
+#include <titrava/logic/atomic_file.h>
+#include <titrava/logic/command_options.h>
 #include <titrava/logic/numbers.h>
 #include <titrava/logic/translate.h>
 #include <titrava/windows/axis_chart.h>
+#include <titrava/windows/chart_library.h>
 #include <titrava/windows/services.h>
 #include <titrava/windows/text_bridge.h>
 
@@ -27,15 +30,6 @@ QString fixed(double value)
 const QColor kBandColours[] = {QColor(0xE6, 0x7E, 0x22), QColor(0xC0, 0x39, 0x2B),
                                QColor(0x27, 0x80, 0xC4), QColor(0xB8, 0x3C, 0xA0),
                                QColor(0x1E, 0x9E, 0x6A), QColor(0x8E, 0x6C, 0x2E)};
-
-// A message box has no one to read it on the command line.
-class ErrorStream final : public MessageBoxes {
-public:
-    void show(QWidget*, const QString&, const QString& message) override
-    {
-        std::cerr << "titrava: " << plainText(message) << "\n";
-    }
-};
 
 }  // namespace
 
@@ -130,12 +124,22 @@ void drawCurveSlope(AxisChart& chart, const TitrationCurve& curve, const CurveRe
 
 CurveImageWriter offscreenCurveImages(const QString& chartLibrary)
 {
-    auto messages = std::make_shared<ErrorStream>();
-    return [messages, chartLibrary](const TitrationCurve& curve, const std::string& file) {
+    auto messages = std::make_shared<StandardErrorMessages>();
+    return [messages, chartLibrary](const TitrationCurve& curve, ImageKind kind,
+                                    const std::string& file) {
+        // Without the chart library the image would hold axes and no curve: none is better.
+        if (const ChartLibrary& library = ChartLibrary::at(chartLibrary); !library.loaded())
+            return plainText(library.failure());
         AxisChart chart(*messages, nullptr, chartLibrary);
         chart.resize(960, 640);
         drawTitrationCurve(chart, curve, standardIndicators(), {}, QStringLiteral("cm³"));
-        return plainText(chart.writeImage(QString::fromStdString(file)));
+        // The name as typed, byte for byte: it need not be UTF-8.
+        const std::optional<QByteArray> bytes = chart.image(kind);
+        if (!bytes)
+            return fillText(translate("CommandLine", "%1 was not written"), {file});
+        const Result<void> written =
+            writeFileAtomically(file, std::string_view(bytes->constData(), bytes->size()));
+        return written ? std::string() : written.failure().message;
     };
 }
 

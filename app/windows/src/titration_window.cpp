@@ -1,5 +1,7 @@
 #include <titrava/windows/titration_window.h>
 
+#include <titrava/windows/open_regular.h>
+
 #include <titrava/logic/convention_titration.h>
 #include <titrava/logic/numbers.h>
 #include <titrava/logic/titration_calculation.h>
@@ -229,7 +231,7 @@ void TitrationWindow::calculate()
     QStringList answer, working;
     QString error;
     std::optional<TitreAnalysis> analysis;
-    const auto fail = [&](const std::string& message) { error = qtText(message); };
+    const auto fail = [&](const std::string& message) { error = refusalText(message); };
 
     TitreOptions options;
     applyConvention(convention, options);
@@ -444,7 +446,7 @@ void TitrationWindow::drawCurve()
             readings.points = *std::move(points);
             readings.endPoint = measuredEndPoint(readings.points);
         } else {
-            readingsError = qtText(points.failure().message);
+            readingsError = refusalText(points.failure().message);
         }
     }
     c.readingsError->setText(readingsError);
@@ -464,7 +466,7 @@ void TitrationWindow::drawCurve()
         if (curve)
             shownCurve_ = *std::move(curve);
         else
-            error = qtText(curve.failure().message);
+            error = refusalText(curve.failure().message);
     }
     c.error->setText(error);
     c.error->setVisible(!error.isEmpty());
@@ -497,7 +499,7 @@ void TitrationWindow::addIndicator()
         plainText(c.indicatorName->text().trimmed()), plainText(c.indicatorLow->text()),
         plainText(c.indicatorHigh->text()), regionalDecimalSeparator());
     if (!indicator) {
-        c.error->setText(qtText(indicator.failure().message));
+        c.error->setText(refusalText(indicator.failure().message));
         c.error->setVisible(true);
         return;
     }
@@ -515,15 +517,17 @@ void TitrationWindow::loadReadings()
                                      tr("Readings (*.csv *.txt);;All files (*)"));
     if (file.isEmpty())
         return;
-    const auto points = readMeasuredFile(plainText(file), regionalDecimalSeparator());
+    // The name's own bytes: it need not be UTF-8.
+    const auto points =
+        readMeasuredFile(QFile::encodeName(file).toStdString(), regionalDecimalSeparator());
     if (!points) {
-        curve_.readingsError->setText(qtText(points.failure().message));
+        curve_.readingsError->setText(refusalText(points.failure().message));
         curve_.readingsError->setVisible(true);
         return;
     }
     // The file's own text, so that what is drawn can be read and corrected.
     QFile in(file);
-    if (in.open(QIODevice::ReadOnly))
+    if (openRegular(in))
         curve_.readings->setPlainText(QString::fromUtf8(in.readAll()));
 }
 

@@ -13,6 +13,7 @@
 // with the point, exponents allowed ("1e-7"). Errors go to err as "titrava: ...".
 
 #include <titrava/logic/convention.h>
+#include <titrava/logic/image_kind.h>
 #include <titrava/logic/module1.h>
 #include <titrava/logic/ph_curve.h>
 #include <titrava/logic/result.h>
@@ -37,9 +38,10 @@ struct CurveCommand {
 // is the message to print after "titrava: ".
 Result<CurveCommand> readCurveCommand(const std::vector<std::string>& args);
 
-// Writes the curve's picture to a PNG or SVG file; the reason when it could not, else empty.
-using CurveImageWriter =
-    std::function<std::string(const TitrationCurve& curve, const std::string& file)>;
+// Writes the curve's picture as a PNG or SVG into `file` ("-": standard output); the reason
+// when it could not, else empty.
+using CurveImageWriter = std::function<std::string(const TitrationCurve& curve, ImageKind kind,
+                                                   const std::string& file)>;
 
 // Prints the equivalence and half-equivalence points and buffer regions, one a line, then the
 // pH at each volume of --at; writes the files asked for. Returns the exit status.

@@ -26,6 +26,7 @@
 
 #include <titrava/logic/axis_scale.h>
 #include <titrava/logic/chart_point.h>
+#include <titrava/logic/image_kind.h>
 
 #include <QColor>
 #include <QPointF>
@@ -108,6 +109,9 @@ public:
     // what a save writes, for the command line too (the chart need not be shown; resize() it
     // first). The reason when nothing was written, else empty.
     QString writeImage(const QString& file);
+    // The same picture as PNG or SVG bytes, whatever a file's name says; no SVG without the
+    // module that writes it (extras.h tells why).
+    std::optional<QByteArray> image(ImageKind kind);
     // The series as CSV (titrava/logic/chart_csv.h), as a save writes it.
     std::string csv() const;
     // False when the chart library gave no controls: the axes are drawn, the series are not.

@@ -12,4 +12,15 @@ namespace titrava {
 // application only.
 std::optional<int> runCommandLine(int argc, char* argv[]);
 
+// While the windows' application is made, a fatal error of Qt's (no display, a platform that
+// does not exist) is told as the program's own and ends it with status 1 instead of an abort.
+// Qt's text is kept; the guard ends when the object goes.
+class WindowStartGuard {
+public:
+    WindowStartGuard();
+    ~WindowStartGuard();
+    WindowStartGuard(const WindowStartGuard&) = delete;
+    WindowStartGuard& operator=(const WindowStartGuard&) = delete;
+};
+
 }  // namespace titrava

@@ -3,6 +3,7 @@
 // across the element's period and down its group on four hosted charts, with the plotted
 // data listed as text beneath them.
 
+#include <titrava/logic/image_kind.h>
 #include <titrava/logic/plot_series.h>
 #include <titrava/windows/hosted_chart.h>
 #include <titrava/windows/window_services.h>
@@ -45,8 +46,12 @@ public:
     // window, their lists whole. As a PNG or SVG file; the reason when it could not be
     // written, empty when it was.
     QString writePlotImage(const QString& file);
-    // The picture on the printer's first page, as large as the page allows, as vectors.
-    void printPlots(QPrinter& printer);
+    // The same picture as PNG or SVG bytes, whatever a file's name says; no SVG without the
+    // module that writes it (extras.h tells why).
+    std::optional<QByteArray> plotImage(ImageKind kind);
+    // The picture on the printer's first page, as large as the page allows, as vectors; the
+    // reason when a PDF file could not be written, else empty.
+    QString printPlots(QPrinter& printer);
 
 public slots:
     void showElementProperties(std::int16_t n);

@@ -4,6 +4,7 @@
 // display. Without an image it lists what each element is coloured by.
 
 #include <titrava/logic/explorer_colouring.h>
+#include <titrava/logic/image_kind.h>
 #include <titrava/logic/module1.h>
 
 #include <QString>
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace titrava {
-
-enum class ImageKind { Png, Svg };
 
 // Writes the table coloured as asked into `file`; the reason when it could not, empty when it
 // did.

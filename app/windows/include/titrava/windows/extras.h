@@ -35,6 +35,13 @@ public:
     virtual void showContents() = 0;
 };
 
+// A page printed to a PDF file comes back as its bytes, for the program to write as it writes
+// every file; `file` is empty when the page went to a printer.
+struct PrintedPdf {
+    QString file;
+    QByteArray bytes;
+};
+
 struct SvgPage {
     QSize size;    // in pixels of `dpi`, also the view box
     int dpi = 96;  // so that a font's points are as large as on the screen
@@ -48,8 +55,8 @@ public:
     virtual void print(QWidget* parent, const std::function<void(QPrinter&)>& print) const = 0;
     // Plays `picture`, `size` pixels of `dpi`, onto the printer's first page, as large as
     // the page allows.
-    virtual void printPicture(QPrinter& printer, const QPicture& picture, QSize size,
-                              int dpi) const = 0;
+    virtual PrintedPdf printPicture(QPrinter& printer, const QPicture& picture, QSize size,
+                                    int dpi) const = 0;
     virtual QByteArray svg(const SvgPage& page,
                            const std::function<void(QPainter&)>& paint) const = 0;
 

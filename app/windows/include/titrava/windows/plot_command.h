@@ -2,6 +2,7 @@
 // The command line's exports: --plot HEADING --element X [--png F] [--svg F] [--csv F], and
 // --table-csv FILE. Each writes the files the data table window writes, without a display.
 
+#include <titrava/logic/image_kind.h>
 #include <titrava/logic/module1.h>
 
 #include <functional>
@@ -11,10 +12,10 @@
 
 namespace titrava {
 
-// Writes the image of the plots of `heading` for element n to a PNG or SVG file; the reason
-// when it could not, empty when it did.
-using PlotImageWriter =
-    std::function<std::string(int n, const std::string& heading, const std::string& file)>;
+// Writes the image of the plots of `heading` for element n as a PNG or SVG into `file` ("-":
+// standard output); the reason when it could not, empty when it did.
+using PlotImageWriter = std::function<std::string(int n, const std::string& heading, ImageKind kind,
+                                                  const std::string& file)>;
 
 // Whether the --plot arguments ask for an image (--png, --svg), which takes a window to draw.
 bool plotWritesImage(const std::vector<std::string>& args);

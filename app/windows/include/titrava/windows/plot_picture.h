@@ -4,6 +4,8 @@
 // page all come from the same drawing. A list that scrolls on the screen is drawn whole, and
 // the area grows for it; a title, when given, is a line above the areas.
 
+#include <titrava/logic/image_kind.h>
+
 #include <QImage>
 #include <QPainter>
 #include <QSize>
@@ -31,13 +33,16 @@ QImage plotAreasImage(const std::vector<QWidget*>& areas, const QString& title =
                       qreal scale = kImageScale);
 
 // The picture on the printer's first page, as large as the page allows; lines and text stay
-// vectors. Nothing is printed when the printing module cannot be loaded (extras.h tells why).
-void printPlotAreas(QPrinter& printer, const std::vector<QWidget*>& areas,
-                    const QString& title = {});
+// vectors. The reason when a PDF file could not be written, else empty; nothing is printed when
+// the printing module cannot be loaded (extras.h tells why).
+QString printPlotAreas(QPrinter& printer, const std::vector<QWidget*>& areas,
+                       const QString& title = {});
 
-// PNG or SVG bytes, by the file's suffix; nothing for another suffix, nor for SVG when the
-// module that writes it cannot be loaded (extras.h tells why).
-std::optional<QByteArray> plotAreasFile(const std::vector<QWidget*>& areas, const QString& file,
-                                        const QString& title = {});
+// PNG or SVG bytes; no SVG when the module that writes it cannot be loaded (extras.h tells why).
+std::optional<QByteArray> plotAreasBytes(const std::vector<QWidget*>& areas, ImageKind kind,
+                                         const QString& title = {});
+
+// The kind a file's suffix names (.png, .svg, in any case); nothing for another suffix.
+std::optional<ImageKind> imageKindOfName(const QString& file);
 
 }  // namespace titrava

@@ -22,6 +22,13 @@ public:
     void show(QWidget* parent, const QString& title, const QString& text) override;
 };
 
+// The command line's: each line of a message on standard error as "titrava: ...", since no
+// one would read a box.
+class StandardErrorMessages final : public MessageBoxes {
+public:
+    void show(QWidget* parent, const QString& title, const QString& text) override;
+};
+
 class ProgramLauncher {
 public:
     virtual ~ProgramLauncher() = default;

@@ -18,6 +18,10 @@ inline QString qtText(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A refusal as a window shows it: what it quotes of the user's input with control and
+// invisible characters escaped, as the command line's messages show them.
+QString refusalText(std::string_view message);
+
 inline std::string plainText(const QString& text)
 {
     return text.toStdString();
