@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -50,8 +51,20 @@ TEST_P(StartUp, SettingDecidesTheTipWindowAndTheVersionIsAlwaysWritten)
         EXPECT_TRUE(control<QCheckBox>(*tip, "chkLoadTipsAtStartup").isChecked());
         EXPECT_FALSE(control<QLabel>(*tip, "lblTipText").text().isEmpty());
     }
+    auto& tabs = control<TabStrip>(main, "SSTab1");
+    EXPECT_EQ(tabs.currentIndex(), 0);
+    // The pages not seen at start are made ready when they first show: the concentration
+    // page's units as wide as their text, the About page built.
+    tabs.setCurrentIndex(1);
+    const QList<QLabel*> labels = tabs.page(1)->findChildren<QLabel*>();
+    const auto unit = std::find_if(labels.begin(), labels.end(), [](const QLabel* label) {
+        return label->text() == QStringLiteral("mol dm");
+    });
+    ASSERT_NE(unit, labels.end());
+    EXPECT_EQ((*unit)->size(), (*unit)->sizeHint());
+    EXPECT_EQ(main.findChild<QGroupBox*>(QStringLiteral("Frame2")), nullptr);
+    tabs.setCurrentIndex(2);
     EXPECT_EQ(control<QGroupBox>(main, "Frame2").title(), QStringLiteral("Version 2.0.8"));
-    EXPECT_EQ(control<TabStrip>(main, "SSTab1").currentIndex(), 0);
     EXPECT_TRUE(h.messages.shown.empty());
 }
 

@@ -50,8 +50,13 @@ void MainWindow::buildLayout()
     ui_.tabs = named("SSTab1", new TabStrip(client));
     placeTwips(ui_.tabs, 0, 0, 6015, 2535);
     buildMassPage(ui_.tabs->addPage(QString()));
-    buildConcentrationPage(ui_.tabs->addPage(QString()));
-    buildAboutPage(ui_.tabs->addPage(QString()));
+    // Its units are measured, with a font of their own, when the page first shows.
+    buildConcentrationPage(
+        ui_.tabs->addPage(QString(), [this](QWidget*) { sizeConcentrationUnits(); }));
+    ui_.tabs->addPage(QString(), [this](QWidget* page) {
+        buildAboutPage(page);
+        setAboutTexts();
+    });
 
     ui_.titleLabel = named("Label1", addLabel(client, QString(), {480, 2640, 3615, 495}));
     setControlFont(ui_.titleLabel, QStringLiteral("Times New Roman"), 24);
@@ -228,15 +233,6 @@ void MainWindow::setTexts()
     conc.resultUnit->setText(tr("mol dm"));
     conc.resultUnitExponent->setText(tr("-3"));
 
-    AboutPage& about = ui_.aboutPage;
-    about.released->setText(tr(" Released 2002-02-23"));
-    about.version->setText(tr("Titrava Version 2.2"));
-    about.freeForSchools->setText(tr("Titrava is free for use in schools and colleges. Updates and "
-                                     "more chemistry tools are on its web site:"));
-    about.webAddress->setText(kWebAddress);
-    about.writtenBy->setText(tr("Written by the Titrava team"));
-    about.mailAddress->setText(QStringLiteral("titrava@example.org"));
-
     ui_.titleLabel->setText(tr("Titrava"));
     ui_.quitButton->setText(tr("Quit"));
     ui_.molarMassFrame->setTitle(tr("Molar mass assistant"));
@@ -264,19 +260,44 @@ void MainWindow::setTexts()
     ui_.helpMenu->setTitle(tr("&Help"));
     ui_.contentsAction->setText(tr("&Contents"));
     ui_.aboutAction->setText(tr("About"));
-    ui_.versionFrame->setTitle(versionText());
+    if (ui_.versionFrame != nullptr)
+        setAboutTexts();
     // The status bar's last word, "Ready", in the new language too.
     if (!tableLoadFailed_ && !ui_.statusText->text().isEmpty())
         setStatusText(tr("Ready"));
 
-    // Units and the about page's short lines take the width of their text.
-    for (QLabel* sized : {mass.molarMassUnit, mass.concentrationUnit, conc.molarMassUnit,
-                          conc.resultUnit, conc.resultUnitExponent, about.released, about.version,
-                          about.webAddress, about.writtenBy, about.mailAddress})
+    // Units take the width of their text.
+    for (QLabel* sized : {mass.molarMassUnit, mass.concentrationUnit})
         sized->adjustSize();
+    if (ui_.tabs->isBuilt(1))
+        sizeConcentrationUnits();
     // The tab row grows to take its captions whole at the body text's size.
     ui_.tabs->growRowToFit();
     fitCaptions(this);
+}
+
+void MainWindow::sizeConcentrationUnits()
+{
+    const ConcentrationPage& conc = ui_.concentrationPage;
+    for (QLabel* sized : {conc.molarMassUnit, conc.resultUnit, conc.resultUnitExponent})
+        sized->adjustSize();
+}
+
+void MainWindow::setAboutTexts()
+{
+    AboutPage& about = ui_.aboutPage;
+    about.released->setText(tr(" Released 2002-02-23"));
+    about.version->setText(tr("Titrava Version 2.2"));
+    about.freeForSchools->setText(tr("Titrava is free for use in schools and colleges. Updates and "
+                                     "more chemistry tools are on its web site:"));
+    about.webAddress->setText(kWebAddress);
+    about.writtenBy->setText(tr("Written by the Titrava team"));
+    about.mailAddress->setText(QStringLiteral("titrava@example.org"));
+    ui_.versionFrame->setTitle(versionText());
+    // The short lines take the width of their text.
+    for (QLabel* sized :
+         {about.released, about.version, about.webAddress, about.writtenBy, about.mailAddress})
+        sized->adjustSize();
 }
 
 }  // namespace titrava

@@ -4,6 +4,7 @@
 #include <titrava/windows/twips.h>
 
 #include <QApplication>
+#include <QHash>
 #include <QPainter>
 #include <QShortcut>
 #include <QStyleOptionFocusRect>
@@ -13,6 +14,8 @@
 #include <QTabBar>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace titrava {
 
@@ -70,6 +73,7 @@ protected:
 
 private:
     static constexpr int kCaptionPadding = 3;  // the caption area's top and bottom margins
+    static constexpr int kMeasuresKept = 64;   // a few languages at a few zooms
 
     // How much lower the style draws the tabs that are not the current one.
     int lowered() const
@@ -98,23 +102,29 @@ private:
         return widest;
     }
 
-    // The widest and the highest wrapped caption, measured again only when the width, the
-    // font or a caption changed: the tab bar asks for its tabs' sizes often.
+    // The widest and the highest wrapped caption. The tab bar asks for its tabs' sizes often,
+    // and setting the captions one by one asks with each: a caption is measured once for each
+    // width and font.
     QSize measure(int rowWidth) const
     {
-        QString key = QString::number(rowWidth) + font().key();
-        for (int i = 0; i < count(); ++i)
-            key += QLatin1Char('\n') + tabText(i);
-        if (key != measuredKey_) {
-            const QFontMetrics metrics(font());
-            QSize most;
-            for (int i = 0; i < count(); ++i)
-                most = most.expandedTo(wrapped(metrics, rowWidth, i).size());
-            measuredKey_ = key;
-            measured_ = most;
-            captionsHeight_ = most.height();
+        if (font() != measuredFont_ || measured_.size() > kMeasuresKept) {
+            measuredFont_ = font();
+            measured_.clear();
         }
-        return measured_;
+        std::optional<QFontMetrics> metrics;
+        QSize most;
+        for (int i = 0; i < count(); ++i) {
+            const QString key = QString::number(rowWidth) + QLatin1Char('\n') + tabText(i);
+            auto known = measured_.constFind(key);
+            if (known == measured_.cend()) {
+                if (!metrics)
+                    metrics.emplace(font());
+                known = measured_.insert(key, wrapped(*metrics, rowWidth, i).size());
+            }
+            most = most.expandedTo(*known);
+        }
+        captionsHeight_ = most.height();
+        return most;
     }
 
     void paintTab(QStylePainter& painter, int index)
@@ -139,8 +149,8 @@ private:
         }
     }
 
-    mutable QString measuredKey_;
-    mutable QSize measured_;
+    mutable QFont measuredFont_;
+    mutable QHash<QString, QSize> measured_;  // by width and caption, in measuredFont_
     mutable int captionsHeight_ = 0;
 };
 
@@ -187,14 +197,25 @@ TabStrip::TabStrip(QWidget* parent) : QWidget(parent), bar_(new WrappingTabBar(t
 
 QWidget* TabStrip::addPage(const QString& caption)
 {
+    return addPage(caption, {});
+}
+
+QWidget* TabStrip::addPage(const QString& caption, std::function<void(QWidget*)> build)
+{
     auto* page = new QWidget(this);
     page->setGeometry(0, pageTop_, width(), height() - pageTop_);
     page->setVisible(pages_.empty());
     pages_.push_back(page);
     fitted_.push_back(false);
+    unbuilt_.push_back(std::move(build));
     bar_->addTab(caption);
     placeBar();
     return page;
+}
+
+bool TabStrip::isBuilt(int index) const
+{
+    return !unbuilt_.at(static_cast<std::size_t>(index));
 }
 
 int TabStrip::currentIndex() const
@@ -274,6 +295,8 @@ void TabStrip::showPage(int index)
     QWidget* focused = window()->focusWidget();
     const bool focusLeaves = focused != nullptr && focused != bar_ && isAncestorOf(focused) &&
                              !shown->isAncestorOf(focused);
+    if (auto build = std::exchange(unbuilt_[static_cast<std::size_t>(index)], {}))
+        build(shown);
     shown->setVisible(true);
     // A page hidden when its window fitted its captions has them fitted now.
     if (!fitted_[static_cast<std::size_t>(index)]) {

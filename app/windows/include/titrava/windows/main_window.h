@@ -123,7 +123,7 @@ private:
         QPushButton* periodicTableButton = nullptr;
         QPushButton* quitButton = nullptr;
         QGroupBox* molarMassFrame = nullptr;
-        QGroupBox* versionFrame = nullptr;  // on the About page
+        QGroupBox* versionFrame = nullptr;  // on the About page, null until it shows
         QGroupBox* dataBookFrame = nullptr;
         QCheckBox* showTipsBox = nullptr;
         QLabel* statusText = nullptr;  // the status bar's one text panel
@@ -150,10 +150,13 @@ private:
     void buildLayout();
     void buildMassPage(QWidget* page);
     void buildConcentrationPage(QWidget* page);
+    // Built when the page first shows (it seldom does).
     void buildAboutPage(QWidget* page);
     void buildMenus();
     // Every text the window shows, set again whenever the language changes.
     void setTexts();
+    void setAboutTexts();
+    void sizeConcentrationUnits();
     void connectHandlers();
     void showZoomChoices();
 

@@ -7,6 +7,7 @@
 // page, Ctrl+Shift+Tab and Ctrl+PgUp to the one before, from anywhere on the strip.
 
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class QTabBar;
@@ -20,6 +21,11 @@ public:
 
     // A new page, empty, behind the tab row; the first page added is the one showing.
     QWidget* addPage(const QString& caption);
+    // A page whose controls `build` makes when it first shows: a start builds no page that
+    // nobody looks at.
+    QWidget* addPage(const QString& caption, std::function<void(QWidget*)> build);
+    // Whether the page's builder has run; always, for a page added without one.
+    bool isBuilt(int index) const;
     int currentIndex() const;
     void setCurrentIndex(int index);
     QString tabText(int index) const;
@@ -47,7 +53,8 @@ private:
     QTabBar* bar_;
     std::vector<QWidget*> pages_;
     std::vector<bool> fitted_;  // whether a page's captions were fitted on showing it
-    int pageTop_ = 0;           // how far the pages moved down for the row
+    std::vector<std::function<void(QWidget*)>> unbuilt_;  // empty once a page is built
+    int pageTop_ = 0;  // how far the pages moved down for the row
 };
 
 }  // namespace titrava
