@@ -211,7 +211,7 @@ TEST_F(ReactionUnderConvention, ReportOfAnswersAndWorking)
                                 "CaCO₃ + 2HCl → CaCl₂ + H₂O + CO₂\n"
                                 "Convention: iupac\n";
     EXPECT_EQ(report.substr(0, answers.size()), answers);
-    EXPECT_NE(report.find("\nV(CO₂) = n × Vm = 0.0500 mol × 24 dm³ mol⁻¹ = 1.2 dm³\n"),
+    EXPECT_NE(report.find("\nV(CO₂) = n × Vm = 0.0500 mol × 24.0 dm³ mol⁻¹ = 1.2 dm³\n"),
               std::string::npos);
     EXPECT_EQ(report.back(), '\n');
 }

@@ -283,7 +283,7 @@ TEST_F(Equations, CopyGivesTheAnswersAndTheWorking)
     EXPECT_TRUE(copied.contains(
         QStringLiteral("\n\nWorking:\nCaCO₃ → CaO + CO₂\nConvention: iupac\nM(CaCO₃) = 100.09 g "
                        "mol⁻¹\n")));
-    EXPECT_TRUE(copied.endsWith(QStringLiteral("V(CO₂) = n × Vm = 0.250 mol × 24 dm³ mol⁻¹ = "
+    EXPECT_TRUE(copied.endsWith(QStringLiteral("V(CO₂) = n × Vm = 0.250 mol × 24.0 dm³ mol⁻¹ = "
                                                "6.0 dm³\n")));
 }
 

@@ -32,6 +32,7 @@ ReactionSettings reactionSettings(const Module1& m, const Convention& c, char de
         return mass.empty() ? std::string() : atomicMassLine(elementSymbol(n), mass, *convention);
     };
     s.molarVolume = c.molarVolume();
+    s.molarVolumeText = c.molarVolumeText;
     s.conventionName = c.name;
     s.rounding = c.resultRounding;
     s.decimalSeparator = decimalSeparator;

@@ -41,6 +41,12 @@ public:
     }
 
 private:
+    std::string molarVolumeText() const
+    {
+        return s_.molarVolumeText.empty() ? formatDouble(s_.molarVolume, s_.decimalSeparator)
+                                          : regionalText(s_.molarVolumeText, s_.decimalSeparator);
+    }
+
     // Where the convention sets the masses, each element of a molar mass used, once.
     void atomicMassLines()
     {
@@ -124,8 +130,7 @@ private:
         } else {
             step(TITRAVA_TEXT_NOOP("ReactingQuantities",
                                    "n(%1) = V ÷ Vm = %2 dm³ ÷ %3 dm³ mol⁻¹ = %4 mol"),
-                 {printed(i), written(a.value, a.valueFigures),
-                  formatDouble(s_.molarVolume, s_.decimalSeparator), n});
+                 {printed(i), written(a.value, a.valueFigures), molarVolumeText(), n});
         }
     }
 
@@ -173,8 +178,7 @@ private:
         if (q.volume)
             step(TITRAVA_TEXT_NOOP("ReactingQuantities",
                                    "V(%1) = n × Vm = %2 mol × %3 dm³ mol⁻¹ = %4 dm³"),
-                 {printed(i), between(q.moles), formatDouble(s_.molarVolume, s_.decimalSeparator),
-                  answer(*q.volume)});
+                 {printed(i), between(q.moles), molarVolumeText(), answer(*q.volume)});
     }
 
     void yieldLines()

@@ -103,6 +103,7 @@ Result<ReactOptions> readReactOptions(const std::vector<std::string>& args)
                                                              "\"%1\""),
                             {molarVolume});
         options.molarVolume = *v;
+        options.molarVolumeText = molarVolume;
     }
     return options;
 }
@@ -114,8 +115,10 @@ int runReactCommand(const Module1& m, const ReactOptions& options, const Convent
     if (!balanced)
         return failed(balanced.failure(), err);
     ReactionSettings settings = reactionSettings(m, c, '.');
-    if (options.molarVolume)
+    if (options.molarVolume) {
         settings.molarVolume = *options.molarVolume;
+        settings.molarVolumeText = options.molarVolumeText;
+    }
     const auto quantities = computeReactingQuantities(*balanced, options.request, settings);
     if (!quantities)
         return failed(quantities.failure(), err);

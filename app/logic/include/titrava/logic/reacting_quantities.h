@@ -36,7 +36,10 @@ using AtomicMassLineOf = std::function<std::string(int atomicNumber)>;
 
 struct ReactionSettings {
     MolarMassOf molarMass;
-    double molarVolume = 24.0;        // dm³/mol of a gas at the conditions of the reaction
+    double molarVolume = 24.0;  // dm³/mol of a gas at the conditions of the reaction
+    // The molar volume as the convention or the user wrote it ("24.0"), so that the working
+    // shows its figures; empty: the number as it is.
+    std::string molarVolumeText;
     std::string conventionName;       // named at the head of the working; empty: none
     AtomicMassLineOf atomicMassLine;  // empty: no such lines
     // Answers to the least precise datum's figures, or to fixed decimals; steps in between

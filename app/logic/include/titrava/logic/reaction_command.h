@@ -28,6 +28,7 @@ struct ReactOptions {
     std::string equation;
     ReactionRequest request;
     std::optional<double> molarVolume;  // dm³/mol; none: the convention's
+    std::string molarVolumeText;        // as typed, so that the working keeps its figures
 };
 
 // args as for runBalanceCommand, "--react" among them, "--convention" already taken out
