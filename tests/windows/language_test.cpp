@@ -235,6 +235,38 @@ TEST_P(AccessKeys, NoTwoControlsShownTogetherShareOne)
 
 INSTANTIATE_TEST_SUITE_P(Shipped, AccessKeys, ::testing::Values("en", "de", "es", "fr", "nb"));
 
+// The tip window, opened at start, speaks the language too: its captions, and a tip of the
+// language's own file.
+class TipWindowIn : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        storeSetting(std::nullopt);  // tips at start
+        h.addLanguageFiles();
+        h.systemLanguages = {QString::fromLatin1(GetParam())};
+        h.start();
+    }
+    ProgramHarness h{{kShipped + "/elements.dat", kShipped + "/TIPOFDAY.TXT"}};
+};
+
+TEST_P(TipWindowIn, ItsLanguage)
+{
+    const QString language = QString::fromLatin1(GetParam());
+    QWidget* tip = findWindow("frmTip");
+    ASSERT_NE(tip, nullptr);
+    const QSet<QString> english = englishOnlyTexts(language);
+    for (const QString& text : shownTexts(*tip))
+        EXPECT_FALSE(english.contains(text))
+            << "\"" << text.toStdString() << "\" is the English source";
+    QFile tips(kShipped + QStringLiteral("/TIPOFDAY.%1.TXT").arg(language));
+    ASSERT_TRUE(tips.open(QIODevice::ReadOnly));
+    const QString shown = control<QLabel>(*tip, "lblTipText").text();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(tips.readAll()).contains(shown)) << shown.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TipWindowIn, ::testing::Values("de", "es", "fr", "nb"));
+
 // Chosen in Settings while other windows are open: each sets its texts again at once, and
 // the system's language brings English back.
 TEST(LanguageSwitch, ReachesEveryOpenWindow)
