@@ -101,7 +101,35 @@ TEST_F(ReactionUnderConvention, MassesComeFromTheConventionAndTheWorkingSaysSo)
                             [](const std::string& l) { return l.rfind("Ar(", 0) == 0; }),
               1);
     EXPECT_TRUE(has(working, "Ar(Cl) = 35.5, cl-only"));
-    EXPECT_TRUE(has(working, "M(HCl) = 36.51 g mol⁻¹"));  // 1.008 + 35.5
+    // 1.008 + 35.5, to the places of the least precise mass, as the molar mass calculator
+    // gives it under this convention.
+    EXPECT_TRUE(has(working, "M(HCl) = 36.5 g mol⁻¹"));
+}
+
+// The working writes a molar mass to the convention's places, two at most, zeros kept: CuSO4
+// is 159.60 with the standard atomic weights (63.546 + 32.06 + 4 × 15.999, CIAAW 2021) and
+// 159.5 with a data sheet's 63.5, 32 and 16; water 18.0 from a one-decimal sheet (2 × 1.0 +
+// 16.0), 18 from whole masses.
+TEST_F(ReactionUnderConvention, MolarMassesKeepTheConventionsPlaces)
+{
+    const struct {
+        const char* convention;
+        const char* copperSulfate;
+        const char* water;
+    } cases[] = {{"iupac", "159.60", "18.02"},
+                 {"school-one-decimal", "159.6", "18.0"},
+                 {"school-whole", "159.5", "18"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.convention);
+        const auto r = react("CuO + H2SO4 -> CuSO4 + H2O", {{{"CuO", "2.0 g"}}, "CuSO4", ""},
+                             shipped(c.convention));
+        ASSERT_TRUE(r.quantities.ok()) << r.quantities.failure().message;
+        const auto& working = r.quantities->working;
+        EXPECT_TRUE(has(working, std::string("M(CuSO₄) = ") + c.copperSulfate + " g mol⁻¹"));
+        EXPECT_TRUE(has(working, std::string("M(H₂O) = ") + c.water + " g mol⁻¹"));
+        const auto rows = reactionRows(r.balanced, r.settings, &*r.quantities);
+        EXPECT_EQ(rows.at(2).molarMass, c.copperSulfate) << "the species table agrees";
+    }
 }
 
 // 25 g CaCO3 decomposed gives 14 g CaO, and 12.6 g of it is a 90 % yield; under whole masses

@@ -121,7 +121,7 @@ TEST_F(Equations, TypingARedoxEquationBalancesIt)
     EXPECT_EQ(columnTexts(window, QStringLiteral("Coefficient")),
               (QStringList{"2", "16", "2", "2", "8", "5"}));
     EXPECT_EQ(columnTexts(window, QStringLiteral("Molar mass /g mol⁻¹")),
-              (QStringList{"158.03", "36.46", "74.55", "125.84", "18.02", "70.9"}));
+              (QStringList{"158.03", "36.46", "74.55", "125.84", "18.02", "70.90"}));
     EXPECT_EQ(columnTexts(window, QStringLiteral("Side")),
               (QStringList{"reactant", "reactant", "product", "product", "product", "product"}));
     // Nothing given yet: nothing worked out, nothing refused.

@@ -23,6 +23,10 @@ ReactionSettings reactionSettings(const Module1& m, const Convention& c, char de
                 {f.plain, mass.failure().message}));
         return mass->molarMass;
     };
+    s.molarMassText = [table, convention, decimalSeparator](const Formula& f) -> std::string {
+        const auto mass = computeFormulaMass(*table, f.plain, decimalSeparator, *convention);
+        return mass ? mass->molarMassText : std::string();
+    };
     s.atomicMassLine = [table, convention, decimalSeparator](int n) -> std::string {
         const bool set = convention->dataSheetMasses() || convention->massOverrides.count(n) > 0;
         if (!set)

@@ -83,6 +83,16 @@ private:
     }
     std::string molar(double m) const { return molarMassText(m, s_.decimalSeparator); }
 
+    // To the convention's places, so that 159.60 keeps its zero and a whole mass stays whole.
+    std::string molarOf(std::size_t i) const { return molarSum(massOf(i), placesOf(i)); }
+
+    std::string molarSum(double sum, int places) const
+    {
+        return molarMassText(sum, places, s_.decimalSeparator);
+    }
+
+    int placesOf(std::size_t i) const { return molarMassPlaces(species(i).formula, s_); }
+
     static std::string filled(const char* pattern, std::initializer_list<std::string_view> args)
     {
         return fillText(translate("ReactingQuantities", pattern), args);
@@ -104,7 +114,7 @@ private:
             return;
         shownMass_[i] = true;
         step(TITRAVA_TEXT_NOOP("ReactingQuantities", "M(%1) = %2 g mol⁻¹"),
-             {printed(i), molar(massOf(i))});
+             {printed(i), molarOf(i)});
     }
 
     void givenLines(std::size_t i)
@@ -118,7 +128,7 @@ private:
             molarMassLine(i);
             step(TITRAVA_TEXT_NOOP("ReactingQuantities",
                                    "n(%1) = m ÷ M = %2 g ÷ %3 g mol⁻¹ = %4 mol"),
-                 {printed(i), written(a.value, a.valueFigures), molar(massOf(i)), n});
+                 {printed(i), written(a.value, a.valueFigures), molarOf(i), n});
         } else if (a.kind == AmountKind::Moles) {
             step(TITRAVA_TEXT_NOOP("ReactingQuantities", "n(%1) = %2 mol"),
                  {printed(i), written(a.value, a.valueFigures)});
@@ -163,7 +173,7 @@ private:
                 molarMassLine(i);
                 step(TITRAVA_TEXT_NOOP("ReactingQuantities",
                                        "m(%1) left over = n × M = %2 mol × %3 g mol⁻¹ = %4 g"),
-                     {printed(i), between(q.excessMoles), molar(massOf(i)), answer(*q.excessMass)});
+                     {printed(i), between(q.excessMoles), molarOf(i), answer(*q.excessMass)});
             }
             return;
         }
@@ -173,7 +183,7 @@ private:
             molarMassLine(i);
             step(TITRAVA_TEXT_NOOP("ReactingQuantities",
                                    "m(%1) = n × M = %2 mol × %3 g mol⁻¹ = %4 g"),
-                 {printed(i), between(q.moles), molar(massOf(i)), answer(*q.mass)});
+                 {printed(i), between(q.moles), molarOf(i), answer(*q.mass)});
         }
         if (q.volume)
             step(TITRAVA_TEXT_NOOP("ReactingQuantities",
@@ -199,6 +209,7 @@ private:
         std::string reactants;
         std::size_t terms = 0;
         double total = 0;
+        int places = -1;
         const auto term = [&](std::size_t i) {
             const std::string m =
                 filled(TITRAVA_TEXT_NOOP("ReactingQuantities", "M(%1)"), {printed(i)});
@@ -211,6 +222,7 @@ private:
             reactants += (reactants.empty() ? "" : " + ") + term(i);
             ++terms;
             total += static_cast<double>(b_.coefficients[i]) * massOf(i);
+            places = std::max(places, placesOf(i));
         }
         const std::size_t p = *q_.product;
         molarMassLine(p);
@@ -218,8 +230,8 @@ private:
         step(TITRAVA_TEXT_NOOP("ReactingQuantities",
                                "atom economy = %1 ÷ %2 × 100 = %3 g mol⁻¹ ÷ %4 g mol⁻¹ × 100 = "
                                "%5 %"),
-             {term(p), terms > 1 ? "(" + reactants + ")" : reactants, molar(wanted), molar(total),
-              atomEconomyText(*q_.atomEconomy, s_)});
+             {term(p), terms > 1 ? "(" + reactants + ")" : reactants, molarSum(wanted, placesOf(p)),
+              molarSum(total, places), atomEconomyText(*q_.atomEconomy, s_)});
     }
 
     double massOf(std::size_t i) const { return q_.molarMasses[i].value_or(0.0); }
@@ -293,6 +305,27 @@ std::string answerText(double value, int figures, const ReactionSettings& settin
 std::string molarMassText(double molarMass, char decimalSeparator)
 {
     return formatDouble(roundHalfUp(molarMass, 2), decimalSeparator);
+}
+
+int molarMassPlaces(const Formula& formula, const ReactionSettings& settings)
+{
+    constexpr int kMostPlaces = 2;
+    if (!settings.molarMassText)
+        return -1;
+    const std::string text = settings.molarMassText(formula);
+    if (text.empty())
+        return -1;
+    const auto separator = text.find(settings.decimalSeparator);
+    const int places =
+        separator == std::string::npos ? 0 : static_cast<int>(text.size() - separator - 1);
+    return std::min(places, kMostPlaces);
+}
+
+std::string molarMassText(double molarMass, int places, char decimalSeparator)
+{
+    if (places < 0)
+        return molarMassText(molarMass, decimalSeparator);
+    return formatFixed(roundHalfUp(molarMass, places), places, decimalSeparator);
 }
 
 std::string atomEconomyText(double percent, const ReactionSettings& settings)

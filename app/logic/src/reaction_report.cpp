@@ -72,7 +72,8 @@ std::vector<ReactionRow> reactionRows(const BalancedEquation& balanced,
             if (const auto m = settings.molarMass(s.formula); m && *m > 0)
                 molar = *m;
         if (molar)
-            row.molarMass = detail::molarMassText(*molar, settings.decimalSeparator);
+            row.molarMass = detail::molarMassText(
+                *molar, detail::molarMassPlaces(s.formula, settings), settings.decimalSeparator);
         if (quantities && i < quantities->species.size())
             fillQuantities(row, *quantities, i, settings);
     }

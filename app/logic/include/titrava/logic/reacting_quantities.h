@@ -34,9 +34,15 @@ using MolarMassOf = std::function<Result<double>(const Formula&)>;
 // sets it ("Ar(C) = 12, school-whole"); empty where the table's mass is used as it is.
 using AtomicMassLineOf = std::function<std::string(int atomicNumber)>;
 
+// The molar mass of a formula as the convention writes it, with its decimals ("159.60" from
+// the standard atomic weights, "159.5" from a data sheet's); empty where it cannot. The
+// working takes its decimals, two at most.
+using MolarMassTextOf = std::function<std::string(const Formula&)>;
+
 struct ReactionSettings {
     MolarMassOf molarMass;
-    double molarVolume = 24.0;  // dm³/mol of a gas at the conditions of the reaction
+    MolarMassTextOf molarMassText;  // empty: the masses to two decimals, zeros dropped
+    double molarVolume = 24.0;      // dm³/mol of a gas at the conditions of the reaction
     // The molar volume as the convention or the user wrote it ("24.0"), so that the working
     // shows its figures; empty: the number as it is.
     std::string molarVolumeText;
