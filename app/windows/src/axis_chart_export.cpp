@@ -4,10 +4,8 @@
 
 #include "axis_chart_state.h"
 
-#include <titrava/logic/atomic_file.h>
 #include <titrava/logic/chart_csv.h>
 #include <titrava/logic/plot_csv.h>
-#include <titrava/logic/translate.h>
 #include <titrava/windows/export_folder.h>
 #include <titrava/windows/extras.h>
 #include <titrava/windows/plot_picture.h>
@@ -159,11 +157,8 @@ QString AxisChart::writeImage(const QString& file)
         const Exporting exporting(*state_);
         bytes = plotAreasBytes({this}, *kind);
     }
-    if (!bytes)
-        return qtText(fillText(translate("CommandLine", "%1 was not written"), {plainText(file)}));
-    const Result<void> written =
-        writeFileAtomically(QFile::encodeName(file).toStdString(), bytes->toStdString());
-    return written ? QString() : refusalText(written.failure().message);
+    const std::string problem = writeImageFile(QFile::encodeName(file).toStdString(), bytes);
+    return problem.empty() ? QString() : refusalText(problem);
 }
 
 std::optional<QByteArray> AxisChart::image(ImageKind kind)

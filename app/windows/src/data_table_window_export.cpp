@@ -2,9 +2,7 @@
 // save and print both plots as a page to hand out and save an area's plotted data as CSV.
 #include <titrava/windows/data_table_window.h>
 
-#include <titrava/logic/atomic_file.h>
 #include <titrava/logic/plot_csv.h>
-#include <titrava/logic/translate.h>
 #include <titrava/windows/export_folder.h>
 #include <titrava/windows/extras.h>
 #include <titrava/windows/plot_picture.h>
@@ -197,12 +195,9 @@ QString DataTableWindow::writePlotImage(const QString& file)
     const std::optional<ImageKind> kind = imageKindOfName(file);
     if (!kind)
         return tr("%1: images are written as .png or .svg files").arg(file);
-    const auto bytes = plotAreasBytes(plotAreas(), *kind, pictureTitle());
-    if (!bytes)
-        return qtText(fillText(translate("CommandLine", "%1 was not written"), {plainText(file)}));
-    const Result<void> written =
-        writeFileAtomically(QFile::encodeName(file).toStdString(), bytes->toStdString());
-    return written ? QString() : refusalText(written.failure().message);
+    const std::string problem = writeImageFile(QFile::encodeName(file).toStdString(),
+                                               plotAreasBytes(plotAreas(), *kind, pictureTitle()));
+    return problem.empty() ? QString() : refusalText(problem);
 }
 
 std::optional<QByteArray> DataTableWindow::plotImage(ImageKind kind)

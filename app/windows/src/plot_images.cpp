@@ -1,10 +1,9 @@
 #include <titrava/windows/plot_images.h>
 
-#include <titrava/logic/atomic_file.h>
 #include <titrava/logic/command_options.h>
-#include <titrava/logic/translate.h>
 #include <titrava/windows/chart_library.h>
 #include <titrava/windows/data_table_window.h>
+#include <titrava/windows/plot_picture.h>
 #include <titrava/windows/text_bridge.h>
 
 #include <QFileInfo>
@@ -59,13 +58,7 @@ PlotImageWriter offscreenPlotImages(Module1& m, const QString& programDir,
         DataTableWindow& form = **window;
         form.showElementProperties(static_cast<std::int16_t>(n));
         form.plotHeading(qtText(heading));
-        // The name as typed, byte for byte: it need not be UTF-8.
-        const std::optional<QByteArray> bytes = form.plotImage(kind);
-        if (!bytes)
-            return fillText(translate("CommandLine", "%1 was not written"), {file});
-        const Result<void> written =
-            writeFileAtomically(file, std::string_view(bytes->constData(), bytes->size()));
-        return written ? std::string() : written.failure().message;
+        return writeImageFile(file, form.plotImage(kind));
     };
 }
 

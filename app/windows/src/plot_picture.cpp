@@ -1,6 +1,7 @@
 #include <titrava/windows/plot_picture.h>
 
 #include <titrava/logic/atomic_file.h>
+#include <titrava/logic/translate.h>
 #include <titrava/windows/extras.h>
 #include <titrava/windows/hosted_chart.h>
 #include <titrava/windows/list_scroller.h>
@@ -220,6 +221,15 @@ std::optional<ImageKind> imageKindOfName(const QString& file)
     if (suffix == QLatin1String("svg"))
         return ImageKind::Svg;
     return std::nullopt;
+}
+
+std::string writeImageFile(const std::string& file, const std::optional<QByteArray>& bytes)
+{
+    if (!bytes)
+        return fillText(translate("CommandLine", "%1 was not written"), {file});
+    const Result<void> written =
+        writeFileAtomically(file, std::string_view(bytes->constData(), bytes->size()));
+    return written ? std::string() : written.failure().message;
 }
 
 }  // namespace titrava

@@ -1,11 +1,11 @@
 #include <titrava/windows/titration_chart.h>
 
-#include <titrava/logic/atomic_file.h>
 #include <titrava/logic/command_options.h>
 #include <titrava/logic/numbers.h>
 #include <titrava/logic/translate.h>
 #include <titrava/windows/axis_chart.h>
 #include <titrava/windows/chart_library.h>
+#include <titrava/windows/plot_picture.h>
 #include <titrava/windows/services.h>
 #include <titrava/windows/text_bridge.h>
 
@@ -133,13 +133,7 @@ CurveImageWriter offscreenCurveImages(const QString& chartLibrary)
         AxisChart chart(*messages, nullptr, chartLibrary);
         chart.resize(960, 640);
         drawTitrationCurve(chart, curve, standardIndicators(), {}, QStringLiteral("cm³"));
-        // The name as typed, byte for byte: it need not be UTF-8.
-        const std::optional<QByteArray> bytes = chart.image(kind);
-        if (!bytes)
-            return fillText(translate("CommandLine", "%1 was not written"), {file});
-        const Result<void> written =
-            writeFileAtomically(file, std::string_view(bytes->constData(), bytes->size()));
-        return written ? std::string() : written.failure().message;
+        return writeImageFile(file, chart.image(kind));
     };
 }
 

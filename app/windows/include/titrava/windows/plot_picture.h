@@ -45,4 +45,8 @@ std::optional<QByteArray> plotAreasBytes(const std::vector<QWidget*>& areas, Ima
 // The kind a file's suffix names (.png, .svg, in any case); nothing for another suffix.
 std::optional<ImageKind> imageKindOfName(const QString& file);
 
+// Writes an image's bytes to `file`, a name in its own bytes (it need not be UTF-8); the reason
+// when nothing was written, else empty. No bytes: the module of pictures has told why.
+std::string writeImageFile(const std::string& file, const std::optional<QByteArray>& bytes);
+
 }  // namespace titrava
