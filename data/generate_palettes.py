@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes app/logic/src/palette_tables.cpp from the colour maps of a Debian package.
+"""Writes app/logic/colours/palette_tables.cpp from the colour maps of a Debian package.
 
     /usr/bin/python3 data/generate_palettes.py [-o FILE] [--check-sources]
 
@@ -73,7 +73,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))
     parser.add_argument("-o", "--output",
-                        default=os.path.join(here, "..", "app", "logic", "src", "palette_tables.cpp"))
+                        default=os.path.join(here, "..", "app", "logic", "colours", "palette_tables.cpp"))
     parser.add_argument("--check-sources", action="store_true",
                         help="exit 0 when the source package is installed, 1 otherwise")
     args = parser.parse_args()

@@ -10,7 +10,7 @@ shots="$(mktemp -d)"
 trap 'rm -rf "$shots"' EXIT
 screen=(xvfb-run -a -s "-screen 0 1280x1024x24")
 "${screen[@]}" bash "$root/tests/windows/shots.sh" "$bin" "$bin" "$shots/windows"
-"${screen[@]}" bash "$root/tests/data_table/shots.sh" "$bin" "$shots/data_table"
+"${screen[@]}" bash "$root/tests/windows/classic/data_table/shots.sh" "$bin" "$shots/data_table"
 
 out="$root/docs/screenshots"
 mkdir -p "$out"

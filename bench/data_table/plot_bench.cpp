@@ -4,12 +4,12 @@
 // interface, lists and all. Late binding should stay within 1.5x. PlotPaired runs both in
 // turn in each iteration, which holds up on a busy machine. The chart calls alone are
 // measured too, without building the series and without the lists.
-#include <titrava/logic/plot_series.h>
-#include <titrava/windows/hosted_chart.h>
-#include <titrava/windows/list_scroller.h>
-#include <titrava/windows/plot_sequence.h>
-#include <titrava/windows/program.h>
-#include <titrava/windows/text_bridge.h>
+#include <logic/classic/plot_series.h>
+#include <windows/charts/hosted_chart.h>
+#include <windows/charts/plot_sequence.h>
+#include <windows/common/list_scroller.h>
+#include <windows/common/text_bridge.h>
+#include <windows/program/program.h>
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // Weighing a formula under a data-sheet convention, which builds a table of the
 // convention's masses each time, against weighing it with the table as stored. The
 // Formula Mass window weighs on every keystroke.
-#include <titrava/logic/convention_mass.h>
+#include <logic/formula/convention_mass.h>
 
 #include <benchmark/benchmark.h>
 

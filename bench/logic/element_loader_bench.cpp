@@ -1,6 +1,6 @@
 // The loader against the least any loader must do: read the file and split it into lines.
-#include <titrava/logic/element_loader.h>
-#include <titrava/logic/element_table.h>
+#include <logic/elements/element_loader.h>
+#include <logic/elements/element_table.h>
 
 #include <benchmark/benchmark.h>
 

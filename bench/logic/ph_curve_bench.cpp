@@ -1,6 +1,6 @@
 // A titration curve of 10,000 points must compute well inside one 60 Hz frame (16 ms), so the
 // window can redraw it as the user types.
-#include <titrava/logic/ph_curve.h>
+#include <logic/titration/ph_curve.h>
 
 #include <benchmark/benchmark.h>
 

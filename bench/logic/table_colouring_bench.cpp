@@ -1,6 +1,6 @@
 // Recolouring the 118 cells for another property, the part of a recolouring that the logic
 // does: reading the texts, fitting the scale, the fills, text colours and value texts.
-#include <titrava/logic/table_colouring.h>
+#include <logic/colours/table_colouring.h>
 
 #include <benchmark/benchmark.h>
 

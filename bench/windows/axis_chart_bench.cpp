@@ -1,9 +1,9 @@
 // The chart with axes over the real chart library, offscreen: handing it a series (the layout
 // pass and every control call), a new size, and a whole paint with the controls' surfaces.
 // A trend of 118 elements with gaps, and a titration curve of 10,000 points with 20 readings.
-#include <titrava/windows/axis_chart.h>
-#include <titrava/windows/chart_library.h>
-#include <titrava/windows/services.h>
+#include <windows/charts/axis_chart.h>
+#include <windows/charts/chart_library.h>
+#include <windows/common/services.h>
 
 #include <QApplication>
 #include <QTemporaryDir>

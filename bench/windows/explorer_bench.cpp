@@ -5,7 +5,7 @@
 // medians are counters beside them. OpenPaired opens both in turn in each iteration and reports
 // both medians and their ratio; the explorer should stay within 1.5x. For figures:
 //   build/bench/bin/bench_windows_explorer --benchmark_min_time=2 --benchmark_repetitions=5
-#include <titrava/windows/program.h>
+#include <windows/program/program.h>
 
 #include <QAction>
 #include <QApplication>

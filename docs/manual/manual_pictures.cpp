@@ -6,10 +6,10 @@
 // fresh school desktop, whatever else this machine has.
 #include "ph_curve_picture.h"
 
-#include <titrava/logic/module1.h>
-#include <titrava/windows/help_window.h>
-#include <titrava/windows/program.h>
-#include <titrava/windows/tab_strip.h>
+#include <logic/elements/module1.h>
+#include <windows/common/tab_strip.h>
+#include <windows/help/help_window.h>
+#include <windows/program/program.h>
 
 #include <QAction>
 #include <QApplication>

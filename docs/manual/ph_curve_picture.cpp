@@ -1,6 +1,6 @@
 #include "ph_curve_picture.h"
 
-#include <titrava/logic/ph_curve.h>
+#include <logic/titration/ph_curve.h>
 
 #include <QPainter>
 #include <QPainterPath>

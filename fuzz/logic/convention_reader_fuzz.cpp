@@ -1,7 +1,7 @@
 // Any bytes as a convention file. A reading must hold a valid name and settings in range; a
 // failure must name the file and, when it gives a line, a line the bytes have.
-#include <titrava/logic/convention.h>
-#include <titrava/logic/convention_mass.h>
+#include <logic/conventions/convention.h>
+#include <logic/formula/convention_mass.h>
 
 #include <algorithm>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // Any bytes as elements.dat: the loader and everything that reads the table afterwards
 // must neither crash nor break the table's invariants.
-#include <titrava/logic/element_loader.h>
-#include <titrava/logic/element_table.h>
-#include <titrava/logic/molar_mass.h>
-#include <titrava/logic/plot_series.h>
+#include <logic/classic/plot_series.h>
+#include <logic/elements/element_loader.h>
+#include <logic/elements/element_table.h>
+#include <logic/formula/molar_mass.h>
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // target counts them itself, in wider integers; its coefficients must be positive and share
 // no factor; both written forms must read back to the same balancing. A refusal must say why
 // and point inside the text.
-#include <titrava/logic/equation.h>
+#include <logic/equations/equation.h>
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // Any bytes as a formula. A reading must come only from the formula alphabet, its written
 // forms must read back to the same formula, and a second, plain counter over its ASCII form
 // must find the same atoms; weighing must give percentages that add up to 100.0.
-#include <titrava/logic/element_symbols.h>
-#include <titrava/logic/formula.h>
-#include <titrava/logic/formula_mass.h>
+#include <logic/elements/element_symbols.h>
+#include <logic/formula/formula.h>
+#include <logic/formula/formula_mass.h>
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Any text through every number reader and the calculators; the default texts must read
 // back to the number they show.
-#include <titrava/logic/numbers.h>
-#include <titrava/logic/solution_calculators.h>
+#include <logic/numbers/numbers.h>
+#include <logic/solutions/solution_calculators.h>
 
 #include <cmath>
 #include <cstdint>

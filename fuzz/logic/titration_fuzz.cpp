@@ -1,11 +1,11 @@
 // Any text through the titration readers, and any numbers through the pH solver: never a
 // crash or a hang, and what comes back keeps its promises.
-#include <titrava/logic/convention_titration.h>
-#include <titrava/logic/measured_titration.h>
-#include <titrava/logic/ph_curve.h>
-#include <titrava/logic/titration_calculation.h>
-#include <titrava/logic/titration_command.h>
-#include <titrava/logic/titre_results.h>
+#include <logic/cli/titration_command.h>
+#include <logic/titration/convention_titration.h>
+#include <logic/titration/measured_titration.h>
+#include <logic/titration/ph_curve.h>
+#include <logic/titration/titration_calculation.h>
+#include <logic/titration/titre_results.h>
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 // windows rely on.
 
 #include "shipped_files.h"
-#include <titrava/logic/element_loader.h>
-#include <titrava/logic/numbers.h>
-#include <titrava/logic/plot_series.h>
+#include <logic/classic/plot_series.h>
+#include <logic/elements/element_loader.h>
+#include <logic/numbers/numbers.h>
 
 #include <gtest/gtest.h>
 

@@ -2,16 +2,16 @@
 // colouring keeps its texts readable and its colours in the order of the values, and the
 // categories, places and states agree with published tables.
 #include "shipped_files.h"
-#include <titrava/logic/class_colours.h>
-#include <titrava/logic/element_category.h>
-#include <titrava/logic/element_details.h>
-#include <titrava/logic/element_loader.h>
-#include <titrava/logic/element_names.h>
-#include <titrava/logic/element_search.h>
-#include <titrava/logic/matter_state.h>
-#include <titrava/logic/periodic_layout.h>
-#include <titrava/logic/table_colouring.h>
-#include <titrava/logic/table_sort.h>
+#include <logic/colours/class_colours.h>
+#include <logic/colours/table_colouring.h>
+#include <logic/elements/element_category.h>
+#include <logic/elements/element_loader.h>
+#include <logic/elements/element_names.h>
+#include <logic/elements/matter_state.h>
+#include <logic/elements/periodic_layout.h>
+#include <logic/explorer/element_details.h>
+#include <logic/explorer/element_search.h>
+#include <logic/explorer/table_sort.h>
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // by hand from the IUPAC standard atomic weights of 2021, abridged as a school table prints
 // them, and rounded to the decimals of the least precise mass used.
 #include "shipped_files.h"
-#include <titrava/logic/element_loader.h>
-#include <titrava/logic/formula_mass.h>
+#include <logic/elements/element_loader.h>
+#include <logic/formula/formula_mass.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 """Runs data/generate_palettes.py into a temporary file and compares it byte for byte with
-the committed app/logic/src/palette_tables.cpp. Exit 77 (skipped) when python3-matplotlib is
+the committed app/logic/colours/palette_tables.cpp. Exit 77 (skipped) when python3-matplotlib is
 not installed."""
 
 import subprocess
@@ -13,7 +13,7 @@ SKIPPED = 77
 def main():
     root = Path(sys.argv[1])
     generator = root / "data" / "generate_palettes.py"
-    committed = root / "app" / "logic" / "src" / "palette_tables.cpp"
+    committed = root / "app" / "logic" / "colours" / "palette_tables.cpp"
     sources = subprocess.run([sys.executable, generator, "--check-sources"],
                              capture_output=True, text=True)
     if sources.returncode != 0:

@@ -4,10 +4,10 @@
 // Mr CuSO4 = 159.5, CuSO4·5H2O = 249.5 and CaCO3 = 100 (one decimal: 159.6, 249.6, 100.1). The
 // standard atomic weights (IUPAC 2021, abridged) give 159.60, 249.68, 100.086 and 36.46.
 #include "shipped_files.h"
-#include <titrava/logic/convention_mass.h>
-#include <titrava/logic/convention_set.h>
-#include <titrava/logic/element_loader.h>
-#include <titrava/logic/element_symbols.h>
+#include <logic/conventions/convention_set.h>
+#include <logic/elements/element_loader.h>
+#include <logic/elements/element_symbols.h>
+#include <logic/formula/convention_mass.h>
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // holds the same tips in that language, line for line.
 
 #include "shipped_files.h"
-#include <titrava/logic/element_loader.h>
+#include <logic/elements/element_loader.h>
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // Fernandes, "A physiologically-based model for simulation of color vision deficiency",
 // IEEE TVCG 15 (2009) 1291, severity 1.0 matrices on linear sRGB. Distances are CIE76 delta E.
 
-#include <titrava/logic/colour.h>
+#include <logic/colours/colour.h>
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 // Tables that a test fills cell by cell, headed as elements.dat heads its records.
 
-#include <titrava/logic/element_table.h>
+#include <logic/elements/element_table.h>
 
 #include <initializer_list>
 #include <string>

@@ -3,7 +3,7 @@
 // made on first use, brought to the front when asked for again.
 #include "print_qstring.h"
 #include <titrava/testing/program_harness.h>
-#include <titrava/windows/help_window.h>
+#include <windows/help/help_window.h>
 
 #include <QAction>
 #include <QApplication>

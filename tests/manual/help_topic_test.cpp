@@ -1,6 +1,6 @@
 // Which topics F1 asks for, from the focused control out to its window.
 #include "print_qstring.h"
-#include <titrava/windows/help_topic.h>
+#include <windows/common/help_topic.h>
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 // and a manual that is missing, unreadable or moved.
 #include "print_qstring.h"
 #include <titrava/testing/window_lookup.h>
-#include <titrava/windows/help_window.h>
+#include <windows/help/help_window.h>
 
 #include <QAction>
 #include <QDir>

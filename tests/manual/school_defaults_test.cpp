@@ -1,10 +1,10 @@
 // The school-wide settings exactly as the manual prints them: the convention file and the
 // settings file of its page on school-wide settings, put where it says, do what it says.
 #include "print_qstring.h"
-#include <titrava/logic/convention_mass.h>
-#include <titrava/logic/element_loader.h>
+#include <logic/elements/element_loader.h>
+#include <logic/formula/convention_mass.h>
 #include <titrava/testing/program_harness.h>
-#include <titrava/windows/convention_choice.h>
+#include <windows/common/convention_choice.h>
 
 #include <QCheckBox>
 #include <QDir>

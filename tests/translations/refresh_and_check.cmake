@@ -19,7 +19,7 @@ file(GLOB_RECURSE sources
 execute_process(
   COMMAND ${LUPDATE} -silent -no-obsolete -locations none
     -tr-function-alias QT_TRANSLATE_NOOP+=TITRAVA_TEXT_NOOP
-    -I ${SOURCE_DIR}/app/logic/include -I ${SOURCE_DIR}/app/windows/include
+    -I ${SOURCE_DIR}/app
     ${sources} -ts ${copies}
   RESULT_VARIABLE failed)
 if(failed)

@@ -14,8 +14,8 @@
 // Prints the window's frame geometry as WxH+X+Y for cropping the screen image.
 #include <titrava/testing/dark_palette.h>
 #include <titrava/testing/window_lookup.h>
-#include <titrava/windows/program.h>
-#include <titrava/windows/tab_strip.h>
+#include <windows/common/tab_strip.h>
+#include <windows/program/program.h>
 
 #include <QAction>
 #include <QApplication>

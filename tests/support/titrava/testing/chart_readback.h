@@ -2,7 +2,7 @@
 // A hosted chart found by the name of its container, and read back through the control's own
 // get members, as any other host of the control could.
 
-#include <titrava/windows/hosted_chart.h>
+#include <windows/charts/hosted_chart.h>
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 // of Elements" on the main window, then a click on an element.
 
 #include <titrava/testing/program_harness.h>
-#include <titrava/windows/data_table_window.h>
+#include <windows/classic/data_table_window.h>
 
 #include <string>
 #include <vector>

@@ -4,8 +4,8 @@
 
 #include <titrava/testing/recording_services.h>
 #include <titrava/testing/window_lookup.h>
-#include <titrava/windows/main_window.h>
-#include <titrava/windows/program.h>
+#include <windows/classic/main_window.h>
+#include <windows/program/program.h>
 
 #include <QTemporaryDir>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the program's services that remember what they were asked to do.
 
-#include <titrava/windows/services.h>
+#include <windows/common/services.h>
 
 #include <QString>
 #include <QStringList>

@@ -1,0 +1,71 @@
+#pragma once
+// The command-line modes of titration, without any window:
+//
+//   titrava --titration-curve acid|base --concentration C --volume V [--pka P1[,P2[,P3]]]
+//           --titrant-concentration C2 [--titrant-pka P] [--at V1,V2,...]
+//           [--csv FILE] [--png FILE] [--svg FILE]
+//   titrava --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+//           --titrant-concentration C --aliquot V
+//           (--ratio A:B | --equation "EQUATION" --titrant SPECIES --analyte SPECIES)
+//           [--analyte-formula F] [--convention NAME]
+//
+// Concentrations in mol/dm³, volumes in cm³ (the convention's units for a result), numbers
+// with the point, exponents allowed ("1e-7"). Errors go to err as "titrava: ...".
+
+#include <logic/conventions/convention.h>
+#include <logic/elements/module1.h>
+#include <logic/files/image_kind.h>
+#include <logic/numbers/result.h>
+#include <logic/titration/ph_curve.h>
+#include <logic/titration/titration_curve.h>
+#include <logic/titration/titration_input.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace titrava {
+
+struct CurveCommand {
+    PhTitration titration;
+    std::optional<std::vector<double>> at;
+    std::string csvFile, pngFile, svgFile;  // empty: not written
+};
+
+// args are the program's arguments after its name, "--titration-curve" among them. A failure
+// is the message to print after "titrava: ".
+Result<CurveCommand> readCurveCommand(const std::vector<std::string>& args);
+
+// Writes the curve's picture as a PNG or SVG into `file` ("-": standard output); the reason
+// when it could not, else empty.
+using CurveImageWriter = std::function<std::string(const TitrationCurve& curve, ImageKind kind,
+                                                   const std::string& file)>;
+
+// Prints the equivalence and half-equivalence points and buffer regions, one a line, then the
+// pH at each volume of --at; writes the files asked for. Returns the exit status.
+int runCurveCommand(const CurveCommand& command, std::ostream& out, std::ostream& err,
+                    const CurveImageWriter& images);
+
+struct ResultCommand {
+    std::vector<std::string> titres;
+    std::optional<std::size_t> roughRun;  // 1-based as typed
+    std::optional<double> tolerance;      // none: the convention's
+    std::string titrantConcentration;
+    std::string aliquot;
+    std::optional<MoleRatio> ratio;  // typed, or from the next three
+    std::string equation, titrant, analyte;
+    std::string analyteFormula;
+};
+
+// args as for readCurveCommand, "--titration-result" among them and "--convention" taken out.
+Result<ResultCommand> readResultCommand(const std::vector<std::string>& args);
+
+// Prints "Concordant titres: ...", "Mean titre: T cm3", "Concentration of the analyte: C
+// mol/dm3" (and the mass concentration and the percentage uncertainty), each on a line of its
+// own, then a blank line and the working. Returns the exit status.
+int runResultCommand(const Module1& m, const ResultCommand& command, const Convention& c,
+                     std::ostream& out, std::ostream& err);
+
+}  // namespace titrava

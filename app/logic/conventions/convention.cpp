@@ -1,0 +1,73 @@
+#include <logic/conventions/convention.h>
+#include <logic/numbers/numbers.h>
+#include <logic/text/translate.h>
+
+namespace titrava {
+namespace {
+
+// "de_DE.UTF-8@euro" and "de-DE" as "de_DE".
+std::string localeName(std::string_view language)
+{
+    std::string name(language.substr(0, language.find_first_of(".@")));
+    for (char& ch : name)
+        if (ch == '-')
+            ch = '_';
+    return name;
+}
+
+std::string inLanguage(const std::map<std::string, std::string>& texts, const std::string& plain,
+                       std::string_view language)
+{
+    const std::string full = localeName(language);
+    for (const auto& key : {full, full.substr(0, full.find('_'))})
+        if (const auto found = texts.find(key); !key.empty() && found != texts.end())
+            return found->second;
+    return plain;
+}
+
+}  // namespace
+
+double Convention::molarVolume() const
+{
+    return readRegionalNumber(molarVolumeText, '.').value_or(0.0);
+}
+
+double Convention::titreTolerance() const
+{
+    return readRegionalNumber(titreToleranceText, '.').value_or(0.0);
+}
+
+Convention builtInConvention()
+{
+    Convention c;
+    c.name = std::string(kDefaultConventionName);
+    c.title = translate("Convention", "IUPAC standard atomic weights");
+    return c;
+}
+
+std::string conventionTitle(const Convention& c, std::string_view language)
+{
+    return inLanguage(c.titles, c.title, language);
+}
+
+std::string molarVolumeConditions(const Convention& c, std::string_view language)
+{
+    return inLanguage(c.molarVolumeConditionsIn, c.molarVolumeConditions, language);
+}
+
+std::string_view smallVolumeUnit(VolumeUnits units)
+{
+    return units == VolumeUnits::Millilitres ? "ml" : "cm³";
+}
+
+std::string_view largeVolumeUnit(VolumeUnits units)
+{
+    return units == VolumeUnits::Millilitres ? "l" : "dm³";
+}
+
+VolumeUnitTexts volumeUnitTexts(VolumeUnits units)
+{
+    return units == VolumeUnits::Millilitres ? millilitreUnits() : VolumeUnitTexts{};
+}
+
+}  // namespace titrava

@@ -1,0 +1,170 @@
+#include <logic/equations/amount.h>
+
+#include <logic/numbers/decimal_scan.h>
+#include <logic/numbers/significant_figures.h>
+#include <logic/text/translate.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
+namespace titrava {
+namespace {
+
+enum class UnitKind { Mass, Moles, Volume, Concentration };
+
+struct Unit {
+    std::string_view text;
+    UnitKind kind;
+    double factor;  // to g, mol, dm³ or mol/dm³
+};
+
+// Longer spellings first, so that "mol/dm3" is never read as "mol" and "/dm3".
+constexpr std::array<Unit, 17> kUnits = {{
+    {"mol dm\u207B\u00B3", UnitKind::Concentration, 1.0},
+    {"mol/dm\u00B3", UnitKind::Concentration, 1.0},
+    {"mol dm-3", UnitKind::Concentration, 1.0},
+    {"mol/dm3", UnitKind::Concentration, 1.0},
+    {"mol/l", UnitKind::Concentration, 1.0},
+    {"mol/L", UnitKind::Concentration, 1.0},
+    {"cm\u00B3", UnitKind::Volume, 1e-3},
+    {"dm\u00B3", UnitKind::Volume, 1.0},
+    {"mol", UnitKind::Moles, 1.0},
+    {"cm3", UnitKind::Volume, 1e-3},
+    {"dm3", UnitKind::Volume, 1.0},
+    {"ml", UnitKind::Volume, 1e-3},
+    {"mL", UnitKind::Volume, 1e-3},
+    {"g", UnitKind::Mass, 1.0},
+    {"l", UnitKind::Volume, 1.0},
+    {"L", UnitKind::Volume, 1.0},
+    {"M", UnitKind::Concentration, 1.0},
+}};
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// The unit at pos, ending at the end, a blank or "@"; nullptr when none is.
+const Unit* unitAt(std::string_view t, std::size_t pos)
+{
+    for (const Unit& u : kUnits) {
+        if (t.substr(pos, u.text.size()) != u.text)
+            continue;
+        const std::size_t after = pos + u.text.size();
+        if (after == t.size() || isBlank(t[after]) || t[after] == '@')
+            return &u;
+    }
+    return nullptr;
+}
+
+class Reader {
+public:
+    Reader(std::string_view text, char decimalSeparator) : text_(text), separator_(decimalSeparator)
+    {}
+
+    Result<Amount> run()
+    {
+        if (text_.empty())
+            return fail(translate("Amount", "No amount is given."));
+        double value = 0;
+        int figures = 0;
+        if (auto f = number(value, figures,
+                            TITRAVA_TEXT_NOOP("Amount", "\"%1\" does not start "
+                                                        "with a number, as in "
+                                                        "25 g or 0.25 mol.")))
+            return *f;
+        skipBlanks();
+        if (pos_ == text_.size())
+            return failing(TITRAVA_TEXT_NOOP("Amount", "\"%1\" has no unit: write g, mol, cm3 or "
+                                                       "dm3 after the number."));
+        const Unit* unit = unitAt(text_, pos_);
+        if (unit == nullptr)
+            return failing(TITRAVA_TEXT_NOOP("Amount", "The unit of \"%1\" is not known: write "
+                                                       "g, mol, cm3, ml, dm3 or l."));
+        if (unit->kind == UnitKind::Concentration)
+            return failing(TITRAVA_TEXT_NOOP("Amount", "\"%1\" is a concentration: give the "
+                                                       "volume of the solution with it, as in "
+                                                       "25.0 cm3 @ 0.100 mol/dm3."));
+        pos_ += unit->text.size();
+        Amount a;
+        a.kind = unit->kind == UnitKind::Mass    ? AmountKind::Mass
+                 : unit->kind == UnitKind::Moles ? AmountKind::Moles
+                                                 : AmountKind::Volume;
+        a.value = value * unit->factor;
+        a.valueFigures = a.figures = figures;
+        skipBlanks();
+        if (pos_ < text_.size() && text_[pos_] == '@') {
+            if (a.kind != AmountKind::Volume)
+                return failing(TITRAVA_TEXT_NOOP("Amount", "Only a volume of solution has a "
+                                                           "concentration: \"%1\"."));
+            ++pos_;
+            skipBlanks();
+            if (auto f = number(a.concentration, a.concentrationFigures,
+                                TITRAVA_TEXT_NOOP("Amount", "A concentration must follow @ in "
+                                                            "\"%1\", as in 25.0 cm3 @ 0.100 "
+                                                            "mol/dm3.")))
+                return *f;
+            skipBlanks();
+            const Unit* c = pos_ < text_.size() ? unitAt(text_, pos_) : nullptr;
+            if (c == nullptr || c->kind != UnitKind::Concentration)
+                return failing(TITRAVA_TEXT_NOOP("Amount", "The concentration in \"%1\" needs "
+                                                           "its unit, M or mol/dm3."));
+            pos_ += c->text.size();
+            a.figures = std::min(a.figures, a.concentrationFigures);
+            skipBlanks();
+        }
+        if (pos_ < text_.size())
+            return failing(TITRAVA_TEXT_NOOP("Amount", "Nothing may follow the unit in \"%1\"."));
+        return a;
+    }
+
+private:
+    Failure failing(const char* pattern) const
+    {
+        return fail(fillText(translate("Amount", pattern), {text_}));
+    }
+
+    void skipBlanks()
+    {
+        while (pos_ < text_.size() && isBlank(text_[pos_]))
+            ++pos_;
+    }
+
+    // A positive number at pos_, with the significant figures it is written to.
+    std::optional<Failure> number(double& value, int& figures, const char* missing)
+    {
+        const auto scanned = detail::scanDecimal(
+            text_, pos_, detail::DecimalSyntax{'.', false, separator_ == '.' ? '\0' : separator_});
+        if (!scanned.found)
+            return failing(missing);
+        if (scanned.overflow)
+            return failing(TITRAVA_TEXT_NOOP("Amount", "A number in \"%1\" is too large."));
+        if (!(scanned.value > 0))
+            return failing(TITRAVA_TEXT_NOOP("Amount", "An amount must be more than zero: "
+                                                       "\"%1\"."));
+        figures =
+            significantFiguresOf(text_.substr(pos_, scanned.end - pos_), separator_).value_or(1);
+        value = scanned.value;
+        pos_ = scanned.end;
+        return std::nullopt;
+    }
+
+    std::string_view text_;
+    char separator_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+Result<Amount> readAmount(std::string_view text, char decimalSeparator)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return Reader(text, decimalSeparator).run();
+}
+
+}  // namespace titrava

@@ -1,0 +1,168 @@
+#pragma once
+// pH titration curves. The pH at each added volume solves the exact charge balance of the
+// flask (water's ionisation included), never an approximation, so that even 1.0 × 10⁻⁷ mol/dm³
+// hydrochloric acid reads pH 6.79. Concentrations are in mol/dm³; volumes in any one unit.
+
+#include <logic/conventions/titration_settings.h>
+#include <logic/numbers/result.h>
+#include <logic/titration/indicators.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace titrava {
+
+inline constexpr double kWaterIonProduct = 1.0e-14;
+inline constexpr std::size_t kMaxPkaValues = 3;
+inline constexpr std::size_t kMaxCurvePoints = 1000000;
+
+enum class FlaskSolution { Acid, Base };
+
+// The titrant is a base when the flask holds an acid, and an acid when it holds a base. A base
+// is given by the pKa values of its conjugate acid (ammonia 9.25; carbonate 6.35 and 10.33).
+struct PhTitration {
+    FlaskSolution analyte = FlaskSolution::Acid;
+    double analyteConcentration = 0;
+    double analyteVolume = 0;
+    std::vector<double> analytePka;  // rising, at most three; none: strong, one proton
+    double titrantConcentration = 0;
+    std::optional<double> titrantPka;  // none: strong; one proton either way
+};
+
+// The fields as typed; the pKa values as a list (see splitList), empty for a strong one.
+struct PhTitrationText {
+    FlaskSolution analyte = FlaskSolution::Acid;
+    std::string analyteConcentration;
+    std::string analyteVolume;
+    std::string analytePka;
+    std::string titrantConcentration;
+    std::string titrantPka;
+};
+
+Result<PhTitration> readPhTitration(const PhTitrationText& text, char decimalSeparator);
+
+class PhCurveModel {
+public:
+    // Fails, naming the first fault, unless both concentrations lie from 10⁻¹⁵ to 100 mol/dm³,
+    // the volume from 10⁻⁶ to 10⁶, and every pKa from -2 to 16, the analyte's rising and at
+    // most three of them.
+    static Result<PhCurveModel> create(PhTitration titration);
+
+    const PhTitration& titration() const { return titration_; }
+
+    // Protons the analyte gives up (an acid) or takes (a base), one titration step each.
+    int steps() const { return protons_; }
+    // Titrant needed for one step, and in all up to the end of step `step` (1-based).
+    double stepVolume() const { return stepVolume_; }
+    double equivalenceVolume(int step) const { return step * stepVolume_; }
+
+    // At `volume` of titrant added (0 or more). `guess` is a pH to start from, such as the
+    // last point's; any value works.
+    double phAt(double volume) const;
+    double phAt(double volume, double guess) const;
+    // dpH/dV at that volume, from the charge balance itself rather than by differences.
+    double slopeAt(double volume, double ph) const;
+    double slopeAt(double volume) const { return slopeAt(volume, phAt(volume)); }
+
+private:
+    struct Protons {
+        bool acid = true;
+        int count = 1;
+        bool strong = true;
+        double ka[kMaxPkaValues] = {};
+    };
+    struct Balance {
+        double positive;  // mol/dm³ of positive charge beside the counter-ions
+        double negative;
+        double positiveByPh;  // derivatives by pH
+        double negativeByPh;
+    };
+
+    explicit PhCurveModel(PhTitration titration);
+    static void charge(const Protons& p, double h, double& perMole, double& variance);
+    // In the flask at that volume added: the analyte's and the titrant's, in mol/dm³.
+    std::pair<double, double> concentrations(double volume) const;
+    Balance balance(double volume, double ph) const;
+
+    PhTitration titration_;
+    Protons analyte_;
+    Protons titrant_;
+    int protons_ = 1;
+    double stepVolume_ = 0;
+};
+
+struct CurvePoint {
+    double volume = 0;
+    double ph = 0;
+    double slope = 0;  // dpH/dV
+};
+
+// `points` evenly spaced volumes from 0 to endVolume, both included (2 to kMaxCurvePoints).
+Result<std::vector<CurvePoint>> computeCurve(const PhCurveModel& model, double endVolume,
+                                             std::size_t points);
+// Exactly these volumes, in this order.
+Result<std::vector<CurvePoint>> computeCurveAt(const PhCurveModel& model,
+                                               const std::vector<double>& volumes);
+
+// Half as far again as the last equivalence point, so that the curve levels off after it.
+double suggestedEndVolume(const PhCurveModel& model);
+
+// The steep part of an end point is the stretch around its equivalence volume where the pH
+// changes by at least kSteepSlope for one step's volume of titrant: 0.1 pH for each 1 % of it.
+// An indicator suits the end point when its whole colour change lies within that stretch.
+inline constexpr double kSteepSlope = 10.0;
+
+struct SteepPart {
+    double fromVolume = 0;
+    double toVolume = 0;
+    double lowPh = 0;
+    double highPh = 0;
+};
+
+struct EquivalencePoint {
+    int step = 1;
+    double volume = 0;
+    double ph = 0;
+    // Nothing when the curve is not steep at the equivalence volume: no end point can be
+    // seen there (the third of phosphoric acid).
+    std::optional<SteepPart> steep;
+    std::vector<Indicator> indicators;  // those that change within the steep part
+    bool observable() const { return steep.has_value(); }
+};
+
+// Half way to an equivalence point of a weak analyte, where the pH is close to a pKa.
+struct HalfEquivalencePoint {
+    int step = 1;
+    double volume = 0;
+    double ph = 0;
+    double pka = 0;
+};
+
+// Where a weak analyte and its conjugate are both present from 10:1 to 1:10, the pH within
+// about one unit of the pKa.
+struct BufferRegion {
+    int step = 1;
+    double fromVolume = 0;
+    double toVolume = 0;
+    double fromPh = 0;
+    double toPh = 0;
+    double pka = 0;
+};
+
+struct CurveFeatures {
+    std::vector<EquivalencePoint> equivalencePoints;  // one a step, observable or not
+    std::vector<HalfEquivalencePoint> halfEquivalencePoints;
+    std::vector<BufferRegion> bufferRegions;
+};
+
+CurveFeatures findCurveFeatures(const PhCurveModel& model,
+                                const std::vector<Indicator>& indicators);
+
+// One translated line for each point and region, volumes to two decimals in units.small.
+std::vector<std::string> describeCurveFeatures(const CurveFeatures& features,
+                                               const VolumeUnitTexts& units, char decimalSeparator);
+
+}  // namespace titrava

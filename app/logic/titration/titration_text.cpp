@@ -1,0 +1,68 @@
+#include "titration_text.h"
+
+#include <logic/numbers/numbers.h>
+#include <logic/numbers/significant_figures.h>
+#include <logic/text/translate.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace titrava::titration {
+
+std::string_view trimmed(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::optional<Datum> readDatum(std::string_view text, char decimalSeparator)
+{
+    text = trimmed(text);
+    // significantFiguresOf accepts exactly one plain number, so hexadecimal, "D" exponents and
+    // inner blanks, which the input field reader would take, are refused here.
+    const auto figures = significantFiguresOf(text, decimalSeparator);
+    if (!figures)
+        return std::nullopt;
+    const Result<double> number = readInputNumber(text, decimalSeparator);
+    if (!number || !std::isfinite(*number))
+        return std::nullopt;
+    Datum d{*number, *figures, 0, std::string(text)};
+    const auto exponentAt = text.find_first_of("eE");
+    const std::string_view mantissa = text.substr(0, exponentAt);
+    const auto point = mantissa.find_first_of(std::string{'.', decimalSeparator});
+    if (point != std::string_view::npos)
+        d.decimals = static_cast<int>(mantissa.size() - point - 1);
+    if (exponentAt != std::string_view::npos)
+        d.decimals -= std::atoi(std::string(text.substr(exponentAt + 1)).c_str());
+    if (d.decimals < 0)
+        d.decimals = 0;
+    return d;
+}
+
+Failure notANumber(const char* what, std::string_view text)
+{
+    return fail(fillText(translate("Titration", "Enter a number for %1: “%2” is not one."),
+                         {translate("Titration", what), trimmed(text)}));
+}
+
+Failure notPositive(const char* what, std::string_view shown)
+{
+    return fail(fillText(translate("Titration", "Enter a value above zero for %1, not %2."),
+                         {translate("Titration", what), shown}));
+}
+
+Result<Datum> readPositive(std::string_view text, char decimalSeparator, const char* what)
+{
+    auto d = readDatum(text, decimalSeparator);
+    if (!d)
+        return notANumber(what, text);
+    if (!(d->value > 0))
+        return notPositive(what, d->text);
+    return *std::move(d);
+}
+
+}  // namespace titrava::titration

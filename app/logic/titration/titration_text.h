@@ -1,0 +1,34 @@
+#pragma once
+// What the titration readers share: one typed number with the precision it was written to,
+// and the sentences that refuse a bad one.
+
+#include <logic/numbers/result.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace titrava::titration {
+
+std::string_view trimmed(std::string_view text);
+
+// A number as typed: its value, significant figures and decimal places (24.50: 4 and 2;
+// 1.2e-3: 2 and 4). The text is trimmed.
+struct Datum {
+    double value = 0;
+    int figures = 0;
+    int decimals = 0;
+    std::string text;
+};
+
+// Nothing unless the whole text (blanks around it allowed) is one finite number.
+std::optional<Datum> readDatum(std::string_view text, char decimalSeparator);
+
+// `what` names the quantity mid-sentence ("the aliquot volume"), marked with
+// TITRAVA_TEXT_NOOP in the context "Titration", which every titration text uses. The failure says that the text is no number, or that the value is not above zero.
+Result<Datum> readPositive(std::string_view text, char decimalSeparator, const char* what);
+
+Failure notANumber(const char* what, std::string_view text);
+Failure notPositive(const char* what, std::string_view shown);
+
+}  // namespace titrava::titration

@@ -1,0 +1,184 @@
+// A chart with axes kept and shared: copied as an image, saved as PNG, SVG or CSV, printed;
+// the same pictures and files as the data table window's plots.
+#include <windows/charts/axis_chart.h>
+
+#include "axis_chart_state.h"
+
+#include <logic/classic/chart_csv.h>
+#include <logic/classic/plot_csv.h>
+#include <windows/charts/plot_picture.h>
+#include <windows/common/export_folder.h>
+#include <windows/common/extras.h>
+#include <windows/common/program_title.h>
+#include <windows/common/services.h>
+#include <windows/common/text_bridge.h>
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+
+namespace titrava {
+
+namespace {
+
+// Pictures for others show no pointer or focus marks.
+class Exporting {
+public:
+    explicit Exporting(AxisChartState& state) : state_(state) { state_.exporting = true; }
+    ~Exporting() { state_.exporting = false; }
+    Exporting(const Exporting&) = delete;
+    Exporting& operator=(const Exporting&) = delete;
+
+private:
+    AxisChartState& state_;
+};
+
+QAction* chartAction(QWidget* chart, const char* name, QKeySequence keys)
+{
+    auto* action = new QAction(chart);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(keys);
+    // Only while the chart has the focus: elsewhere the window's fields keep their own.
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    chart->addAction(action);
+    return action;
+}
+
+QString pngFilter()
+{
+    return AxisChart::tr("PNG image (*.png)");
+}
+
+QString svgFilter()
+{
+    return AxisChart::tr("SVG image (*.svg)");
+}
+
+}  // namespace
+
+void AxisChart::buildActions()
+{
+    AxisChartState& s = *state_;
+    s.copyAction = chartAction(this, "CopyImage", QKeySequence::Copy);
+    s.saveImageAction = chartAction(this, "SaveImage", {});
+    s.saveDataAction = chartAction(this, "SaveData", QKeySequence::Save);
+    s.printAction = chartAction(this, "PrintPlot", QKeySequence::Print);
+    connect(s.copyAction, &QAction::triggered, this, &AxisChart::copyImage);
+    connect(s.saveImageAction, &QAction::triggered, this, &AxisChart::saveImage);
+    connect(s.saveDataAction, &QAction::triggered, this, &AxisChart::saveData);
+    connect(s.printAction, &QAction::triggered, this, &AxisChart::print);
+}
+
+void AxisChart::contextMenuEvent(QContextMenuEvent* event)
+{
+    showMenu(event->globalPos());
+}
+
+void AxisChart::showMenu(const QPoint& globalPos)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("PlotMenu"));
+    menu.addActions(actions());
+    menu.exec(globalPos);
+}
+
+QString AxisChart::offeredName() const
+{
+    if (!state_->fileName.isEmpty())
+        return state_->fileName;
+    return qtText(readableFileName({}, plainText(axisTitle(state_->y))));
+}
+
+void AxisChart::copyImage()
+{
+    const Exporting exporting(*state_);
+    QGuiApplication::clipboard()->setImage(plotAreasImage({this}));
+}
+
+void AxisChart::saveImage()
+{
+    QString filter = pngFilter();
+    QString file = chooseExportFile(state_->saveFiles, this, tr("Save image as"),
+                                    offeredName() + QStringLiteral(".png"),
+                                    {pngFilter(), svgFilter()}, &filter);
+    if (file.isEmpty())
+        return;
+    file = withSuffix(file, filter == svgFilter() ? QStringLiteral("svg") : QStringLiteral("png"));
+    // A name typed with its suffix says the kind, whichever filter was chosen.
+    const std::optional<ImageKind> kind = imageKindOfName(file);
+    if (!kind) {
+        state_->messages.show(
+            this, programTitle(),
+            tr("%1: images are saved as .png or .svg files.").arg(QDir::toNativeSeparators(file)));
+        return;
+    }
+    std::optional<QByteArray> bytes;
+    {
+        const Exporting exporting(*state_);
+        bytes = plotAreasBytes({this}, *kind);
+    }
+    if (bytes)  // else the module of pictures has told why
+        writeExportFile(state_->messages, this, file, *bytes);
+}
+
+void AxisChart::saveData()
+{
+    QString filter = tr("The plotted data (*.csv)");
+    const QString file =
+        chooseExportFile(state_->saveFiles, this, tr("Save data as CSV"),
+                         offeredName() + QStringLiteral(".csv"), {filter}, &filter);
+    if (!file.isEmpty())
+        writeExportFile(state_->messages, this, withSuffix(file, QStringLiteral("csv")),
+                        QByteArray::fromStdString(csv()));
+}
+
+void AxisChart::print()
+{
+    if (const Extras* module = extras())
+        module->print(this, [this](QPrinter& printer) {
+            const Exporting exporting(*state_);
+            if (const QString problem = printPlotAreas(printer, {this}); !problem.isEmpty())
+                state_->messages.show(this, programTitle(), problem);
+        });
+}
+
+QString AxisChart::writeImage(const QString& file)
+{
+    // A chart never shown has had no resize event: its layout follows its size here.
+    layOut();
+    const std::optional<ImageKind> kind = imageKindOfName(file);
+    if (!kind)
+        return tr("%1: images are written as .png or .svg files").arg(file);
+    std::optional<QByteArray> bytes;
+    {
+        const Exporting exporting(*state_);
+        bytes = plotAreasBytes({this}, *kind);
+    }
+    const std::string problem = writeImageFile(QFile::encodeName(file).toStdString(), bytes);
+    return problem.empty() ? QString() : refusalText(problem);
+}
+
+std::optional<QByteArray> AxisChart::image(ImageKind kind)
+{
+    layOut();
+    const Exporting exporting(*state_);
+    return plotAreasBytes({this}, kind);
+}
+
+std::string AxisChart::csv() const
+{
+    const AxisChartState& s = *state_;
+    std::vector<std::string> names;
+    names.reserve(s.series.size());
+    std::vector<ChartCsvSeries> series;
+    for (const ChartSeries& c : s.series) {
+        names.push_back(plainText(c.name));
+        series.push_back({names.back(), c.points});
+    }
+    return chartCsv(series, plainText(axisTitle(s.x)), plainText(axisTitle(s.y)));
+}
+
+}  // namespace titrava

@@ -1,0 +1,52 @@
+#pragma once
+// What plot areas show (curves, reference lines, markers, the list text and the caption) as
+// pictures: painted side by side onto any paint device, so that a PNG, an SVG and a printed
+// page all come from the same drawing. A list that scrolls on the screen is drawn whole, and
+// the area grows for it; a title, when given, is a line above the areas.
+
+#include <logic/files/image_kind.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+class QPrinter;
+
+namespace titrava {
+
+// PNGs are twice the screen's resolution, so that they stay sharp on a printed worksheet.
+constexpr qreal kImageScale = 2.0;
+
+// The areas side by side, under the title, in screen pixels.
+QSize plotAreasSize(const std::vector<QWidget*>& areas, const QString& title = {});
+
+// Paints the title and the areas side by side from the painter's origin, in screen pixels; a
+// scaled painter scales the picture.
+void paintPlotAreas(QPainter& painter, const std::vector<QWidget*>& areas,
+                    const QString& title = {});
+
+QImage plotAreasImage(const std::vector<QWidget*>& areas, const QString& title = {},
+                      qreal scale = kImageScale);
+
+// The picture on the printer's first page, as large as the page allows; lines and text stay
+// vectors. The reason when a PDF file could not be written, else empty; nothing is printed when
+// the printing module cannot be loaded (extras.h tells why).
+QString printPlotAreas(QPrinter& printer, const std::vector<QWidget*>& areas,
+                       const QString& title = {});
+
+// PNG or SVG bytes; no SVG when the module that writes it cannot be loaded (extras.h tells why).
+std::optional<QByteArray> plotAreasBytes(const std::vector<QWidget*>& areas, ImageKind kind,
+                                         const QString& title = {});
+
+// The kind a file's suffix names (.png, .svg, in any case); nothing for another suffix.
+std::optional<ImageKind> imageKindOfName(const QString& file);
+
+// Writes an image's bytes to `file`, a name in its own bytes (it need not be UTF-8); the reason
+// when nothing was written, else empty. No bytes: the module of pictures has told why.
+std::string writeImageFile(const std::string& file, const std::optional<QByteArray>& bytes);
+
+}  // namespace titrava

@@ -1,0 +1,177 @@
+#pragma once
+// The main window: the two solution calculators and the About page on a tab strip, the
+// ways into the periodic table, the start-up setting and the status bar.
+
+#include <logic/solutions/solution_calculators.h>
+#include <windows/common/window_services.h>
+
+#include <QMainWindow>
+#include <initializer_list>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace titrava {
+
+class TabStrip;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(const WindowServices& services);
+
+    // The start-up sequence, run once before the window is first shown.
+    void load();
+
+public slots:
+    void setStatusText(const QString& text);
+    void setBusy(bool busy);
+    // Ticks or clears the "show at start-up" box, as the setting really stands.
+    void showTipsAtStartup(bool on);
+    // Writes the molar mass total into both calculators' molar mass fields.
+    void showMolarMass(const QString& total);
+    void showMolarMassFields(const QString& massNeeded, const QString& concentration);
+    void clearInputFields();
+    // The element table could not be loaded completely: the cause on the status bar, then
+    // the message.
+    void showTableLoadFailure(const QString& cause, const QString& message);
+
+signals:
+    void statusTextChanged(const QString& text);
+    // At start-up with the setting on: the tip window is to be shown ...
+    void tipWindowRequested();
+    // ... and then its own check box set to this state.
+    void tipsAtStartupConfirmed(bool on);
+    // The user (or the start-up sequence) changed the "show at start-up" box.
+    void tipsAtStartupChanged(bool on);
+    // The periodic table as the molar mass calculator, or for the element properties.
+    void massCalculatorRequested();
+    void propertiesViewerRequested();
+    void molarMassClearRequested();  // "Clear"
+    // Either molar mass field changed, by the user or not: what both read now.
+    void molarMassFieldsEdited(const QString& massNeeded, const QString& concentration);
+    void formulaMassRequested();
+    void workingRequested();  // "Show Working"
+    void equationsRequested();
+    void titrationRequested();
+    void settingsRequested();
+    void elementExplorerRequested();
+    // A solution calculation was done; its working is the history's newest.
+    void workingRecorded();
+    void manualRequested();  // Help, "Contents": the manual at its start page
+    void aboutBoxRequested();
+    void quitRequested();
+
+protected:
+    // A change of language sets every text again (setTexts).
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    static constexpr int kClientWidth = 6060;  // twips
+    static constexpr int kClientHeight = 5460;
+    static constexpr int kMenuBarHeight = 300;
+
+    // The controls, each also named as designed (objectName, in the layout).
+    struct MassPage {  // "What mass of compound is needed?"
+        QLabel* molarMassCaption = nullptr;
+        QLabel* molarMassUnit = nullptr;  // the exponent of g mol-1
+        QLineEdit* molarMassField = nullptr;
+        QLabel* concentrationCaption = nullptr;
+        QLabel* concentrationUnit = nullptr;
+        QLineEdit* concentrationField = nullptr;
+        QLabel* volumeCaption = nullptr;
+        QLineEdit* volumeField = nullptr;
+        QPushButton* massNeededButton = nullptr;
+        QLabel* massLabel = nullptr;  // the result
+    };
+    struct ConcentrationPage {  // "The concentration calculator"
+        QLabel* molarMassCaption = nullptr;
+        QLabel* molarMassUnit = nullptr;
+        QLineEdit* molarMassField = nullptr;
+        QLabel* massCaption = nullptr;
+        QLineEdit* massField = nullptr;
+        QLabel* volumeCaption = nullptr;
+        QLineEdit* volumeField = nullptr;
+        QPushButton* concentrationButton = nullptr;
+        QLabel* concentrationLabel = nullptr;  // the result
+        QLabel* resultUnit = nullptr;          // mol dm-3 beside it
+        QLabel* resultUnitExponent = nullptr;
+    };
+    struct AboutPage {  // the lines in the version frame
+        QLabel* released = nullptr;
+        QLabel* version = nullptr;
+        QLabel* freeForSchools = nullptr;
+        QLabel* webAddress = nullptr;
+        QLabel* writtenBy = nullptr;
+        QLabel* mailAddress = nullptr;
+    };
+    struct Controls {
+        TabStrip* tabs = nullptr;
+        MassPage massPage;
+        ConcentrationPage concentrationPage;
+        AboutPage aboutPage;
+        QLabel* titleLabel = nullptr;
+        QLabel* webAddressLabel = nullptr;
+        QPushButton* elementsButton = nullptr;
+        QPushButton* clearButton = nullptr;
+        QPushButton* periodicTableButton = nullptr;
+        QPushButton* quitButton = nullptr;
+        QGroupBox* molarMassFrame = nullptr;
+        QGroupBox* versionFrame = nullptr;  // on the About page, null until it shows
+        QGroupBox* dataBookFrame = nullptr;
+        QCheckBox* showTipsBox = nullptr;
+        QLabel* statusText = nullptr;  // the status bar's one text panel
+        QMenu* fileMenu = nullptr;
+        QMenu* viewMenu = nullptr;
+        QMenu* toolsMenu = nullptr;
+        QMenu* helpMenu = nullptr;
+        QAction* exitAction = nullptr;
+        QAction* massCalculatorAction = nullptr;
+        QAction* elementDataAction = nullptr;
+        QAction* formulaMassAction = nullptr;
+        QAction* showWorkingAction = nullptr;
+        QAction* equationsAction = nullptr;
+        QAction* titrationAction = nullptr;
+        QAction* settingsAction = nullptr;
+        QAction* contentsAction = nullptr;
+        QAction* elementExplorerAction = nullptr;
+        QAction* aboutAction = nullptr;
+        QAction* zoomInAction = nullptr;
+        QAction* zoomOutAction = nullptr;
+        QAction* actualSizeAction = nullptr;
+    };
+
+    void buildLayout();
+    void buildMassPage(QWidget* page);
+    void buildConcentrationPage(QWidget* page);
+    // Built when the page first shows (it seldom does).
+    void buildAboutPage(QWidget* page);
+    void buildMenus();
+    // Every text the window shows, set again whenever the language changes.
+    void setTexts();
+    void setAboutTexts();
+    void sizeConcentrationUnits();
+    void connectHandlers();
+    void showZoomChoices();
+
+    void openPropertiesViewer();
+    void computeMass();
+    void computeConcentration();
+    void showCalcResult(const Result<CalcAnswer>& result, QLabel* label,
+                        std::initializer_list<QLineEdit*> fields);
+
+    WindowServices services_;
+    Controls ui_;
+    // A calculation done or failed: its result label's design tool tip is gone.
+    bool massCalculated_ = false;
+    bool concentrationCalculated_ = false;
+    bool tableLoadFailed_ = false;  // the status bar tells why, in the language of its time
+};
+
+}  // namespace titrava

@@ -1,0 +1,29 @@
+#include <windows/cli/curve_images.h>
+
+#include <windows/charts/axis_chart.h>
+#include <windows/charts/chart_library.h>
+#include <windows/charts/plot_picture.h>
+#include <windows/common/services.h>
+#include <windows/common/text_bridge.h>
+#include <windows/titration/titration_chart.h>
+
+#include <memory>
+
+namespace titrava {
+
+CurveImageWriter offscreenCurveImages(const QString& chartLibrary)
+{
+    auto messages = std::make_shared<StandardErrorMessages>();
+    return [messages, chartLibrary](const TitrationCurve& curve, ImageKind kind,
+                                    const std::string& file) {
+        // Without the chart library the image would hold axes and no curve: none is better.
+        if (const ChartLibrary& library = ChartLibrary::at(chartLibrary); !library.loaded())
+            return plainText(library.failure());
+        AxisChart chart(*messages, nullptr, chartLibrary);
+        chart.resize(960, 640);
+        drawTitrationCurve(chart, curve, standardIndicators(), {}, QStringLiteral("cm³"));
+        return writeImageFile(file, chart.image(kind));
+    };
+}
+
+}  // namespace titrava

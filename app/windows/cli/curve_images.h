@@ -1,0 +1,14 @@
+#pragma once
+// The titration curve's pictures for the command line, drawn on a chart that is never shown.
+
+#include <logic/cli/titration_command.h>
+
+#include <QString>
+
+namespace titrava {
+
+// Writes the curve's picture through a chart that is never shown, with the chart library at
+// `chartLibrary`; needs a QApplication. Failures of the library are told on standard error.
+CurveImageWriter offscreenCurveImages(const QString& chartLibrary);
+
+}  // namespace titrava

@@ -1,0 +1,109 @@
+#pragma once
+// "Settings": the language the program speaks, the exam convention calculations use, what it sets, the convention files that
+// could not be used, and where a school puts its own. A column of sections, each a form of
+// captioned rows, so that a setting of another kind is one more section.
+
+#include <windows/common/window_services.h>
+
+#include <QWidget>
+
+class QComboBox;
+class QFormLayout;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace titrava {
+
+class SettingsWindow : public QWidget {
+    Q_OBJECT
+public:
+    // A window of its own, shown above `owner`.
+    SettingsWindow(const WindowServices& services, QWidget* owner);
+    bool load() { return true; }
+
+public slots:
+    void showAndRaise();
+
+signals:
+    // A shipped language's code, or empty to follow the system's language.
+    void languageChosen(const QString& code);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The controls, each also named (objectName); captions are the rows' own labels.
+    struct LanguageSection {
+        QGroupBox* box = nullptr;
+        QLabel* choiceCaption = nullptr;
+        QComboBox* choiceBox = nullptr;  // the system's, then each language by its own name
+    };
+    struct ConventionSection {
+        QGroupBox* box = nullptr;
+        QLabel* choiceCaption = nullptr;
+        QComboBox* choiceBox = nullptr;  // the conventions by title, with their names
+        QLabel* massesCaption = nullptr;
+        QLabel* massesLabel = nullptr;  // the rule
+        QLabel* ownMassesCaption = nullptr;
+        QLabel* ownMassesLabel = nullptr;  // each mass the convention gives itself
+        QLabel* molarVolumeCaption = nullptr;
+        QLabel* molarVolumeLabel = nullptr;  // with its conditions
+        QLabel* volumesCaption = nullptr;
+        QLabel* volumesLabel = nullptr;
+        QLabel* titreToleranceCaption = nullptr;
+        QLabel* titreToleranceLabel = nullptr;
+        QLabel* resultsCaption = nullptr;
+        QLabel* resultsLabel = nullptr;
+        QLabel* fileCaption = nullptr;
+        QLabel* fileLabel = nullptr;
+    };
+    struct SkippedSection {
+        QGroupBox* box = nullptr;
+        QPlainTextEdit* problemsText = nullptr;  // file, line and cause of each
+    };
+    struct SchoolSection {
+        QGroupBox* box = nullptr;
+        QLabel* folderCaption = nullptr;
+        QLabel* folderLabel = nullptr;
+        QLabel* settingsFileCaption = nullptr;
+        QLabel* settingsFileLabel = nullptr;
+        QLabel* defaultCaption = nullptr;
+        QLabel* defaultLabel = nullptr;
+        QLabel* noteLabel = nullptr;  // the user's choice wins
+    };
+    struct Controls {
+        QScrollArea* sectionsArea = nullptr;  // every section, scrolling on a small screen
+        LanguageSection language;
+        ConventionSection convention;
+        SkippedSection skipped;
+        SchoolSection school;
+        QPushButton* closeButton = nullptr;
+    };
+
+    void buildLayout();
+    // The size that shows every section whole.
+    QSize fullSize() const;
+    // A titled section under the last one; its rows go into the form it returns.
+    QFormLayout* addSection(QVBoxLayout* column, QGroupBox*& box, const char* objectName);
+    // Every text of the window, in the user's language; again on a change of language.
+    void setTexts();
+    // The languages to choose from, the setting's chosen.
+    void listLanguages();
+    void languageIndexChosen(int index);
+    // The conventions to choose from, the current one chosen.
+    void listConventions();
+    // What the current convention sets, and what could not be used.
+    void showConvention();
+    void chosen(int index);
+
+    WindowServices services_;
+    Controls ui_;
+};
+
+}  // namespace titrava

@@ -1,0 +1,540 @@
+#include <windows/titration/titration_window.h>
+
+#include <windows/common/open_regular.h>
+
+#include <logic/numbers/numbers.h>
+#include <logic/titration/convention_titration.h>
+#include <logic/titration/titration_calculation.h>
+#include <logic/titration/titre_results.h>
+#include <windows/charts/axis_chart.h>
+#include <windows/common/export_folder.h>
+#include <windows/common/text_bridge.h>
+#include <windows/common/window_place.h>
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace titrava {
+namespace {
+
+const QString kPlaceKey = QStringLiteral("TitrationWindow/Place");
+constexpr int kFirstRuns = 4;
+
+QString cellText(const QTableWidget& table, int row, int column)
+{
+    const QTableWidgetItem* item = table.item(row, column);
+    return item ? item->text().trimmed() : QString();
+}
+
+// An apparatus figure as its maker prints it, to two decimals at least, in the region's form:
+// 0.05, 0.005, 0.30.
+QString apparatusText(double value)
+{
+    const char sep = regionalDecimalSeparator();
+    std::string text = formatDouble(value, sep);
+    const auto point = text.find(sep);
+    const std::size_t decimals = point == std::string::npos ? 0 : text.size() - point - 1;
+    if (decimals < 2)
+        text = formatFixed(value, 2, sep);
+    return qtText(text);
+}
+
+// A field's number, or `fallback` when it is left empty; nothing when it is no number.
+std::optional<double> fieldNumber(const QLineEdit& field, double fallback)
+{
+    const QString text = field.text().trimmed();
+    if (text.isEmpty())
+        return fallback;
+    const auto value = readRegionalNumber(plainText(text), regionalDecimalSeparator());
+    if (!value || !(*value >= 0))
+        return std::nullopt;
+    return value;
+}
+
+// The concordant rows stand out on a light or dark base alike: a green tint under the text.
+QColor concordantColour(const QPalette& palette)
+{
+    const QColor base = palette.color(QPalette::Base);
+    const QColor green(0x2E, 0xA0, 0x4E);
+    const double share = 0.28;
+    return QColor::fromRgbF(base.redF() * (1 - share) + green.redF() * share,
+                            base.greenF() * (1 - share) + green.greenF() * share,
+                            base.blueF() * (1 - share) + green.blueF() * share);
+}
+
+}  // namespace
+
+TitrationWindow::TitrationWindow(const WindowServices& services, const QString& chartLibrary,
+                                 QWidget* owner)
+    : QWidget(owner, Qt::Window), services_(services)
+{
+    setObjectName(QStringLiteral("frmTitration"));
+    buildLayout(chartLibrary);
+    const Apparatus apparatus;
+    results_.burette->setText(apparatusText(apparatus.buretteReading));
+    results_.pipette->setText(apparatusText(apparatus.pipette));
+    results_.balance->setText(apparatusText(apparatus.balanceReading));
+    results_.flaskUncertainty->setText(apparatusText(apparatus.flask));
+    ensureEmptyRun();
+    setTexts();
+    const QFontMetrics metrics(font());
+    restoreWindowPlace(*this, kPlaceKey,
+                       QSize(metrics.averageCharWidth() * 200, metrics.lineSpacing() * 54));
+
+    connect(results_.runs, &QTableWidget::itemChanged, this, [this] {
+        if (filling_)
+            return;
+        ensureEmptyRun();
+        calculate();
+    });
+    for (QLineEdit* field : {results_.tolerance, results_.concentration, results_.standardMass,
+                             results_.standardFormula, results_.flaskVolume, results_.aliquot,
+                             results_.dilution, results_.ratio, results_.equation, results_.titrant,
+                             results_.analyte, results_.analyteFormula, results_.burette,
+                             results_.pipette, results_.balance, results_.flaskUncertainty})
+        connect(field, &QLineEdit::textChanged, this, &TitrationWindow::calculate);
+    connect(results_.rough, &QSpinBox::valueChanged, this, &TitrationWindow::calculate);
+    for (QRadioButton* button : {results_.knownByConcentration, results_.knownByStandard,
+                                 results_.ratioTyped, results_.ratioFromEquation})
+        connect(button, &QRadioButton::toggled, this, &TitrationWindow::calculate);
+    // Typing into a field of one choice chooses it.
+    const auto choosing = [](QLineEdit* field, QRadioButton* button) {
+        QObject::connect(field, &QLineEdit::textEdited, button,
+                         [button] { button->setChecked(true); });
+    };
+    choosing(results_.concentration, results_.knownByConcentration);
+    for (QLineEdit* field : {results_.standardMass, results_.standardFormula, results_.flaskVolume})
+        choosing(field, results_.knownByStandard);
+    choosing(results_.ratio, results_.ratioTyped);
+    choosing(results_.equation, results_.ratioFromEquation);
+    connect(results_.copy, &QPushButton::clicked, this, &TitrationWindow::copyWorking);
+
+    for (QLineEdit* field : {curve_.concentration, curve_.volume, curve_.pka,
+                             curve_.titrantConcentration, curve_.titrantPka})
+        connect(field, &QLineEdit::textChanged, this, &TitrationWindow::drawCurve);
+    connect(curve_.flask, &QComboBox::currentIndexChanged, this, &TitrationWindow::drawCurve);
+    connect(curve_.readings, &QPlainTextEdit::textChanged, this, &TitrationWindow::drawCurve);
+    connect(curve_.addIndicator, &QPushButton::clicked, this, &TitrationWindow::addIndicator);
+    connect(curve_.indicatorHigh, &QLineEdit::returnPressed, this, &TitrationWindow::addIndicator);
+    connect(curve_.loadReadings, &QPushButton::clicked, this, &TitrationWindow::loadReadings);
+    // Units, tolerance and rounding, and the masses of a formula, follow the convention.
+    connect(&services_.conventions, &ConventionChoice::changed, this, &TitrationWindow::setTexts);
+}
+
+void TitrationWindow::showAndRaise()
+{
+    show();
+    raise();
+    activateWindow();
+    // Where the page starts: the runs, or what is in the flask.
+    if (pages_->currentIndex() == 0)
+        results_.runs->setFocus();
+    else
+        curve_.flask->setFocus();
+}
+
+void TitrationWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setTexts();
+    } else if (event->type() == QEvent::PaletteChange) {
+        colourErrors();
+        calculate();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TitrationWindow::closeEvent(QCloseEvent* event)
+{
+    storeWindowPlace(*this, kPlaceKey);
+    QWidget::closeEvent(event);
+}
+
+void TitrationWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Reaches the window only when no field took it: a cell being edited keeps its Esc.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TitrationWindow::ensureEmptyRun()
+{
+    QTableWidget& runs = *results_.runs;
+    int last = runs.rowCount() - 1;
+    while (last >= 0 && cellText(runs, last, InitialColumn).isEmpty() &&
+           cellText(runs, last, FinalColumn).isEmpty() &&
+           cellText(runs, last, TitreColumn).isEmpty())
+        --last;
+    // Room for the next run, and a few to start with.
+    const int wanted = std::max(kFirstRuns, last + 2);
+    if (runs.rowCount() == wanted)
+        return;
+    filling_ = true;
+    runs.setRowCount(wanted);
+    for (int row = 0; row < wanted; ++row) {
+        if (runs.item(row, OutcomeColumn) == nullptr) {
+            auto* outcome = new QTableWidgetItem;
+            outcome->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            runs.setItem(row, OutcomeColumn, outcome);
+        }
+    }
+    filling_ = false;
+}
+
+void TitrationWindow::calculate()
+{
+    ResultsPage& r = results_;
+    const char sep = regionalDecimalSeparator();
+    const Convention& convention = services_.conventions.current();
+    QTableWidget& table = *r.runs;
+
+    // The rows holding a run, in order; run n is the nth of them.
+    std::vector<TitreRun> runs;
+    std::vector<int> rows;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const QString initial = cellText(table, row, InitialColumn);
+        const QString final = cellText(table, row, FinalColumn);
+        const QString titre = cellText(table, row, TitreColumn);
+        if (!initial.isEmpty() || !final.isEmpty())
+            runs.push_back({plainText(initial), plainText(final)});
+        else if (!titre.isEmpty())
+            runs.push_back(titreOnly(plainText(titre)));
+        else
+            continue;
+        rows.push_back(row);
+    }
+    {
+        // A rough run beyond the table is let go of without a second calculation.
+        const QSignalBlocker quiet(r.rough);
+        r.rough->setMaximum(static_cast<int>(runs.size()));
+    }
+
+    QStringList answer, working;
+    QString error;
+    std::optional<TitreAnalysis> analysis;
+    const auto fail = [&](const std::string& message) { error = refusalText(message); };
+
+    TitreOptions options;
+    applyConvention(convention, options);
+    options.decimalSeparator = sep;
+    if (r.rough->value() > 0)
+        options.roughRun = static_cast<std::size_t>(r.rough->value() - 1);
+    const auto tolerance = fieldNumber(*r.tolerance, options.tolerance);
+    if (runs.empty()) {
+        // Nothing typed yet is nothing to refuse.
+    } else if (!tolerance) {
+        error = tr("Enter a number of zero or more for the tolerance.");
+    } else {
+        options.tolerance = *tolerance;
+        auto analysed = analyseTitres(runs, options);
+        if (!analysed)
+            fail(analysed.failure().message);
+        else
+            analysis = *std::move(analysed);
+    }
+
+    r.equationLabel->clear();
+    if (analysis && analysis->needsRepeating()) {
+        fail(analysis->repeatMessage);
+    } else if (analysis) {
+        TitrationData data;
+        applyConvention(convention, data);
+        data.decimalSeparator = sep;
+        data.aliquot = plainText(r.aliquot->text());
+        data.titrantName = plainText(r.titrant->text().trimmed());
+        data.analyteName = plainText(r.analyte->text().trimmed());
+        const auto dilution = fieldNumber(*r.dilution, 1);
+        const std::optional<double> apparatus[] = {
+            fieldNumber(*r.burette, Apparatus{}.buretteReading),
+            fieldNumber(*r.pipette, Apparatus{}.pipette),
+            fieldNumber(*r.balance, Apparatus{}.balanceReading),
+            fieldNumber(*r.flaskUncertainty, Apparatus{}.flask)};
+        bool ready = true;
+        if (!dilution || !(*dilution > 0)) {
+            error = tr("Enter a dilution factor above zero, or leave it empty for none.");
+            ready = false;
+        } else {
+            data.dilutionFactor = *dilution;
+        }
+        for (const auto& u : apparatus)
+            if (ready && !u) {
+                error = tr("Enter each apparatus uncertainty as a number of zero or more.");
+                ready = false;
+            }
+        if (ready) {
+            data.apparatus.buretteReading = *apparatus[0];
+            data.apparatus.pipette = *apparatus[1];
+            data.apparatus.balanceReading = *apparatus[2];
+            data.apparatus.flask = *apparatus[3];
+        }
+        if (ready && r.knownByStandard->isChecked()) {
+            const auto mass = analyteMolarMass(services_.m, plainText(r.standardFormula->text()),
+                                               sep, convention);
+            if (!mass) {
+                fail(mass.failure().message);
+                ready = false;
+            } else {
+                data.standard = PrimaryStandard{plainText(r.standardMass->text()), mass->molarMass,
+                                                plainText(r.flaskVolume->text())};
+            }
+        } else {
+            data.knownConcentration = plainText(r.concentration->text());
+        }
+        if (ready && r.ratioTyped->isChecked()) {
+            const auto ratio = readMoleRatio(plainText(r.ratio->text()));
+            if (!ratio) {
+                fail(ratio.failure().message);
+                ready = false;
+            } else {
+                data.ratio = *ratio;
+            }
+        } else if (ready) {
+            const auto ratio = moleRatioFromEquation(plainText(r.equation->text()),
+                                                     data.titrantName, data.analyteName);
+            if (!ratio) {
+                fail(ratio.failure().message);
+                ready = false;
+            } else {
+                data.ratio = ratio->ratio;
+                data.titrantName = ratio->titrant;
+                data.analyteName = ratio->analyte;
+                r.equationLabel->setText(tr("%1: titrant to analyte %2 : %3")
+                                             .arg(qtText(ratio->equation))
+                                             .arg(ratio->ratio.titrant)
+                                             .arg(ratio->ratio.analyte));
+            }
+        }
+        const QString formula = r.analyteFormula->text().trimmed();
+        if (ready && !formula.isEmpty()) {
+            const auto mass = analyteMolarMass(services_.m, plainText(formula), sep, convention);
+            if (!mass) {
+                fail(mass.failure().message);
+                ready = false;
+            } else {
+                data.unknownMolarMass = mass->molarMass;
+                data.molarMassWorking = mass->working;
+            }
+        }
+        if (ready) {
+            const auto computed = computeTitration(*analysis, data);
+            if (!computed) {
+                fail(computed.failure().message);
+            } else {
+                const TitrationAnswer& a = *computed;
+                const QString small = qtText(options.units.small);
+                QStringList concordant;
+                for (const std::size_t run : analysis->concordant)
+                    concordant << qtText(analysis->runs[run - 1].titreText);
+                answer << tr("Concordant titres: %1 %2").arg(concordant.join(tr(", ")), small)
+                       << tr("Mean titre: %1 %2").arg(qtText(analysis->meanText), small)
+                       << (data.analyteName.empty()
+                               ? tr("Concentration of the analyte: %1 %2")
+                                     .arg(qtText(a.concentrationText),
+                                          qtText(concentrationUnit(data.units)))
+                               : tr("Concentration of %1: %2 %3")
+                                     .arg(qtText(data.analyteName), qtText(a.concentrationText),
+                                          qtText(concentrationUnit(data.units))));
+                if (a.massConcentration)
+                    answer << tr("Mass concentration: %1 %2")
+                                  .arg(qtText(a.massConcentrationText),
+                                       qtText(massConcentrationUnit(data.units)));
+                answer << tr("Percentage uncertainty: %1 %").arg(qtText(a.uncertaintyText));
+                for (const auto& run : analysis->runs)
+                    if (!run.reason.empty())
+                        working << qtText(run.reason);
+                for (const auto& line : a.working)
+                    working << qtText(line);
+            }
+        }
+    }
+    r.answer->setText(answer.join(QLatin1Char('\n')));
+    r.answer->setVisible(!answer.isEmpty());
+    r.error->setText(error);
+    r.error->setVisible(!error.isEmpty());
+    r.working->setPlainText(working.join(QLatin1Char('\n')));
+    r.copy->setEnabled(!answer.isEmpty());
+    showRuns(rows, analysis ? &*analysis : nullptr);
+}
+
+void TitrationWindow::showRuns(const std::vector<int>& rows, const TitreAnalysis* analysis)
+{
+    QTableWidget& table = *results_.runs;
+    filling_ = true;
+    const QColor tint = concordantColour(palette());
+    QStringList numbers;
+    for (int row = 0; row < table.rowCount(); ++row)
+        numbers << QString();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        numbers[rows[i]] = QString::number(i + 1);
+    table.setVerticalHeaderLabels(numbers);
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const auto at = std::find(rows.begin(), rows.end(), row);
+        const RunResult* run = nullptr;
+        if (analysis && at != rows.end())
+            run = &analysis->runs[static_cast<std::size_t>(at - rows.begin())];
+        const bool concordant = run && run->status == RunStatus::Concordant;
+        QString outcome;
+        if (run) {
+            // The titre of burette readings, worked out; one typed alone is its own.
+            const bool readings = !cellText(table, row, InitialColumn).isEmpty();
+            if (concordant)
+                outcome =
+                    readings ? tr("%1: concordant").arg(qtText(run->titreText)) : tr("Concordant");
+            else
+                outcome = readings ? tr("%1: %2").arg(qtText(run->titreText), qtText(run->reason))
+                                   : qtText(run->reason);
+        }
+        for (int column = 0; column < RunColumns; ++column) {
+            QTableWidgetItem* item = table.item(row, column);
+            if (item == nullptr) {
+                item = new QTableWidgetItem;
+                table.setItem(row, column, item);
+            }
+            if (column == OutcomeColumn) {
+                item->setText(outcome);
+                item->setToolTip(outcome);
+            }
+            item->setBackground(concordant ? QBrush(tint) : QBrush());
+            // The readings in bold; the outcome as it is, so that it wraps as its height allows.
+            QFont font = item->font();
+            font.setBold(concordant && column != OutcomeColumn);
+            item->setFont(font);
+        }
+    }
+    // The outcomes wrap, and a bold one may need another line.
+    table.resizeRowsToContents();
+    filling_ = false;
+}
+
+void TitrationWindow::drawCurve()
+{
+    CurvePage& c = curve_;
+    const char sep = regionalDecimalSeparator();
+    const VolumeUnitTexts units = volumeUnitTexts(services_.conventions.current().volumeUnits);
+    PhTitrationText text;
+    text.analyte = c.flask->currentIndex() == 1 ? FlaskSolution::Base : FlaskSolution::Acid;
+    text.analyteConcentration = plainText(c.concentration->text());
+    text.analyteVolume = plainText(c.volume->text());
+    text.analytePka = plainText(c.pka->text());
+    text.titrantConcentration = plainText(c.titrantConcentration->text());
+    text.titrantPka = plainText(c.titrantPka->text());
+
+    CurveReadings readings;
+    QString readingsError;
+    if (!c.readings->toPlainText().trimmed().isEmpty()) {
+        auto points = readMeasuredPoints(plainText(c.readings->toPlainText()), sep);
+        if (points) {
+            readings.points = *std::move(points);
+            readings.endPoint = measuredEndPoint(readings.points);
+        } else {
+            readingsError = refusalText(points.failure().message);
+        }
+    }
+    c.readingsError->setText(readingsError);
+    c.readingsError->setVisible(!readingsError.isEmpty());
+
+    shownCurve_.reset();
+    QString error;
+    const bool started = !c.concentration->text().trimmed().isEmpty() ||
+                         !c.volume->text().trimmed().isEmpty() ||
+                         !c.titrantConcentration->text().trimmed().isEmpty();
+    std::vector<Indicator> indicators = standardIndicators();
+    indicators.insert(indicators.end(), ownIndicators_.begin(), ownIndicators_.end());
+    if (started) {
+        auto titration = readPhTitration(text, sep);
+        auto curve = titration ? makeTitrationCurve(*titration, indicators, std::nullopt)
+                               : Result<TitrationCurve>(titration.failure());
+        if (curve)
+            shownCurve_ = *std::move(curve);
+        else
+            error = refusalText(curve.failure().message);
+    }
+    c.error->setText(error);
+    c.error->setVisible(!error.isEmpty());
+
+    c.features->clear();
+    const QString small = qtText(units.small);
+    if (shownCurve_) {
+        for (const auto& line : describeCurveFeatures(shownCurve_->features, units, sep))
+            c.features->addItem(qtText(line));
+        if (readings.endPoint)
+            c.features->addItem(
+                tr("End point of your readings: %1 %2 at pH %3, where dpH/dV is largest")
+                    .arg(qtText(formatFixed(readings.endPoint->volume, 2, sep)), small,
+                         qtText(formatFixed(readings.endPoint->ph, 2, sep))));
+        drawTitrationCurve(*c.chart, *shownCurve_, indicators, readings, small);
+        drawCurveSlope(*c.slopeChart, *shownCurve_, readings, small);
+    } else {
+        // Empty axes, titled, until there is a curve to draw.
+        c.chart->setSeries({});
+        c.chart->setBands({});
+        c.chart->setMarkerLines({});
+        c.slopeChart->setSeries({});
+    }
+}
+
+void TitrationWindow::addIndicator()
+{
+    CurvePage& c = curve_;
+    const auto indicator = readIndicator(
+        plainText(c.indicatorName->text().trimmed()), plainText(c.indicatorLow->text()),
+        plainText(c.indicatorHigh->text()), regionalDecimalSeparator());
+    if (!indicator) {
+        c.error->setText(refusalText(indicator.failure().message));
+        c.error->setVisible(true);
+        return;
+    }
+    ownIndicators_.push_back(*indicator);
+    for (QLineEdit* field : {c.indicatorName, c.indicatorLow, c.indicatorHigh})
+        field->clear();
+    c.indicatorName->setFocus();
+    drawCurve();
+}
+
+void TitrationWindow::loadReadings()
+{
+    const QString file =
+        QFileDialog::getOpenFileName(this, tr("Load meter readings"), lastExportFolder(),
+                                     tr("Readings (*.csv *.txt);;All files (*)"));
+    if (file.isEmpty())
+        return;
+    // The name's own bytes: it need not be UTF-8.
+    const auto points =
+        readMeasuredFile(QFile::encodeName(file).toStdString(), regionalDecimalSeparator());
+    if (!points) {
+        curve_.readingsError->setText(refusalText(points.failure().message));
+        curve_.readingsError->setVisible(true);
+        return;
+    }
+    // The file's own text, so that what is drawn can be read and corrected.
+    QFile in(file);
+    if (openRegular(in))
+        curve_.readings->setPlainText(QString::fromUtf8(in.readAll()));
+}
+
+void TitrationWindow::copyWorking()
+{
+    QGuiApplication::clipboard()->setText(results_.answer->text() + QStringLiteral("\n\n") +
+                                          results_.working->toPlainText());
+}
+
+}  // namespace titrava

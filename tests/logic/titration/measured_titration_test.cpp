@@ -1,0 +1,143 @@
+#include <logic/titration/measured_titration.h>
+#include <logic/titration/titration_curve.h>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace titrava {
+namespace {
+
+// Readings of a strong acid titrated with a strong base, as a pH meter logs them: the jump
+// lies between 24.90 and 25.10 cm³.
+constexpr const char* kLogged = "Volume added /cm3,pH\r\n"
+                                "0.00,1.00\r\n"
+                                "10.00,1.37\r\n"
+                                "20.00,1.95\r\n"
+                                "24.00,2.69\r\n"
+                                "24.90,3.70\r\n"
+                                "25.10,10.30\r\n"
+                                "26.00,11.29\r\n"
+                                "\r\n"
+                                "30.00,11.96\r\n";
+
+TEST(MeasuredTitration, ReadsACsvWithItsHeadingAndFindsTheEndPoint)
+{
+    const auto points = readMeasuredPoints(kLogged, '.');
+    ASSERT_TRUE(points.ok()) << points.failure().message;
+    ASSERT_EQ(points->size(), 8u);
+    EXPECT_EQ((*points)[0].line, 2u);
+    EXPECT_EQ((*points)[7].line, 10u);
+    EXPECT_DOUBLE_EQ((*points)[5].volume, 25.10);
+    EXPECT_DOUBLE_EQ((*points)[5].ph, 10.30);
+    const auto end = measuredEndPoint(*points);
+    ASSERT_TRUE(end.has_value());
+    EXPECT_DOUBLE_EQ(end->volume, 25.00);
+    EXPECT_DOUBLE_EQ(end->ph, 7.00);
+    EXPECT_NEAR(end->slope, 6.60 / 0.20, 1e-9);
+    // A falling curve (a base in the flask) has its end point where it falls fastest.
+    const auto falling = readMeasuredPoints("0 12\n5 11.5\n10 4\n15 3.5\n", '.');
+    ASSERT_TRUE(falling.ok());
+    EXPECT_DOUBLE_EQ(measuredEndPoint(*falling)->volume, 7.5);
+    EXPECT_FALSE(measuredEndPoint({{1.0, 3.0, 1}}).has_value());
+}
+
+// The Titration window loads the curve CSV that the program writes, numbers as written.
+TEST(MeasuredTitration, ReadsBackTheProgramsOwnCurveCsv)
+{
+    const std::vector<CurvePoint> written = {{0.0, 1.0}, {24.95, 4.3}, {25.0, 7.0}, {50.5, 12.52}};
+    const auto points = readMeasuredPoints(titrationCurveCsv(written), '.');
+    ASSERT_TRUE(points.ok()) << points.failure().message;
+    ASSERT_EQ(points->size(), written.size());
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        EXPECT_DOUBLE_EQ((*points)[i].volume, written[i].volume);
+        EXPECT_NEAR((*points)[i].ph, written[i].ph, 0.0005);
+    }
+}
+
+TEST(MeasuredTitration, SeparatorsAsSpreadsheetsAndPastesWriteThem)
+{
+    const struct {
+        const char* text;
+        char separator;
+        double volume, ph;
+    } cases[] = {
+        {"12.5,4.2", '.', 12.5, 4.2},      {"12.5, 4.2", '.', 12.5, 4.2},
+        {"12.5;4.2", '.', 12.5, 4.2},      {"12.5\t4.2", '.', 12.5, 4.2},
+        {"  12.5   4.2 ", '.', 12.5, 4.2}, {"12,5;4,2", ',', 12.5, 4.2},
+        {"12,5\t4,2", ',', 12.5, 4.2},     {"12.5,4.2", ',', 12.5, 4.2},
+        {"12,5 4,2", ',', 12.5, 4.2},      {"1.25e1,4.2", '.', 12.5, 4.2},
+    };
+    for (const auto& c : cases) {
+        const auto points = readMeasuredPoints(c.text, c.separator);
+        ASSERT_TRUE(points.ok()) << c.text << ": " << points.failure().message;
+        ASSERT_EQ(points->size(), 1u) << c.text;
+        EXPECT_DOUBLE_EQ((*points)[0].volume, c.volume) << c.text;
+        EXPECT_DOUBLE_EQ((*points)[0].ph, c.ph) << c.text;
+    }
+}
+
+TEST(MeasuredTitration, FailuresNameTheLine)
+{
+    const struct {
+        const char* text;
+        std::size_t line;
+        const char* message;
+        char separator = '.';
+    } cases[] = {
+        {"V,pH\n1,2\n2,3,4\n", 3,
+         "Line 3: expected two values, a volume and a pH; this line has 3."},
+        {"1,2\n2\n", 2, "Line 2: expected two values, a volume and a pH; this line has 1."},
+        {"1,2\nabc,3\n", 2, "Line 2: “abc” is not a volume."},
+        {"1,2\n2,neutral\n", 2, "Line 2: “neutral” is not a pH."},
+        {"-1,2\n", 1, "Line 1: the volume -1 is below zero."},
+        {"1,2\n2,17\n", 2, "Line 2: a pH of 17 is outside -2 to 16."},
+        {"1,2\r\n\r\n3,4\r\n3,5\r\n", 4,
+         "Line 4: the volume 3 does not rise from the line before."},
+        {"1,2\r2,3\r1.5,4\r", 3, "Line 3: the volume 1.5 does not rise from the line before."},
+        {"12,5 4,2 1", 1, "Line 1: expected two values, a volume and a pH; this line has 3.", ','},
+    };
+    for (const auto& c : cases) {
+        const auto points = readMeasuredPoints(c.text, c.separator);
+        ASSERT_FALSE(points.ok()) << c.text;
+        EXPECT_EQ(points.failure().message, c.message);
+        EXPECT_EQ(points.failure().line, c.line) << c.text;
+    }
+    for (const char* empty : {"", "\n\n", "Volume,pH\n"}) {
+        const auto points = readMeasuredPoints(empty, '.');
+        ASSERT_FALSE(points.ok());
+        EXPECT_EQ(points.failure().message, "The readings hold no volume and pH.");
+    }
+}
+
+TEST(MeasuredTitration, ReadsAFileAndRefusesWhatIsNone)
+{
+    // Of this process alone: other runs of the suite may share the machine.
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("titrava-measured-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "readings.csv";
+    std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF" << kLogged;
+    const auto points = readMeasuredFile(file, '.');
+    ASSERT_TRUE(points.ok()) << points.failure().message;
+    EXPECT_EQ(points->size(), 8u);
+
+    const auto missing = readMeasuredFile(folder / "missing.csv", '.');
+    ASSERT_FALSE(missing.ok());
+    EXPECT_NE(missing.failure().message.find("missing.csv cannot be read"), std::string::npos);
+    EXPECT_FALSE(readMeasuredFile(folder, '.').ok());
+    const auto large = folder / "large.csv";
+    std::ofstream(large, std::ios::binary) << std::string(kMaxMeasuredFileBytes + 1, '1');
+    const auto tooLarge = readMeasuredFile(large, '.');
+    ASSERT_FALSE(tooLarge.ok());
+    EXPECT_NE(tooLarge.failure().message.find("larger than 4 MB"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace titrava

@@ -1,0 +1,111 @@
+#include <windows/common/convention_choice.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace titrava {
+namespace {
+
+void writeFile(const QString& path, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// A program folder, a school's system folder and a user's folder. Qt reads the folders of the
+// settings once per process, so the whole suite shares one set.
+class ConventionChoiceTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        root_ = std::make_unique<QTemporaryDir>();
+        const QString root = root_->path();
+        qputenv("XDG_CONFIG_DIRS", (root + "/school").toUtf8());
+        qputenv("XDG_CONFIG_HOME", (root + "/user").toUtf8());
+        writeFile(root + "/program/conventions/iupac.convention", "name = iupac\n");
+        writeFile(root + "/program/conventions/school-whole.convention",
+                  "name = school-whole\nmasses = whole numbers\nAr(Cl) = 35.5\n");
+        writeFile(root + "/school/titrava/conventions/our-school.convention",
+                  "name = our-school\nmasses = one decimal place\n");
+        writeFile(root + "/school/titrava/conventions/broken.convention",
+                  "name = broken\nmolar volume = lots\n");
+        writeFile(root + "/school/titrava/titrava.conf", "[Options]\nConvention=our-school\n");
+    }
+    static void TearDownTestSuite() { root_.reset(); }
+
+    void SetUp() override { QFile::remove(root_->path() + "/user/titrava/titrava.conf"); }
+
+    static QString programDir() { return root_->path() + "/program"; }
+
+    static std::unique_ptr<QTemporaryDir> root_;
+};
+
+std::unique_ptr<QTemporaryDir> ConventionChoiceTest::root_;
+
+TEST_F(ConventionChoiceTest, TheSchoolSetsTheDefaultAndAUsersChoiceOverridesIt)
+{
+    ConventionChoice school(programDir());
+    EXPECT_EQ(school.current().name, "our-school");
+    std::vector<std::string> names;
+    for (const auto& c : school.loaded().conventions)
+        names.push_back(c.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"iupac", "our-school", "school-whole"}));
+
+    int changes = 0;
+    QObject::connect(&school, &ConventionChoice::changed, [&changes] { ++changes; });
+    ASSERT_TRUE(school.choose("school-whole").ok());
+    EXPECT_EQ(school.current().name, "school-whole");
+    EXPECT_EQ(changes, 1);
+    ASSERT_TRUE(school.choose("school-whole").ok());
+    EXPECT_EQ(changes, 1) << "choosing the same one again changes nothing";
+
+    // The next run reads the user's choice, not the school's.
+    EXPECT_EQ(ConventionChoice(programDir()).current().name, "school-whole");
+}
+
+TEST_F(ConventionChoiceTest, AnUnknownNameIsRefusedAndABrokenFileIsToldWithItsLine)
+{
+    ConventionChoice choice(programDir());
+    const auto refused = choice.choose("mark-scheme-2031");
+    ASSERT_FALSE(refused.ok());
+    EXPECT_NE(refused.failure().message.find("school-whole"), std::string::npos)
+        << "the message lists the names known: " << refused.failure().message;
+    EXPECT_EQ(choice.current().name, "our-school");
+
+    const QStringList problems = choice.problems();
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].contains("broken.convention")) << problems[0].toStdString();
+    EXPECT_TRUE(problems[0].contains("line 2")) << problems[0].toStdString();
+}
+
+TEST_F(ConventionChoiceTest, ASettingThatNamesNoConventionFallsBackToTheDefaultAndSaysSo)
+{
+    QSettings(QStringLiteral("titrava"), QStringLiteral("titrava"))
+        .setValue(QString::fromLatin1(kConventionKey), QStringLiteral("gone-away"));
+    ConventionChoice choice(programDir());
+    EXPECT_EQ(choice.current().name, "iupac");
+    EXPECT_TRUE(choice.problems().join('\n').contains("gone-away"))
+        << choice.problems().join('\n').toStdString();
+}
+
+TEST_F(ConventionChoiceTest, TheCommandLineTakesItsOptionElseTheSetting)
+{
+    std::vector<std::string> problems;
+    EXPECT_EQ(commandLineConvention(programDir(), "school-whole", problems)->name, "school-whole");
+    EXPECT_EQ(commandLineConvention(programDir(), "", problems)->name, "our-school");
+    const auto unknown = commandLineConvention(programDir(), "no-such", problems);
+    ASSERT_FALSE(unknown.ok());
+    EXPECT_NE(unknown.failure().message.find("our-school"), std::string::npos);
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems[0].find("broken.convention"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace titrava

@@ -1,0 +1,313 @@
+// The program in each shipped language: every window opened shows no text left in English, its
+// numbers in the region's form, and a change of language in Settings reaches every open window.
+#include "fixtures.h"
+#include <titrava/testing/program_harness.h>
+#include <titrava/testing/window_lookup.h>
+#include <windows/classic/main_window.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMultiMap>
+#include <QPushButton>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace titrava::testing {
+namespace {
+
+const QString kShipped = QStringLiteral(TITRAVA_SHIPPED_DATA);
+
+// The source texts that `language` translates differently: shown as they are, they are English
+// left over.
+QSet<QString> englishOnlyTexts(const QString& language)
+{
+    QFile file(QStringLiteral(TITRAVA_TRANSLATIONS "/titrava_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QSet<QString> english;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        else if (xml.name() == QLatin1String("translation")) {
+            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!translation.isEmpty() && translation != source)
+                english.insert(source);
+        }
+    }
+    return english;
+}
+
+// Every text a window shows: its title, captions, menus, headings, tool tips and place holders.
+QStringList shownTexts(QWidget& window)
+{
+    QStringList texts{window.windowTitle()};
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        texts << widget->toolTip();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << button->text();
+        else if (auto* box = qobject_cast<QGroupBox*>(widget))
+            texts << box->title();
+        else if (auto* field = qobject_cast<QLineEdit*>(widget))
+            texts << field->placeholderText();
+        else if (auto* menu = qobject_cast<QMenu*>(widget))
+            texts << menu->title();
+        else if (auto* table = qobject_cast<QTableWidget*>(widget))
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (const QTableWidgetItem* item = table->horizontalHeaderItem(c))
+                    texts << item->text();
+    }
+    for (QAction* action : window.findChildren<QAction*>())
+        texts << action->text() << action->toolTip();
+    return texts;
+}
+
+struct Speaking {
+    const char* language;
+    QLocale::Language region;
+    const char* formulaMassTitle;
+};
+
+void PrintTo(const Speaking& s, std::ostream* os)
+{
+    *os << s.language;
+}
+
+class Languages : public ::testing::TestWithParam<Speaking> {
+protected:
+    void SetUp() override
+    {
+        storeSetting(QStringLiteral("0"));
+        h.addLanguageFiles();
+        h.systemLanguages = {QString::fromLatin1(GetParam().language)};
+        h.dataTableWindow = true;
+        h.start();
+    }
+    QWidget& open(const char* action, const char* window)
+    {
+        control<QAction>(h.mainWindow(), action).trigger();
+        QWidget* found = findWindow(window);
+        if (found == nullptr)
+            throw std::runtime_error(std::string(window) + " does not exist");
+        return *found;
+    }
+
+    RegionalFormat region{QLocale(GetParam().region)};
+    ProgramHarness h{{kShipped + "/elements.dat"}};
+};
+
+TEST_P(Languages, EveryWindowSpeaksItAndWritesNumbersInTheRegionsForm)
+{
+    const QSet<QString> english = englishOnlyTexts(QString::fromLatin1(GetParam().language));
+    ASSERT_GT(english.size(), 400);
+
+    QWidget& formulaMass = open("mnuFormulaMass", "frmFormulaMass");
+    QTest::keyClicks(&control<QLineEdit>(formulaMass, "txtFormula"), QStringLiteral("NaCl"));
+    EXPECT_EQ(formulaMass.windowTitle(), QString::fromUtf8(GetParam().formulaMassTitle));
+    EXPECT_EQ(control<QLabel>(formulaMass, "lblMolarMass").text(), QStringLiteral("58,44 g/mol"));
+    EXPECT_EQ(control<QLabel>(h.mainWindow(), "Label7").text(), QStringLiteral("0,00000g"));
+
+    QWidget* windows[] = {&h.mainWindow(),
+                          &formulaMass,
+                          &open("mnuMassCalc", "Form2"),
+                          &open("mnuShowWorking", "frmWorking"),
+                          &open("mnuEquations", "frmEquations"),
+                          &open("mnuElementExplorer", "frmElementExplorer"),
+                          &open("mnuTitration", "frmTitration"),
+                          &open("mnuSettings", "frmSettings"),
+                          &open("mnuAbout", "frmAbout")};
+    // The data table opens from an element of the periodic table in its properties mode.
+    control<QPushButton>(open("mnuElementData", "Form2"), "Command1(26)").click();
+    QWidget* dataTable = findWindow("Form3");
+    ASSERT_NE(dataTable, nullptr);
+    for (QWidget* window : windows)
+        for (const QString& text : shownTexts(*window))
+            EXPECT_FALSE(english.contains(text))
+                << window->objectName().toStdString() << ": \"" << text.toStdString()
+                << "\" is the English source";
+    for (const QString& text : shownTexts(*dataTable))
+        EXPECT_FALSE(english.contains(text)) << "Form3: \"" << text.toStdString() << "\"";
+}
+
+// The access keys a user can press at once: every control of the window that is shown with the
+// pages chosen now, by its key.
+QMultiMap<QKeySequence, QString> accessKeys(QWidget& window)
+{
+    QMultiMap<QKeySequence, QString> keys;
+    const auto add = [&keys](const QString& text) {
+        if (const QKeySequence key = QKeySequence::mnemonic(text); !key.isEmpty())
+            keys.insert(key, text);
+    };
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window))
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            add(button->text());
+        else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+            add(label->text());
+        else if (auto* box = qobject_cast<QGroupBox*>(widget); box && box->isCheckable())
+            add(box->title());
+        else if (auto* tabs = qobject_cast<QTabBar*>(widget))
+            for (int i = 0; i < tabs->count(); ++i)
+                add(tabs->tabText(i));
+    }
+    return keys;
+}
+
+// Two controls that share an access key, on each page of each tab widget in turn.
+QStringList accessKeyClashes(QWidget& window)
+{
+    QStringList clashes;
+    const auto check = [&] {
+        const QMultiMap<QKeySequence, QString> keys = accessKeys(window);
+        for (const QKeySequence& key : keys.uniqueKeys())
+            if (keys.count(key) > 1)
+                clashes << window.objectName() + QStringLiteral(": ") +
+                               QStringList(keys.values(key)).join(QStringLiteral(" / "));
+    };
+    check();
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        const int shown = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            check();
+        }
+        tabs->setCurrentIndex(shown);
+    }
+    clashes.removeDuplicates();
+    return clashes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Languages,
+                         ::testing::Values(Speaking{"de", QLocale::German, "Formelmasse"},
+                                           Speaking{"es", QLocale::Spanish, "Masa de la fórmula"},
+                                           Speaking{"fr", QLocale::French, "Masse de la formule"},
+                                           Speaking{"nb", QLocale::NorwegianBokmal,
+                                                    "Formelmasse"}));
+
+// The windows of layouts pick their access keys in each language, English too; the classic
+// windows keep theirs as they stand.
+class AccessKeys : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        storeSetting(QStringLiteral("0"));
+        h.addLanguageFiles();
+        h.systemLanguages = {QString::fromLatin1(GetParam())};
+        h.start();
+    }
+    ProgramHarness h{{kShipped + "/elements.dat"}};
+};
+
+TEST_P(AccessKeys, NoTwoControlsShownTogetherShareOne)
+{
+    for (const auto& [action, name] : {std::pair{"mnuFormulaMass", "frmFormulaMass"},
+                                       {"mnuEquations", "frmEquations"},
+                                       {"mnuElementExplorer", "frmElementExplorer"},
+                                       {"mnuTitration", "frmTitration"},
+                                       {"mnuSettings", "frmSettings"}}) {
+        control<QAction>(h.mainWindow(), action).trigger();
+        QWidget* window = findWindow(name);
+        ASSERT_NE(window, nullptr) << name;
+        const QStringList clashes = accessKeyClashes(*window);
+        EXPECT_TRUE(clashes.isEmpty()) << clashes.join(u'\n').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, AccessKeys, ::testing::Values("en", "de", "es", "fr", "nb"));
+
+// The tip window, opened at start, speaks the language too: its captions, and a tip of the
+// language's own file.
+class TipWindowIn : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        storeSetting(std::nullopt);  // tips at start
+        h.addLanguageFiles();
+        h.systemLanguages = {QString::fromLatin1(GetParam())};
+        h.start();
+    }
+    ProgramHarness h{{kShipped + "/elements.dat", kShipped + "/TIPOFDAY.TXT"}};
+};
+
+TEST_P(TipWindowIn, ItsLanguage)
+{
+    const QString language = QString::fromLatin1(GetParam());
+    QWidget* tip = findWindow("frmTip");
+    ASSERT_NE(tip, nullptr);
+    const QSet<QString> english = englishOnlyTexts(language);
+    for (const QString& text : shownTexts(*tip))
+        EXPECT_FALSE(english.contains(text))
+            << "\"" << text.toStdString() << "\" is the English source";
+    QFile tips(kShipped + QStringLiteral("/TIPOFDAY.%1.TXT").arg(language));
+    ASSERT_TRUE(tips.open(QIODevice::ReadOnly));
+    const QString shown = control<QLabel>(*tip, "lblTipText").text();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(tips.readAll()).contains(shown)) << shown.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TipWindowIn, ::testing::Values("de", "es", "fr", "nb"));
+
+// Chosen in Settings while other windows are open: each sets its texts again at once, and
+// the system's language brings English back.
+TEST(LanguageSwitch, ReachesEveryOpenWindow)
+{
+    storeSetting(QStringLiteral("0"));
+    ProgramHarness h{{kShipped + "/elements.dat"}};
+    h.addLanguageFiles();
+    h.start();
+    const auto open = [&h](const char* action, const char* window) -> QWidget& {
+        control<QAction>(h.mainWindow(), action).trigger();
+        return *findWindow(window);
+    };
+    QWidget& formulaMass = open("mnuFormulaMass", "frmFormulaMass");
+    QWidget& equations = open("mnuEquations", "frmEquations");
+    QWidget& settings = open("mnuSettings", "frmSettings");
+    QComboBox& language = control<QComboBox>(settings, "cboLanguage");
+    // The Tools menu is the one holding Settings, wherever the menu bar places it.
+    const auto toolsTitle = [&h] {
+        const QAction* settingsItem = &control<QAction>(h.mainWindow(), "mnuSettings");
+        for (const QAction* title : h.mainWindow().menuBar()->actions())
+            if (title->menu() && title->menu()->actions().contains(settingsItem))
+                return title->text();
+        return QString();
+    };
+    ASSERT_EQ(toolsTitle(), QStringLiteral("&Tools"));
+
+    // Qt posts the change to every window.
+    language.setCurrentIndex(language.findData(QStringLiteral("nb")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(toolsTitle(), QStringLiteral("&Verktøy"));
+    EXPECT_EQ(formulaMass.windowTitle(), QStringLiteral("Formelmasse"));
+    EXPECT_EQ(equations.windowTitle(), QStringLiteral("Likninger"));
+    EXPECT_EQ(settings.windowTitle(), QStringLiteral("Innstillinger"));
+    EXPECT_EQ(language.currentData().toString(), QStringLiteral("nb"));
+
+    language.setCurrentIndex(language.findData(QString()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(toolsTitle(), QStringLiteral("&Tools"));
+    EXPECT_EQ(formulaMass.windowTitle(), QStringLiteral("Formula Mass"));
+    EXPECT_EQ(settings.windowTitle(), QStringLiteral("Settings"));
+}
+
+}  // namespace
+}  // namespace titrava::testing
