@@ -19,7 +19,7 @@ if [ -n "${ZOOM:-}" ]; then
   printf '[View]\nZoom=%s\n' "$ZOOM" > "$XDG_CONFIG_HOME/titrava/titrava.conf"
 fi
 fixture="$(mktemp -d)"; cp "$here/data/elements.dat" "$fixture/"
-shipped="$(mktemp -d)"; cp "$here/../../data/elements.dat" "$shipped/"
+shipped="$(mktemp -d)"; cp "$here/../../../../data/elements.dat" "$shipped/"
 shot() {
   local name="$1" folder="$2" element="$3" property="$4" how="${5:-}"
   "$bin/data_table_showcase" "$folder" "$element" "$property" $how > "$out/$name.geometry" &
