@@ -19,6 +19,7 @@
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -135,11 +136,19 @@ private:
 
     void buildLayout(const QString& chartLibrary);
     QWidget* buildResultsPage();
+    QLayout* buildRunsColumn();
+    QLayout* buildSolutionsColumn();
+    QWidget* buildRatioGroup();
+    QLayout* buildAnswerColumn();
     QWidget* buildCurvePage(const QString& chartLibrary);
+    QLayout* buildCurveInputs();
+    QLayout* buildCharts(const QString& chartLibrary);
     void orderTabs();
     void colourErrors();
     // Every text of the window, for the language and the convention in use.
     void setTexts();
+    void setResultsTexts();
+    void setCurveTexts();
     void calculate();
     // The outcome of each run beside it; rows[i] holds run i + 1.
     void showRuns(const std::vector<int>& rows, const TitreAnalysis* analysis);
