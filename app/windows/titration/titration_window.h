@@ -7,6 +7,7 @@
 
 #include <logic/titration/indicators.h>
 #include <logic/titration/titration_curve.h>
+#include <logic/titration/titration_report.h>
 #include <logic/titration/titre_results.h>
 #include <windows/common/window_services.h>
 #include <windows/titration/titration_chart.h>
@@ -150,6 +151,10 @@ private:
     void setResultsTexts();
     void setCurveTexts();
     void calculate();
+    // The runs of the table; rows[i] gets the row of run i + 1.
+    std::vector<TitreRun> readRuns(std::vector<int>& rows) const;
+    TitrationRequest readRequest(std::vector<TitreRun> runs) const;
+    void showReport(const TitrationReport& report);
     // The outcome of each run beside it; rows[i] holds run i + 1.
     void showRuns(const std::vector<int>& rows, const TitreAnalysis* analysis);
     void ensureEmptyRun();
