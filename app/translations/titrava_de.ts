@@ -307,26 +307,6 @@
         <translation>--equation braucht --titrant STOFF und --analyte STOFF, die beiden Stoffe, die bei der Titration reagieren</translation>
     </message>
     <message>
-        <source>Concordant titres: %1 %2</source>
-        <translation>Übereinstimmende Verbrauchswerte: %1 %2</translation>
-    </message>
-    <message>
-        <source>Mean titre: %1 %2</source>
-        <translation>Mittlerer Verbrauch: %1 %2</translation>
-    </message>
-    <message>
-        <source>Concentration of the analyte: %1 %2</source>
-        <translation>Konzentration der Probelösung: %1 %2</translation>
-    </message>
-    <message>
-        <source>Mass concentration of the analyte: %1 %2</source>
-        <translation>Massenkonzentration der Probelösung: %1 %2</translation>
-    </message>
-    <message>
-        <source>Percentage uncertainty: %1 %</source>
-        <translation>Prozentuale Unsicherheit: %1 %</translation>
-    </message>
-    <message>
         <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
                | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
                | --table-csv FILE | --balance EQUATION
@@ -2225,6 +2205,45 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     </message>
 </context>
 <context>
+    <name>TitrationReport</name>
+    <message>
+        <source>Enter a number of zero or more for the tolerance.</source>
+        <translation>Gib für die Toleranz eine Zahl von null oder mehr ein.</translation>
+    </message>
+    <message>
+        <source>Enter a dilution factor above zero, or leave it empty for none.</source>
+        <translation>Gib einen Verdünnungsfaktor über null ein, oder lass das Feld leer, wenn nicht verdünnt wurde.</translation>
+    </message>
+    <message>
+        <source>Enter each apparatus uncertainty as a number of zero or more.</source>
+        <translation>Gib jede Messunsicherheit der Geräte als Zahl von null oder mehr ein.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Concordant titres: %1 %2</source>
+        <translation>Übereinstimmende Verbrauchswerte: %1 %2</translation>
+    </message>
+    <message>
+        <source>Mean titre: %1 %2</source>
+        <translation>Mittlerer Verbrauch: %1 %2</translation>
+    </message>
+    <message>
+        <source>Concentration of the analyte: %1 %2</source>
+        <translation>Konzentration der Probelösung: %1 %2</translation>
+    </message>
+    <message>
+        <source>Mass concentration of the analyte: %1 %2</source>
+        <translation>Massenkonzentration der Probelösung: %1 %2</translation>
+    </message>
+    <message>
+        <source>Percentage uncertainty: %1 %</source>
+        <translation>Prozentuale Unsicherheit: %1 %</translation>
+    </message>
+</context>
+<context>
     <name>Working</name>
     <message>
         <source>Mass of compound needed</source>
@@ -3277,48 +3296,8 @@ Lege mit einem Texteditor eine Textdatei namens %1 mit einem Tipp pro Zeile an u
 <context>
     <name>titrava::TitrationWindow</name>
     <message>
-        <source>Enter a number of zero or more for the tolerance.</source>
-        <translation>Gib für die Toleranz eine Zahl von null oder mehr ein.</translation>
-    </message>
-    <message>
-        <source>Enter a dilution factor above zero, or leave it empty for none.</source>
-        <translation>Gib einen Verdünnungsfaktor über null ein, oder lass das Feld leer, wenn nicht verdünnt wurde.</translation>
-    </message>
-    <message>
-        <source>Enter each apparatus uncertainty as a number of zero or more.</source>
-        <translation>Gib jede Messunsicherheit der Geräte als Zahl von null oder mehr ein.</translation>
-    </message>
-    <message>
         <source>%1: titrant to analyte %2 : %3</source>
         <translation>%1: Maßlösung zu Probelösung %2 : %3</translation>
-    </message>
-    <message>
-        <source>Concordant titres: %1 %2</source>
-        <translation>Übereinstimmende Verbrauchswerte: %1 %2</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>Mean titre: %1 %2</source>
-        <translation>Mittlerer Verbrauch: %1 %2</translation>
-    </message>
-    <message>
-        <source>Concentration of the analyte: %1 %2</source>
-        <translation>Konzentration der Probelösung: %1 %2</translation>
-    </message>
-    <message>
-        <source>Concentration of %1: %2 %3</source>
-        <translation>Konzentration von %1: %2 %3</translation>
-    </message>
-    <message>
-        <source>Mass concentration: %1 %2</source>
-        <translation>Massenkonzentration: %1 %2</translation>
-    </message>
-    <message>
-        <source>Percentage uncertainty: %1 %</source>
-        <translation>Prozentuale Unsicherheit: %1 %</translation>
     </message>
     <message>
         <source>%1: concordant</source>

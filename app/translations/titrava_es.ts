@@ -306,26 +306,6 @@
         <translation>--equation necesita --titrant ESPECIE y --analyte ESPECIE, las dos especies que reaccionan en la valoración</translation>
     </message>
     <message>
-        <source>Concordant titres: %1 %2</source>
-        <translation>Volúmenes concordantes: %1 %2</translation>
-    </message>
-    <message>
-        <source>Mean titre: %1 %2</source>
-        <translation>Volumen medio: %1 %2</translation>
-    </message>
-    <message>
-        <source>Concentration of the analyte: %1 %2</source>
-        <translation>Concentración del analito: %1 %2</translation>
-    </message>
-    <message>
-        <source>Mass concentration of the analyte: %1 %2</source>
-        <translation>Concentración en masa del analito: %1 %2</translation>
-    </message>
-    <message>
-        <source>Percentage uncertainty: %1 %</source>
-        <translation>Incertidumbre porcentual: %1 %</translation>
-    </message>
-    <message>
         <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
                | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
                | --table-csv FILE | --balance EQUATION
@@ -2220,6 +2200,45 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     </message>
 </context>
 <context>
+    <name>TitrationReport</name>
+    <message>
+        <source>Enter a number of zero or more for the tolerance.</source>
+        <translation>Escribe un número de cero o más para la tolerancia.</translation>
+    </message>
+    <message>
+        <source>Enter a dilution factor above zero, or leave it empty for none.</source>
+        <translation>Escribe un factor de dilución mayor que cero, o déjalo vacío si no hay.</translation>
+    </message>
+    <message>
+        <source>Enter each apparatus uncertainty as a number of zero or more.</source>
+        <translation>Escribe cada incertidumbre del material como un número de cero o más.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Concordant titres: %1 %2</source>
+        <translation>Volúmenes concordantes: %1 %2</translation>
+    </message>
+    <message>
+        <source>Mean titre: %1 %2</source>
+        <translation>Volumen medio: %1 %2</translation>
+    </message>
+    <message>
+        <source>Concentration of the analyte: %1 %2</source>
+        <translation>Concentración del analito: %1 %2</translation>
+    </message>
+    <message>
+        <source>Mass concentration of the analyte: %1 %2</source>
+        <translation>Concentración en masa del analito: %1 %2</translation>
+    </message>
+    <message>
+        <source>Percentage uncertainty: %1 %</source>
+        <translation>Incertidumbre porcentual: %1 %</translation>
+    </message>
+</context>
+<context>
     <name>Working</name>
     <message>
         <source>Mass of compound needed</source>
@@ -3272,48 +3291,8 @@ Crea con un editor de textos un archivo de texto llamado %1 con un consejo por l
 <context>
     <name>titrava::TitrationWindow</name>
     <message>
-        <source>Enter a number of zero or more for the tolerance.</source>
-        <translation>Escribe un número de cero o más para la tolerancia.</translation>
-    </message>
-    <message>
-        <source>Enter a dilution factor above zero, or leave it empty for none.</source>
-        <translation>Escribe un factor de dilución mayor que cero, o déjalo vacío si no hay.</translation>
-    </message>
-    <message>
-        <source>Enter each apparatus uncertainty as a number of zero or more.</source>
-        <translation>Escribe cada incertidumbre del material como un número de cero o más.</translation>
-    </message>
-    <message>
         <source>%1: titrant to analyte %2 : %3</source>
         <translation>%1: valorante y analito %2 : %3</translation>
-    </message>
-    <message>
-        <source>Concordant titres: %1 %2</source>
-        <translation>Volúmenes concordantes: %1 %2</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>Mean titre: %1 %2</source>
-        <translation>Volumen medio: %1 %2</translation>
-    </message>
-    <message>
-        <source>Concentration of the analyte: %1 %2</source>
-        <translation>Concentración del analito: %1 %2</translation>
-    </message>
-    <message>
-        <source>Concentration of %1: %2 %3</source>
-        <translation>Concentración de %1: %2 %3</translation>
-    </message>
-    <message>
-        <source>Mass concentration: %1 %2</source>
-        <translation>Concentración en masa: %1 %2</translation>
-    </message>
-    <message>
-        <source>Percentage uncertainty: %1 %</source>
-        <translation>Incertidumbre porcentual: %1 %</translation>
     </message>
     <message>
         <source>%1: concordant</source>

@@ -306,26 +306,6 @@
         <translation>--equation a besoin de --titrant ESPÈCE et --analyte ESPÈCE, les deux espèces qui réagissent lors du titrage</translation>
     </message>
     <message>
-        <source>Concordant titres: %1 %2</source>
-        <translation>Volumes concordants&#xa0;: %1 %2</translation>
-    </message>
-    <message>
-        <source>Mean titre: %1 %2</source>
-        <translation>Volume moyen&#xa0;: %1 %2</translation>
-    </message>
-    <message>
-        <source>Concentration of the analyte: %1 %2</source>
-        <translation>Concentration de la solution titrée&#xa0;: %1 %2</translation>
-    </message>
-    <message>
-        <source>Mass concentration of the analyte: %1 %2</source>
-        <translation>Concentration en masse de la solution titrée&#xa0;: %1 %2</translation>
-    </message>
-    <message>
-        <source>Percentage uncertainty: %1 %</source>
-        <translation>Incertitude relative&#xa0;: %1&#xa0;%</translation>
-    </message>
-    <message>
         <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
                | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
                | --table-csv FILE | --balance EQUATION
@@ -2222,6 +2202,45 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     </message>
 </context>
 <context>
+    <name>TitrationReport</name>
+    <message>
+        <source>Enter a number of zero or more for the tolerance.</source>
+        <translation>Saisis un nombre nul ou positif pour la tolérance.</translation>
+    </message>
+    <message>
+        <source>Enter a dilution factor above zero, or leave it empty for none.</source>
+        <translation>Saisis un facteur de dilution supérieur à zéro, ou laisse vide s&apos;il n&apos;y en a pas.</translation>
+    </message>
+    <message>
+        <source>Enter each apparatus uncertainty as a number of zero or more.</source>
+        <translation>Saisis chaque incertitude du matériel comme un nombre nul ou positif.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Concordant titres: %1 %2</source>
+        <translation>Volumes concordants&#xa0;: %1 %2</translation>
+    </message>
+    <message>
+        <source>Mean titre: %1 %2</source>
+        <translation>Volume moyen&#xa0;: %1 %2</translation>
+    </message>
+    <message>
+        <source>Concentration of the analyte: %1 %2</source>
+        <translation>Concentration de la solution titrée&#xa0;: %1 %2</translation>
+    </message>
+    <message>
+        <source>Mass concentration of the analyte: %1 %2</source>
+        <translation>Concentration en masse de la solution titrée&#xa0;: %1 %2</translation>
+    </message>
+    <message>
+        <source>Percentage uncertainty: %1 %</source>
+        <translation>Incertitude relative&#xa0;: %1&#xa0;%</translation>
+    </message>
+</context>
+<context>
     <name>Working</name>
     <message>
         <source>Mass of compound needed</source>
@@ -3274,48 +3293,8 @@ Crée avec un éditeur de texte un fichier texte nommé %1 contenant une astuce 
 <context>
     <name>titrava::TitrationWindow</name>
     <message>
-        <source>Enter a number of zero or more for the tolerance.</source>
-        <translation>Saisis un nombre nul ou positif pour la tolérance.</translation>
-    </message>
-    <message>
-        <source>Enter a dilution factor above zero, or leave it empty for none.</source>
-        <translation>Saisis un facteur de dilution supérieur à zéro, ou laisse vide s&apos;il n&apos;y en a pas.</translation>
-    </message>
-    <message>
-        <source>Enter each apparatus uncertainty as a number of zero or more.</source>
-        <translation>Saisis chaque incertitude du matériel comme un nombre nul ou positif.</translation>
-    </message>
-    <message>
         <source>%1: titrant to analyte %2 : %3</source>
         <translation>%1&#xa0;: solution titrante et solution titrée %2&#xa0;:&#xa0;%3</translation>
-    </message>
-    <message>
-        <source>Concordant titres: %1 %2</source>
-        <translation>Volumes concordants&#xa0;: %1 %2</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>Mean titre: %1 %2</source>
-        <translation>Volume moyen&#xa0;: %1 %2</translation>
-    </message>
-    <message>
-        <source>Concentration of the analyte: %1 %2</source>
-        <translation>Concentration de la solution titrée&#xa0;: %1 %2</translation>
-    </message>
-    <message>
-        <source>Concentration of %1: %2 %3</source>
-        <translation>Concentration de %1&#xa0;: %2 %3</translation>
-    </message>
-    <message>
-        <source>Mass concentration: %1 %2</source>
-        <translation>Concentration en masse&#xa0;: %1 %2</translation>
-    </message>
-    <message>
-        <source>Percentage uncertainty: %1 %</source>
-        <translation>Incertitude relative&#xa0;: %1&#xa0;%</translation>
     </message>
     <message>
         <source>%1: concordant</source>

@@ -306,26 +306,6 @@
         <translation>--equation trenger --titrant STOFF og --analyte STOFF, de to stoffene som reagerer i titreringen</translation>
     </message>
     <message>
-        <source>Concordant titres: %1 %2</source>
-        <translation>Samsvarende forbruk: %1 %2</translation>
-    </message>
-    <message>
-        <source>Mean titre: %1 %2</source>
-        <translation>Gjennomsnittlig forbruk: %1 %2</translation>
-    </message>
-    <message>
-        <source>Concentration of the analyte: %1 %2</source>
-        <translation>Konsentrasjonen til analytten: %1 %2</translation>
-    </message>
-    <message>
-        <source>Mass concentration of the analyte: %1 %2</source>
-        <translation>Massekonsentrasjonen til analytten: %1 %2</translation>
-    </message>
-    <message>
-        <source>Percentage uncertainty: %1 %</source>
-        <translation>Prosentvis usikkerhet: %1 %</translation>
-    </message>
-    <message>
         <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
                | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
                | --table-csv FILE | --balance EQUATION
@@ -2219,6 +2199,45 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     </message>
 </context>
 <context>
+    <name>TitrationReport</name>
+    <message>
+        <source>Enter a number of zero or more for the tolerance.</source>
+        <translation>Skriv inn et tall på null eller mer for toleransen.</translation>
+    </message>
+    <message>
+        <source>Enter a dilution factor above zero, or leave it empty for none.</source>
+        <translation>Skriv inn en fortynningsfaktor over null, eller la feltet stå tomt hvis det ikke er fortynnet.</translation>
+    </message>
+    <message>
+        <source>Enter each apparatus uncertainty as a number of zero or more.</source>
+        <translation>Skriv inn hver usikkerhet for utstyret som et tall på null eller mer.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Concordant titres: %1 %2</source>
+        <translation>Samsvarende forbruk: %1 %2</translation>
+    </message>
+    <message>
+        <source>Mean titre: %1 %2</source>
+        <translation>Gjennomsnittlig forbruk: %1 %2</translation>
+    </message>
+    <message>
+        <source>Concentration of the analyte: %1 %2</source>
+        <translation>Konsentrasjonen til analytten: %1 %2</translation>
+    </message>
+    <message>
+        <source>Mass concentration of the analyte: %1 %2</source>
+        <translation>Massekonsentrasjonen til analytten: %1 %2</translation>
+    </message>
+    <message>
+        <source>Percentage uncertainty: %1 %</source>
+        <translation>Prosentvis usikkerhet: %1 %</translation>
+    </message>
+</context>
+<context>
     <name>Working</name>
     <message>
         <source>Mass of compound needed</source>
@@ -3271,48 +3290,8 @@ Lag en tekstfil med navnet %1 i et tekstprogram, med ett tips per linje, og legg
 <context>
     <name>titrava::TitrationWindow</name>
     <message>
-        <source>Enter a number of zero or more for the tolerance.</source>
-        <translation>Skriv inn et tall på null eller mer for toleransen.</translation>
-    </message>
-    <message>
-        <source>Enter a dilution factor above zero, or leave it empty for none.</source>
-        <translation>Skriv inn en fortynningsfaktor over null, eller la feltet stå tomt hvis det ikke er fortynnet.</translation>
-    </message>
-    <message>
-        <source>Enter each apparatus uncertainty as a number of zero or more.</source>
-        <translation>Skriv inn hver usikkerhet for utstyret som et tall på null eller mer.</translation>
-    </message>
-    <message>
         <source>%1: titrant to analyte %2 : %3</source>
         <translation>%1: titrant til analytt %2 : %3</translation>
-    </message>
-    <message>
-        <source>Concordant titres: %1 %2</source>
-        <translation>Samsvarende forbruk: %1 %2</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>Mean titre: %1 %2</source>
-        <translation>Gjennomsnittlig forbruk: %1 %2</translation>
-    </message>
-    <message>
-        <source>Concentration of the analyte: %1 %2</source>
-        <translation>Konsentrasjonen til analytten: %1 %2</translation>
-    </message>
-    <message>
-        <source>Concentration of %1: %2 %3</source>
-        <translation>Konsentrasjonen av %1: %2 %3</translation>
-    </message>
-    <message>
-        <source>Mass concentration: %1 %2</source>
-        <translation>Massekonsentrasjon: %1 %2</translation>
-    </message>
-    <message>
-        <source>Percentage uncertainty: %1 %</source>
-        <translation>Prosentvis usikkerhet: %1 %</translation>
     </message>
     <message>
         <source>%1: concordant</source>

@@ -112,7 +112,7 @@ void commands(std::string_view text)
         require(titrava::PhCurveModel::create(curve->titration).ok());
     args.front() = "--titration-result";
     const auto result = titrava::readResultCommand(args);
-    require(!result.ok() || !result->titres.empty());
+    require(!result.ok() || !result->runs.empty());
     if (args.size() >= 4) {
         const auto ratio = titrava::moleRatioFromEquation(args[1], args[2], args[3]);
         require(!ratio.ok() || (ratio->ratio.titrant >= 1 && ratio->ratio.analyte >= 1 &&

@@ -6,8 +6,8 @@
 #include <logic/numbers/numbers.h>
 #include <logic/text/shown_text.h>
 #include <logic/text/translate.h>
-#include <logic/titration/convention_titration.h>
 #include <logic/titration/titration_input.h>
+#include <logic/titration/titration_report.h>
 
 #include <algorithm>
 #include <charconv>
@@ -25,18 +25,6 @@ int failed(const Failure& failure, std::ostream& err)
 {
     printError(err, failure.message);
     return 1;
-}
-
-// "cm3" and "mol/dm3", or "ml" and "mol/l": typed as a terminal shows them anywhere.
-struct PlainUnits {
-    std::string small, concentration, massConcentration;
-};
-
-PlainUnits plainUnits(VolumeUnits units)
-{
-    if (units == VolumeUnits::Millilitres)
-        return {"ml", "mol/l", "g/l"};
-    return {"cm3", "mol/dm3", "g/dm3"};
 }
 
 }  // namespace
@@ -133,7 +121,7 @@ int runCurveCommand(const CurveCommand& command, std::ostream& out, std::ostream
     return ok ? 0 : 1;
 }
 
-Result<ResultCommand> readResultCommand(const std::vector<std::string>& args)
+Result<TitrationRequest> readResultCommand(const std::vector<std::string>& args)
 {
     auto options = readCommandOptions(
         args,
@@ -143,17 +131,18 @@ Result<ResultCommand> readResultCommand(const std::vector<std::string>& args)
                     "--ratio", "--equation", "--titrant", "--analyte", "--analyte-formula"}});
     if (!options)
         return options.failure();
-    ResultCommand command;
-    command.titres = splitList(options->value("--titres"), '.');
-    if (command.titres.empty())
+    TitrationRequest request;
+    for (auto& titre : splitList(options->value("--titres"), '.'))
+        request.runs.push_back(titreOnly(std::move(titre)));
+    if (request.runs.empty())
         return failWith(TITRAVA_TEXT_NOOP("CommandLine", "--titration-result needs --titres "
                                                          "T1,T2,..., the titres in cm3"));
     for (const char* required : {"--titrant-concentration", "--aliquot"})
         if (!options->has(required))
             return failWith(TITRAVA_TEXT_NOOP("CommandLine", "--titration-result needs %1"),
                             {required});
-    command.titrantConcentration = options->value("--titrant-concentration");
-    command.aliquot = options->value("--aliquot");
+    request.titrantConcentration = options->value("--titrant-concentration");
+    request.aliquot = options->value("--aliquot");
     if (options->has("--rough")) {
         const std::string text = options->value("--rough");
         std::size_t run = 0;
@@ -162,114 +151,46 @@ Result<ResultCommand> readResultCommand(const std::vector<std::string>& args)
             return failWith(TITRAVA_TEXT_NOOP("CommandLine", "--rough needs the number of the "
                                                              "rough run, such as 1, not \"%1\""),
                             {text});
-        command.roughRun = run;
+        request.roughRun = run - 1;
     }
     if (options->has("--tolerance")) {
-        const std::string text = options->value("--tolerance");
-        const auto d = titration::readDatum(text, '.');
+        request.tolerance = options->value("--tolerance");
+        const auto d = titration::readDatum(request.tolerance, '.');
         if (!d || d->value < 0)
             return failWith(TITRAVA_TEXT_NOOP("CommandLine", "--tolerance needs a volume of zero "
                                                              "or more in cm3, such as 0.10, not "
                                                              "\"%1\""),
-                            {text});
-        command.tolerance = d->value;
+                            {request.tolerance});
     }
-    const bool byEquation = options->has("--equation");
-    if (options->has("--ratio") == byEquation)
+    request.ratioFromEquation = options->has("--equation");
+    if (options->has("--ratio") == request.ratioFromEquation)
         return failWith(TITRAVA_TEXT_NOOP("CommandLine", "--titration-result needs either --ratio "
                                                          "A:B or --equation with --titrant and "
                                                          "--analyte"));
-    if (byEquation && (!options->has("--titrant") || !options->has("--analyte")))
+    if (request.ratioFromEquation && (!options->has("--titrant") || !options->has("--analyte")))
         return failWith(TITRAVA_TEXT_NOOP("CommandLine", "--equation needs --titrant SPECIES and "
                                                          "--analyte SPECIES, the two that react "
                                                          "in the titration"));
     if (options->has("--ratio")) {
-        const auto ratio = readMoleRatio(options->value("--ratio"));
-        if (!ratio)
+        request.ratio = options->value("--ratio");
+        if (const auto ratio = readMoleRatio(request.ratio); !ratio)
             return ratio.failure();
-        command.ratio = *ratio;
     }
-    command.equation = options->value("--equation");
-    command.titrant = options->value("--titrant");
-    command.analyte = options->value("--analyte");
-    command.analyteFormula = options->value("--analyte-formula");
-    return command;
+    request.equation = options->value("--equation");
+    request.titrant = options->value("--titrant");
+    request.analyte = options->value("--analyte");
+    request.analyteFormula = options->value("--analyte-formula");
+    request.typedUnits = true;
+    return request;
 }
 
-int runResultCommand(const Module1& m, const ResultCommand& command, const Convention& c,
+int runResultCommand(const Module1& m, const TitrationRequest& request, const Convention& c,
                      std::ostream& out, std::ostream& err)
 {
-    std::vector<TitreRun> runs;
-    for (const auto& titre : command.titres)
-        runs.push_back(titreOnly(titre));
-    TitreOptions options;
-    applyConvention(c, options);
-    if (command.roughRun)
-        options.roughRun = *command.roughRun - 1;
-    if (command.tolerance)
-        options.tolerance = *command.tolerance;
-    const auto analysis = analyseTitres(runs, options);
-    if (!analysis)
-        return failed(analysis.failure(), err);
-    if (analysis->needsRepeating())
-        return failed(fail(analysis->repeatMessage), err);
-
-    TitrationData data;
-    applyConvention(c, data);
-    data.knownConcentration = command.titrantConcentration;
-    data.aliquot = command.aliquot;
-    data.titrantName = command.titrant;
-    data.analyteName = command.analyte;
-    std::vector<std::string> preface;
-    if (command.ratio) {
-        data.ratio = *command.ratio;
-    } else {
-        const auto ratio =
-            moleRatioFromEquation(command.equation, command.titrant, command.analyte);
-        if (!ratio)
-            return failed(ratio.failure(), err);
-        data.ratio = ratio->ratio;
-        data.titrantName = ratio->titrant;
-        data.analyteName = ratio->analyte;
-        preface.push_back(ratio->equation);
-    }
-    if (!command.analyteFormula.empty()) {
-        const auto mass = analyteMolarMass(m, command.analyteFormula, '.', c);
-        if (!mass)
-            return failed(mass.failure(), err);
-        data.unknownMolarMass = mass->molarMass;
-        data.molarMassWorking = mass->working;
-    }
-    const auto answer = computeTitration(*analysis, data);
-    if (!answer)
-        return failed(answer.failure(), err);
-
-    const PlainUnits units = plainUnits(c.volumeUnits);
-    std::string concordant;
-    for (const std::size_t run : analysis->concordant)
-        concordant += (concordant.empty() ? "" : ", ") + analysis->runs[run - 1].titreText;
-    out << fillText(translate("CommandLine", "Concordant titres: %1 %2"), {concordant, units.small})
-        << "\n"
-        << fillText(translate("CommandLine", "Mean titre: %1 %2"),
-                    {analysis->meanText, units.small})
-        << "\n"
-        << fillText(translate("CommandLine", "Concentration of the analyte: %1 %2"),
-                    {answer->concentrationText, units.concentration})
-        << "\n";
-    if (answer->massConcentration)
-        out << fillText(translate("CommandLine", "Mass concentration of the analyte: %1 %2"),
-                        {answer->massConcentrationText, units.massConcentration})
-            << "\n";
-    out << fillText(translate("CommandLine", "Percentage uncertainty: %1 %"),
-                    {answer->uncertaintyText})
-        << "\n\n";
-    for (const auto& line : preface)
-        out << line << "\n";
-    for (const auto& run : analysis->runs)
-        if (!run.reason.empty())
-            out << run.reason << "\n";
-    for (const auto& line : answer->working)
-        out << line << "\n";
+    const TitrationReport report = titrationReport(m, c, request);
+    if (!report.answer)
+        return failed(fail(report.refusal), err);
+    out << titrationReportText(report);
     out.flush();
     return 0;
 }

@@ -19,6 +19,7 @@
 #include <logic/titration/ph_curve.h>
 #include <logic/titration/titration_curve.h>
 #include <logic/titration/titration_input.h>
+#include <logic/titration/titration_report.h>
 
 #include <functional>
 #include <optional>
@@ -48,24 +49,14 @@ using CurveImageWriter = std::function<std::string(const TitrationCurve& curve, 
 int runCurveCommand(const CurveCommand& command, std::ostream& out, std::ostream& err,
                     const CurveImageWriter& images);
 
-struct ResultCommand {
-    std::vector<std::string> titres;
-    std::optional<std::size_t> roughRun;  // 1-based as typed
-    std::optional<double> tolerance;      // none: the convention's
-    std::string titrantConcentration;
-    std::string aliquot;
-    std::optional<MoleRatio> ratio;  // typed, or from the next three
-    std::string equation, titrant, analyte;
-    std::string analyteFormula;
-};
+// args as for readCurveCommand, "--titration-result" among them and "--convention" taken out;
+// the request's answer units as a terminal types them.
+Result<TitrationRequest> readResultCommand(const std::vector<std::string>& args);
 
-// args as for readCurveCommand, "--titration-result" among them and "--convention" taken out.
-Result<ResultCommand> readResultCommand(const std::vector<std::string>& args);
-
-// Prints "Concordant titres: ...", "Mean titre: T cm3", "Concentration of the analyte: C
-// mol/dm3" (and the mass concentration and the percentage uncertainty), each on a line of its
-// own, then a blank line and the working. Returns the exit status.
-int runResultCommand(const Module1& m, const ResultCommand& command, const Convention& c,
+// Prints the report: "Concordant titres: ...", "Mean titre: T cm3", "Concentration of the
+// analyte: C mol/dm3" (and the mass concentration and the percentage uncertainty), each on a
+// line of its own, then a blank line and the working. Returns the exit status.
+int runResultCommand(const Module1& m, const TitrationRequest& request, const Convention& c,
                      std::ostream& out, std::ostream& err);
 
 }  // namespace titrava

@@ -67,20 +67,16 @@ std::string volumeText(long long hundredths, const TitreOptions& options)
            options.units.small;
 }
 
-}  // namespace
-
-Result<TitreAnalysis> analyseTitres(const std::vector<TitreRun>& runs, const TitreOptions& options)
+std::string toleranceText(const TitreOptions& options)
 {
-    if (runs.empty())
-        return fail(translate("Titration", "Enter the titres of the runs."));
-    if (options.roughRun && *options.roughRun >= runs.size())
-        return fail(fillText(translate("Titration", "There is no run %1 to mark as rough."),
-                             {runText(*options.roughRun + 1)}));
-    if (!(options.tolerance >= 0) || options.tolerance > kMaxReading)
-        return fail(fillText(translate("Titration", "The tolerance must be zero or more, not %1."),
-                             {formatDouble(options.tolerance, options.decimalSeparator)}));
+    return formatFixed(options.tolerance, 2, options.decimalSeparator) + " " + options.units.small;
+}
+
+// Each run read, the rough one marked; `candidates` gets the indices of the others.
+Result<TitreAnalysis> readRuns(const std::vector<TitreRun>& runs, const TitreOptions& options,
+                               std::vector<std::size_t>& candidates)
+{
     TitreAnalysis analysis;
-    std::vector<std::size_t> candidates;  // indices of the runs that may be averaged
     for (std::size_t i = 0; i < runs.size(); ++i) {
         auto run = readRun(runs[i], i + 1, options);
         if (!run)
@@ -95,8 +91,14 @@ Result<TitreAnalysis> analyseTitres(const std::vector<TitreRun>& runs, const Tit
         }
         analysis.runs.push_back(*std::move(run));
     }
+    return analysis;
+}
 
-    const long long tolerance = std::llround(options.tolerance * 100);
+// The indices of the largest set of candidates within the tolerance of each other; among sets
+// of that size the one with the smallest spread, then the lowest titres.
+std::vector<std::size_t> concordantSet(const TitreAnalysis& analysis,
+                                       std::vector<std::size_t> candidates, long long tolerance)
+{
     const auto titreOf = [&](std::size_t i) { return analysis.runs[i].hundredths; };
     std::stable_sort(candidates.begin(), candidates.end(),
                      [&](std::size_t a, std::size_t b) { return titreOf(a) < titreOf(b); });
@@ -118,24 +120,16 @@ Result<TitreAnalysis> analyseTitres(const std::vector<TitreRun>& runs, const Tit
         if (spread(start) < spread(bestStart))
             bestStart = start;
     }
-
-    if (bestSize < 2) {
-        const std::string tol =
-            formatFixed(options.tolerance, 2, options.decimalSeparator) + " " + options.units.small;
-        analysis.repeatMessage =
-            fillText(translate("Titration",
-                               "No two titres agree within %1: repeat the titration until two do."),
-                     {tol});
-        for (const std::size_t i : candidates)
-            analysis.runs[i].reason =
-                fillText(translate("Titration", "Run %1 agrees with no other run within %2."),
-                         {runText(i + 1), tol});
-        return analysis;
-    }
-
     std::vector<std::size_t> chosen(candidates.begin() + static_cast<long>(bestStart),
                                     candidates.begin() + static_cast<long>(bestStart + bestSize));
     std::sort(chosen.begin(), chosen.end());
+    return chosen;
+}
+
+// The chosen runs marked concordant, and their mean with its working.
+void average(TitreAnalysis& analysis, const std::vector<std::size_t>& chosen,
+             const TitreOptions& options)
+{
     long long sum = 0;
     int figures = 15;
     std::string terms;
@@ -156,11 +150,14 @@ Result<TitreAnalysis> analyseTitres(const std::vector<TitreRun>& runs, const Tit
     analysis.meanWorking =
         fillText(translate("Titration", "Mean titre = (%1) ÷ %2 = %3 %4"),
                  {terms, std::to_string(count), analysis.meanText, options.units.small});
+}
 
-    // Each run left out is further than the tolerance from some concordant titre, or the set
-    // would have taken it; the reason names the furthest.
-    const std::string tol =
-        formatFixed(options.tolerance, 2, options.decimalSeparator) + " " + options.units.small;
+// Each run left out is further than the tolerance from some concordant titre, or the set
+// would have taken it; the reason names the furthest.
+void explainLeftOut(TitreAnalysis& analysis, const std::vector<std::size_t>& candidates,
+                    const std::vector<std::size_t>& chosen, const TitreOptions& options)
+{
+    const auto titreOf = [&](std::size_t i) { return analysis.runs[i].hundredths; };
     for (const std::size_t i : candidates) {
         auto& run = analysis.runs[i];
         if (run.status == RunStatus::Concordant)
@@ -173,8 +170,41 @@ Result<TitreAnalysis> analyseTitres(const std::vector<TitreRun>& runs, const Tit
         run.reason = fillText(
             translate("Titration", "Run %1 (%2) differs from run %3 (%4) by more than %5."),
             {runText(run.number), volumeText(run.hundredths, options), runText(furthest + 1),
-             volumeText(titreOf(furthest), options), tol});
+             volumeText(titreOf(furthest), options), toleranceText(options)});
     }
+}
+
+}  // namespace
+
+Result<TitreAnalysis> analyseTitres(const std::vector<TitreRun>& runs, const TitreOptions& options)
+{
+    if (runs.empty())
+        return fail(translate("Titration", "Enter the titres of the runs."));
+    if (options.roughRun && *options.roughRun >= runs.size())
+        return fail(fillText(translate("Titration", "There is no run %1 to mark as rough."),
+                             {runText(*options.roughRun + 1)}));
+    if (!(options.tolerance >= 0) || options.tolerance > kMaxReading)
+        return fail(fillText(translate("Titration", "The tolerance must be zero or more, not %1."),
+                             {formatDouble(options.tolerance, options.decimalSeparator)}));
+    std::vector<std::size_t> candidates;  // indices of the runs that may be averaged
+    auto analysis = readRuns(runs, options, candidates);
+    if (!analysis)
+        return analysis.failure();
+    const auto chosen = concordantSet(*analysis, candidates, std::llround(options.tolerance * 100));
+    if (chosen.size() < 2) {
+        const std::string tol = toleranceText(options);
+        analysis->repeatMessage =
+            fillText(translate("Titration",
+                               "No two titres agree within %1: repeat the titration until two do."),
+                     {tol});
+        for (const std::size_t i : candidates)
+            analysis->runs[i].reason =
+                fillText(translate("Titration", "Run %1 agrees with no other run within %2."),
+                         {runText(i + 1), tol});
+        return analysis;
+    }
+    average(*analysis, chosen, options);
+    explainLeftOut(*analysis, candidates, chosen, options);
     return analysis;
 }
 

@@ -4,8 +4,7 @@
 
 #include <logic/numbers/numbers.h>
 #include <logic/titration/convention_titration.h>
-#include <logic/titration/titration_calculation.h>
-#include <logic/titration/titre_results.h>
+#include <logic/titration/titration_report.h>
 #include <windows/charts/axis_chart.h>
 #include <windows/common/export_folder.h>
 #include <windows/common/text_bridge.h>
@@ -53,18 +52,6 @@ QString apparatusText(double value)
     if (decimals < 2)
         text = formatFixed(value, 2, sep);
     return qtText(text);
-}
-
-// A field's number, or `fallback` when it is left empty; nothing when it is no number.
-std::optional<double> fieldNumber(const QLineEdit& field, double fallback)
-{
-    const QString text = field.text().trimmed();
-    if (text.isEmpty())
-        return fallback;
-    const auto value = readRegionalNumber(plainText(text), regionalDecimalSeparator());
-    if (!value || !(*value >= 0))
-        return std::nullopt;
-    return value;
 }
 
 // The concordant rows stand out on a light or dark base alike: a green tint under the text.
@@ -200,16 +187,11 @@ void TitrationWindow::ensureEmptyRun()
     filling_ = false;
 }
 
-void TitrationWindow::calculate()
+// The rows holding a run, in order; run n is the nth of them.
+std::vector<TitreRun> TitrationWindow::readRuns(std::vector<int>& rows) const
 {
-    ResultsPage& r = results_;
-    const char sep = regionalDecimalSeparator();
-    const Convention& convention = services_.conventions.current();
-    QTableWidget& table = *r.runs;
-
-    // The rows holding a run, in order; run n is the nth of them.
+    const QTableWidget& table = *results_.runs;
     std::vector<TitreRun> runs;
-    std::vector<int> rows;
     for (int row = 0; row < table.rowCount(); ++row) {
         const QString initial = cellText(table, row, InitialColumn);
         const QString final = cellText(table, row, FinalColumn);
@@ -222,157 +204,75 @@ void TitrationWindow::calculate()
             continue;
         rows.push_back(row);
     }
+    return runs;
+}
+
+TitrationRequest TitrationWindow::readRequest(std::vector<TitreRun> runs) const
+{
+    const ResultsPage& r = results_;
+    const auto typed = [](const QLineEdit* field) { return plainText(field->text()); };
+    TitrationRequest request;
+    request.runs = std::move(runs);
+    if (r.rough->value() > 0)
+        request.roughRun = static_cast<std::size_t>(r.rough->value() - 1);
+    request.tolerance = typed(r.tolerance);
+    if (r.knownByStandard->isChecked())
+        request.standard =
+            StandardRequest{typed(r.standardMass), typed(r.standardFormula), typed(r.flaskVolume)};
+    else
+        request.titrantConcentration = typed(r.concentration);
+    request.aliquot = typed(r.aliquot);
+    request.dilution = typed(r.dilution);
+    request.ratioFromEquation = !r.ratioTyped->isChecked();
+    request.ratio = typed(r.ratio);
+    request.equation = typed(r.equation);
+    request.titrant = typed(r.titrant);
+    request.analyte = typed(r.analyte);
+    request.analyteFormula = typed(r.analyteFormula);
+    request.burette = typed(r.burette);
+    request.pipette = typed(r.pipette);
+    request.balance = typed(r.balance);
+    request.flask = typed(r.flaskUncertainty);
+    request.decimalSeparator = regionalDecimalSeparator();
+    return request;
+}
+
+void TitrationWindow::calculate()
+{
+    std::vector<int> rows;
+    std::vector<TitreRun> runs = readRuns(rows);
     {
         // A rough run beyond the table is let go of without a second calculation.
-        const QSignalBlocker quiet(r.rough);
-        r.rough->setMaximum(static_cast<int>(runs.size()));
+        const QSignalBlocker quiet(results_.rough);
+        results_.rough->setMaximum(static_cast<int>(runs.size()));
     }
+    const TitrationReport report =
+        titrationReport(services_.m, services_.conventions.current(), readRequest(std::move(runs)));
+    showReport(report);
+    showRuns(rows, report.titres ? &*report.titres : nullptr);
+}
 
-    QStringList answer, working;
-    QString error;
-    std::optional<TitreAnalysis> analysis;
-    const auto fail = [&](const std::string& message) { error = refusalText(message); };
-
-    TitreOptions options;
-    applyConvention(convention, options);
-    options.decimalSeparator = sep;
-    if (r.rough->value() > 0)
-        options.roughRun = static_cast<std::size_t>(r.rough->value() - 1);
-    const auto tolerance = fieldNumber(*r.tolerance, options.tolerance);
-    if (runs.empty()) {
-        // Nothing typed yet is nothing to refuse.
-    } else if (!tolerance) {
-        error = tr("Enter a number of zero or more for the tolerance.");
-    } else {
-        options.tolerance = *tolerance;
-        auto analysed = analyseTitres(runs, options);
-        if (!analysed)
-            fail(analysed.failure().message);
-        else
-            analysis = *std::move(analysed);
-    }
-
+void TitrationWindow::showReport(const TitrationReport& report)
+{
+    ResultsPage& r = results_;
     r.equationLabel->clear();
-    if (analysis && analysis->needsRepeating()) {
-        fail(analysis->repeatMessage);
-    } else if (analysis) {
-        TitrationData data;
-        applyConvention(convention, data);
-        data.decimalSeparator = sep;
-        data.aliquot = plainText(r.aliquot->text());
-        data.titrantName = plainText(r.titrant->text().trimmed());
-        data.analyteName = plainText(r.analyte->text().trimmed());
-        const auto dilution = fieldNumber(*r.dilution, 1);
-        const std::optional<double> apparatus[] = {
-            fieldNumber(*r.burette, Apparatus{}.buretteReading),
-            fieldNumber(*r.pipette, Apparatus{}.pipette),
-            fieldNumber(*r.balance, Apparatus{}.balanceReading),
-            fieldNumber(*r.flaskUncertainty, Apparatus{}.flask)};
-        bool ready = true;
-        if (!dilution || !(*dilution > 0)) {
-            error = tr("Enter a dilution factor above zero, or leave it empty for none.");
-            ready = false;
-        } else {
-            data.dilutionFactor = *dilution;
-        }
-        for (const auto& u : apparatus)
-            if (ready && !u) {
-                error = tr("Enter each apparatus uncertainty as a number of zero or more.");
-                ready = false;
-            }
-        if (ready) {
-            data.apparatus.buretteReading = *apparatus[0];
-            data.apparatus.pipette = *apparatus[1];
-            data.apparatus.balanceReading = *apparatus[2];
-            data.apparatus.flask = *apparatus[3];
-        }
-        if (ready && r.knownByStandard->isChecked()) {
-            const auto mass = analyteMolarMass(services_.m, plainText(r.standardFormula->text()),
-                                               sep, convention);
-            if (!mass) {
-                fail(mass.failure().message);
-                ready = false;
-            } else {
-                data.standard = PrimaryStandard{plainText(r.standardMass->text()), mass->molarMass,
-                                                plainText(r.flaskVolume->text())};
-            }
-        } else {
-            data.knownConcentration = plainText(r.concentration->text());
-        }
-        if (ready && r.ratioTyped->isChecked()) {
-            const auto ratio = readMoleRatio(plainText(r.ratio->text()));
-            if (!ratio) {
-                fail(ratio.failure().message);
-                ready = false;
-            } else {
-                data.ratio = *ratio;
-            }
-        } else if (ready) {
-            const auto ratio = moleRatioFromEquation(plainText(r.equation->text()),
-                                                     data.titrantName, data.analyteName);
-            if (!ratio) {
-                fail(ratio.failure().message);
-                ready = false;
-            } else {
-                data.ratio = ratio->ratio;
-                data.titrantName = ratio->titrant;
-                data.analyteName = ratio->analyte;
-                r.equationLabel->setText(tr("%1: titrant to analyte %2 : %3")
-                                             .arg(qtText(ratio->equation))
-                                             .arg(ratio->ratio.titrant)
-                                             .arg(ratio->ratio.analyte));
-            }
-        }
-        const QString formula = r.analyteFormula->text().trimmed();
-        if (ready && !formula.isEmpty()) {
-            const auto mass = analyteMolarMass(services_.m, plainText(formula), sep, convention);
-            if (!mass) {
-                fail(mass.failure().message);
-                ready = false;
-            } else {
-                data.unknownMolarMass = mass->molarMass;
-                data.molarMassWorking = mass->working;
-            }
-        }
-        if (ready) {
-            const auto computed = computeTitration(*analysis, data);
-            if (!computed) {
-                fail(computed.failure().message);
-            } else {
-                const TitrationAnswer& a = *computed;
-                const QString small = qtText(options.units.small);
-                QStringList concordant;
-                for (const std::size_t run : analysis->concordant)
-                    concordant << qtText(analysis->runs[run - 1].titreText);
-                answer << tr("Concordant titres: %1 %2").arg(concordant.join(tr(", ")), small)
-                       << tr("Mean titre: %1 %2").arg(qtText(analysis->meanText), small)
-                       << (data.analyteName.empty()
-                               ? tr("Concentration of the analyte: %1 %2")
-                                     .arg(qtText(a.concentrationText),
-                                          qtText(concentrationUnit(data.units)))
-                               : tr("Concentration of %1: %2 %3")
-                                     .arg(qtText(data.analyteName), qtText(a.concentrationText),
-                                          qtText(concentrationUnit(data.units))));
-                if (a.massConcentration)
-                    answer << tr("Mass concentration: %1 %2")
-                                  .arg(qtText(a.massConcentrationText),
-                                       qtText(massConcentrationUnit(data.units)));
-                answer << tr("Percentage uncertainty: %1 %").arg(qtText(a.uncertaintyText));
-                for (const auto& run : analysis->runs)
-                    if (!run.reason.empty())
-                        working << qtText(run.reason);
-                for (const auto& line : a.working)
-                    working << qtText(line);
-            }
-        }
-    }
-    r.answer->setText(answer.join(QLatin1Char('\n')));
-    r.answer->setVisible(!answer.isEmpty());
-    r.error->setText(error);
-    r.error->setVisible(!error.isEmpty());
-    r.working->setPlainText(working.join(QLatin1Char('\n')));
-    r.copy->setEnabled(!answer.isEmpty());
-    showRuns(rows, analysis ? &*analysis : nullptr);
+    if (report.equation)
+        r.equationLabel->setText(tr("%1: titrant to analyte %2 : %3")
+                                     .arg(qtText(report.equation->equation))
+                                     .arg(report.equation->ratio.titrant)
+                                     .arg(report.equation->ratio.analyte));
+    const auto joined = [](const std::vector<std::string>& lines) {
+        QStringList shown;
+        for (const auto& line : lines)
+            shown << qtText(line);
+        return shown.join(QLatin1Char('\n'));
+    };
+    r.answer->setText(joined(report.summary));
+    r.answer->setVisible(!report.summary.empty());
+    r.error->setText(refusalText(report.refusal));
+    r.error->setVisible(!report.refusal.empty());
+    r.working->setPlainText(joined(report.working));
+    r.copy->setEnabled(!report.summary.empty());
 }
 
 void TitrationWindow::showRuns(const std::vector<int>& rows, const TitreAnalysis* analysis)

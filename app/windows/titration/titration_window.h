@@ -7,6 +7,7 @@
 
 #include <logic/titration/indicators.h>
 #include <logic/titration/titration_curve.h>
+#include <logic/titration/titration_report.h>
 #include <logic/titration/titre_results.h>
 #include <windows/common/window_services.h>
 #include <windows/titration/titration_chart.h>
@@ -19,6 +20,7 @@
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -135,12 +137,24 @@ private:
 
     void buildLayout(const QString& chartLibrary);
     QWidget* buildResultsPage();
+    QLayout* buildRunsColumn();
+    QLayout* buildSolutionsColumn();
+    QWidget* buildRatioGroup();
+    QLayout* buildAnswerColumn();
     QWidget* buildCurvePage(const QString& chartLibrary);
+    QLayout* buildCurveInputs();
+    QLayout* buildCharts(const QString& chartLibrary);
     void orderTabs();
     void colourErrors();
     // Every text of the window, for the language and the convention in use.
     void setTexts();
+    void setResultsTexts();
+    void setCurveTexts();
     void calculate();
+    // The runs of the table; rows[i] gets the row of run i + 1.
+    std::vector<TitreRun> readRuns(std::vector<int>& rows) const;
+    TitrationRequest readRequest(std::vector<TitreRun> runs) const;
+    void showReport(const TitrationReport& report);
     // The outcome of each run beside it; rows[i] holds run i + 1.
     void showRuns(const std::vector<int>& rows, const TitreAnalysis* analysis);
     void ensureEmptyRun();

@@ -31,6 +31,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 namespace titrava {
 namespace {
@@ -40,6 +41,33 @@ QLabel* prompt(QWidget* buddy)
     auto* label = new QLabel;
     label->setBuddy(buddy);
     return label;
+}
+
+// A field named `name` with its label, as the next row of `form`.
+template <class Field>
+Field* formRow(QFormLayout& form, const char* name, Field* field, QLabel*& label)
+{
+    label = prompt(named(name, field));
+    form.addRow(label, field);
+    return field;
+}
+
+// A line field named `name` with its label, as the row `row` of a two-column grid.
+QLineEdit* gridRow(QGridLayout& grid, int row, const char* name, QLabel*& label)
+{
+    auto* field = named(name, new QLineEdit);
+    label = prompt(field);
+    grid.addWidget(label, row, 0);
+    grid.addWidget(field, row, 1);
+    return field;
+}
+
+// Radio buttons of which one is checked at a time.
+void oneOf(QWidget* owner, std::initializer_list<QRadioButton*> buttons)
+{
+    auto* group = new QButtonGroup(owner);
+    for (QRadioButton* button : buttons)
+        group->addButton(button);
 }
 
 // A page scrolled as a whole where a small screen at a large scale cannot hold it.
@@ -116,6 +144,15 @@ void TitrationWindow::orderTabs()
 
 QWidget* TitrationWindow::buildResultsPage()
 {
+    auto* page = new QHBoxLayout;
+    page->addLayout(buildRunsColumn(), 4);
+    page->addLayout(buildSolutionsColumn(), 3);
+    page->addLayout(buildAnswerColumn(), 4);
+    return named("pageResults", scrolled(page));
+}
+
+QLayout* TitrationWindow::buildRunsColumn()
+{
     ResultsPage& r = results_;
     r.runs = named("grdRuns", new QTableWidget(0, RunColumns));
     r.runsPrompt = prompt(r.runs);
@@ -129,91 +166,88 @@ QWidget* TitrationWindow::buildResultsPage()
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(OutcomeColumn, QHeaderView::Stretch);
     r.runs->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
-    r.rough = named("spnRough", new QSpinBox);
+    auto* column = new QVBoxLayout;
+    column->addWidget(r.runsPrompt);
+    column->addWidget(r.runs, 1);
+    auto* runOptions = new QFormLayout;
+    r.rough = formRow(*runOptions, "spnRough", new QSpinBox, r.roughPrompt);
     r.rough->setRange(0, 1);
-    r.roughPrompt = prompt(r.rough);
-    r.tolerance = named("txtTolerance", new QLineEdit);
-    r.tolerancePrompt = prompt(r.tolerance);
+    r.tolerance = formRow(*runOptions, "txtTolerance", new QLineEdit, r.tolerancePrompt);
+    column->addLayout(runOptions);
+    r.convention = named("lblConvention", new QLabel);
+    r.convention->setWordWrap(true);
+    column->addWidget(r.convention);
+    return column;
+}
 
+// The known solution, the analyte, the mole ratio and the apparatus.
+QLayout* TitrationWindow::buildSolutionsColumn()
+{
+    ResultsPage& r = results_;
     r.knownGroup = named("fraKnown", new QGroupBox);
     r.knownByConcentration = named("optKnownConcentration", new QRadioButton);
     r.knownByConcentration->setChecked(true);
-    r.concentration = named("txtConcentration", new QLineEdit);
-    r.concentrationPrompt = prompt(r.concentration);
     r.knownByStandard = named("optPrimaryStandard", new QRadioButton);
-    r.standardMass = named("txtStandardMass", new QLineEdit);
-    r.massPrompt = prompt(r.standardMass);
-    r.standardFormula = named("txtStandardFormula", new QLineEdit);
-    r.standardFormulaPrompt = prompt(r.standardFormula);
-    r.flaskVolume = named("txtFlaskVolume", new QLineEdit);
-    r.flaskPrompt = prompt(r.flaskVolume);
-    auto* knownButtons = new QButtonGroup(this);
-    knownButtons->addButton(r.knownByConcentration);
-    knownButtons->addButton(r.knownByStandard);
+    oneOf(this, {r.knownByConcentration, r.knownByStandard});
     auto* known = new QGridLayout(r.knownGroup);
     known->addWidget(r.knownByConcentration, 0, 0, 1, 2);
-    known->addWidget(r.concentrationPrompt, 1, 0);
-    known->addWidget(r.concentration, 1, 1);
+    r.concentration = gridRow(*known, 1, "txtConcentration", r.concentrationPrompt);
     known->addWidget(r.knownByStandard, 2, 0, 1, 2);
-    known->addWidget(r.massPrompt, 3, 0);
-    known->addWidget(r.standardMass, 3, 1);
-    known->addWidget(r.standardFormulaPrompt, 4, 0);
-    known->addWidget(r.standardFormula, 4, 1);
-    known->addWidget(r.flaskPrompt, 5, 0);
-    known->addWidget(r.flaskVolume, 5, 1);
+    r.standardMass = gridRow(*known, 3, "txtStandardMass", r.massPrompt);
+    r.standardFormula = gridRow(*known, 4, "txtStandardFormula", r.standardFormulaPrompt);
+    r.flaskVolume = gridRow(*known, 5, "txtFlaskVolume", r.flaskPrompt);
 
-    r.aliquot = named("txtAliquot", new QLineEdit);
-    r.aliquotPrompt = prompt(r.aliquot);
-    r.dilution = named("txtDilution", new QLineEdit);
-    r.dilutionPrompt = prompt(r.dilution);
+    auto* solution = new QFormLayout;
+    r.aliquot = formRow(*solution, "txtAliquot", new QLineEdit, r.aliquotPrompt);
+    r.dilution = formRow(*solution, "txtDilution", new QLineEdit, r.dilutionPrompt);
+    r.analyteFormula = formRow(*solution, "txtAnalyteFormula", new QLineEdit, r.formulaPrompt);
+    QWidget* ratio = buildRatioGroup();
 
+    r.apparatusGroup = named("fraApparatus", new QGroupBox);
+    auto* apparatus = new QFormLayout(r.apparatusGroup);
+    r.burette = formRow(*apparatus, "txtBurette", new QLineEdit, r.burettePrompt);
+    r.pipette = formRow(*apparatus, "txtPipette", new QLineEdit, r.pipettePrompt);
+    r.balance = formRow(*apparatus, "txtBalance", new QLineEdit, r.balancePrompt);
+    r.flaskUncertainty =
+        formRow(*apparatus, "txtFlaskUncertainty", new QLineEdit, r.flaskUncertaintyPrompt);
+
+    auto* column = new QVBoxLayout;
+    column->addWidget(r.knownGroup);
+    column->addLayout(solution);
+    column->addWidget(ratio);
+    column->addWidget(r.apparatusGroup);
+    column->addStretch(1);
+    return column;
+}
+
+QWidget* TitrationWindow::buildRatioGroup()
+{
+    ResultsPage& r = results_;
     r.ratioGroup = named("fraRatio", new QGroupBox);
     r.ratioTyped = named("optRatioTyped", new QRadioButton);
     r.ratioTyped->setChecked(true);
     r.ratio = named("txtRatio", new QLineEdit(QStringLiteral("1:1")));
     r.ratioFromEquation = named("optRatioEquation", new QRadioButton);
     r.equation = named("txtEquation", new QLineEdit);
-    r.titrant = named("txtTitrant", new QLineEdit);
-    r.titrantPrompt = prompt(r.titrant);
-    r.analyte = named("txtAnalyte", new QLineEdit);
-    r.analytePrompt = prompt(r.analyte);
-    r.equationLabel = named("lblEquation", new QLabel);
-    r.equationLabel->setWordWrap(true);
-    r.equationLabel->setTextFormat(Qt::PlainText);
-    auto* ratioButtons = new QButtonGroup(this);
-    ratioButtons->addButton(r.ratioTyped);
-    ratioButtons->addButton(r.ratioFromEquation);
+    oneOf(this, {r.ratioTyped, r.ratioFromEquation});
     auto* ratio = new QGridLayout(r.ratioGroup);
     ratio->addWidget(r.ratioTyped, 0, 0);
     ratio->addWidget(r.ratio, 0, 1);
     ratio->addWidget(r.ratioFromEquation, 1, 0, 1, 2);
     ratio->addWidget(r.equation, 2, 0, 1, 2);
-    ratio->addWidget(r.titrantPrompt, 3, 0);
-    ratio->addWidget(r.titrant, 3, 1);
-    ratio->addWidget(r.analytePrompt, 4, 0);
-    ratio->addWidget(r.analyte, 4, 1);
+    r.titrant = gridRow(*ratio, 3, "txtTitrant", r.titrantPrompt);
+    r.analyte = gridRow(*ratio, 4, "txtAnalyte", r.analytePrompt);
+    r.equationLabel = named("lblEquation", new QLabel);
+    r.equationLabel->setWordWrap(true);
+    r.equationLabel->setTextFormat(Qt::PlainText);
     ratio->addWidget(r.equationLabel, 5, 0, 1, 2);
+    return r.ratioGroup;
+}
 
-    r.analyteFormula = named("txtAnalyteFormula", new QLineEdit);
-    r.formulaPrompt = prompt(r.analyteFormula);
-
-    r.apparatusGroup = named("fraApparatus", new QGroupBox);
-    r.burette = named("txtBurette", new QLineEdit);
-    r.burettePrompt = prompt(r.burette);
-    r.pipette = named("txtPipette", new QLineEdit);
-    r.pipettePrompt = prompt(r.pipette);
-    r.balance = named("txtBalance", new QLineEdit);
-    r.balancePrompt = prompt(r.balance);
-    r.flaskUncertainty = named("txtFlaskUncertainty", new QLineEdit);
-    r.flaskUncertaintyPrompt = prompt(r.flaskUncertainty);
-    auto* apparatus = new QFormLayout(r.apparatusGroup);
-    apparatus->addRow(r.burettePrompt, r.burette);
-    apparatus->addRow(r.pipettePrompt, r.pipette);
-    apparatus->addRow(r.balancePrompt, r.balance);
-    apparatus->addRow(r.flaskUncertaintyPrompt, r.flaskUncertainty);
-
-    r.convention = named("lblConvention", new QLabel);
-    r.convention->setWordWrap(true);
+// The answer, or why there is none, and the working.
+QLayout* TitrationWindow::buildAnswerColumn()
+{
+    ResultsPage& r = results_;
     r.answer = named("lblAnswer", new QLabel);
     r.answer->setTextFormat(Qt::PlainText);
     r.answer->setWordWrap(true);
@@ -228,76 +262,83 @@ QWidget* TitrationWindow::buildResultsPage()
     r.workingPrompt = prompt(r.working);
     r.copy = named("cmdCopy", new QPushButton);
 
-    auto* runOptions = new QFormLayout;
-    runOptions->addRow(r.roughPrompt, r.rough);
-    runOptions->addRow(r.tolerancePrompt, r.tolerance);
-    auto* left = new QVBoxLayout;
-    left->addWidget(r.runsPrompt);
-    left->addWidget(r.runs, 1);
-    left->addLayout(runOptions);
-    left->addWidget(r.convention);
-
-    auto* solution = new QFormLayout;
-    solution->addRow(r.aliquotPrompt, r.aliquot);
-    solution->addRow(r.dilutionPrompt, r.dilution);
-    solution->addRow(r.formulaPrompt, r.analyteFormula);
-    auto* middle = new QVBoxLayout;
-    middle->addWidget(r.knownGroup);
-    middle->addLayout(solution);
-    middle->addWidget(r.ratioGroup);
-    middle->addWidget(r.apparatusGroup);
-    middle->addStretch(1);
-
-    auto* right = new QVBoxLayout;
-    right->addWidget(r.answer);
-    right->addWidget(r.error);
-    right->addWidget(r.workingPrompt);
-    right->addWidget(r.working, 1);
+    auto* column = new QVBoxLayout;
+    column->addWidget(r.answer);
+    column->addWidget(r.error);
+    column->addWidget(r.workingPrompt);
+    column->addWidget(r.working, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(r.copy);
-    right->addLayout(buttons);
-
-    auto* page = new QHBoxLayout;
-    page->addLayout(left, 4);
-    page->addLayout(middle, 3);
-    page->addLayout(right, 4);
-
-    return named("pageResults", scrolled(page));
+    column->addLayout(buttons);
+    return column;
 }
 
 QWidget* TitrationWindow::buildCurvePage(const QString& chartLibrary)
 {
+    auto* page = new QHBoxLayout;
+    page->addLayout(buildCurveInputs(), 2);
+    page->addLayout(buildCharts(chartLibrary), 5);
+    return named("pageCurve", scrolled(page));
+}
+
+// The titration, the indicators, the points read off the curve and the meter readings.
+QLayout* TitrationWindow::buildCurveInputs()
+{
     CurvePage& c = curve_;
-    c.flask = named("cboFlask", new QComboBox);
+    auto* form = new QFormLayout;
+    c.flask = formRow(*form, "cboFlask", new QComboBox, c.flaskPrompt);
     c.flask->addItem(QString());
     c.flask->addItem(QString());
-    c.flaskPrompt = prompt(c.flask);
-    c.concentration = named("txtCurveConcentration", new QLineEdit);
-    c.concentrationPrompt = prompt(c.concentration);
-    c.volume = named("txtCurveVolume", new QLineEdit);
-    c.volumePrompt = prompt(c.volume);
-    c.pka = named("txtPka", new QLineEdit);
-    c.pkaPrompt = prompt(c.pka);
-    c.titrantConcentration = named("txtCurveTitrantConcentration", new QLineEdit);
-    c.titrantPrompt = prompt(c.titrantConcentration);
-    c.titrantPka = named("txtCurveTitrantPka", new QLineEdit);
-    c.titrantPkaPrompt = prompt(c.titrantPka);
+    c.concentration = formRow(*form, "txtCurveConcentration", new QLineEdit, c.concentrationPrompt);
+    c.volume = formRow(*form, "txtCurveVolume", new QLineEdit, c.volumePrompt);
+    c.pka = formRow(*form, "txtPka", new QLineEdit, c.pkaPrompt);
+    c.titrantConcentration =
+        formRow(*form, "txtCurveTitrantConcentration", new QLineEdit, c.titrantPrompt);
+    c.titrantPka = formRow(*form, "txtCurveTitrantPka", new QLineEdit, c.titrantPkaPrompt);
+    c.error = errorLabel("lblCurveError");
+
     c.indicatorName = named("txtIndicatorName", new QLineEdit);
     c.indicatorPrompt = prompt(c.indicatorName);
     c.indicatorLow = named("txtIndicatorLow", new QLineEdit);
     c.indicatorHigh = named("txtIndicatorHigh", new QLineEdit);
     c.addIndicator = named("cmdAddIndicator", new QPushButton);
+    auto* indicator = new QHBoxLayout;
+    indicator->addWidget(c.indicatorName, 2);
+    indicator->addWidget(c.indicatorLow, 1);
+    indicator->addWidget(c.indicatorHigh, 1);
+    indicator->addWidget(c.addIndicator);
+
     c.features = named("lstFeatures", new QListWidget);
     c.features->setWordWrap(true);
     c.featuresPrompt = prompt(c.features);
-    c.error = errorLabel("lblCurveError");
     c.readings = named("txtReadings", new QPlainTextEdit);
     c.readings->setTabChangesFocus(true);
     c.readingsPrompt = prompt(c.readings);
     c.loadReadings = named("cmdLoadReadings", new QPushButton);
     c.readingsError = errorLabel("lblReadingsError");
+    auto* readingButtons = new QHBoxLayout;
+    readingButtons->addStretch(1);
+    readingButtons->addWidget(c.loadReadings);
 
+    auto* column = new QVBoxLayout;
+    column->addLayout(form);
+    column->addWidget(c.error);
+    column->addWidget(c.indicatorPrompt);
+    column->addLayout(indicator);
+    column->addWidget(c.featuresPrompt);
+    column->addWidget(c.features, 2);
+    column->addWidget(c.readingsPrompt);
+    column->addWidget(c.readings, 1);
+    column->addLayout(readingButtons);
+    column->addWidget(c.readingsError);
+    return column;
+}
+
+// The curve over its slope, and the curve chart's own actions as buttons.
+QLayout* TitrationWindow::buildCharts(const QString& chartLibrary)
+{
+    CurvePage& c = curve_;
     c.chart = new AxisChart(services_.messages, services_.saveFiles, chartLibrary);
     named("chtCurve", c.chart);
     c.slopeChart = new AxisChart(services_.messages, services_.saveFiles, chartLibrary);
@@ -315,48 +356,16 @@ QWidget* TitrationWindow::buildCurvePage(const QString& chartLibrary)
     }
     exports->addStretch(1);
 
-    auto* form = new QFormLayout;
-    form->addRow(c.flaskPrompt, c.flask);
-    form->addRow(c.concentrationPrompt, c.concentration);
-    form->addRow(c.volumePrompt, c.volume);
-    form->addRow(c.pkaPrompt, c.pka);
-    form->addRow(c.titrantPrompt, c.titrantConcentration);
-    form->addRow(c.titrantPkaPrompt, c.titrantPka);
-    auto* indicator = new QHBoxLayout;
-    indicator->addWidget(c.indicatorName, 2);
-    indicator->addWidget(c.indicatorLow, 1);
-    indicator->addWidget(c.indicatorHigh, 1);
-    indicator->addWidget(c.addIndicator);
-    auto* readingButtons = new QHBoxLayout;
-    readingButtons->addStretch(1);
-    readingButtons->addWidget(c.loadReadings);
-    auto* left = new QVBoxLayout;
-    left->addLayout(form);
-    left->addWidget(c.error);
-    left->addWidget(c.indicatorPrompt);
-    left->addLayout(indicator);
-    left->addWidget(c.featuresPrompt);
-    left->addWidget(c.features, 2);
-    left->addWidget(c.readingsPrompt);
-    left->addWidget(c.readings, 1);
-    left->addLayout(readingButtons);
-    left->addWidget(c.readingsError);
-
     auto* charts = new QSplitter(Qt::Vertical);
     charts->addWidget(c.chart);
     charts->addWidget(c.slopeChart);
     charts->setStretchFactor(0, 3);
     charts->setStretchFactor(1, 1);
     charts->setChildrenCollapsible(false);
-    auto* right = new QVBoxLayout;
-    right->addWidget(charts, 1);
-    right->addLayout(exports);
-
-    auto* page = new QHBoxLayout;
-    page->addLayout(left, 2);
-    page->addLayout(right, 5);
-
-    return named("pageCurve", scrolled(page));
+    auto* column = new QVBoxLayout;
+    column->addWidget(charts, 1);
+    column->addLayout(exports);
+    return column;
 }
 
 void TitrationWindow::colourErrors()
@@ -371,14 +380,21 @@ void TitrationWindow::colourErrors()
 
 void TitrationWindow::setTexts()
 {
+    setWindowTitle(tr("Titration"));
+    pages_->setTabText(0, tr("&Results"));
+    pages_->setTabText(1, tr("pH c&urve"));
+    setResultsTexts();
+    setCurveTexts();
+    calculate();
+    drawCurve();
+}
+
+void TitrationWindow::setResultsTexts()
+{
     const Convention& convention = services_.conventions.current();
     const VolumeUnitTexts units = volumeUnitTexts(convention.volumeUnits);
     const QString small = qtText(units.small);
     const QString molar = qtText("mol " + units.perLarge);
-    setWindowTitle(tr("Titration"));
-    pages_->setTabText(0, tr("&Results"));
-    pages_->setTabText(1, tr("pH c&urve"));
-
     ResultsPage& r = results_;
     r.runsPrompt->setText(tr("Ru&ns: the burette readings, or the titre alone"));
     r.runs->setHorizontalHeaderLabels({tr("Initial /%1").arg(small), tr("Final /%1").arg(small),
@@ -427,7 +443,10 @@ void TitrationWindow::setTexts()
     r.convention->setText(tr("Convention: %1. Titres agree within %2 %3.")
                               .arg(qtText(conventionTitle(convention, language)),
                                    regional(convention.titreToleranceText), small));
+}
 
+void TitrationWindow::setCurveTexts()
+{
     CurvePage& c = curve_;
     c.flaskPrompt->setText(tr("&Flask holds:"));
     c.flask->setItemText(0, tr("an acid"));
@@ -454,8 +473,6 @@ void TitrationWindow::setTexts()
     c.loadReadings->setText(tr("&Load CSV..."));
     c.chart->setAccessibleName(tr("pH curve"));
     c.slopeChart->setAccessibleName(tr("dpH/dV"));
-    calculate();
-    drawCurve();
 }
 
 }  // namespace titrava

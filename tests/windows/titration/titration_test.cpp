@@ -1,8 +1,10 @@
 // The Titration window: a titre table to a concentration with its working, under the exam
 // convention in use, and the pH curve page. The element table and the conventions are the
 // shipped ones.
+#include <logic/cli/titration_command.h>
 #include <titrava/testing/program_harness.h>
 #include <windows/charts/axis_chart.h>
+#include <windows/common/text_bridge.h>
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +23,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace titrava::testing {
 namespace {
@@ -96,7 +100,8 @@ TEST_F(Titration, WorkedExamplesThroughTheWindow)
     fill(window, "txtTitrant", QStringLiteral("HCl"));
     fill(window, "txtAnalyte", QStringLiteral("NaOH"));
     EXPECT_EQ(answer(window).value(0), QStringLiteral("Concordant titres: 20.0, 20.0 cm³"));
-    EXPECT_EQ(answer(window).value(2), QStringLiteral("Concentration of NaOH: 0.080 mol dm⁻³"));
+    EXPECT_EQ(answer(window).value(2),
+              QStringLiteral("Concentration of the analyte: 0.080 mol dm⁻³"));
     EXPECT_TRUE(working(window).contains(
         QStringLiteral("c(NaOH) = n ÷ V = 0.00200 mol ÷ 0.0250 dm³ = 0.0800 mol dm⁻³")));
     EXPECT_FALSE(control<QLabel>(window, "lblResultError").isVisibleTo(&window));
@@ -122,7 +127,8 @@ TEST_F(Titration, WorkedExamplesThroughTheWindow)
     fill(window, "txtTitrant", QStringLiteral("NaOH"));
     fill(window, "txtAnalyte", QStringLiteral("H2SO4"));
     EXPECT_EQ(answer(window).value(1), QStringLiteral("Mean titre: 22.65 cm³"));
-    EXPECT_EQ(answer(window).value(2), QStringLiteral("Concentration of H₂SO₄: 0.2496 mol dm⁻³"));
+    EXPECT_EQ(answer(window).value(2),
+              QStringLiteral("Concentration of the analyte: 0.2496 mol dm⁻³"));
     EXPECT_TRUE(control<QLabel>(window, "lblEquation").text().contains(QStringLiteral("2 : 1")));
     EXPECT_EQ(outcome(window, 0), QStringLiteral("22.65: concordant"));
 
@@ -131,7 +137,51 @@ TEST_F(Titration, WorkedExamplesThroughTheWindow)
     ASSERT_TRUE(h.program->conventions().choose(QStringLiteral("school-whole")).ok());
     EXPECT_TRUE(
         working(window).contains(QStringLiteral("M(H₂SO₄) = 2 × 1 + 32 + 4 × 16 = 98 g mol⁻¹")));
-    EXPECT_EQ(answer(window).value(3), QStringLiteral("Mass concentration: 24.46 g dm⁻³"));
+    EXPECT_EQ(answer(window).value(3),
+              QStringLiteral("Mass concentration of the analyte: 24.46 g dm⁻³"));
+}
+
+// The window and `titrava --titration-result` answer from one report: for the same titres the
+// same answer lines, the command line's units as any terminal types them, and the same
+// working, which opens with the balanced equation in both.
+TEST_F(Titration, WindowAndCommandLineGiveTheSameAnswer)
+{
+    QWidget& window = open();
+    titres(window, {QStringLiteral("25.20"), QStringLiteral("24.50"), QStringLiteral("24.60"),
+                    QStringLiteral("24.85")});
+    control<QSpinBox>(window, "spnRough").setValue(1);
+    fill(window, "txtConcentration", QStringLiteral("0.100"));
+    fill(window, "txtAliquot", QStringLiteral("25.0"));
+    control<QRadioButton>(window, "optRatioEquation").setChecked(true);
+    fill(window, "txtEquation", QStringLiteral("H2SO4 + NaOH -> Na2SO4 + H2O"));
+    fill(window, "txtTitrant", QStringLiteral("NaOH"));
+    fill(window, "txtAnalyte", QStringLiteral("H2SO4"));
+    fill(window, "txtAnalyteFormula", QStringLiteral("H2SO4"));
+    ASSERT_TRUE(h.program->conventions().choose(QStringLiteral("school-whole")).ok());
+
+    const auto command =
+        readResultCommand({"--titration-result", "--titres", "25.20,24.50,24.60,24.85", "--rough",
+                           "1", "--titrant-concentration", "0.100", "--aliquot", "25.0",
+                           "--equation", "H2SO4 + NaOH -> Na2SO4 + H2O", "--titrant", "NaOH",
+                           "--analyte", "H2SO4", "--analyte-formula", "H2SO4"});
+    ASSERT_TRUE(command.ok()) << command.failure().message;
+    std::ostringstream out, err;
+    ASSERT_EQ(runResultCommand(h.m, *command, h.program->conventions().current(), out, err), 0)
+        << err.str();
+    const QStringList printed = qtText(out.str()).split(QLatin1Char('\n'));
+
+    QStringList shown = answer(window);
+    ASSERT_EQ(shown.size(), 5) << out.str();
+    for (QString& line : shown)
+        line.replace(QStringLiteral("mol dm⁻³"), QStringLiteral("mol/dm3"))
+            .replace(QStringLiteral("g dm⁻³"), QStringLiteral("g/dm3"))
+            .replace(QStringLiteral("cm³"), QStringLiteral("cm3"));
+    EXPECT_EQ(printed.mid(0, 5), shown);
+    EXPECT_EQ(printed.value(2), QStringLiteral("Concentration of the analyte: 0.0491 mol/dm3"));
+    EXPECT_EQ(printed.value(5), QString());
+    const QStringList steps = working(window);
+    EXPECT_EQ(steps.value(0), QStringLiteral("H₂SO₄ + 2NaOH → Na₂SO₄ + 2H₂O"));
+    EXPECT_EQ(printed.mid(6), steps + QStringList{QString()});
 }
 
 // No two titres within 0.10 cm³: the titration needs repeating, and no mean is given.

@@ -1,0 +1,227 @@
+// The titration report from a table of titres, as the window and the command line take it,
+// against worked examples as published:
+// - "Titration Calculations & Answers" (Docsity, question 1): 25 cm³ of hydrochloric acid made
+//   up to 250 cm³, 25 cm³ of that titrated with 0.100 mol dm⁻³ NaOH, a mean titre of
+//   30.00 cm³: 0.003 mol, the diluted acid 0.12 mol dm⁻³, the acid 1.2 mol dm⁻³ and, with
+//   Mr 36.5, 43.8 g dm⁻³;
+// - K. C. Timberlake, Chemistry: An Introduction to General, Organic, and Biological Chemistry,
+//   chapter "Acids and Bases and Equilibrium": 45.6 mL of 0.205 M NaOH titrates 20.0 mL of
+//   H2SO4 (H2SO4 + 2NaOH -> Na2SO4 + 2H2O), which is 0.234 M.
+#include "../../elementdata/shipped_files.h"
+#include <logic/elements/element_loader.h>
+#include <logic/titration/titration_report.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace titrava {
+namespace {
+
+class TitrationReportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(loadElementFile(testing::ShippedFile("elements.dat"), m, nullptr, '.').ok());
+        auto convention =
+            readConventionFile(testing::ShippedFile("conventions/school-whole.convention"));
+        ASSERT_TRUE(convention.ok()) << convention.failure().message;
+        schoolWhole = *std::move(convention);
+    }
+
+    static bool holds(const std::vector<std::string>& lines, const std::string& line)
+    {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+
+    Module1 m;
+    Convention schoolWhole;
+};
+
+TitrationRequest dilutedAcid()
+{
+    TitrationRequest r;
+    r.runs = {titreOnly("31.20"), titreOnly("30.05"), titreOnly("29.95"), titreOnly("30.40")};
+    r.roughRun = 0;
+    r.titrantConcentration = "0.100";
+    r.aliquot = "25.00";
+    r.dilution = "10";
+    r.titrant = "NaOH";
+    r.analyte = "HCl";
+    r.analyteFormula = "HCl";
+    return r;
+}
+
+TEST_F(TitrationReportTest, DilutedAcidInMolesAndGramsAsPublished)
+{
+    const TitrationReport report = titrationReport(m, schoolWhole, dilutedAcid());
+    ASSERT_TRUE(report.answer) << report.refusal;
+    const TitrationAnswer& a = *report.answer;
+    EXPECT_DOUBLE_EQ(a.titre, 30.00);
+    EXPECT_NEAR(a.amount, 0.003, 1e-15);
+    EXPECT_NEAR(a.concentration, 1.2, 1e-12);
+    ASSERT_TRUE(a.massConcentration);
+    EXPECT_NEAR(*a.massConcentration, 43.8, 1e-10);
+    EXPECT_EQ(a.figures, 3);
+    EXPECT_EQ(report.summary, (std::vector<std::string>{
+                                  "Concordant titres: 30.05, 29.95 cm³", "Mean titre: 30.00 cm³",
+                                  "Concentration of the analyte: 1.20 mol dm⁻³",
+                                  "Mass concentration of the analyte: 43.8 g dm⁻³",
+                                  "Percentage uncertainty: 0.57 %"}));
+    // The diluted acid, the dilution and Mr 36.5 each on a line of their own.
+    EXPECT_TRUE(holds(report.working, "c(HCl) = n ÷ V = 0.003000 mol ÷ 0.02500 dm³ = "
+                                      "0.1200 mol dm⁻³"));
+    EXPECT_TRUE(holds(report.working,
+                      "Before the dilution: c(HCl) = 0.1200 mol dm⁻³ × 10 = 1.200 mol dm⁻³"));
+    EXPECT_TRUE(holds(report.working, "M(HCl) = 1 + 35.5 = 36.5 g mol⁻¹"));
+    // The runs left out say why, before the calculation.
+    ASSERT_GE(report.working.size(), 3u);
+    EXPECT_EQ(report.working[0].rfind("Run 1 is the rough run", 0), 0u) << report.working[0];
+    EXPECT_EQ(report.working[1].rfind("Run 4 (30.40 cm³) differs from run 3", 0), 0u)
+        << report.working[1];
+    EXPECT_EQ(report.working[2], "Mean titre = (30.05 + 29.95) ÷ 2 = 30.00 cm³");
+}
+
+// Scripts read the command line's answer with units any terminal types; the text is the
+// answer, a blank line and the working.
+TEST_F(TitrationReportTest, TypedUnitsAndTheWholeText)
+{
+    TitrationRequest request = dilutedAcid();
+    request.typedUnits = true;
+    const TitrationReport report = titrationReport(m, schoolWhole, request);
+    ASSERT_TRUE(report.answer) << report.refusal;
+    EXPECT_EQ(report.summary[0], "Concordant titres: 30.05, 29.95 cm3");
+    EXPECT_EQ(report.summary[2], "Concentration of the analyte: 1.20 mol/dm3");
+    EXPECT_EQ(report.summary[3], "Mass concentration of the analyte: 43.8 g/dm3");
+    const std::string text = titrationReportText(report);
+    EXPECT_EQ(text.rfind("Concordant titres: 30.05, 29.95 cm3\nMean titre: 30.00 cm3\n", 0), 0u);
+    EXPECT_NE(text.find("Percentage uncertainty: 0.57 %\n\nRun 1 is the rough run"),
+              std::string::npos);
+    const std::string last = "\nc(HCl) = 1.20 ± 0.007 mol dm⁻³\n";
+    EXPECT_EQ(text.rfind(last), text.size() - last.size());
+
+    auto litres = readConvention("name = lab\nvolumes = ml and l\n", "lab.convention");
+    ASSERT_TRUE(litres.ok());
+    const TitrationReport inLitres = titrationReport(m, *litres, request);
+    ASSERT_TRUE(inLitres.answer) << inLitres.refusal;
+    EXPECT_EQ(inLitres.summary[1], "Mean titre: 30.00 ml");
+    EXPECT_EQ(inLitres.summary[2].substr(inLitres.summary[2].size() - 5), "mol/l");
+}
+
+TEST_F(TitrationReportTest, RatioFromTheEquationAsPublished)
+{
+    TitrationRequest request;
+    request.runs = {{"0.00", "45.60"}, {"45.60", "91.20"}};
+    request.titrantConcentration = "0.205";
+    request.aliquot = "20.0";
+    request.ratioFromEquation = true;
+    request.equation = "H2SO4 + NaOH -> Na2SO4 + H2O";
+    request.titrant = " NaOH ";
+    request.analyte = "H2SO4";
+    const TitrationReport report = titrationReport(m, builtInConvention(), request);
+    ASSERT_TRUE(report.answer) << report.refusal;
+    EXPECT_EQ(report.answer->concentrationText, "0.234");
+    EXPECT_NEAR(report.answer->concentration, 0.205 * 0.0456 / 2 / 0.0200, 1e-15);
+    ASSERT_TRUE(report.equation);
+    EXPECT_EQ(report.equation->ratio.titrant, 2);
+    EXPECT_EQ(report.equation->ratio.analyte, 1);
+    // The balanced equation heads the working, and names the species as it prints them.
+    EXPECT_EQ(report.working.front(), "H₂SO₄ + 2NaOH → Na₂SO₄ + 2H₂O");
+    EXPECT_TRUE(holds(report.working, "n(H₂SO₄) = n(NaOH) ÷ 2 = 0.004674 mol"));
+}
+
+// The first fault is refused, and what was worked out before it is kept: the runs' outcomes
+// and the equation's ratio stay for the window to show.
+TEST_F(TitrationReportTest, RefusesTheFirstFaultKeepingWhatCameBefore)
+{
+    struct Case {
+        const char* name;
+        void (*change)(TitrationRequest&);
+        const char* refusal;  // part of it
+        bool titres;
+        bool equation;
+    };
+    const Case cases[] = {
+        {"no runs", [](TitrationRequest& r) { r.runs.clear(); }, "", false, false},
+        {"tolerance", [](TitrationRequest& r) { r.tolerance = "-0.1"; },
+         "Enter a number of zero or more for the tolerance.", false, false},
+        {"a reading",
+         [](TitrationRequest& r) {
+             r.runs[1] = {"10.00", "5.00"};
+         },
+         "Run 2: the final reading 5.00 is below the initial reading 10.00.", false, false},
+        {"no two agree", [](TitrationRequest& r) { r.tolerance = "0.05"; },
+         "No two titres agree within 0.05 cm³", true, false},
+        {"dilution", [](TitrationRequest& r) { r.dilution = "0"; },
+         "Enter a dilution factor above zero", true, false},
+        {"apparatus", [](TitrationRequest& r) { r.pipette = "a lot"; },
+         "Enter each apparatus uncertainty", true, false},
+        {"standard's formula",
+         [](TitrationRequest& r) {
+             r.standard = StandardRequest{"2.65", "Xx2CO3", "250.0"};
+         },
+         "The molar mass of Xx2CO3 cannot be worked out", true, false},
+        {"typed ratio", [](TitrationRequest& r) { r.ratio = "2:0"; },
+         "Neither side of the mole ratio", true, false},
+        {"equation",
+         [](TitrationRequest& r) {
+             r.ratioFromEquation = true;
+             r.equation = "HCl + NaOH -> NaCl + H2O";
+             r.titrant = "KOH";
+         },
+         "\"KOH\" is not in the equation.", true, false},
+        {"analyte's formula",
+         [](TitrationRequest& r) {
+             r.ratioFromEquation = true;
+             r.equation = "HCl + NaOH -> NaCl + H2O";
+             r.analyteFormula = "hcl";
+         },
+         "The molar mass of hcl cannot be worked out", true, true},
+        {"aliquot", [](TitrationRequest& r) { r.aliquot = "25 cm3"; },
+         "Enter a number for the aliquot volume", true, false},
+    };
+    for (const Case& c : cases) {
+        TitrationRequest request = dilutedAcid();
+        c.change(request);
+        const TitrationReport report = titrationReport(m, schoolWhole, request);
+        EXPECT_FALSE(report.answer) << c.name;
+        EXPECT_TRUE(report.summary.empty()) << c.name;
+        EXPECT_TRUE(report.working.empty()) << c.name;
+        EXPECT_NE(report.refusal.find(c.refusal), std::string::npos)
+            << c.name << ": " << report.refusal;
+        EXPECT_EQ(report.refusal.empty(), *c.refusal == '\0') << c.name;
+        EXPECT_EQ(report.titres.has_value(), c.titres) << c.name;
+        EXPECT_EQ(report.equation.has_value(), c.equation) << c.name;
+    }
+}
+
+// Left empty, the tolerance is the convention's, the dilution none and the apparatus the usual;
+// typed, each counts, with the region's separator.
+TEST_F(TitrationReportTest, FiguresLeftEmptyOrTyped)
+{
+    TitrationRequest request;
+    request.runs = {titreOnly("20,00"), titreOnly("20,15")};
+    request.titrantConcentration = "0,100";
+    request.aliquot = "25,00";
+    request.decimalSeparator = ',';
+    const TitrationReport usual = titrationReport(m, schoolWhole, request);
+    EXPECT_FALSE(usual.answer);
+    EXPECT_EQ(usual.refusal,
+              "No two titres agree within 0,10 cm³: repeat the titration until two do.");
+
+    request.tolerance = " 0,20 ";
+    request.dilution = "2";
+    request.burette = "0,10";
+    const TitrationReport typed = titrationReport(m, schoolWhole, request);
+    ASSERT_TRUE(typed.answer) << typed.refusal;
+    EXPECT_EQ(typed.summary[1], "Mean titre: 20,08 cm³");
+    EXPECT_NEAR(typed.answer->concentration, 0.100 * 0.02008 / 0.02500 * 2, 1e-15);
+    EXPECT_EQ(typed.answer->uncertainties[0].line,
+              "Burette: 2 × 0,10 cm³ ÷ 20,08 cm³ × 100 = 1,0 %");
+    EXPECT_NEAR(typed.answer->uncertaintyPercent, (0.20 / 20.08 + 0.06 / 25.00) * 100, 1e-12);
+}
+
+}  // namespace
+}  // namespace titrava
