@@ -1388,6 +1388,26 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <source>Titrava plot</source>
         <translation>Titrava-Diagramm</translation>
     </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save image as</source>
+        <translation>Bild speichern unter</translation>
+    </message>
+    <message>
+        <source>%1: images are saved as .png or .svg files.</source>
+        <translation>%1: Bilder werden als .png- oder .svg-Dateien gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1: images are written as .png or .svg files</source>
+        <translation>%1: Bilder werden als .png- oder .svg-Dateien geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -2332,32 +2352,12 @@ Diagramme zeigen ihre Achsen, aber nicht ihre Kurven und Punkte.</translation>
         <translation>Diagramm von %1 gegen %2</translation>
     </message>
     <message>
-        <source>PNG image (*.png)</source>
-        <translation>PNG-Bild (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG image (*.svg)</source>
-        <translation>SVG-Bild (*.svg)</translation>
-    </message>
-    <message>
-        <source>Save image as</source>
-        <translation>Bild speichern unter</translation>
-    </message>
-    <message>
-        <source>%1: images are saved as .png or .svg files.</source>
-        <translation>%1: Bilder werden als .png- oder .svg-Dateien gespeichert.</translation>
-    </message>
-    <message>
         <source>The plotted data (*.csv)</source>
         <translation>Die dargestellten Daten (*.csv)</translation>
     </message>
     <message>
         <source>Save data as CSV</source>
         <translation>Daten als CSV speichern</translation>
-    </message>
-    <message>
-        <source>%1: images are written as .png or .svg files</source>
-        <translation>%1: Bilder werden als .png- oder .svg-Dateien geschrieben</translation>
     </message>
     <message>
         <source>The chart library could not be loaded: the curves and points cannot be drawn.</source>
@@ -2439,14 +2439,6 @@ The graphs cannot be drawn; the element properties and the plotted data are stil
 Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die dargestellten Daten werden weiterhin als Text aufgeführt.</translation>
     </message>
     <message>
-        <source>PNG image (*.png)</source>
-        <translation>PNG-Bild (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG image (*.svg)</source>
-        <translation>SVG-Bild (*.svg)</translation>
-    </message>
-    <message>
         <source>The plotted data (*.csv)</source>
         <translation>Die dargestellten Daten (*.csv)</translation>
     </message>
@@ -2455,20 +2447,8 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
         <translation>Die ganze Elementtabelle (*.csv)</translation>
     </message>
     <message>
-        <source>Save image as</source>
-        <translation>Bild speichern unter</translation>
-    </message>
-    <message>
-        <source>%1: images are saved as .png or .svg files.</source>
-        <translation>%1: Bilder werden als .png- oder .svg-Dateien gespeichert.</translation>
-    </message>
-    <message>
         <source>Save data as CSV</source>
         <translation>Daten als CSV speichern</translation>
-    </message>
-    <message>
-        <source>%1: images are written as .png or .svg files</source>
-        <translation>%1: Bilder werden als .png- oder .svg-Dateien geschrieben</translation>
     </message>
     <message>
         <source>No property begins with &quot;%1&quot;. Pick one from the list, or type its name as the list shows it.</source>

@@ -1383,6 +1383,26 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <source>Titrava plot</source>
         <translation>Gráfica de Titrava</translation>
     </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Imagen SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save image as</source>
+        <translation>Guardar imagen como</translation>
+    </message>
+    <message>
+        <source>%1: images are saved as .png or .svg files.</source>
+        <translation>%1: las imágenes se guardan como archivos .png o .svg.</translation>
+    </message>
+    <message>
+        <source>%1: images are written as .png or .svg files</source>
+        <translation>%1: las imágenes se escriben como archivos .png o .svg</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -2327,32 +2347,12 @@ Las gráficas muestran sus ejes, pero no sus curvas ni sus puntos.</translation>
         <translation>Gráfica de %1 frente a %2</translation>
     </message>
     <message>
-        <source>PNG image (*.png)</source>
-        <translation>Imagen PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG image (*.svg)</source>
-        <translation>Imagen SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>Save image as</source>
-        <translation>Guardar imagen como</translation>
-    </message>
-    <message>
-        <source>%1: images are saved as .png or .svg files.</source>
-        <translation>%1: las imágenes se guardan como archivos .png o .svg.</translation>
-    </message>
-    <message>
         <source>The plotted data (*.csv)</source>
         <translation>Los datos representados (*.csv)</translation>
     </message>
     <message>
         <source>Save data as CSV</source>
         <translation>Guardar los datos como CSV</translation>
-    </message>
-    <message>
-        <source>%1: images are written as .png or .svg files</source>
-        <translation>%1: las imágenes se escriben como archivos .png o .svg</translation>
     </message>
     <message>
         <source>The chart library could not be loaded: the curves and points cannot be drawn.</source>
@@ -2434,14 +2434,6 @@ The graphs cannot be drawn; the element properties and the plotted data are stil
 No se pueden dibujar las gráficas; las propiedades de los elementos y los datos representados se siguen mostrando como texto.</translation>
     </message>
     <message>
-        <source>PNG image (*.png)</source>
-        <translation>Imagen PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG image (*.svg)</source>
-        <translation>Imagen SVG (*.svg)</translation>
-    </message>
-    <message>
         <source>The plotted data (*.csv)</source>
         <translation>Los datos representados (*.csv)</translation>
     </message>
@@ -2450,20 +2442,8 @@ No se pueden dibujar las gráficas; las propiedades de los elementos y los datos
         <translation>Toda la tabla de elementos (*.csv)</translation>
     </message>
     <message>
-        <source>Save image as</source>
-        <translation>Guardar imagen como</translation>
-    </message>
-    <message>
-        <source>%1: images are saved as .png or .svg files.</source>
-        <translation>%1: las imágenes se guardan como archivos .png o .svg.</translation>
-    </message>
-    <message>
         <source>Save data as CSV</source>
         <translation>Guardar los datos como CSV</translation>
-    </message>
-    <message>
-        <source>%1: images are written as .png or .svg files</source>
-        <translation>%1: las imágenes se escriben como archivos .png o .svg</translation>
     </message>
     <message>
         <source>No property begins with &quot;%1&quot;. Pick one from the list, or type its name as the list shows it.</source>

@@ -1385,6 +1385,26 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
         <source>Titrava plot</source>
         <translation>Graphique Titrava</translation>
     </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Image SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save image as</source>
+        <translation>Enregistrer l&apos;image sous</translation>
+    </message>
+    <message>
+        <source>%1: images are saved as .png or .svg files.</source>
+        <translation>%1&#xa0;: les images sont enregistrées en fichiers .png ou .svg.</translation>
+    </message>
+    <message>
+        <source>%1: images are written as .png or .svg files</source>
+        <translation>%1&#xa0;: les images sont écrites en fichiers .png ou .svg</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -2329,32 +2349,12 @@ Les graphiques affichent leurs axes, mais pas leurs courbes ni leurs points.</tr
         <translation>Graphique de %1 en fonction de %2</translation>
     </message>
     <message>
-        <source>PNG image (*.png)</source>
-        <translation>Image PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG image (*.svg)</source>
-        <translation>Image SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>Save image as</source>
-        <translation>Enregistrer l&apos;image sous</translation>
-    </message>
-    <message>
-        <source>%1: images are saved as .png or .svg files.</source>
-        <translation>%1&#xa0;: les images sont enregistrées en fichiers .png ou .svg.</translation>
-    </message>
-    <message>
         <source>The plotted data (*.csv)</source>
         <translation>Les données tracées (*.csv)</translation>
     </message>
     <message>
         <source>Save data as CSV</source>
         <translation>Enregistrer les données en CSV</translation>
-    </message>
-    <message>
-        <source>%1: images are written as .png or .svg files</source>
-        <translation>%1&#xa0;: les images sont écrites en fichiers .png ou .svg</translation>
     </message>
     <message>
         <source>The chart library could not be loaded: the curves and points cannot be drawn.</source>
@@ -2436,14 +2436,6 @@ The graphs cannot be drawn; the element properties and the plotted data are stil
 Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des éléments et les données tracées restent affichées sous forme de texte.</translation>
     </message>
     <message>
-        <source>PNG image (*.png)</source>
-        <translation>Image PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG image (*.svg)</source>
-        <translation>Image SVG (*.svg)</translation>
-    </message>
-    <message>
         <source>The plotted data (*.csv)</source>
         <translation>Les données tracées (*.csv)</translation>
     </message>
@@ -2452,20 +2444,8 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
         <translation>Tout le tableau des éléments (*.csv)</translation>
     </message>
     <message>
-        <source>Save image as</source>
-        <translation>Enregistrer l&apos;image sous</translation>
-    </message>
-    <message>
-        <source>%1: images are saved as .png or .svg files.</source>
-        <translation>%1&#xa0;: les images sont enregistrées en fichiers .png ou .svg.</translation>
-    </message>
-    <message>
         <source>Save data as CSV</source>
         <translation>Enregistrer les données en CSV</translation>
-    </message>
-    <message>
-        <source>%1: images are written as .png or .svg files</source>
-        <translation>%1&#xa0;: les images sont écrites en fichiers .png ou .svg</translation>
     </message>
     <message>
         <source>No property begins with &quot;%1&quot;. Pick one from the list, or type its name as the list shows it.</source>

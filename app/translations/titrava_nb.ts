@@ -1382,6 +1382,26 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <source>Titrava plot</source>
         <translation>Titrava-diagram</translation>
     </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-bilde (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>SVG-bilde (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save image as</source>
+        <translation>Lagre bildet som</translation>
+    </message>
+    <message>
+        <source>%1: images are saved as .png or .svg files.</source>
+        <translation>%1: bilder lagres som .png- eller .svg-filer.</translation>
+    </message>
+    <message>
+        <source>%1: images are written as .png or .svg files</source>
+        <translation>%1: bilder skrives som .png- eller .svg-filer</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -2326,32 +2346,12 @@ Diagrammene viser aksene, men ikke kurvene og punktene.</translation>
         <translation>Diagram av %1 mot %2</translation>
     </message>
     <message>
-        <source>PNG image (*.png)</source>
-        <translation>PNG-bilde (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG image (*.svg)</source>
-        <translation>SVG-bilde (*.svg)</translation>
-    </message>
-    <message>
-        <source>Save image as</source>
-        <translation>Lagre bildet som</translation>
-    </message>
-    <message>
-        <source>%1: images are saved as .png or .svg files.</source>
-        <translation>%1: bilder lagres som .png- eller .svg-filer.</translation>
-    </message>
-    <message>
         <source>The plotted data (*.csv)</source>
         <translation>De plottede dataene (*.csv)</translation>
     </message>
     <message>
         <source>Save data as CSV</source>
         <translation>Lagre dataene som CSV</translation>
-    </message>
-    <message>
-        <source>%1: images are written as .png or .svg files</source>
-        <translation>%1: bilder skrives som .png- eller .svg-filer</translation>
     </message>
     <message>
         <source>The chart library could not be loaded: the curves and points cannot be drawn.</source>
@@ -2433,14 +2433,6 @@ The graphs cannot be drawn; the element properties and the plotted data are stil
 Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vises fortsatt som tekst.</translation>
     </message>
     <message>
-        <source>PNG image (*.png)</source>
-        <translation>PNG-bilde (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG image (*.svg)</source>
-        <translation>SVG-bilde (*.svg)</translation>
-    </message>
-    <message>
         <source>The plotted data (*.csv)</source>
         <translation>De plottede dataene (*.csv)</translation>
     </message>
@@ -2449,20 +2441,8 @@ Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vi
         <translation>Hele grunnstofftabellen (*.csv)</translation>
     </message>
     <message>
-        <source>Save image as</source>
-        <translation>Lagre bildet som</translation>
-    </message>
-    <message>
-        <source>%1: images are saved as .png or .svg files.</source>
-        <translation>%1: bilder lagres som .png- eller .svg-filer.</translation>
-    </message>
-    <message>
         <source>Save data as CSV</source>
         <translation>Lagre dataene som CSV</translation>
-    </message>
-    <message>
-        <source>%1: images are written as .png or .svg files</source>
-        <translation>%1: bilder skrives som .png- eller .svg-filer</translation>
     </message>
     <message>
         <source>No property begins with &quot;%1&quot;. Pick one from the list, or type its name as the list shows it.</source>

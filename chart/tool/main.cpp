@@ -14,7 +14,7 @@ namespace {
 
 using namespace kurvex::com;
 
-constexpr const char* usage =
+constexpr const char* kUsage =
     "usage: kurvexreg register <library>     register a Kurvex library file for this user\n"
     "       kurvexreg unregister <library>   remove its registration\n"
     "       kurvexreg info <library>         print its type information\n"
@@ -109,11 +109,11 @@ int main(int argc, char** argv)
         return 0;
     }
     if (argc == 2 && (command == "--help" || command == "-h")) {
-        std::cout << usage;
+        std::cout << kUsage;
         return 0;
     }
     if (argc != 3 || (command != "register" && command != "unregister" && command != "info")) {
-        std::cerr << usage;
+        std::cerr << kUsage;
         return 2;
     }
     void* lib = load(argv[2]);

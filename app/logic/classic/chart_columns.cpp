@@ -89,6 +89,66 @@ std::size_t endColumns(double step, double width, double margin, std::size_t col
     return static_cast<std::size_t>(std::clamp(wanted, 0.0, most));
 }
 
+// The columns the nodes stand on: `inner` from the first node's to the last's, `step` apart
+// (as fractions of the x axis), and `pad` more at either end for the markers.
+struct Grid {
+    double first = 0;  // the first node's x
+    double span = 0;   // from the first node's x to the last's
+    double step = 0;
+    std::size_t inner = 1;
+    std::size_t pad = 1;
+    bool exact = true;  // each node stands on a column of its own exactly
+
+    std::size_t total() const { return inner + 2 * pad; }
+    // Where x stands among the columns from the first node's (0) to the last's (inner - 1).
+    double place(double x) const { return span <= kSlack ? 0.0 : (x - first) / step; }
+    std::size_t columnOf(double x) const
+    {
+        const double r = std::round(place(x));
+        return pad + static_cast<std::size_t>(std::clamp(r, 0.0, static_cast<double>(inner - 1)));
+    }
+};
+
+Grid gridOf(const std::vector<Node>& nodes, double width, double margin)
+{
+    Grid g;
+    g.first = nodes.front().x;
+    g.span = nodes.back().x - g.first;
+    if (g.span <= kSlack) {
+        // One place: a column on either side of it, a margin (or a pixel) away.
+        g.step = width > 0 ? std::max(margin, 1.0) / width : 0.01;
+        return g;
+    }
+    g.step = commonSpacing(nodes);
+    g.exact = g.step > 0;
+    if (g.exact) {
+        g.inner = static_cast<std::size_t>(std::llround(g.span / g.step)) + 1;
+    } else {
+        g.inner = kFineColumns;
+        g.step = g.span / static_cast<double>(g.inner - 1);
+    }
+    g.pad = endColumns(g.step, width, margin, g.inner);
+    return g;
+}
+
+// Each column between two values takes the line's height there.
+void drawLines(const std::vector<Node>& nodes, const Grid& g, std::vector<double>& y)
+{
+    for (std::size_t i = 1; i < nodes.size(); ++i) {
+        const Node& a = nodes[i - 1];
+        const Node& b = nodes[i];
+        if (!std::isfinite(a.y) || !std::isfinite(b.y) || b.x <= a.x)
+            continue;
+        const double from = std::max(std::ceil(g.place(a.x) - kSlack), 0.0);
+        const double to =
+            std::min(std::floor(g.place(b.x) + kSlack), static_cast<double>(g.inner - 1));
+        for (double k = from; k <= to; ++k) {
+            const double x = g.first + k * g.step;
+            y[g.pad + static_cast<std::size_t>(k)] = a.y + (x - a.x) / (b.x - a.x) * (b.y - a.y);
+        }
+    }
+}
+
 }  // namespace
 
 SeriesColumns layOutColumns(std::span<const SeriesSample> samples, bool lines, double width,
@@ -98,63 +158,21 @@ SeriesColumns layOutColumns(std::span<const SeriesSample> samples, bool lines, d
     const std::vector<Node> nodes = nodesOf(samples, lines);
     if (nodes.empty())
         return out;
-    const double first = nodes.front().x;
-    const double span = nodes.back().x - first;
-
-    std::size_t inner = 1;  // columns from the first node to the last
-    double step = 0;
-    std::size_t pad = 1;
-    bool exact = true;
-    if (span <= kSlack) {
-        // One place: a column on either side of it, a margin (or a pixel) away.
-        step = width > 0 ? std::max(margin, 1.0) / width : 0.01;
-    } else {
-        step = commonSpacing(nodes);
-        exact = step > 0;
-        if (exact) {
-            inner = static_cast<std::size_t>(std::llround(span / step)) + 1;
-        } else {
-            inner = kFineColumns;
-            step = span / static_cast<double>(inner - 1);
-        }
-        pad = endColumns(step, width, margin, inner);
-    }
-    const std::size_t total = inner + 2 * pad;
-    out.left = first - static_cast<double>(pad) * step;
-    out.right = out.left + static_cast<double>(total - 1) * step;
+    const Grid g = gridOf(nodes, width, margin);
+    const std::size_t total = g.total();
+    out.left = g.first - static_cast<double>(g.pad) * g.step;
+    out.right = out.left + static_cast<double>(total - 1) * g.step;
     out.y.assign(total, kNaN);
     out.sample.assign(total, -1);
-
-    // Where x stands among the columns from the first node's (0) to the last's (inner - 1).
-    const auto place = [&](double x) { return span <= kSlack ? 0.0 : (x - first) / step; };
-    const auto columnOf = [&](double x) {
-        const double r = std::round(place(x));
-        return pad + static_cast<std::size_t>(std::clamp(r, 0.0, static_cast<double>(inner - 1)));
-    };
-    if (lines) {
-        // Each column between two values takes the line's height there.
-        for (std::size_t i = 1; i < nodes.size(); ++i) {
-            const Node& a = nodes[i - 1];
-            const Node& b = nodes[i];
-            if (!std::isfinite(a.y) || !std::isfinite(b.y) || b.x <= a.x)
-                continue;
-            const double from = std::max(std::ceil(place(a.x) - kSlack), 0.0);
-            const double to =
-                std::min(std::floor(place(b.x) + kSlack), static_cast<double>(inner - 1));
-            for (double k = from; k <= to; ++k) {
-                const double x = first + k * step;
-                out.y[pad + static_cast<std::size_t>(k)] =
-                    a.y + (x - a.x) / (b.x - a.x) * (b.y - a.y);
-            }
-        }
-    }
+    if (lines)
+        drawLines(nodes, g, out.y);
     // On exact columns a sample keeps its own value; on the fine grid a column the line
     // crosses keeps the line's, at most half a column away from the sample's.
     for (const Node& n : nodes) {
         if (!std::isfinite(n.y))
             continue;
-        const std::size_t c = columnOf(n.x);
-        if (exact || std::isnan(out.y[c]))
+        const std::size_t c = g.columnOf(n.x);
+        if (g.exact || std::isnan(out.y[c]))
             out.y[c] = n.y;
         out.sample[c] = n.sample;
     }
@@ -162,7 +180,7 @@ SeriesColumns layOutColumns(std::span<const SeriesSample> samples, bool lines, d
     for (const Node& n : nodes) {
         if (std::isfinite(n.y))
             continue;
-        const std::size_t c = columnOf(n.x);
+        const std::size_t c = g.columnOf(n.x);
         out.y[c] = kNaN;
         out.sample[c] = -1;
     }

@@ -10,12 +10,9 @@
 namespace titrava {
 namespace {
 
-using detail::SpeciesChar;
-
-bool isBlank(char32_t c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == 0xA0;
-}
+using detail::DecodedText;
+using detail::isBlank;
+using detail::TextChar;
 
 bool isDigit(char32_t c)
 {
@@ -27,7 +24,7 @@ struct ArrowAt {
     Arrow kind = Arrow::Forward;
 };
 
-ArrowAt arrowAt(const std::vector<SpeciesChar>& chars, std::size_t i)
+ArrowAt arrowAt(const std::vector<TextChar>& chars, std::size_t i)
 {
     const auto is = [&](std::size_t k, char32_t c) {
         return i + k < chars.size() && chars[i + k].value == c;
@@ -47,7 +44,7 @@ ArrowAt arrowAt(const std::vector<SpeciesChar>& chars, std::size_t i)
 
 // The characters of a caret charge ("^2+", "^ -") from the caret on, so that its sign is
 // never taken for the "+" between species.
-std::size_t caretChargeLength(const std::vector<SpeciesChar>& chars, std::size_t i)
+std::size_t caretChargeLength(const std::vector<TextChar>& chars, std::size_t i)
 {
     std::size_t j = i + 1;
     while (j < chars.size() && isBlank(chars[j].value))
@@ -79,42 +76,16 @@ Failure missingSpecies(const Piece& piece, std::size_t column)
     return fail(fillText(translate("Equation", pattern), {std::to_string(column)}), 0, column);
 }
 
-}  // namespace
-
-namespace detail {
-
-Result<std::vector<SpeciesChar>> decodeEquation(std::string_view text)
-{
-    std::vector<SpeciesChar> chars;
-    std::size_t column = 1;
-    for (std::size_t pos = 0; pos < text.size(); ++column) {
-        const CodePoint cp = decodeUtf8(text, pos);
-        if (cp.length == 0)
-            return fail(fillText(translate("Equation", "The text is not valid UTF-8 at column %1."),
-                                 {std::to_string(column)}),
-                        0, column);
-        chars.push_back(SpeciesChar{cp.value, column, pos, cp.length});
-        pos += cp.length;
-    }
-    return chars;
-}
-
-}  // namespace detail
-
-Result<Equation> readEquation(std::string_view text)
-{
-    auto decoded = detail::decodeEquation(text);
-    if (!decoded)
-        return decoded.failure();
-    const std::vector<SpeciesChar>& chars = *decoded;
-    const std::size_t endColumn = chars.empty() ? 1 : chars.back().column + 1;
-    const auto columnAt = [&](std::size_t i) {
-        return i < chars.size() ? chars[i].column : endColumn;
-    };
-
-    std::vector<Piece> pieces;
-    Piece current;
+struct Pieces {
+    std::vector<Piece> pieces;  // blanks trimmed
     std::optional<Arrow> arrow;
+};
+
+// The text cut at its arrow and at each "+" between species.
+Result<Pieces> cutIntoPieces(const std::vector<TextChar>& chars)
+{
+    Pieces out;
+    Piece current;
     for (std::size_t i = 0; i < chars.size();) {
         const char32_t c = chars[i].value;
         if (c == '^') {
@@ -122,23 +93,23 @@ Result<Equation> readEquation(std::string_view text)
             continue;
         }
         if (const ArrowAt a = arrowAt(chars, i); a.length > 0) {
-            if (arrow)
+            if (out.arrow)
                 return fail(
                     fillText(translate("Equation", "The equation has a second arrow at column %1; "
                                                    "write one arrow between the reactants and the "
                                                    "products."),
                              {std::to_string(chars[i].column)}),
                     0, chars[i].column);
-            arrow = a.kind;
+            out.arrow = a.kind;
             current.end = i;
-            pieces.push_back(current);
+            out.pieces.push_back(current);
             i += a.length;
             current = Piece{i, i, true, false};
             continue;
         }
         if (c == '+') {
             current.end = i;
-            pieces.push_back(current);
+            out.pieces.push_back(current);
             const bool glued = i > current.begin && !isBlank(chars[i - 1].value);
             ++i;
             current = Piece{i, i, current.product, glued};
@@ -147,15 +118,22 @@ Result<Equation> readEquation(std::string_view text)
         ++i;
     }
     current.end = chars.size();
-    pieces.push_back(current);
-
-    for (auto& p : pieces) {
+    out.pieces.push_back(current);
+    for (auto& p : out.pieces) {
         while (p.begin < p.end && isBlank(chars[p.begin].value))
             ++p.begin;
         while (p.end > p.begin && isBlank(chars[p.end - 1].value))
             --p.end;
     }
-    if (!arrow) {
+    return out;
+}
+
+// What makes the whole equation unreadable before any species is read: no arrow, a side with
+// nothing on it, too many species.
+std::optional<Failure> shapeFailure(const Pieces& cut)
+{
+    const std::vector<Piece>& pieces = cut.pieces;
+    if (!cut.arrow) {
         if (pieces.size() == 1 && pieces[0].begin == pieces[0].end)
             return fail(translate("Equation", "The equation is empty."));
         return fail(translate("Equation", "The equation has no arrow: write -> (or →, =) between "
@@ -173,20 +151,51 @@ Result<Equation> readEquation(std::string_view text)
             return fail(product ? translate("Equation", "The right side of the equation is empty.")
                                 : translate("Equation", "The left side of the equation is empty."));
     }
-
     if (pieces.size() > kMaxSpecies)
         return fail(fillText(translate("Equation", "The equation has more than %1 species."),
                              {std::to_string(kMaxSpecies)}));
+    return std::nullopt;
+}
+
+}  // namespace
+
+namespace detail {
+
+Result<std::vector<TextChar>> decodeEquation(std::string_view text)
+{
+    DecodedText decoded = decodeText(text);
+    if (decoded.badColumn > 0)
+        return fail(fillText(translate("Equation", "The text is not valid UTF-8 at column %1."),
+                             {std::to_string(decoded.badColumn)}),
+                    0, decoded.badColumn);
+    return std::move(decoded.chars);
+}
+
+}  // namespace detail
+
+Result<Equation> readEquation(std::string_view text)
+{
+    auto decoded = detail::decodeEquation(text);
+    if (!decoded)
+        return decoded.failure();
+    const std::vector<TextChar>& chars = *decoded;
+    auto cut = cutIntoPieces(chars);
+    if (!cut)
+        return cut.failure();
+    if (auto failure = shapeFailure(*cut))
+        return *failure;
+
     Equation equation;
-    equation.arrow = *arrow;
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-        const Piece& p = pieces[k];
+    equation.arrow = *cut->arrow;
+    for (std::size_t k = 0; k < cut->pieces.size(); ++k) {
+        const Piece& p = cut->pieces[k];
         if (p.begin == p.end) {
             // Points at the sign or arrow after the gap, or at the end of the text.
             std::size_t after = p.end;
             while (after < chars.size() && isBlank(chars[after].value))
                 ++after;
-            return missingSpecies(p, columnAt(after));
+            const std::size_t endColumn = chars.empty() ? 1 : chars.back().column + 1;
+            return missingSpecies(p, after < chars.size() ? chars[after].column : endColumn);
         }
         auto species = detail::readSpecies(text, chars, p.begin, p.end, k + 1);
         if (!species)

@@ -9,11 +9,6 @@
 namespace titrava::detail {
 namespace {
 
-bool isBlank(char32_t c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == 0xA0;
-}
-
 bool isDigit(char32_t c)
 {
     return c >= '0' && c <= '9';
@@ -36,8 +31,8 @@ constexpr std::array<StateWriting, 4> kStates = {{
 constexpr std::array<std::u32string_view, 5> kElectron = {U"e^-", U"e^\u2212", U"e\u207B", U"e-",
                                                           U"e\u2212"};
 
-std::string_view slice(std::string_view text, const std::vector<SpeciesChar>& chars,
-                       std::size_t begin, std::size_t end)
+std::string_view slice(std::string_view text, const std::vector<TextChar>& chars, std::size_t begin,
+                       std::size_t end)
 {
     if (begin >= end)
         return {};
@@ -45,7 +40,7 @@ std::string_view slice(std::string_view text, const std::vector<SpeciesChar>& ch
     return text.substr(from, chars[end - 1].byte + chars[end - 1].length - from);
 }
 
-bool isElectron(const std::vector<SpeciesChar>& chars, std::size_t begin, std::size_t end)
+bool isElectron(const std::vector<TextChar>& chars, std::size_t begin, std::size_t end)
 {
     std::u32string squeezed;
     for (std::size_t i = begin; i < end; ++i)
@@ -65,7 +60,7 @@ Failure unreadable(std::size_t number, std::string_view written, std::size_t col
 
 }  // namespace
 
-Result<EquationSpecies> readSpecies(std::string_view text, const std::vector<SpeciesChar>& chars,
+Result<EquationSpecies> readSpecies(std::string_view text, const std::vector<TextChar>& chars,
                                     std::size_t begin, std::size_t end, std::size_t number)
 {
     // A written coefficient, whole or a fraction, is dropped: the balancing replaces it. When

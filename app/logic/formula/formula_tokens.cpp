@@ -9,16 +9,6 @@
 namespace titrava::detail {
 namespace {
 
-struct Char {
-    char32_t value;
-    std::size_t column;
-};
-
-bool isBlank(char32_t c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == 0xA0;
-}
-
 // The middle dot, the bullet, the point, the asterisk, and the two operator dots that
 // documents paste.
 bool isSeparator(char32_t c)
@@ -96,7 +86,7 @@ struct Refusal {
 
 class Scanner {
 public:
-    explicit Scanner(std::vector<Char> chars, std::size_t endColumn)
+    explicit Scanner(std::vector<TextChar> chars, std::size_t endColumn)
         : chars_(std::move(chars)), endColumn_(endColumn)
     {}
 
@@ -233,7 +223,7 @@ private:
         chargeToken(digits, start, sign);
     }
 
-    std::vector<Char> chars_;
+    std::vector<TextChar> chars_;
     std::size_t endColumn_;
     std::size_t pos_ = 0;
     std::vector<Token> tokens_;
@@ -254,17 +244,12 @@ std::string_view closingBracket(std::string_view open)
 
 Result<std::vector<Token>> tokenizeFormula(std::string_view text)
 {
-    std::vector<Char> chars;
-    std::size_t column = 1;
-    for (std::size_t pos = 0; pos < text.size(); ++column) {
-        const CodePoint cp = decodeUtf8(text, pos);
-        if (cp.length == 0)
-            return fail(translate("Formula", "the text is not valid UTF-8"), 0, column);
-        chars.push_back(Char{cp.value, column});
-        pos += cp.length;
-    }
+    DecodedText decoded = decodeText(text);
+    if (decoded.badColumn > 0)
+        return fail(translate("Formula", "the text is not valid UTF-8"), 0, decoded.badColumn);
+    const std::size_t endColumn = decoded.chars.size() + 1;
     try {
-        return Scanner(std::move(chars), column).run();
+        return Scanner(std::move(decoded.chars), endColumn).run();
     } catch (const Refusal& f) {
         return fail(f.cause, 0, f.column);
     }

@@ -32,6 +32,22 @@ CodePoint decodeUtf8(std::string_view text, std::size_t pos)
     return {value, length};
 }
 
+DecodedText decodeText(std::string_view text)
+{
+    DecodedText decoded;
+    std::size_t column = 1;
+    for (std::size_t pos = 0; pos < text.size(); ++column) {
+        const CodePoint cp = decodeUtf8(text, pos);
+        if (cp.length == 0) {
+            decoded.badColumn = column;
+            break;
+        }
+        decoded.chars.push_back(TextChar{cp.value, column, pos, cp.length});
+        pos += cp.length;
+    }
+    return decoded;
+}
+
 void appendUtf8(std::string& out, char32_t c)
 {
     const auto put = [&](unsigned value) { out.push_back(static_cast<char>(value)); };

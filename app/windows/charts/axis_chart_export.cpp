@@ -36,36 +36,17 @@ private:
     AxisChartState& state_;
 };
 
-QAction* chartAction(QWidget* chart, const char* name, QKeySequence keys)
-{
-    auto* action = new QAction(chart);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(keys);
-    // Only while the chart has the focus: elsewhere the window's fields keep their own.
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    chart->addAction(action);
-    return action;
-}
-
-QString pngFilter()
-{
-    return AxisChart::tr("PNG image (*.png)");
-}
-
-QString svgFilter()
-{
-    return AxisChart::tr("SVG image (*.svg)");
-}
-
 }  // namespace
 
 void AxisChart::buildActions()
 {
     AxisChartState& s = *state_;
-    s.copyAction = chartAction(this, "CopyImage", QKeySequence::Copy);
-    s.saveImageAction = chartAction(this, "SaveImage", {});
-    s.saveDataAction = chartAction(this, "SaveData", QKeySequence::Save);
-    s.printAction = chartAction(this, "PrintPlot", QKeySequence::Print);
+    // Only while the chart has the focus: elsewhere the window's fields keep their own.
+    const ExportActions actions = addExportActions(this, Qt::WidgetWithChildrenShortcut);
+    s.copyAction = actions.copyImage;
+    s.saveImageAction = actions.saveImage;
+    s.saveDataAction = actions.saveData;
+    s.printAction = actions.print;
     connect(s.copyAction, &QAction::triggered, this, &AxisChart::copyImage);
     connect(s.saveImageAction, &QAction::triggered, this, &AxisChart::saveImage);
     connect(s.saveDataAction, &QAction::triggered, this, &AxisChart::saveData);
@@ -100,28 +81,11 @@ void AxisChart::copyImage()
 
 void AxisChart::saveImage()
 {
-    QString filter = pngFilter();
-    QString file = chooseExportFile(state_->saveFiles, this, tr("Save image as"),
-                                    offeredName() + QStringLiteral(".png"),
-                                    {pngFilter(), svgFilter()}, &filter);
-    if (file.isEmpty())
+    const auto chosen = chooseImageFile(state_->saveFiles, state_->messages, this, offeredName());
+    if (!chosen)
         return;
-    file = withSuffix(file, filter == svgFilter() ? QStringLiteral("svg") : QStringLiteral("png"));
-    // A name typed with its suffix says the kind, whichever filter was chosen.
-    const std::optional<ImageKind> kind = imageKindOfName(file);
-    if (!kind) {
-        state_->messages.show(
-            this, programTitle(),
-            tr("%1: images are saved as .png or .svg files.").arg(QDir::toNativeSeparators(file)));
-        return;
-    }
-    std::optional<QByteArray> bytes;
-    {
-        const Exporting exporting(*state_);
-        bytes = plotAreasBytes({this}, *kind);
-    }
-    if (bytes)  // else the module of pictures has told why
-        writeExportFile(state_->messages, this, file, *bytes);
+    if (const auto bytes = image(chosen->kind))  // else the module of pictures has told why
+        writeExportFile(state_->messages, this, chosen->file, *bytes);
 }
 
 void AxisChart::saveData()
@@ -147,22 +111,12 @@ void AxisChart::print()
 
 QString AxisChart::writeImage(const QString& file)
 {
-    // A chart never shown has had no resize event: its layout follows its size here.
-    layOut();
-    const std::optional<ImageKind> kind = imageKindOfName(file);
-    if (!kind)
-        return tr("%1: images are written as .png or .svg files").arg(file);
-    std::optional<QByteArray> bytes;
-    {
-        const Exporting exporting(*state_);
-        bytes = plotAreasBytes({this}, *kind);
-    }
-    const std::string problem = writeImageFile(QFile::encodeName(file).toStdString(), bytes);
-    return problem.empty() ? QString() : refusalText(problem);
+    return writePicture(file, [this](ImageKind kind) { return image(kind); });
 }
 
 std::optional<QByteArray> AxisChart::image(ImageKind kind)
 {
+    // A chart never shown has had no resize event: its layout follows its size here.
     layOut();
     const Exporting exporting(*state_);
     return plotAreasBytes({this}, kind);

@@ -3,12 +3,17 @@
 #include <logic/files/atomic_file.h>
 #include <logic/text/translate.h>
 #include <windows/charts/hosted_chart.h>
+#include <windows/common/export_folder.h>
 #include <windows/common/extras.h>
 #include <windows/common/list_scroller.h>
+#include <windows/common/program_title.h>
+#include <windows/common/services.h>
 #include <windows/common/text_bridge.h>
 
+#include <QAction>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -139,7 +144,26 @@ void paintArea(QPainter& painter, QWidget& area)
     }
 }
 
+QAction* exportAction(QWidget* owner, const char* name, const QKeySequence& keys,
+                      Qt::ShortcutContext context)
+{
+    auto* action = new QAction(owner);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(keys);
+    action->setShortcutContext(context);
+    owner->addAction(action);
+    return action;
+}
+
 }  // namespace
+
+ExportActions addExportActions(QWidget* owner, Qt::ShortcutContext context)
+{
+    return {exportAction(owner, "CopyImage", QKeySequence::Copy, context),
+            exportAction(owner, "SaveImage", {}, context),
+            exportAction(owner, "SaveData", QKeySequence::Save, context),
+            exportAction(owner, "PrintPlot", QKeySequence::Print, context)};
+}
 
 QSize plotAreasSize(const std::vector<QWidget*>& areas, const QString& title)
 {
@@ -230,6 +254,43 @@ std::string writeImageFile(const std::string& file, const std::optional<QByteArr
     const Result<void> written =
         writeFileAtomically(file, std::string_view(bytes->constData(), bytes->size()));
     return written ? std::string() : written.failure().message;
+}
+
+std::optional<ImageFile> chooseImageFile(SaveFileChooser* chooser, MessageBoxes& messages,
+                                         QWidget* parent, const QString& name)
+{
+    const QString png = QCoreApplication::translate("PlotPicture", "PNG image (*.png)");
+    const QString svg = QCoreApplication::translate("PlotPicture", "SVG image (*.svg)");
+    QString filter = png;
+    QString file = chooseExportFile(chooser, parent,
+                                    QCoreApplication::translate("PlotPicture", "Save image as"),
+                                    name + QStringLiteral(".png"), {png, svg}, &filter);
+    if (file.isEmpty())
+        return std::nullopt;
+    file = withSuffix(file, filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
+    // A name typed with its suffix says the kind, whichever filter was chosen.
+    const std::optional<ImageKind> kind = imageKindOfName(file);
+    if (!kind) {
+        messages.show(parent, programTitle(),
+                      QCoreApplication::translate("PlotPicture",
+                                                  "%1: images are saved as .png or .svg files.")
+                          .arg(QDir::toNativeSeparators(file)));
+        return std::nullopt;
+    }
+    return ImageFile{file, *kind};
+}
+
+QString writePicture(const QString& file,
+                     const std::function<std::optional<QByteArray>(ImageKind)>& picture)
+{
+    const std::optional<ImageKind> kind = imageKindOfName(file);
+    if (!kind)
+        return QCoreApplication::translate("PlotPicture",
+                                           "%1: images are written as .png or .svg files")
+            .arg(file);
+    const std::string problem =
+        writeImageFile(QFile::encodeName(file).toStdString(), picture(*kind));
+    return problem.empty() ? QString() : refusalText(problem);
 }
 
 }  // namespace titrava

@@ -11,12 +11,28 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <vector>
 
+class QAction;
 class QPrinter;
 
 namespace titrava {
+
+class MessageBoxes;
+class SaveFileChooser;
+
+// The actions that share a picture: objectNames "CopyImage" (Ctrl+C), "SaveImage", "SaveData"
+// (Ctrl+S) and "PrintPlot" (Ctrl+P), added to `owner` with their shortcuts working in `context`;
+// the owner gives them their texts and connects them.
+struct ExportActions {
+    QAction* copyImage = nullptr;
+    QAction* saveImage = nullptr;
+    QAction* saveData = nullptr;
+    QAction* print = nullptr;
+};
+ExportActions addExportActions(QWidget* owner, Qt::ShortcutContext context);
 
 // PNGs are twice the screen's resolution, so that they stay sharp on a printed worksheet.
 constexpr qreal kImageScale = 2.0;
@@ -44,6 +60,22 @@ std::optional<QByteArray> plotAreasBytes(const std::vector<QWidget*>& areas, Ima
 
 // The kind a file's suffix names (.png, .svg, in any case); nothing for another suffix.
 std::optional<ImageKind> imageKindOfName(const QString& file);
+
+struct ImageFile {
+    QString file;
+    ImageKind kind = ImageKind::Png;
+};
+
+// The file a picture is saved to, picked through `chooser` (the file dialog when null) as PNG or
+// SVG, offered as `name`.png, with the kind its suffix names. Nothing when the user cancelled,
+// or typed another suffix, which `messages` tells over `parent`.
+std::optional<ImageFile> chooseImageFile(SaveFileChooser* chooser, MessageBoxes& messages,
+                                         QWidget* parent, const QString& name);
+
+// Writes what `picture` draws for the kind `file`'s suffix names, whole or not at all; the
+// reason when nothing was written, else empty.
+QString writePicture(const QString& file,
+                     const std::function<std::optional<QByteArray>(ImageKind)>& picture);
 
 // Writes an image's bytes to `file`, a name in its own bytes (it need not be UTF-8); the reason
 // when nothing was written, else empty. No bytes: the module of pictures has told why.

@@ -24,14 +24,6 @@ namespace titrava {
 namespace {
 
 // The file dialog's filters, in the user's language at the time.
-QString pngFilter()
-{
-    return DataTableWindow::tr("PNG image (*.png)");
-}
-QString svgFilter()
-{
-    return DataTableWindow::tr("SVG image (*.svg)");
-}
 QString plotCsvFilter()
 {
     return DataTableWindow::tr("The plotted data (*.csv)");
@@ -41,25 +33,16 @@ QString tableCsvFilter()
     return DataTableWindow::tr("The whole element table (*.csv)");
 }
 
-QAction* addPageAction(QWidget* page, const char* name, QKeySequence keys)
-{
-    auto* action = new QAction(page);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(keys);
-    // Only while the plots page shows.
-    action->setShortcutContext(Qt::WindowShortcut);
-    page->addAction(action);
-    return action;
-}
-
 }  // namespace
 
 void DataTableWindow::buildExportActions(QWidget* page)
 {
-    ui_.copyImageAction = addPageAction(page, "CopyImage", QKeySequence::Copy);
-    ui_.saveImageAction = addPageAction(page, "SaveImage", {});
-    ui_.saveDataAction = addPageAction(page, "SaveData", QKeySequence::Save);
-    ui_.printAction = addPageAction(page, "PrintPlot", QKeySequence::Print);
+    // Only while the plots page shows.
+    const ExportActions actions = addExportActions(page, Qt::WindowShortcut);
+    ui_.copyImageAction = actions.copyImage;
+    ui_.saveImageAction = actions.saveImage;
+    ui_.saveDataAction = actions.saveData;
+    ui_.printAction = actions.print;
     connect(ui_.copyImageAction, &QAction::triggered, this, &DataTableWindow::copyImage);
     connect(ui_.saveImageAction, &QAction::triggered, this, &DataTableWindow::saveImage);
     connect(ui_.saveDataAction, &QAction::triggered, this, &DataTableWindow::saveData);
@@ -116,24 +99,13 @@ void DataTableWindow::copyImage()
 void DataTableWindow::saveImage()
 {
     const std::string heading = shown_ ? plainText(shown_->heading) : std::string();
-    QString filter = pngFilter();
-    QString file = chooseFile(tr("Save image as"),
-                              qtText(readableFileName(plainText(ui_.plotTitle->text()), heading)) +
-                                  QStringLiteral(".png"),
-                              {pngFilter(), svgFilter()}, &filter);
-    if (file.isEmpty())
+    const auto chosen =
+        chooseImageFile(services_.saveFiles, services_.messages, this,
+                        qtText(readableFileName(plainText(ui_.plotTitle->text()), heading)));
+    if (!chosen)
         return;
-    file = withSuffix(file, filter == svgFilter() ? QStringLiteral("svg") : QStringLiteral("png"));
-    // A name typed with its suffix says the kind, whichever filter was chosen.
-    const std::optional<ImageKind> kind = imageKindOfName(file);
-    if (!kind) {
-        services_.messages.show(
-            this, programTitle(),
-            tr("%1: images are saved as .png or .svg files.").arg(QDir::toNativeSeparators(file)));
-        return;
-    }
-    if (const auto bytes = plotAreasBytes(plotAreas(), *kind, pictureTitle()))
-        writeFile(file, *bytes);  // else the module of pictures has told why
+    if (const auto bytes = plotAreasBytes(plotAreas(), chosen->kind, pictureTitle()))
+        writeFile(chosen->file, *bytes);  // else the module of pictures has told why
 }
 
 void DataTableWindow::saveData()
@@ -192,12 +164,7 @@ void DataTableWindow::writeFile(const QString& file, const QByteArray& bytes)
 
 QString DataTableWindow::writePlotImage(const QString& file)
 {
-    const std::optional<ImageKind> kind = imageKindOfName(file);
-    if (!kind)
-        return tr("%1: images are written as .png or .svg files").arg(file);
-    const std::string problem = writeImageFile(QFile::encodeName(file).toStdString(),
-                                               plotAreasBytes(plotAreas(), *kind, pictureTitle()));
-    return problem.empty() ? QString() : refusalText(problem);
+    return writePicture(file, [this](ImageKind kind) { return plotImage(kind); });
 }
 
 std::optional<QByteArray> DataTableWindow::plotImage(ImageKind kind)

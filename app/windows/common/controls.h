@@ -2,6 +2,8 @@
 // Builders for the controls of the window layouts: every position and size in twips,
 // every colour an OLE colour, so that a layout reads like its design table.
 
+#include <windows/common/object_name.h>
+
 #include <QString>
 #include <Qt>
 #include <cstdint>
@@ -43,13 +45,5 @@ QPushButton* addButton(QWidget* parent, const QString& caption, Box box);
 QLineEdit* addTextBox(QWidget* parent, Box box, const QString& toolTip);
 QGroupBox* addFrame(QWidget* parent, const QString& caption, Box box);
 QCheckBox* addCheckBox(QWidget* parent, const QString& caption, Box box, bool checked);
-
-// Gives a control its design name, by which it can be found (QObject::findChild).
-template <class Control>
-Control* named(const char* name, Control* control)
-{
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
 
 }  // namespace titrava

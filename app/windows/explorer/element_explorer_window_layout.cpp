@@ -4,6 +4,7 @@
 #include <logic/elements/record_headings.h>
 #include <logic/explorer/explorer_colouring.h>
 #include <logic/numbers/numbers.h>
+#include <windows/common/object_name.h>
 #include <windows/common/text_bridge.h>
 #include <windows/explorer/element_explorer_window.h>
 #include <windows/explorer/element_table_model.h>
@@ -29,13 +30,6 @@
 
 namespace titrava {
 namespace {
-
-template <class Control>
-Control* named(const char* name, Control* control)
-{
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
 
 // What the colour-by box offers besides the properties, by what the command line calls it.
 constexpr const char* kCategory = "category";

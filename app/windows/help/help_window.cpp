@@ -2,6 +2,8 @@
 
 #include <windows/help/help_browser.h>
 
+#include <windows/common/object_name.h>
+
 #include <QAction>
 #include <QDir>
 #include <QEvent>
@@ -28,13 +30,6 @@
 
 namespace titrava {
 namespace {
-
-template <class Widget>
-Widget* named(const char* name, Widget* widget)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // A folder this user can write the engine's files into.
 bool writableFolder(const QString& folder)

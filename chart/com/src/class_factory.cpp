@@ -27,7 +27,7 @@ struct ClassEntry {
 };
 
 // dUzuvUruv is not creatable, so it has no entry.
-constexpr ClassEntry creatable[] = {{kurvexClassId, "Kurvex", &createKurvex}};
+constexpr ClassEntry kCreatable[] = {{kurvexClassId, "Kurvex", &createKurvex}};
 
 class Factory final : public ClassFactory {
 public:
@@ -95,7 +95,7 @@ Status getClassObject(const Guid* clsid, const Guid* iid, void** out) noexcept
     *out = nullptr;
     if (clsid == nullptr || iid == nullptr)
         return status::nullPointer;
-    for (const ClassEntry& entry : creatable) {
+    for (const ClassEntry& entry : kCreatable) {
         if (entry.clsid != *clsid)
             continue;
         auto* factory = new (std::nothrow) Factory(entry);

@@ -54,11 +54,12 @@ template <auto Member, typename Row>
 constexpr bool takesExactly()
 {
     using Parameters = typename ChartParameters<decltype(Member)>::Types;
-    constexpr std::size_t n = std::tuple_size_v<Row>;
-    if constexpr (std::tuple_size_v<Parameters> < n)
+    constexpr std::size_t kCount = std::tuple_size_v<Row>;
+    if constexpr (std::tuple_size_v<Parameters> < kCount)
         return false;
     else
-        return std::is_same_v<decltype(leading<Parameters>(std::make_index_sequence<n>{})), Row>;
+        return std::is_same_v<decltype(leading<Parameters>(std::make_index_sequence<kCount>{})),
+                              Row>;
 }
 
 }  // namespace

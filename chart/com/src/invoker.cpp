@@ -39,7 +39,7 @@ void describeFailure(Status memberStatus, const char* source, ExceptionInfo* out
 }
 
 Status prepareArguments(const MemberInfo& member, const Variant* args, std::uint32_t argCount,
-                        std::array<Variant, maxArguments>& coerced, std::uint32_t* argError)
+                        std::array<Variant, kMaxArguments>& coerced, std::uint32_t* argError)
 {
     const bool isPut = member.kind == MemberKind::Put;
     const std::uint32_t total = member.paramCount + (isPut ? 1 : 0);

@@ -10,7 +10,7 @@
 
 namespace kurvex::com {
 
-inline constexpr std::uint32_t maxArguments = 4;
+inline constexpr std::uint32_t kMaxArguments = 4;
 
 // Coerces one argument; a colour also takes a negative 32-bit integer as its bit pattern.
 Status coerceArgument(const Variant& in, ParamType type, Variant& out);
@@ -64,7 +64,7 @@ inline bool argumentsReady(const MemberInfo& member, const Variant* args, std::u
 
 // Checks the count and coerces every argument into `coerced`; omitted optional ones become 0.
 Status prepareArguments(const MemberInfo& member, const Variant* args, std::uint32_t argCount,
-                        std::array<Variant, maxArguments>& coerced, std::uint32_t* argError);
+                        std::array<Variant, kMaxArguments>& coerced, std::uint32_t* argError);
 
 Status idsOfNames(const InterfaceInfo& info, const char* const* names, std::uint32_t count,
                   DispId* ids);
@@ -87,7 +87,7 @@ Status invokeMember(Interface& target, std::span<const Binding<Interface>> table
     if (argumentsReady(*member, args, argCount)) {
         s = table[index].call(target, args, result);
     } else {
-        std::array<Variant, maxArguments> coerced;
+        std::array<Variant, kMaxArguments> coerced;
         if (s = prepareArguments(*member, args, argCount, coerced, argError); failed(s))
             return s;
         s = table[index].call(target, coerced.data(), result);

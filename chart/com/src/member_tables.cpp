@@ -8,7 +8,7 @@ namespace {
 // clang-format off
 // A row's arguments as type information, in an array named after its function.
 #define KURVEX_ARGUMENT_INFOS(kind, id, name, args, type, help) \
-    constexpr std::array<ParamInfo, 0 KURVEX_EACH_ARGUMENT(KURVEX_PLUS_ONE_, args)> kind##_##name{{ \
+    constexpr std::array<ParamInfo, 0 KURVEX_EACH_ARGUMENT(KURVEX_PLUS_ONE_, args)> k##kind##name{{ \
         KURVEX_EACH_ARGUMENT(KURVEX_PARAM_INFO_, args)}};
 #define KURVEX_PLUS_ONE_(argument) +1
 #define KURVEX_PARAM_INFO_(argument) KURVEX_PARAM_INFO_OF argument
@@ -20,8 +20,8 @@ namespace {
 // A row as a table entry of `Interface`: its description and the call of its function.
 #define KURVEX_BINDING(kind, id, name, args, type, help) \
     Binding<Interface>{ \
-        {id, #name, MemberKind::kind, kind##_##name.data(), kind##_##name.size(), ParamType::type, help}, \
-        thunk<&Interface::KURVEX_FUNCTION(kind, name), MemberKind::kind, \
+        {id, #name, MemberKind::kind, k##kind##name.data(), k##kind##name.size(), ParamType::type, help}, \
+        kThunk<&Interface::KURVEX_FUNCTION(kind, name), MemberKind::kind, \
               ParamType::type KURVEX_EACH_ARGUMENT(KURVEX_PARAM_TYPE_, args)>},
 #define KURVEX_PARAM_TYPE_(argument) , KURVEX_PARAM_TYPE_OF argument
 #define KURVEX_PARAM_TYPE_OF(type, name, ...) ParamType::type
@@ -30,13 +30,13 @@ namespace {
 namespace kurvex_members {
 using Interface = KurvexInterface;
 KURVEX_MEMBERS(KURVEX_ARGUMENT_INFOS)
-constexpr Binding<Interface> table[] = {KURVEX_MEMBERS(KURVEX_BINDING)};
+constexpr Binding<Interface> kTable[] = {KURVEX_MEMBERS(KURVEX_BINDING)};
 }  // namespace kurvex_members
 
 namespace duzuv_members {
 using Interface = DuzuvInterface;
 KURVEX_DUZUV_MEMBERS(KURVEX_ARGUMENT_INFOS)
-constexpr Binding<Interface> table[] = {KURVEX_DUZUV_MEMBERS(KURVEX_BINDING)};
+constexpr Binding<Interface> kTable[] = {KURVEX_DUZUV_MEMBERS(KURVEX_BINDING)};
 }  // namespace duzuv_members
 
 template <typename Interface, std::size_t N>
@@ -48,42 +48,42 @@ constexpr std::array<MemberInfo, N> infosOf(const Binding<Interface> (&table)[N]
     return infos;
 }
 
-constexpr auto kurvexInfos = infosOf(kurvex_members::table);
-constexpr auto duzuvInfos = infosOf(duzuv_members::table);
+constexpr auto kKurvexInfos = infosOf(kurvex_members::kTable);
+constexpr auto kDuzuvInfos = infosOf(duzuv_members::kTable);
 
-constexpr std::uint32_t dualFlags = interfaceHidden | interfaceDual | interfaceNonExtensible |
-                                    interfaceAutomation | interfaceDispatchable;
+constexpr std::uint32_t kDualFlags = interfaceHidden | interfaceDual | interfaceNonExtensible |
+                                     interfaceAutomation | interfaceDispatchable;
 
-constexpr InterfaceInfo kurvexInfo{"_Kurvex", KurvexInterface::iid, dualFlags, kurvexInfos.data(),
-                                   kurvexInfos.size()};
-constexpr InterfaceInfo duzuvInfo{"_dUzuvUruv", DuzuvInterface::iid, dualFlags, duzuvInfos.data(),
-                                  duzuvInfos.size()};
-constexpr InterfaceInfo eventsInfo{"__Kurvex", kurvexEventsIid,
-                                   interfaceHidden | interfaceNonExtensible | interfaceDispatchable,
-                                   nullptr, 0};
+constexpr InterfaceInfo kKurvexInfo{"_Kurvex", KurvexInterface::iid, kDualFlags,
+                                    kKurvexInfos.data(), kKurvexInfos.size()};
+constexpr InterfaceInfo kDuzuvInfo{"_dUzuvUruv", DuzuvInterface::iid, kDualFlags,
+                                   kDuzuvInfos.data(), kDuzuvInfos.size()};
+constexpr InterfaceInfo kEventsInfo{
+    "__Kurvex", kurvexEventsIid, interfaceHidden | interfaceNonExtensible | interfaceDispatchable,
+    nullptr, 0};
 
 }  // namespace
 
 std::span<const Binding<KurvexInterface>> kurvexBindings()
 {
-    return kurvex_members::table;
+    return kurvex_members::kTable;
 }
 std::span<const Binding<DuzuvInterface>> duzuvBindings()
 {
-    return duzuv_members::table;
+    return duzuv_members::kTable;
 }
 
 const InterfaceInfo& kurvexInterfaceInfo()
 {
-    return kurvexInfo;
+    return kKurvexInfo;
 }
 const InterfaceInfo& duzuvInterfaceInfo()
 {
-    return duzuvInfo;
+    return kDuzuvInfo;
 }
 const InterfaceInfo& kurvexEventsInfo()
 {
-    return eventsInfo;
+    return kEventsInfo;
 }
 
 }  // namespace kurvex::com

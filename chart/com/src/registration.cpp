@@ -8,7 +8,7 @@ namespace kurvex::com {
 namespace {
 
 // The standard marshaller of dual interfaces described by a type library.
-constexpr Guid automationProxyStub = guidOf("00020424-0000-0000-C000-000000000046");
+constexpr Guid kAutomationProxyStub = guidOf("00020424-0000-0000-C000-000000000046");
 
 std::string versionText()
 {
@@ -56,8 +56,8 @@ void addInterfaces(std::vector<RegistryEntry>& out)
             continue;
         const std::string key = "Interface\\" + type.id.toString();
         out.push_back({key, "", type.name});
-        out.push_back({key + "\\ProxyStubClsid", "", automationProxyStub.toString()});
-        out.push_back({key + "\\ProxyStubClsid32", "", automationProxyStub.toString()});
+        out.push_back({key + "\\ProxyStubClsid", "", kAutomationProxyStub.toString()});
+        out.push_back({key + "\\ProxyStubClsid32", "", kAutomationProxyStub.toString()});
         out.push_back({key + "\\TypeLib", "", lib.libid.toString()});
         out.push_back({key + "\\TypeLib", "Version", versionText()});
     }

@@ -55,7 +55,7 @@ private:
 };
 
 template <auto Member, MemberKind Kind, ParamType Value, ParamType... Args>
-inline constexpr Caller<typename Thunk<Member, Kind, Value, Args...>::Interface> thunk =
+inline constexpr Caller<typename Thunk<Member, Kind, Value, Args...>::Interface> kThunk =
     &Thunk<Member, Kind, Value, Args...>::call;
 
 }  // namespace kurvex::com

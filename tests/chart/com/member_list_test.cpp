@@ -160,7 +160,7 @@ void expectRowsMatchTheHeader(std::span<const Binding<Interface>> table,
     for (std::size_t i = 0; i < table.size(); ++i) {
         const MemberInfo& row = table[i].info;
         SCOPED_TRACE("row " + std::to_string(i) + " " + functionOf(row));
-        const Variant args[maxArguments]{};
+        const Variant args[kMaxArguments]{};
         Variant result;
         ASSERT_EQ(table[i].call(recorder, args, &result), status::ok);
 

@@ -181,6 +181,8 @@ TEST(EquationBalancer, RefusesWithAReason)
          16},
         {"H2 + + O2 -> H2O", "A species is missing at column 6.", 6},
         {"H2 + O2 + -> H2O", "A species is missing at column 11.", 11},
+        {"H2 + O2 -> H2O + ", "A species is missing at column 18.", 18},  // past the end
+        {"H2 + O2 → H2O\xff", "The text is not valid UTF-8 at column 14.", 14},
         {"Na+ + Cl- -> NaCl",
          "A species is missing at column 5; a charge is written after ^, as in Na^+.", 5},
         {"2 KMnO4 + 16 HCl -> 2 KCL",

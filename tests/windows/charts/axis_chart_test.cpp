@@ -378,6 +378,20 @@ TEST_F(AxisChartTest, AFailedWriteIsToldAndKeepsNoFile)
     EXPECT_FALSE(QFile::exists(out.filePath(QStringLiteral("chart.gif"))));
 }
 
+// A suffix typed in the dialog says the kind; one that names no kind writes nothing.
+TEST_F(AxisChartTest, AnImageOfAnotherKindIsRefused)
+{
+    const QString file = answer(QStringLiteral("chart.gif"));
+    trigger("SaveImage");
+    EXPECT_EQ(saveFiles.filters, (QStringList{QStringLiteral("PNG image (*.png)"),
+                                              QStringLiteral("SVG image (*.svg)")}));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.endsWith(
+        QStringLiteral("chart.gif: images are saved as .png or .svg files.")));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral(".png")));
+}
+
 // Printing draws the chart as vectors: the page holds no picture of it.
 TEST_F(AxisChartTest, PrintingKeepsVectors)
 {

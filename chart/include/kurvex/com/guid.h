@@ -64,9 +64,9 @@ constexpr std::optional<Guid> Guid::parse(std::string_view text)
            static_cast<std::uint16_t>(*b),
            static_cast<std::uint16_t>(*c),
            {}};
-    constexpr std::size_t byteAt[8] = {19, 21, 24, 26, 28, 30, 32, 34};
+    constexpr std::size_t kByteAt[8] = {19, 21, 24, 26, 28, 30, 32, 34};
     for (std::size_t i = 0; i < 8; ++i) {
-        const auto byte = detail::hexField(text, byteAt[i], 2);
+        const auto byte = detail::hexField(text, kByteAt[i], 2);
         if (!byte)
             return std::nullopt;
         g.data4[i] = static_cast<std::uint8_t>(*byte);
@@ -76,11 +76,11 @@ constexpr std::optional<Guid> Guid::parse(std::string_view text)
 
 inline std::string Guid::toString() const
 {
-    static constexpr char digits[] = "0123456789ABCDEF";
+    static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string out = "{";
     auto put = [&out](std::uint64_t value, int count) {
         for (int shift = (count - 1) * 4; shift >= 0; shift -= 4)
-            out += digits[(value >> shift) & 0xF];
+            out += kDigits[(value >> shift) & 0xF];
     };
     put(data1, 8);
     out += '-';
