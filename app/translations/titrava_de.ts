@@ -161,10 +161,6 @@
 </translation>
     </message>
     <message>
-        <source>no image is drawn without --png or --svg</source>
-        <translation>ohne --png oder --svg wird kein Bild gezeichnet</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 braucht einen Wert</translation>
     </message>

@@ -160,10 +160,6 @@
 </translation>
     </message>
     <message>
-        <source>no image is drawn without --png or --svg</source>
-        <translation>sin --png o --svg no se dibuja ninguna imagen</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 necesita un valor</translation>
     </message>

@@ -160,10 +160,6 @@
 </translation>
     </message>
     <message>
-        <source>no image is drawn without --png or --svg</source>
-        <translation>aucune image n&apos;est dessinée sans --png ou --svg</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 a besoin d&apos;une valeur</translation>
     </message>

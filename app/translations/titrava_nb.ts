@@ -160,10 +160,6 @@
 </translation>
     </message>
     <message>
-        <source>no image is drawn without --png or --svg</source>
-        <translation>uten --png eller --svg tegnes ikke noe bilde</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 trenger en verdi</translation>
     </message>

@@ -1,5 +1,7 @@
 #include <logic/cli/command_options.h>
 
+#include <logic/cli/command_modes.h>
+
 #include <logic/text/shown_text.h>
 #include <logic/text/translate.h>
 
@@ -9,45 +11,6 @@
 
 namespace titrava {
 namespace {
-
-// Every option of every mode: one given to the wrong mode is told as such, not as unknown.
-constexpr std::string_view kProgramOptions[] = {"--molar-mass",
-                                                "--convention",
-                                                "--plot",
-                                                "--element",
-                                                "--png",
-                                                "--svg",
-                                                "--csv",
-                                                "--table-csv",
-                                                "--balance",
-                                                "--react",
-                                                "--given",
-                                                "--product",
-                                                "--actual",
-                                                "--molar-volume",
-                                                "--periodic-table",
-                                                "--colour-by",
-                                                "--temperature",
-                                                "--log",
-                                                "--titration-curve",
-                                                "--concentration",
-                                                "--volume",
-                                                "--pka",
-                                                "--titrant-concentration",
-                                                "--titrant-pka",
-                                                "--at",
-                                                "--titration-result",
-                                                "--titres",
-                                                "--rough",
-                                                "--tolerance",
-                                                "--aliquot",
-                                                "--ratio",
-                                                "--equation",
-                                                "--titrant",
-                                                "--analyte",
-                                                "--analyte-formula",
-                                                "--version",
-                                                "--help"};
 
 bool contains(const std::vector<std::string_view>& names, std::string_view name)
 {
@@ -89,7 +52,15 @@ Failure sharedOutput(const CommandOptions& options, const OptionRules& rules)
 
 std::span<const std::string_view> programOptions()
 {
-    return kProgramOptions;
+    static const std::vector<std::string_view> kOptions = [] {
+        std::vector<std::string_view> options;
+        for (const ModeRow* row : modeRows())
+            for (const OptionSpec& option : row->options)
+                if (std::find(options.begin(), options.end(), option.name) == options.end())
+                    options.push_back(option.name);
+        return options;
+    }();
+    return kOptions;
 }
 
 const std::string& CommandOptions::value(std::string_view option) const
@@ -118,9 +89,9 @@ bool looksLikeOption(std::string_view arg)
 Failure unknownOption(std::string_view arg, std::string_view mode)
 {
     const std::string_view name = arg.substr(0, arg.find('='));
-    if (!mode.empty() && name == arg &&
-        std::find(std::begin(kProgramOptions), std::end(kProgramOptions), name) !=
-            std::end(kProgramOptions))
+    // One given to the wrong mode is told as such, not as unknown.
+    const auto known = programOptions();
+    if (!mode.empty() && name == arg && std::find(known.begin(), known.end(), name) != known.end())
         return failWith(TITRAVA_TEXT_NOOP("CommandLine",
                                           "%1 does not go with %2; titrava --help lists the "
                                           "options of each mode"),

@@ -46,7 +46,7 @@ private:
     std::vector<std::string> positional_;
 };
 
-// Every option of every mode, as --help and the manual page list them.
+// Every option of every mode, from the table of modes (command_modes.h).
 std::span<const std::string_view> programOptions();
 
 // args are the program's arguments after its name, the mode's own option among them.

@@ -2,6 +2,7 @@
 // titrava --molar-mass FORMULA...: the composition table and molar mass of each formula,
 // without any window.
 
+#include <logic/cli/command_modes.h>
 #include <logic/conventions/convention.h>
 #include <logic/elements/module1.h>
 
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace titrava {
+
+extern const ModeRow kMolarMassMode;
 
 // For each formula, in order, weighed under the convention c: its composition table
 // (TableLayout::Columns), its formulaMassWorking, which names c, and the line

@@ -40,24 +40,144 @@ int failed(const Failure& failure, std::ostream& err)
     return 1;
 }
 
-}  // namespace
+struct BalanceRequest {
+    std::string equation;
+};
 
-int runBalanceCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+Result<BalanceRequest> readBalance(const std::vector<std::string>& args)
 {
-    OptionRules rules{.mode = "--balance", .valued = {"--balance"}, .stray = stray("--balance")};
+    OptionRules rules = optionRules(kBalanceMode);
+    rules.stray = stray("--balance");
     rules.missingValue = [](const std::string&) {
         return failWith(TITRAVA_TEXT_NOOP(
             "CommandLine", "--balance needs an equation, such as \"H2 + O2 -> H2O\""));
     };
     const auto options = readCommandOptions(args, rules);
     if (!options)
-        return failed(options.failure(), err);
-    const auto balanced = balanceEquation(options->value("--balance"));
+        return options.failure();
+    return BalanceRequest{options->value("--balance")};
+}
+
+int runBalance(const BalanceRequest& request, std::ostream& out, std::ostream& err)
+{
+    const auto balanced = balanceEquation(request.equation);
     if (!balanced)
         return failed(balanced.failure(), err);
     out << plainEquation(*balanced) << "\n";
     out.flush();
     return 0;
+}
+
+int runBalanceMode(const BalanceRequest& request, ModeContext& context)
+{
+    return runBalance(request, context.out(), context.err());
+}
+
+int runReactMode(const ReactOptions& options, ModeContext& context)
+{
+    const Module1* m = context.elements();
+    if (m == nullptr)
+        return 1;
+    return runReactCommand(*m, options, context.convention(), context.out(), context.err());
+}
+
+constexpr OptionSpec kBalanceOptions[] = {{"--balance", OptionKind::Valued, "EQUATION"}};
+
+constexpr const char* kBalanceHelp[] = {
+    TITRAVA_TEXT_NOOP("CommandLine",
+                      "  --balance EQUATION       print the equation balanced, such as\n"
+                      "                           \"KMnO4 + HCl -> KCl + MnCl2 + H2O + Cl2\"; "
+                      "charges as\n"
+                      "                           Fe^3+, the electron as e^-, state symbols as "
+                      "(aq)\n"),
+};
+
+constexpr OptionSpec kReactOptions[] = {{"--react", OptionKind::Valued, "EQUATION"},
+                                        {"--given", OptionKind::Repeated, "SPECIES=AMOUNT"},
+                                        {"--product", OptionKind::Valued, "SPECIES"},
+                                        {"--actual", OptionKind::Valued, "MASS"},
+                                        {"--convention", OptionKind::Valued, "NAME"},
+                                        {"--molar-volume", OptionKind::Valued, "DM3"}};
+
+constexpr const char* kReactHelp[] = {
+    TITRAVA_TEXT_NOOP("CommandLine",
+                      "  --react EQUATION         balance the equation and work out the reacting "
+                      "quantities:\n"
+                      "                           the limiting reagent, the excess, the "
+                      "theoretical yields\n"
+                      "                           and gas volumes, with the working\n"
+                      "  --given SPECIES=AMOUNT   an amount of a species, such as CaCO3=25g, "
+                      "HCl=0.25mol,\n"
+                      "                           CO2=1.2dm3 or \"HCl=25.0 cm3 @ 0.100 mol/dm3\"; "
+                      "repeatable\n"
+                      "  --product SPECIES        the product for the atom economy and the "
+                      "percentage yield\n"
+                      "  --actual MASS            the mass of product made, such as 12.6g: the "
+                      "percentage yield\n"
+                      "  --molar-volume DM3       the volume of a mole of gas, in dm3 (else the "
+                      "convention's)\n"),
+};
+
+}  // namespace
+
+constexpr ModeRow kBalanceMode{
+    .name = "--balance",
+    .options = kBalanceOptions,
+    .help = kBalanceHelp,
+    .manual = "*--balance* _equation_\n"
+              "\tPrint the equation balanced with the smallest whole numbers, coefficient 1\n"
+              "\tleft out and the species as given, such as *2 KMnO4 + 16 HCl -> 2 KCl +\n"
+              "\t2 MnCl2 + 8 H2O + 5 Cl2*. Species are joined by *+*, the sides by *->*,\n"
+              "\t*=* or *→*; charges are written *Fe^3+*, the electron *e^-*, state\n"
+              "\tsymbols *(s)*, *(l)*, *(g)* or *(aq)*. An equation with no balancing or\n"
+              "\tmore than one, an element on one side only or a species that cannot be\n"
+              "\tread is an error that names the cause and, for a species, its column.\n",
+    .run = readThenRun<readBalance, runBalanceMode>};
+
+constexpr ModeRow kReactMode{
+    .name = "--react",
+    .options = kReactOptions,
+    .help = kReactHelp,
+    .manual = "*--react* _equation_\n"
+              "\tBalance the equation and work out its reacting quantities from the\n"
+              "\tamounts given: the limiting reagent and the excess of the other\n"
+              "\treactants, the theoretical mass and amount of each product and the\n"
+              "\tvolume of each gas, the percentage yield and the atom economy. Prints the\n"
+              "\tanswers one a line (*Limiting reagent: Si*, *Theoretical yield of CaO:\n"
+              "\t14 g*, *Volume of CO2: 1.2 dm3*, *Percentage yield: 90 %*, *Atom economy\n"
+              "\tfor H2: 15.4 %*), then a blank line and the working. Numbers are read\n"
+              "\tand written with a point in every region.\n"
+              "\n"
+              "*--given* _species_=_amount_\n"
+              "\tAn amount of one species of the equation, as a number and its unit:\n"
+              "\ta mass (*25g*, *25 g*), an amount of substance (*0.25mol*), a gas volume\n"
+              "\t(*1.2dm3*, at the molar volume) or a solution's volume and concentration\n"
+              "\t(*25.0cm3@0.100M*, *\"25.0 cm3 @ 0.100 mol/dm3\"*). Units: g, mol, cm3,\n"
+              "\tml, dm3, l, M and mol/dm3. Given for reactants, or for one product.\n"
+              "\n"
+              "*--product* _species_\n"
+              "\tThe product whose atom economy is printed, and whose actual mass\n"
+              "\t*--actual* gives.\n"
+              "\n"
+              "*--actual* _mass_\n"
+              "\tThe mass of product made, such as *12.6g*: the percentage yield.\n"
+              "\n"
+              "*--convention* _name_\n"
+              "\tThe exam convention to work under: its relative atomic masses, molar\n"
+              "\tvolume and rounding. Without it, the one the setting *Convention* names,\n"
+              "\telse *iupac*. An unknown name is an error that lists those known.\n"
+              "\n"
+              "*--molar-volume* _dm3_\n"
+              "\tThe volume of a mole of gas in dm3, such as *22.4*, instead of the\n"
+              "\tconvention's.\n",
+    .run = readThenRun<readReactOptions, runReactMode>};
+
+int runBalanceCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const auto request = readBalance(args);
+    if (!request)
+        return failed(request.failure(), err);
+    return runBalance(*request, out, err);
 }
 
 Result<ReactOptions> readReactOptions(const std::vector<std::string>& args)
@@ -75,10 +195,8 @@ Result<ReactOptions> readReactOptions(const std::vector<std::string>& args)
         {"--molar-volume", TITRAVA_TEXT_NOOP("CommandLine", "--molar-volume needs the volume of a "
                                                             "mole of gas in dm3, such as 24.0")},
     };
-    OptionRules rules{.mode = "--react",
-                      .valued = {"--react", "--product", "--actual", "--molar-volume"},
-                      .repeats = {"--given"},
-                      .stray = stray("--react")};
+    OptionRules rules = optionRules(kReactMode);
+    rules.stray = stray("--react");
     rules.missingValue = [](const std::string& option) { return failWith(kMissing.at(option)); };
     const auto read = readCommandOptions(args, rules);
     if (!read)

@@ -8,6 +8,7 @@
 // Numbers are read and written with the point, for scripts; errors go to err as
 // "titrava: ...".
 
+#include <logic/cli/command_modes.h>
 #include <logic/conventions/convention.h>
 #include <logic/elements/module1.h>
 #include <logic/equations/reacting_quantities.h>
@@ -19,6 +20,9 @@
 #include <vector>
 
 namespace titrava {
+
+extern const ModeRow kBalanceMode;
+extern const ModeRow kReactMode;
 
 // args are the program's arguments after its name, "--balance" among them. Prints the
 // balanced equation as plainEquation writes it; returns the exit status.
@@ -32,8 +36,7 @@ struct ReactOptions {
 };
 
 // args as for runBalanceCommand, "--react" among them, "--convention" already taken out
-// (takeConvention). A failure is the message to print
-// after "titrava: ".
+// (takeConvention). A failure is the message to print after "titrava: ".
 Result<ReactOptions> readReactOptions(const std::vector<std::string>& args);
 
 // Balances the equation and prints the answers, one a line, then the working

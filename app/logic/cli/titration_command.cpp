@@ -31,12 +31,7 @@ int failed(const Failure& failure, std::ostream& err)
 
 Result<CurveCommand> readCurveCommand(const std::vector<std::string>& args)
 {
-    auto options =
-        readCommandOptions(args, {.mode = "--titration-curve",
-                                  .valued = {"--titration-curve", "--concentration", "--volume",
-                                             "--pka", "--titrant-concentration", "--titrant-pka",
-                                             "--at", "--csv", "--png", "--svg"},
-                                  .outputs = {"--csv", "--png", "--svg"}});
+    auto options = readCommandOptions(args, optionRules(kTitrationCurveMode));
     if (!options)
         return options.failure();
     const std::string& flask = options->value("--titration-curve");
@@ -123,12 +118,7 @@ int runCurveCommand(const CurveCommand& command, std::ostream& out, std::ostream
 
 Result<TitrationRequest> readResultCommand(const std::vector<std::string>& args)
 {
-    auto options = readCommandOptions(
-        args,
-        {.mode = "--titration-result",
-         .flags = {"--titration-result"},
-         .valued = {"--titres", "--rough", "--tolerance", "--titrant-concentration", "--aliquot",
-                    "--ratio", "--equation", "--titrant", "--analyte", "--analyte-formula"}});
+    auto options = readCommandOptions(args, optionRules(kTitrationResultMode));
     if (!options)
         return options.failure();
     TitrationRequest request;
@@ -194,5 +184,127 @@ int runResultCommand(const Module1& m, const TitrationRequest& request, const Co
     out.flush();
     return 0;
 }
+
+namespace {
+
+int runCurveMode(const CurveCommand& command, ModeContext& context)
+{
+    return runCurveCommand(
+        command, context.out(), context.err(),
+        [&context](const TitrationCurve& curve, ImageKind kind, const std::string& file) {
+            return context.writeCurvePicture(curve, kind, file);
+        });
+}
+
+int runResultMode(const ResultCommand& command, ModeContext& context)
+{
+    // The table weighs the analyte only.
+    static const Module1 kNoTable;
+    const Module1* m = command.analyteFormula.empty() ? &kNoTable : context.elements();
+    if (m == nullptr)
+        return 1;
+    return runResultCommand(*m, command, context.convention(), context.out(), context.err());
+}
+
+// In the order their outputs are compared, so that "--csv and --png both write to x".
+constexpr OptionSpec kCurveOptions[] = {
+    {"--titration-curve", OptionKind::Valued, "acid|base"},
+    {"--concentration", OptionKind::Valued, "C"},
+    {"--volume", OptionKind::Valued, "V"},
+    {"--pka", OptionKind::Valued, "P1[,P2[,P3]]"},
+    {"--titrant-concentration", OptionKind::Valued, "C2"},
+    {"--titrant-pka", OptionKind::Valued, "P"},
+    {"--at", OptionKind::Valued, "V1,V2,..."},
+    {"--csv", OptionKind::Output, "FILE"},
+    {"--png", OptionKind::Picture, "FILE"},
+    {"--svg", OptionKind::Picture, "FILE"},
+};
+
+constexpr const char* kCurveHelp[] = {
+    TITRAVA_TEXT_NOOP(
+        "CommandLine",
+        "  --titration-curve acid|base\n"
+        "                           compute the pH curve of an acid or a base in the flask,\n"
+        "                           --concentration C mol/dm3 and --volume V cm3, titrated\n"
+        "                           with --titrant-concentration C2 mol/dm3 of the other kind;\n"
+        "                           --pka gives the acid's pKa values (a base's: those of its\n"
+        "                           conjugate acid, ammonia 9.25), --titrant-pka a weak\n"
+        "                           titrant's (without them: strong). Prints the equivalence\n"
+        "                           and half-equivalence points and buffer regions, and the pH\n"
+        "                           at each volume of --at; --csv writes \"Volume added /cm3,pH\"\n"
+        "                           (the volumes of --at, else the whole curve), --png and\n"
+        "                           --svg the chart. Numbers with the point, as 0.1 or 1e-7\n"),
+};
+
+constexpr OptionSpec kResultOptions[] = {
+    {"--titration-result", OptionKind::Flag, ""},
+    {"--titres", OptionKind::Valued, "T1,T2,..."},
+    {"--rough", OptionKind::Valued, "N"},
+    {"--tolerance", OptionKind::Valued, "T"},
+    {"--titrant-concentration", OptionKind::Valued, "C"},
+    {"--aliquot", OptionKind::Valued, "V"},
+    {"--ratio", OptionKind::Valued, "A:B"},
+    {"--equation", OptionKind::Valued, "EQUATION"},
+    {"--titrant", OptionKind::Valued, "SPECIES"},
+    {"--analyte", OptionKind::Valued, "SPECIES"},
+    {"--analyte-formula", OptionKind::Valued, "F"},
+    {"--convention", OptionKind::Valued, "NAME"},
+};
+
+constexpr const char* kResultHelp[] = {
+    TITRAVA_TEXT_NOOP(
+        "CommandLine",
+        "  --titration-result       work out the analyte's concentration from the titres\n"
+        "                           (--titres 24.50,24.60,24.55 in cm3; --rough N marks run N\n"
+        "                           rough; --tolerance within which titres agree, else the\n"
+        "                           convention's), the titrant's concentration in mol/dm3, the\n"
+        "                           aliquot in cm3 and the mole ratio titrant:analyte, typed\n"
+        "                           (--ratio 1:2) or from a balanced equation (--equation\n"
+        "                           \"H2SO4 + NaOH -> Na2SO4 + H2O\" --titrant NaOH --analyte\n"
+        "                           H2SO4); --analyte-formula adds g/dm3. Prints the concordant\n"
+        "                           titres, the mean titre, the concentration, the percentage\n"
+        "                           uncertainty and the working; status 1 when no two agree\n"),
+};
+
+}  // namespace
+
+constexpr ModeRow kTitrationCurveMode{
+    .name = "--titration-curve",
+    .options = kCurveOptions,
+    .help = kCurveHelp,
+    .manual = "*--titration-curve* *acid*|*base*\n"
+              "\tCompute the pH curve of an acid (or a base) in the flask titrated with a\n"
+              "\tbase (or an acid), from the exact charge balance with Kw = 1.0 × 10^-14.\n"
+              "\t*--concentration* is the flask's concentration in mol/dm3 and *--volume*\n"
+              "\tits volume in cm3; *--pka* gives the acid's pKa values, rising, at most\n"
+              "\tthree (a base's: those of its conjugate acid, ammonia *9.25*); without it\n"
+              "\tthe acid or base is strong. *--titrant-concentration* is the titrant's in\n"
+              "\tmol/dm3, *--titrant-pka* a weak titrant's pKa. Prints each equivalence\n"
+              "\tpoint with its pH, its steep part and the indicators that change within\n"
+              "\tit, each half-equivalence point and buffer region, and with *--at* the pH\n"
+              "\tat each volume given. *--csv* writes the header *Volume added /cm3,pH* and\n"
+              "\ta row for each volume of *--at*, in that order, or for the whole curve;\n"
+              "\t*--png* and *--svg* draw the curve with its indicator bands. Numbers are\n"
+              "\twritten with a point; exponents are allowed, as in *1e-7*.\n",
+    .run = readThenRun<readCurveCommand, runCurveMode>};
+
+constexpr ModeRow kTitrationResultMode{
+    .name = "--titration-result",
+    .options = kResultOptions,
+    .help = kResultHelp,
+    .manual = "*--titration-result*\n"
+              "\tWork out the analyte's concentration from a titration. *--titres* lists\n"
+              "\tthe titres in cm3; *--rough* _n_ marks run _n_ as the rough one;\n"
+              "\t*--tolerance* is how far titres may differ and still agree (else the\n"
+              "\tconvention's, 0.10 cm3). *--titrant-concentration* is in mol/dm3 and\n"
+              "\t*--aliquot* the volume pipetted in cm3. The mole ratio of titrant to\n"
+              "\tanalyte is typed with *--ratio*, as *1:2*, or taken from *--equation*,\n"
+              "\tbalanced, with *--titrant* and *--analyte* naming the two species (these\n"
+              "\talso name them in the working with *--ratio*). *--analyte-formula* adds the\n"
+              "\tconcentration in g/dm3, weighed under the convention. Prints\n"
+              "\t*Concordant titres:*, *Mean titre:*, *Concentration of the analyte:* (and\n"
+              "\tthe mass concentration) and *Percentage uncertainty:*, each on a line of\n"
+              "\tits own, then the working. No two titres agreeing is an error.\n",
+    .run = readThenRun<readResultCommand, runResultMode>};
 
 }  // namespace titrava

@@ -12,6 +12,7 @@
 // Concentrations in mol/dm³, volumes in cm³ (the convention's units for a result), numbers
 // with the point, exponents allowed ("1e-7"). Errors go to err as "titrava: ...".
 
+#include <logic/cli/command_modes.h>
 #include <logic/conventions/convention.h>
 #include <logic/elements/module1.h>
 #include <logic/files/image_kind.h>
@@ -28,6 +29,9 @@
 #include <vector>
 
 namespace titrava {
+
+extern const ModeRow kTitrationCurveMode;
+extern const ModeRow kTitrationResultMode;
 
 struct CurveCommand {
     PhTitration titration;

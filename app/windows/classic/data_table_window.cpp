@@ -8,6 +8,7 @@
 #include <logic/elements/record_headings.h>
 #include <logic/numbers/numbers.h>
 #include <windows/charts/chart_library.h>
+#include <windows/charts/plot_areas.h>
 #include <windows/charts/plot_sequence.h>
 #include <windows/common/caption_fit.h>
 #include <windows/common/flex_grid.h>
@@ -108,17 +109,8 @@ void DataTableWindow::createCharts(const QString& chartLibrary)
     ChartLibrary& library = ChartLibrary::at(chartLibrary);
     kurvex::com::Ref<kurvex::com::ClassFactory> factory(library.classFactory());
     if (factory) {
-        const ChartSettings saved;
-        const Box group{120, 240, 1695, 3015};
-        const Box period{120, 120, 3375, 3015};
-        charts_[0] = HostedChart::create(*factory.get(), ui_.groupArea, QStringLiteral("Kurvex1"),
-                                         group, saved);
-        charts_[1] = HostedChart::create(*factory.get(), ui_.periodArea, QStringLiteral("Kurvex2"),
-                                         period, saved);
-        charts_[2] = HostedChart::create(*factory.get(), ui_.periodArea, QStringLiteral("Kurvex3"),
-                                         period, saved);
-        charts_[3] = HostedChart::create(*factory.get(), ui_.periodArea, QStringLiteral("Kurvex4"),
-                                         period, saved);
+        const PlotAreas areas{.groupArea = ui_.groupArea, .periodArea = ui_.periodArea};
+        charts_ = createPlotCharts(*factory.get(), areas);
     }
     ui_.groupChart = charts_[0].get();
     ui_.periodChart = charts_[1].get();

@@ -3,6 +3,7 @@
 #include <windows/classic/data_table_window.h>
 
 #include <logic/classic/plot_csv.h>
+#include <windows/charts/plot_areas.h>
 #include <windows/charts/plot_picture.h>
 #include <windows/common/export_folder.h>
 #include <windows/common/extras.h>
@@ -88,7 +89,7 @@ QString DataTableWindow::pictureTitle() const
     const QString period = ui_.periodCaption->text();
     if (!shown_)
         return tr("%1: %2, %3").arg(element, group, period);
-    return tr("%1: %2, %3, %4").arg(element, shown_->heading, group, period);
+    return plotPictureTitle(element, shown_->heading, group, period);
 }
 
 void DataTableWindow::copyImage()

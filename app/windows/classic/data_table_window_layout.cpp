@@ -1,5 +1,6 @@
 // The data table window's design: every place and size in twips, as drawn.
 #include <logic/elements/record_headings.h>
+#include <windows/charts/plot_areas.h>
 #include <windows/classic/data_table_window.h>
 #include <windows/common/caption_fit.h>
 #include <windows/common/controls.h>
@@ -20,35 +21,6 @@ namespace {
 
 const QString kTimes = QStringLiteral("Times New Roman");
 constexpr std::uint32_t kDarkBlue = 0x00800000u;
-constexpr std::uint32_t kLightBlue = 0x00FF8080u;
-constexpr std::uint32_t kLightRed = 0x008080FFu;
-// The lists scroll in the room above their captions, which never cover them.
-constexpr int kListRoom = 3360;
-
-QWidget* addPictureBox(QWidget* parent, Box box)
-{
-    auto* picture = new QWidget(parent);
-    placeTwips(picture, box.x, box.y, box.width, box.height);
-    setBackColor(picture, kSysToolTipBackground);
-    return picture;
-}
-
-// A list label lies beneath the charts of its picture box and lets their curves show.
-QLabel* addListLabel(QWidget* picture, const QString& text, Box box, std::uint32_t colour)
-{
-    QLabel* label = addLabel(picture, text, box);
-    label->setWordWrap(true);
-    label->setAutoFillBackground(false);
-    setForeColor(label, colour);
-    return label;
-}
-
-QLabel* addCaptionLabel(QWidget* picture, Box box)
-{
-    QLabel* label = addLabel(picture, QStringLiteral("Label"), box);
-    setBackColor(label, kSysToolTipBackground);
-    return label;
-}
 
 }  // namespace
 
@@ -93,17 +65,15 @@ void DataTableWindow::buildPlotPage(QWidget* page)
     ui_.plotButton = named("Command2", addButton(page, QString(), {3480, 1080, 735, 495}));
     ui_.quitButton = named("Command3", addButton(page, QString(), {4320, 1080, 1095, 495}));
 
-    ui_.groupArea = named("Picture2", addPictureBox(page, {120, 1680, 1935, 3615}));
-    ui_.groupList =
-        named("Label5", addListLabel(ui_.groupArea, QString(), {0, 0, 1815, 3615}, kLightBlue));
-    ui_.groupScroller = new ListScroller(ui_.groupArea, ui_.groupList, kListRoom);
-    ui_.groupCaption = named("Label4", addCaptionLabel(ui_.groupArea, {0, kListRoom, 975, 255}));
-
-    ui_.periodArea = named("Picture1", addPictureBox(page, {2160, 1680, 3615, 3615}));
-    ui_.periodList =
-        named("Label6", addListLabel(ui_.periodArea, QString(), {0, 0, 3375, 3615}, kLightRed));
-    ui_.periodScroller = new ListScroller(ui_.periodArea, ui_.periodList, kListRoom);
-    ui_.periodCaption = named("Label3", addCaptionLabel(ui_.periodArea, {0, kListRoom, 1695, 255}));
+    const PlotAreas areas = addPlotAreas(page);
+    ui_.groupArea = areas.groupArea;
+    ui_.groupList = areas.groupList;
+    ui_.groupScroller = areas.groupScroller;
+    ui_.groupCaption = areas.groupCaption;
+    ui_.periodArea = areas.periodArea;
+    ui_.periodList = areas.periodList;
+    ui_.periodScroller = areas.periodScroller;
+    ui_.periodCaption = areas.periodCaption;
 }
 
 // The element's name, its period and its group replace the design's placeholders ("Label1")

@@ -1,15 +1,15 @@
 #pragma once
-// The program's modes that run without any window: --molar-mass, --plot, --table-csv,
-// --periodic-table, --balance, --react, --version, --help.
+// The program's modes that run without any window, each a row of the table of modes
+// (command_modes.h).
 
 #include <optional>
 
 namespace titrava {
 
 // Runs the mode that the arguments ask for and returns its exit status; nothing when
-// the program should open its windows. No display is needed: only --plot and --periodic-table
-// with an image make a QApplication, on the offscreen platform; the other modes make a core
-// application only.
+// the program should open its windows. No display is needed: only a mode asked for a picture
+// makes a QApplication, on the offscreen platform; the other modes make a core application
+// only.
 std::optional<int> runCommandLine(int argc, char* argv[]);
 
 // While the windows' application is made, a fatal error of Qt's (no display, a platform that

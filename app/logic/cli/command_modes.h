@@ -1,0 +1,117 @@
+#pragma once
+// The command line's modes, one row each: the option that chooses it, its options, its blocks
+// of --help and its entry on the manual page. The dispatcher, the rules each mode reads its
+// options by, --help and the manual page's entries all come from these rows, so that an
+// option is spelled once.
+//
+// Every mode has one shape: it reads its arguments once, through readCommandOptions, into a
+// request of its own, then runs that request against a ModeContext.
+
+#include <logic/cli/command_options.h>
+#include <logic/conventions/convention.h>
+#include <logic/elements/module1.h>
+#include <logic/explorer/explorer_colouring.h>
+#include <logic/files/image_kind.h>
+#include <logic/text/shown_text.h>
+#include <logic/titration/titration_curve.h>
+
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace titrava {
+
+enum class OptionKind {
+    Flag,      // stands alone
+    Valued,    // takes one value, given once
+    Repeated,  // takes one value, given any number of times
+    Output,    // a file written, each its own; "-" is standard output
+    Picture,   // an output the windows' code draws: the mode then needs a GUI application
+};
+
+struct OptionSpec {
+    std::string_view name;  // "--png"
+    OptionKind kind;
+    std::string_view value;  // its value as the usage names it ("FILE"); empty for a flag
+};
+
+// What a mode needs of the program around it: the streams, the element table and convention
+// (read from the program's folder and settings) and the pictures, which only the windows' code
+// draws.
+class ModeContext {
+public:
+    virtual ~ModeContext() = default;
+    virtual std::ostream& out() = 0;
+    virtual std::ostream& err() = 0;
+    // The element table, read on first need; null, with the reason told on err, when it cannot
+    // be read.
+    virtual Module1* elements() = 0;
+    // The convention the mode calculates under (--convention, else the setting's).
+    virtual const Convention& convention() = 0;
+    // The region's decimal separator, in which the windows write numbers.
+    virtual char decimalSeparator() = 0;
+    virtual std::string_view version() = 0;
+    // Each writes a picture into `file` ("-": standard output) and returns the reason when it
+    // could not, else empty.
+    virtual std::string writePlotPicture(Module1& m, int n, const std::string& heading,
+                                         ImageKind kind, const std::string& file) = 0;
+    virtual std::string writeTablePicture(const Module1& m, const ColourBy& by,
+                                          const ColourOptions& options, ImageKind kind,
+                                          const std::string& file) = 0;
+    virtual std::string writeCurvePicture(const TitrationCurve& curve, ImageKind kind,
+                                          const std::string& file) = 0;
+};
+
+struct ModeRow {
+    std::string_view name{};                // the option that chooses the mode
+    std::span<const OptionSpec> options{};  // its own option first
+    std::string_view positional{};        // its arguments that are no option ("FORMULA..."), if any
+    std::span<const char* const> help{};  // its blocks of --help, each translated whole
+    std::string_view manual{};            // its entry under OPTIONS on the manual page, in scdoc
+    // Reads the arguments after the program's name into the mode's request and runs it.
+    int (*run)(const std::vector<std::string>& args, ModeContext& context) = nullptr;
+};
+
+// The program's own modes, which calculate nothing.
+extern const ModeRow kVersionMode;
+extern const ModeRow kHelpMode;
+
+// Every mode, in the order --help lists them.
+std::span<const ModeRow* const> modeRows();
+
+// The mode chosen by the option `name`; null for none.
+const ModeRow* findMode(std::string_view name);
+
+// The rules a mode reads its arguments by, from its row.
+OptionRules optionRules(const ModeRow& row);
+
+// Whether the mode takes this option.
+bool takesOption(const ModeRow& row, std::string_view option);
+
+// Whether the arguments ask the mode for a picture. An option is never taken as a value, so a
+// picture's option among them is one.
+bool asksForPicture(const ModeRow& row, const std::vector<std::string>& args);
+
+// The usage, in the user's language: one line a mode.
+std::string usageText();
+
+// --help: the usage and each mode's blocks, in the user's language.
+std::string helpText();
+
+// The one shape of a mode: `read` takes the arguments into a request, `run` runs it. A
+// request that cannot be read is told on err.
+template <auto read, auto run>
+int readThenRun(const std::vector<std::string>& args, ModeContext& context)
+{
+    const auto request = read(args);
+    if (!request) {
+        printError(context.err(), request.failure().message);
+        return 1;
+    }
+    return run(*request, context);
+}
+
+}  // namespace titrava

@@ -1,0 +1,108 @@
+#include <windows/cli/mode_context.h>
+
+#include <logic/elements/element_loader.h>
+#include <logic/text/shown_text.h>
+#include <titrava/version.h>
+#include <windows/charts/chart_library.h>
+#include <windows/charts/plot_areas.h>
+#include <windows/charts/plot_picture.h>
+#include <windows/cli/curve_images.h>
+#include <windows/common/text_bridge.h>
+#include <windows/explorer/explorer_drawing.h>
+#include <windows/explorer/table_picture.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <iostream>
+
+namespace titrava {
+
+ProgramModeContext::ProgramModeContext(std::optional<Convention> convention)
+    : programDir_(QCoreApplication::applicationDirPath()), convention_(std::move(convention))
+{}
+
+ProgramModeContext::~ProgramModeContext() = default;
+
+std::ostream& ProgramModeContext::out()
+{
+    return std::cout;
+}
+
+std::ostream& ProgramModeContext::err()
+{
+    return std::cerr;
+}
+
+Module1* ProgramModeContext::elements()
+{
+    if (tableRead_)
+        return table_.get();
+    tableRead_ = true;
+    auto m = std::make_unique<Module1>();
+    const auto path = QDir(programDir_).filePath("elements.dat");
+    const Result<void> load =
+        loadElementFile(path.toStdString(), *m, nullptr, regionalDecimalSeparator());
+    if (!load) {
+        printError(std::cerr, loadFailureText(path.toStdString(), load.failure()));
+        return nullptr;
+    }
+    table_ = std::move(m);
+    return table_.get();
+}
+
+const Convention& ProgramModeContext::convention()
+{
+    // Only a mode that takes --convention calculates under one, and it was taken for it.
+    if (!convention_)
+        convention_ = builtInConvention();
+    return *convention_;
+}
+
+char ProgramModeContext::decimalSeparator()
+{
+    return regionalDecimalSeparator();
+}
+
+std::string_view ProgramModeContext::version()
+{
+    return kVersionText;
+}
+
+std::string ProgramModeContext::writePlotPicture(Module1& m, int n, const std::string& heading,
+                                                 ImageKind kind, const std::string& file)
+{
+    if (!plots_)
+        plots_ = std::make_unique<PlotPicture>(ChartLibrary::besideProgram());
+    if (const QString problem = plots_->chartProblem(); !problem.isEmpty())
+        return plainText(problem);
+    return writeImageFile(file, plots_->draw(m, n, heading, kind));
+}
+
+std::string ProgramModeContext::writeTablePicture(const Module1& m, const ColourBy& by,
+                                                  const ColourOptions& options, ImageKind kind,
+                                                  const std::string& file)
+{
+    const TablePicture picture =
+        drawTable(explorerDrawing(m, by, options, localElementNames(), regionalDecimalSeparator()),
+                  standardPictureSize());
+    QByteArray bytes;
+    if (kind == ImageKind::Svg) {
+        bytes = pictureSvg(picture);
+    } else {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        pictureImage(picture, kImageScale).save(&buffer, "PNG");
+    }
+    return writeImageFile(file, bytes);
+}
+
+std::string ProgramModeContext::writeCurvePicture(const TitrationCurve& curve, ImageKind kind,
+                                                  const std::string& file)
+{
+    if (!curves_)
+        curves_ = offscreenCurveImages(ChartLibrary::besideProgram());
+    return curves_(curve, kind, file);
+}
+
+}  // namespace titrava

@@ -1,0 +1,46 @@
+#pragma once
+// The program around a command-line mode: standard output and error, the element table of the
+// program's folder, the convention taken from the arguments, and pictures drawn on widgets
+// that are never shown.
+
+#include <logic/cli/command_modes.h>
+#include <logic/cli/titration_command.h>
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace titrava {
+
+class PlotPicture;
+
+class ProgramModeContext final : public ModeContext {
+public:
+    // For a mode that takes --convention, the convention taken (takeConvention).
+    explicit ProgramModeContext(std::optional<Convention> convention);
+    ~ProgramModeContext() override;
+
+    std::ostream& out() override;
+    std::ostream& err() override;
+    Module1* elements() override;
+    const Convention& convention() override;
+    char decimalSeparator() override;
+    std::string_view version() override;
+    std::string writePlotPicture(Module1& m, int n, const std::string& heading, ImageKind kind,
+                                 const std::string& file) override;
+    std::string writeTablePicture(const Module1& m, const ColourBy& by,
+                                  const ColourOptions& options, ImageKind kind,
+                                  const std::string& file) override;
+    std::string writeCurvePicture(const TitrationCurve& curve, ImageKind kind,
+                                  const std::string& file) override;
+
+private:
+    QString programDir_;
+    std::optional<Convention> convention_;
+    std::unique_ptr<Module1> table_;
+    bool tableRead_ = false;
+    std::unique_ptr<PlotPicture> plots_;  // made on the first plot
+    CurveImageWriter curves_;             // made on the first curve
+};
+
+}  // namespace titrava
