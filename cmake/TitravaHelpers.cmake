@@ -17,7 +17,7 @@ endfunction()
 # titrava_add_gtest(<name> SOURCES ... [LIBS ...] [QT] [LABELS ...])
 # A GoogleTest program registered with CTest as one test per test case.
 # QT: the test needs a QApplication; it gets the shared main of tests/support and runs on
-# the offscreen platform.
+# the offscreen platform with the tests' own fonts (TITRAVA_TEST_FONTS).
 function(titrava_add_gtest name)
   cmake_parse_arguments(arg "QT" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
@@ -32,7 +32,8 @@ function(titrava_add_gtest name)
   include(GoogleTest)
   set(props "")
   if(arg_QT)
-    list(APPEND props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    list(APPEND props ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                      ENVIRONMENT_MODIFICATION "${TITRAVA_TEST_FONTS}")
   endif()
   if(arg_LABELS)
     list(APPEND props LABELS "${arg_LABELS}")
@@ -40,6 +41,29 @@ function(titrava_add_gtest name)
   # Tests are listed when ctest runs, not at build time, so that listing a test program
   # that makes a QApplication never needs a display.
   gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ${props})
+endfunction()
+
+# titrava_add_gtest_scale2(<name> [SCREEN <json>] [LABEL <label>])
+# The test cases of the QT test program <name> once more, named with the suffix .scale2, at Qt's
+# scale factor 2 on the offscreen platform (SCREEN: its screen configuration) with the tests'
+# fonts. gtest_discover_tests passes on only the first entry of a list-valued property, so each
+# variable has a property of its own and the platform goes on the command line.
+function(titrava_add_gtest_scale2 name)
+  cmake_parse_arguments(arg "" "SCREEN;LABEL" "" ${ARGN})
+  set(platform offscreen)
+  if(arg_SCREEN)
+    set(platform "offscreen:configfile=${arg_SCREEN}")
+  endif()
+  set(props ENVIRONMENT "QT_SCALE_FACTOR=2" ENVIRONMENT_MODIFICATION "${TITRAVA_TEST_FONTS}")
+  if(arg_LABEL)
+    list(APPEND props LABELS ${arg_LABEL})
+  endif()
+  gtest_discover_tests(${name}
+    TEST_SUFFIX ".scale2"
+    EXTRA_ARGS -platform ${platform}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ${props})

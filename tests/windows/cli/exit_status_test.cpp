@@ -1,13 +1,15 @@
 // The exit status of every mode when standard output fails (a full disk, a reader that went
 // away) and when a file the program reads at start is a FIFO or device: run as built, as an
 // ordinary user (the superuser is made one first), with a time limit so that a blocked
-// program fails the test instead of hanging it.
+// program fails the test instead of hanging it. The user runs a copy of the program's folder
+// in a temporary one, since the build may lie where only its owner may enter.
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -33,8 +35,11 @@ struct Finished {
     std::string err;
 };
 
+// Said on stderr by the child when the program cannot be started at all.
+constexpr char kCannotRun[] = "cannot run ";
+
 // The program with stdout on `out` (closed in the caller's copy), stderr read back; as an
-// ordinary user, with no display and the settings folders given.
+// ordinary user in `home`, with no display and the settings folders given.
 Finished run(const std::string& program, const Args& args, int out, const fs::path& home)
 {
     int errPipe[2];
@@ -50,6 +55,15 @@ Finished run(const std::string& program, const Args& args, int out, const fs::pa
         if (::getuid() == 0 &&
             (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
             ::_exit(125);
+        // The user cannot start it from here: said on stderr, status 126 as a shell gives.
+        const auto cannotRun = [&program](int error, const std::string& what) {
+            const std::string why =
+                kCannotRun + program + ": " + what + std::strerror(error) + "\n";
+            [[maybe_unused]] const auto told = ::write(STDERR_FILENO, why.data(), why.size());
+            ::_exit(126);
+        };
+        if (::chdir(home.c_str()) != 0)
+            cannotRun(errno, "cannot enter " + home.string() + ": ");
         ::unsetenv("DISPLAY");
         ::unsetenv("WAYLAND_DISPLAY");
         ::unsetenv("QT_QPA_PLATFORM");
@@ -64,7 +78,7 @@ Finished run(const std::string& program, const Args& args, int out, const fs::pa
             argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
         ::execv(program.c_str(), argv.data());
-        ::_exit(126);
+        cannotRun(errno, "");
     }
     ::close(errPipe[1]);
     Finished finished;
@@ -101,29 +115,60 @@ protected:
         home_ = fs::temp_directory_path() / ("titrava-status-" + std::to_string(::getpid()));
         for (const char* folder : {"config/titrava", "system", "cache", "program"})
             fs::create_directories(home_ / folder);
+        program_ = copyOfTheProgramFolder(home_ / "built");
         // An ordinary user must reach every file of the run.
         for (const auto& entry : fs::recursive_directory_iterator(home_))
             fs::permissions(entry.path(), fs::perms::all);
         fs::permissions(home_, fs::perms::all);
+
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(null, 0);
+        Finished probe = runTo({"--version"}, null);
+        ::close(null);
+        if (probe.status == 126 && probe.err.starts_with(kCannotRun)) {
+            probe.err.pop_back();
+            GTEST_SKIP() << "the program cannot be run as an ordinary user from "
+                         << home_.parent_path() << " (" << probe.err
+                         << "); give TMPDIR a folder that every user may enter and run from";
+        }
     }
     void TearDown() override { fs::remove_all(home_); }
 
-    Finished runTo(const Args& args, int out, const std::string& program = PROGRAM)
+    Finished runTo(const Args& args, int out) { return run(program_, args, out, home_); }
+    Finished runTo(const Args& args, int out, const std::string& program)
     {
         return run(program, args, out, home_);
+    }
+    // The program's folder as built, but for the other programs the build puts there: the
+    // program, its libraries and its data files.
+    static std::string copyOfTheProgramFolder(const fs::path& to)
+    {
+        const fs::path built = fs::path(PROGRAM).parent_path();
+        const std::string name = fs::path(PROGRAM).filename().string();
+        fs::create_directories(to);
+        for (const auto& entry : fs::directory_iterator(built)) {
+            const std::string file = entry.path().filename().string();
+            const bool runnable =
+                (entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
+            const bool library = file.starts_with("lib") && file.ends_with(".so");
+            if (entry.is_directory() || !runnable || library || file == name)
+                fs::copy(entry.path(), to / file, fs::copy_options::recursive);
+        }
+        return (to / name).string();
     }
     // The program in a folder of its own, with the shipped files named; the copied program.
     std::string programWith(std::initializer_list<const char*> files)
     {
-        const fs::path built = fs::path(PROGRAM).parent_path();
+        const fs::path built = fs::path(program_).parent_path();
         const fs::path own = home_ / "program";
-        fs::copy_file(PROGRAM, own / "titrava");
+        fs::copy_file(program_, own / "titrava");
         for (const char* file : files)
             fs::copy_file(built / file, own / file);
         return (own / "titrava").string();
     }
 
     fs::path home_;
+    std::string program_;
 };
 
 // One argument list per mode, each printing on standard output unless it writes files only.
@@ -260,7 +305,7 @@ TEST_F(ExitStatus, SpecialFilesBesideTheProgram)
     EXPECT_EQ(finished.status, 1) << finished.err;
     EXPECT_NE(finished.err.find("elements.dat"), std::string::npos) << finished.err;
     fs::remove(own / "elements.dat");
-    fs::copy_file(fs::path(PROGRAM).parent_path() / "elements.dat", own / "elements.dat");
+    fs::copy_file(fs::path(program_).parent_path() / "elements.dat", own / "elements.dat");
 
     // Without its chart library, or with a FIFO in its place, no image is written.
     const fs::path image = home_ / "cache/fe.svg";
