@@ -61,6 +61,10 @@ private:
     };
 
     void buildLayout();
+    void buildSpeciesTable();
+    // Places the controls built: the equation and its species above, the answers beside their
+    // working below.
+    void arrange();
     void colourErrors();
     void followPalette() override { colourErrors(); }
     // Every text of the window, for the language and the convention in use.

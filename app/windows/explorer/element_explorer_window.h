@@ -15,6 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -89,6 +90,11 @@ private:
     // The element names of the language now chosen, and what the search matches them by.
     void loadNames();
     void buildLayout();
+    // The search and what the table is coloured by.
+    void buildColourChoices();
+    // The temperature of the states of matter, and the units of temperatures and energies.
+    void buildTemperatureChoices();
+    QLayout* arrangeChoices();
     QWidget* buildTablePage();
     QWidget* buildGridPage();
     void fillGridPage();
