@@ -8,7 +8,6 @@
 #include <windows/common/text_bridge.h>
 #include <windows/common/twips.h>
 
-#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -21,7 +20,7 @@ QString sysInfoUnavailableText()
 }
 
 AboutBox::AboutBox(const WindowServices& services, QWidget* owner)
-    : DialogWindow(owner, "frmAbout"), services_(services)
+    : DialogWindow(services, owner, "frmAbout")
 {
     buildLayout();
     setWindowPlace(this, 2340, 1935);
@@ -87,13 +86,6 @@ void AboutBox::paintEvent(QPaintEvent*)
     painter.drawLine(px(this, 90), px(this, 2880), px(this, 5654), px(this, 2880));
     painter.setPen(QPen(oleColor(rgb(255, 255, 255)), 2));
     painter.drawLine(px(this, 105), px(this, 2880) + 1, px(this, 5654), px(this, 2880) + 1);
-}
-
-void AboutBox::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        setTexts();
-    DialogWindow::changeEvent(event);
 }
 
 }  // namespace titrava

@@ -3,7 +3,6 @@
 // system's information tool.
 
 #include <windows/common/dialog_window.h>
-#include <windows/common/window_services.h>
 
 class QLabel;
 class QPushButton;
@@ -22,8 +21,6 @@ public:
     void startSysInfo();
 
 protected:
-    // A change of language sets every text again (setTexts).
-    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -40,10 +37,8 @@ private:
     };
 
     void buildLayout();
-    // Every text the window shows, set again whenever the language changes.
-    void setTexts();
+    void setTexts() override;
 
-    WindowServices services_;
     Controls ui_;
 };
 

@@ -4,10 +4,8 @@
 #include <logic/formula/formula_mass.h>
 #include <windows/common/text_bridge.h>
 #include <windows/common/twips.h>
-#include <windows/common/window_front.h>
 
 #include <QClipboard>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,9 +28,8 @@ QTableWidgetItem* cell(const std::string& text, bool number)
 }  // namespace
 
 FormulaMassWindow::FormulaMassWindow(const WindowServices& services, QWidget* owner)
-    : QWidget(owner, Qt::Window), services_(services)
+    : LayoutWindow(services, owner, "frmFormulaMass")
 {
-    setObjectName(QStringLiteral("frmFormulaMass"));
     buildLayout();
     setTexts();
     services_.zoom.follow(this);
@@ -48,9 +45,8 @@ FormulaMassWindow::FormulaMassWindow(const WindowServices& services, QWidget* ow
     connect(&services_.conventions, &ConventionChoice::changed, this, &FormulaMassWindow::compute);
 }
 
-void FormulaMassWindow::showAndRaise()
+void FormulaMassWindow::raised(bool /*opening*/)
 {
-    bringToFront(this);
     ui_.formulaField->setFocus();
 }
 
@@ -132,13 +128,6 @@ void FormulaMassWindow::copyTable()
 {
     if (const FormulaMass* mass = shownMass())
         QGuiApplication::clipboard()->setText(qtText(compositionTable(*mass, TableLayout::Tabs)));
-}
-
-void FormulaMassWindow::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        setTexts();
-    QWidget::changeEvent(event);
 }
 
 }  // namespace titrava

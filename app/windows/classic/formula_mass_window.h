@@ -3,9 +3,8 @@
 // the exam convention in use.
 
 #include <logic/formula/formula_mass.h>
-#include <windows/common/window_services.h>
+#include <windows/common/layout_window.h>
 
-#include <QWidget>
 #include <optional>
 
 class QLabel;
@@ -16,25 +15,16 @@ class QTableWidget;
 
 namespace titrava {
 
-class FormulaMassWindow : public QWidget {
+class FormulaMassWindow : public LayoutWindow {
     Q_OBJECT
 public:
-    // A window of its own, shown above `owner`.
     FormulaMassWindow(const WindowServices& services, QWidget* owner);
-    bool load() { return true; }
-
-public slots:
-    void showAndRaise();
 
 signals:
     // "Use this molar mass": the molar mass in the region's form.
     void molarMassChosen(const QString& molarMass);
     // A formula was weighed; its working is the history's newest.
     void workingRecorded();
-
-protected:
-    // A change of language sets every text again (setTexts).
-    void changeEvent(QEvent* event) override;
 
 private:
     // The controls, each also named (objectName).
@@ -54,8 +44,8 @@ private:
     };
 
     void buildLayout();
-    // Every text the window shows, set again whenever the language changes.
-    void setTexts();
+    void setTexts() override;
+    void raised(bool opening) override;
     void compute();
     void showResult(const FormulaMass& mass);
     void clearResult();
@@ -65,7 +55,6 @@ private:
     // The result shown, null when there is none.
     const FormulaMass* shownMass() const;
 
-    WindowServices services_;
     Controls ui_;
     // Of the field as it reads now; nothing for an empty field.
     std::optional<Result<FormulaMass>> result_;

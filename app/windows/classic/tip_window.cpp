@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QDateTime>
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -30,7 +29,7 @@ QString missingTipsMessage()
 }
 
 TipWindow::TipWindow(const WindowServices& services, QWidget* owner)
-    : DialogWindow(owner, "frmTip"), services_(services)
+    : DialogWindow(services, owner, "frmTip")
 {
     buildLayout();
     setTexts();
@@ -127,13 +126,6 @@ void TipWindow::displayCurrentTip()
         ui_.tipText->setText(tipLines_.at(tipIndex_ - 1));
         fitCaption(ui_.tipText);
     }
-}
-
-void TipWindow::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        setTexts();
-    DialogWindow::changeEvent(event);
 }
 
 }  // namespace titrava

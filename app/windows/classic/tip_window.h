@@ -4,7 +4,6 @@
 
 #include <windows/classic/tips_file.h>
 #include <windows/common/dialog_window.h>
-#include <windows/common/window_services.h>
 
 #include <QRandomGenerator>
 #include <QStringList>
@@ -41,10 +40,6 @@ signals:
     // The "show at start-up" box changed: the setting is to be stored.
     void showAtStartupChanged(bool on);
 
-protected:
-    // A change of language sets every text again (setTexts).
-    void changeEvent(QEvent* event) override;
-
 private:
     // The controls, each also named as designed (objectName).
     struct Controls {
@@ -57,10 +52,8 @@ private:
     };
 
     void buildLayout();
-    // Every text the window shows, set again whenever the language changes.
-    void setTexts();
+    void setTexts() override;
 
-    WindowServices services_;
     Controls ui_;
     QStringList tipLines_;
     int tipIndex_ = 0;

@@ -4,10 +4,8 @@
 #include <windows/common/controls.h>
 #include <windows/common/text_bridge.h>
 #include <windows/common/twips.h>
-#include <windows/common/window_front.h>
 
 #include <QClipboard>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,9 +15,8 @@
 namespace titrava {
 
 WorkingWindow::WorkingWindow(const WindowServices& services, QWidget* owner)
-    : QWidget(owner, Qt::Window), services_(services)
+    : LayoutWindow(services, owner, "frmWorking")
 {
-    setObjectName(QStringLiteral("frmWorking"));
     buildLayout();
     setTexts();
     services_.zoom.follow(this);
@@ -61,10 +58,9 @@ void WorkingWindow::setTexts()
     refresh();
 }
 
-void WorkingWindow::showAndRaise()
+void WorkingWindow::raised(bool /*opening*/)
 {
     refresh();
-    bringToFront(this);
 }
 
 void WorkingWindow::refresh()
@@ -77,13 +73,6 @@ void WorkingWindow::refresh()
         ui_.lastLabel->setText(tr("No calculation yet."));
     ui_.historyText->setPlainText(qtText(history.text()));
     ui_.copyButton->setEnabled(!history.empty());
-}
-
-void WorkingWindow::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        setTexts();
-    QWidget::changeEvent(event);
 }
 
 }  // namespace titrava

@@ -2,9 +2,7 @@
 // "Show Working": how the last solution calculation was reached, and this run's
 // calculations, newest first, for copying.
 
-#include <windows/common/window_services.h>
-
-#include <QWidget>
+#include <windows/common/layout_window.h>
 
 class QLabel;
 class QPlainTextEdit;
@@ -12,25 +10,19 @@ class QPushButton;
 
 namespace titrava {
 
-class WorkingWindow : public QWidget {
+class WorkingWindow : public LayoutWindow {
     Q_OBJECT
 public:
-    // A window of its own, shown above `owner`.
     WorkingWindow(const WindowServices& services, QWidget* owner);
-    bool load()
+    bool load() override
     {
         refresh();
         return true;
     }
 
 public slots:
-    void showAndRaise();
     // Shows the run's workings as they are now.
     void refresh();
-
-protected:
-    // A change of language sets every text again (setTexts).
-    void changeEvent(QEvent* event) override;
 
 private:
     // The controls, each also named (objectName).
@@ -43,10 +35,9 @@ private:
     };
 
     void buildLayout();
-    // Every text the window shows, set again whenever the language changes.
-    void setTexts();
+    void setTexts() override;
+    void raised(bool opening) override;
 
-    WindowServices services_;
     Controls ui_;
 };
 

@@ -9,11 +9,12 @@
 
 namespace titrava {
 
-DialogWindow::DialogWindow(QWidget* owner, const char* name)
-    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint)
+DialogWindow::DialogWindow(const WindowServices& services, QWidget* owner, const char* name)
+    : ProgramWindow(services, owner,
+                    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint,
+                    name)
 {
-    setObjectName(QLatin1String(name));
     setDefaultFont(this);
     setWindowIcon(programIcon());
 }
@@ -32,7 +33,7 @@ void DialogWindow::keyPressEvent(QKeyEvent* event)
         ok_->click();
         return;
     }
-    QWidget::keyPressEvent(event);
+    ProgramWindow::keyPressEvent(event);
 }
 
 }  // namespace titrava

@@ -4,7 +4,6 @@
 #include <windows/common/object_name.h>
 
 #include <QLabel>
-#include <QString>
 
 namespace titrava {
 

@@ -3,15 +3,11 @@
 #include <logic/equations/convention_reaction.h>
 #include <logic/equations/reaction_report.h>
 #include <windows/common/text_bridge.h>
-#include <windows/common/window_place.h>
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QEvent>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,8 +18,6 @@
 
 namespace titrava {
 namespace {
-
-const QString kPlaceKey = QStringLiteral("EquationsWindow/Place");
 
 // The UTF-16 position of a column counted in characters, as the logic counts them.
 int positionOf(const QString& text, std::size_t column)
@@ -45,14 +39,11 @@ QTableWidgetItem* readOnlyCell(const std::string& text, bool number)
 }  // namespace
 
 EquationsWindow::EquationsWindow(const WindowServices& services, QWidget* owner)
-    : QWidget(owner, Qt::Window), services_(services)
+    : LayoutWindow(services, owner, "frmEquations")
 {
-    setObjectName(QStringLiteral("frmEquations"));
     buildLayout();
     setTexts();
-    const QFontMetrics metrics(font());
-    restoreWindowPlace(*this, kPlaceKey,
-                       QSize(metrics.averageCharWidth() * 170, metrics.lineSpacing() * 48));
+    keepPlace(QStringLiteral("EquationsWindow/Place"), textSize(170, 48));
     connect(ui_.equationField, &QLineEdit::textChanged, this, &EquationsWindow::balance);
     connect(ui_.equationField, &QLineEdit::returnPressed, this, &EquationsWindow::goToError);
     connect(ui_.speciesTable, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
@@ -73,37 +64,9 @@ EquationsWindow::EquationsWindow(const WindowServices& services, QWidget* owner)
     connect(&services_.conventions, &ConventionChoice::changed, this, &EquationsWindow::setTexts);
 }
 
-void EquationsWindow::showAndRaise()
+void EquationsWindow::raised(bool /*opening*/)
 {
-    show();
-    raise();
-    activateWindow();
     ui_.equationField->setFocus();
-}
-
-void EquationsWindow::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        setTexts();
-    else if (event->type() == QEvent::PaletteChange)
-        colourErrors();
-    QWidget::changeEvent(event);
-}
-
-void EquationsWindow::closeEvent(QCloseEvent* event)
-{
-    storeWindowPlace(*this, kPlaceKey);
-    QWidget::closeEvent(event);
-}
-
-void EquationsWindow::keyPressEvent(QKeyEvent* event)
-{
-    // Reaches the window only when no field took it: a cell being edited keeps its Esc.
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 ReactionSettings EquationsWindow::settings()

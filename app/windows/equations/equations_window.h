@@ -4,10 +4,9 @@
 
 #include <logic/equations/equation.h>
 #include <logic/equations/reacting_quantities.h>
-#include <windows/common/window_services.h>
+#include <windows/common/layout_window.h>
 
 #include <QString>
-#include <QWidget>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,20 +20,10 @@ class QTableWidget;
 
 namespace titrava {
 
-class EquationsWindow : public QWidget {
+class EquationsWindow : public LayoutWindow {
     Q_OBJECT
 public:
-    // A window of its own, shown above `owner`.
     EquationsWindow(const WindowServices& services, QWidget* owner);
-    bool load() { return true; }
-
-public slots:
-    void showAndRaise();
-
-protected:
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     enum Column : int {
@@ -72,9 +61,15 @@ private:
     };
 
     void buildLayout();
+    void buildSpeciesTable();
+    // Places the controls built: the equation and its species above, the answers beside their
+    // working below.
+    void arrange();
     void colourErrors();
-    // Every text of the window, for the language in use.
-    void setTexts();
+    void followPalette() override { colourErrors(); }
+    // Every text of the window, for the language and the convention in use.
+    void setTexts() override;
+    void raised(bool opening) override;
     void balance();
     // The species table and the product choice for the equation balanced now.
     void showSpecies();
@@ -85,7 +80,6 @@ private:
     void rememberAmount(int row);
     ReactionSettings settings();
 
-    WindowServices services_;
     Controls ui_;
     // Of the field as it reads now; nothing for an empty field.
     std::optional<Result<BalancedEquation>> balanced_;

@@ -24,6 +24,7 @@
 #include <algorithm>
 
 namespace titrava {
+
 void EquationsWindow::buildLayout()
 {
     ui_.equationPrompt = new QLabel;
@@ -41,25 +42,7 @@ void EquationsWindow::buildLayout()
     ui_.conventionLabel = named("lblConvention", new QLabel);
     ui_.conventionLabel->setWordWrap(true);
 
-    ui_.speciesPrompt = new QLabel;
-    ui_.speciesTable = named("grdSpecies", new QTableWidget(0, ColumnCount));
-    ui_.speciesPrompt->setBuddy(ui_.speciesTable);
-    ui_.speciesTable->verticalHeader()->hide();
-    ui_.speciesTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    ui_.speciesTable->setEditTriggers(QAbstractItemView::DoubleClicked |
-                                      QAbstractItemView::EditKeyPressed |
-                                      QAbstractItemView::AnyKeyPressed);
-    // Tab leaves the table; the arrow keys move within it.
-    ui_.speciesTable->setTabKeyNavigation(false);
-    ui_.speciesTable->setWordWrap(false);
-    // Every column as wide as its texts; the amounts as wide as a solution is written.
-    QHeaderView* header = ui_.speciesTable->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(AmountColumn, QHeaderView::Interactive);
-    header->resizeSection(AmountColumn,
-                          fontMetrics().horizontalAdvance(QStringLiteral("25.0 cm3 @ 0.100 M")) +
-                              2 * fontMetrics().averageCharWidth());
-    ui_.speciesTable->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() * 3 / 2);
+    buildSpeciesTable();
 
     ui_.productPrompt = new QLabel;
     ui_.productChoice = named("cboProduct", new QComboBox);
@@ -86,6 +69,40 @@ void EquationsWindow::buildLayout()
     ui_.workingPrompt->setBuddy(ui_.workingText);
     ui_.copyButton = named("cmdCopy", new QPushButton);
 
+    arrange();
+    colourErrors();
+    setTabOrder(ui_.equationField, ui_.speciesTable);
+    setTabOrder(ui_.speciesTable, ui_.productChoice);
+    setTabOrder(ui_.productChoice, ui_.actualMassField);
+    setTabOrder(ui_.actualMassField, ui_.workingText);
+    setTabOrder(ui_.workingText, ui_.copyButton);
+}
+
+void EquationsWindow::buildSpeciesTable()
+{
+    ui_.speciesPrompt = new QLabel;
+    ui_.speciesTable = named("grdSpecies", new QTableWidget(0, ColumnCount));
+    ui_.speciesPrompt->setBuddy(ui_.speciesTable);
+    ui_.speciesTable->verticalHeader()->hide();
+    ui_.speciesTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui_.speciesTable->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                      QAbstractItemView::EditKeyPressed |
+                                      QAbstractItemView::AnyKeyPressed);
+    // Tab leaves the table; the arrow keys move within it.
+    ui_.speciesTable->setTabKeyNavigation(false);
+    ui_.speciesTable->setWordWrap(false);
+    // Every column as wide as its texts; the amounts as wide as a solution is written.
+    QHeaderView* header = ui_.speciesTable->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(AmountColumn, QHeaderView::Interactive);
+    header->resizeSection(AmountColumn,
+                          fontMetrics().horizontalAdvance(QStringLiteral("25.0 cm3 @ 0.100 M")) +
+                              2 * fontMetrics().averageCharWidth());
+    ui_.speciesTable->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() * 3 / 2);
+}
+
+void EquationsWindow::arrange()
+{
     auto* equationRow = new QHBoxLayout;
     equationRow->addWidget(ui_.equationPrompt);
     equationRow->addWidget(ui_.equationField, 1);
@@ -130,13 +147,6 @@ void EquationsWindow::buildLayout()
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
     whole->addWidget(scroll);
-
-    colourErrors();
-    setTabOrder(ui_.equationField, ui_.speciesTable);
-    setTabOrder(ui_.speciesTable, ui_.productChoice);
-    setTabOrder(ui_.productChoice, ui_.actualMassField);
-    setTabOrder(ui_.actualMassField, ui_.workingText);
-    setTabOrder(ui_.workingText, ui_.copyButton);
 }
 
 void EquationsWindow::colourErrors()

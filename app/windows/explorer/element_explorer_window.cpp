@@ -5,13 +5,11 @@
 #include <logic/explorer/element_details.h>
 #include <logic/numbers/numbers.h>
 #include <windows/common/text_bridge.h>
-#include <windows/common/window_place.h>
 #include <windows/explorer/element_table_model.h>
 #include <windows/explorer/explorer_drawing.h>
 #include <windows/explorer/periodic_table_view.h>
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -24,8 +22,6 @@
 
 namespace titrava {
 namespace {
-
-const QString kPlaceKey = QStringLiteral("ElementExplorerWindow/Place");
 
 std::vector<int> allElements()
 {
@@ -48,9 +44,8 @@ QString htmlRows(const std::vector<DetailLine>& lines)
 
 ElementExplorerWindow::ElementExplorerWindow(const WindowServices& services,
                                              const QString& chartLibrary, QWidget* owner)
-    : QWidget(owner, Qt::Window), services_(services), chartLibrary_(chartLibrary)
+    : LayoutWindow(services, owner, "frmElementExplorer"), chartLibrary_(chartLibrary)
 {
-    setObjectName(QStringLiteral("frmElementExplorer"));
     loadNames();
     model_ = new ElementTableModel(services_.m, localNames_, this);
     model_->setRows(allElements());
@@ -60,7 +55,7 @@ ElementExplorerWindow::ElementExplorerWindow(const WindowServices& services,
     recolour();
     search(QString());
     showDetails();
-    restoreWindowPlace(*this, kPlaceKey, QSize(1280, 860));
+    keepPlace(QStringLiteral("ElementExplorerWindow/Place"), QSize(1280, 860));
 }
 
 void ElementExplorerWindow::loadNames()
@@ -80,38 +75,26 @@ void ElementExplorerWindow::loadNames()
     }
 }
 
-void ElementExplorerWindow::showAndRaise()
+void ElementExplorerWindow::raised(bool opening)
 {
-    const bool opening = !isVisible();
-    show();
-    raise();
-    activateWindow();
     if (opening)
         ui_.searchField->setFocus();
 }
 
 void ElementExplorerWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange) {
-        // The language's element names are in place before the change is told.
-        if (localNames_ != localElementNames()) {
-            loadNames();
-            model_->setLocalNames(localNames_);
-            search(ui_.searchField->text());
-        }
-        setTexts();
+    const bool language = event->type() == QEvent::LanguageChange;
+    // The language's element names are in place before the change is told.
+    if (language && localNames_ != localElementNames()) {
+        loadNames();
+        model_->setLocalNames(localNames_);
+        search(ui_.searchField->text());
+    }
+    LayoutWindow::changeEvent(event);
+    if (language) {
         recolour();
         showDetails();
-    } else if (event->type() == QEvent::PaletteChange) {
-        redraw();
     }
-    QWidget::changeEvent(event);
-}
-
-void ElementExplorerWindow::closeEvent(QCloseEvent* event)
-{
-    storeWindowPlace(*this, kPlaceKey);
-    QWidget::closeEvent(event);
 }
 
 void ElementExplorerWindow::connectControls()

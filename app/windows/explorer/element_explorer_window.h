@@ -6,16 +6,16 @@
 #include <logic/explorer/element_search.h>
 #include <logic/explorer/explorer_colouring.h>
 #include <logic/explorer/explorer_trends.h>
-#include <windows/common/window_services.h>
+#include <windows/common/layout_window.h>
 #include <windows/explorer/table_picture.h>
 
-#include <QWidget>
 #include <string>
 #include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -32,21 +32,17 @@ class AxisChart;
 class ElementTableModel;
 class PeriodicTableView;
 
-class ElementExplorerWindow : public QWidget {
+class ElementExplorerWindow : public LayoutWindow {
     Q_OBJECT
 public:
-    // A window of its own, shown above `owner`. The element table is read before; the trend
-    // charts are drawn by the chart library at `chartLibrary` (an absolute path).
+    // The element table is read before; the trend charts are drawn by the chart library at
+    // `chartLibrary` (an absolute path).
     ElementExplorerWindow(const WindowServices& services, const QString& chartLibrary,
                           QWidget* owner);
-    bool load() { return true; }
-
-public slots:
-    void showAndRaise();
 
 protected:
+    // The element names of the new language reach the table, details and search too.
     void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The controls, each also named (objectName).
@@ -94,13 +90,20 @@ private:
     // The element names of the language now chosen, and what the search matches them by.
     void loadNames();
     void buildLayout();
+    // The search and what the table is coloured by.
+    void buildColourChoices();
+    // The temperature of the states of matter, and the units of temperatures and energies.
+    void buildTemperatureChoices();
+    QLayout* arrangeChoices();
     QWidget* buildTablePage();
     QWidget* buildGridPage();
     void fillGridPage();
     QWidget* buildTrendsPage();
     void fillTrendsPage();
     // Every text the window shows but those of the run (details, legend, rows shown).
-    void setTexts();
+    void setTexts() override;
+    void raised(bool opening) override;
+    void followPalette() override { redraw(); }
     void setGridTexts();
     void setTrendTexts();
     // A choice of records shows their names in the program's language from item `first` on.
@@ -134,7 +137,6 @@ private:
     void drawTrend();
     void trendPointActivated(int series, int point);
 
-    WindowServices services_;
     QString chartLibrary_;
     Controls ui_;
     ElementTableModel* model_ = nullptr;

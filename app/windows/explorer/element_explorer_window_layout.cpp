@@ -6,6 +6,7 @@
 #include <logic/numbers/numbers.h>
 #include <windows/common/object_name.h>
 #include <windows/common/text_bridge.h>
+#include <windows/common/window_parts.h>
 #include <windows/explorer/element_explorer_window.h>
 #include <windows/explorer/element_table_model.h>
 #include <windows/explorer/periodic_table_view.h>
@@ -55,7 +56,37 @@ void ElementExplorerWindow::buildLayout()
     scroll->setWidget(content);
     auto* top = new QVBoxLayout(content);
 
-    auto* choices = new QGridLayout;
+    buildColourChoices();
+    buildTemperatureChoices();
+    top->addLayout(arrangeChoices());
+
+    ui_.splitter = named("splExplorer", new QSplitter(Qt::Horizontal, this));
+    ui_.tabs = named("tabExplorer", new QTabWidget(ui_.splitter));
+    ui_.tabs->addTab(buildTablePage(), QString());
+    ui_.tabs->addTab(buildGridPage(), QString());
+    ui_.tabs->addTab(buildTrendsPage(), QString());
+    ui_.details = named("txtDetails", new QTextBrowser(ui_.splitter));
+    ui_.details->setOpenLinks(false);
+    // A property's name breaks between words only: its column is as wide as its longest word.
+    ui_.details->setWordWrapMode(QTextOption::WordWrap);
+    ui_.splitter->setStretchFactor(0, 1);
+    ui_.splitter->setStretchFactor(1, 0);
+    ui_.splitter->setSizes({1000, 52 * fontMetrics().averageCharWidth()});
+    ui_.splitter->setChildrenCollapsible(false);
+    top->addWidget(ui_.splitter, 1);
+
+    setTabOrder(ui_.searchField, ui_.colourByBox);
+    setTabOrder(ui_.colourByBox, ui_.logScaleBox);
+    setTabOrder(ui_.logScaleBox, ui_.paletteBox);
+    setTabOrder(ui_.paletteBox, ui_.temperatureSlider);
+    setTabOrder(ui_.temperatureSlider, ui_.temperatureField);
+    setTabOrder(ui_.temperatureField, ui_.temperatureUnitBox);
+    setTabOrder(ui_.temperatureUnitBox, ui_.energyUnitBox);
+    setTabOrder(ui_.energyUnitBox, ui_.tabs);
+}
+
+void ElementExplorerWindow::buildColourChoices()
+{
     ui_.searchLabel = new QLabel(this);
     ui_.searchField = named("txtSearch", new QLineEdit(this));
     ui_.searchField->setClearButtonEnabled(true);
@@ -75,7 +106,10 @@ void ElementExplorerWindow::buildLayout()
     ui_.paletteBox->addItem(QString(), static_cast<int>(Palette::Viridis));
     ui_.paletteBox->addItem(QString(), static_cast<int>(Palette::Cividis));
     ui_.paletteLabel->setBuddy(ui_.paletteBox);
+}
 
+void ElementExplorerWindow::buildTemperatureChoices()
+{
     ui_.temperatureLabel = new QLabel(this);
     ui_.temperatureSlider = named("sldTemperature", new QSlider(Qt::Horizontal, this));
     ui_.temperatureSlider->setRange(0, static_cast<int>(kHighestTemperature));
@@ -102,7 +136,11 @@ void ElementExplorerWindow::buildLayout()
     for (Unit unit : {Unit::ElectronVolt, Unit::KilojoulePerMole})
         ui_.energyUnitBox->addItem(qtText(unitSymbol(unit, "")), static_cast<int>(unit));
     ui_.energyUnitLabel->setBuddy(ui_.energyUnitBox);
+}
 
+QLayout* ElementExplorerWindow::arrangeChoices()
+{
+    auto* choices = new QGridLayout;
     choices->addWidget(ui_.searchLabel, 0, 0);
     choices->addWidget(ui_.searchField, 0, 1);
     choices->addWidget(ui_.colourByLabel, 0, 2);
@@ -131,31 +169,7 @@ void ElementExplorerWindow::buildLayout()
     choices->addWidget(ui_.temperatureError, 2, 1, 1, 4);
     choices->setColumnStretch(1, 2);
     choices->setColumnStretch(4, 1);
-    top->addLayout(choices);
-
-    ui_.splitter = named("splExplorer", new QSplitter(Qt::Horizontal, this));
-    ui_.tabs = named("tabExplorer", new QTabWidget(ui_.splitter));
-    ui_.tabs->addTab(buildTablePage(), QString());
-    ui_.tabs->addTab(buildGridPage(), QString());
-    ui_.tabs->addTab(buildTrendsPage(), QString());
-    ui_.details = named("txtDetails", new QTextBrowser(ui_.splitter));
-    ui_.details->setOpenLinks(false);
-    // A property's name breaks between words only: its column is as wide as its longest word.
-    ui_.details->setWordWrapMode(QTextOption::WordWrap);
-    ui_.splitter->setStretchFactor(0, 1);
-    ui_.splitter->setStretchFactor(1, 0);
-    ui_.splitter->setSizes({1000, 52 * fontMetrics().averageCharWidth()});
-    ui_.splitter->setChildrenCollapsible(false);
-    top->addWidget(ui_.splitter, 1);
-
-    setTabOrder(ui_.searchField, ui_.colourByBox);
-    setTabOrder(ui_.colourByBox, ui_.logScaleBox);
-    setTabOrder(ui_.logScaleBox, ui_.paletteBox);
-    setTabOrder(ui_.paletteBox, ui_.temperatureSlider);
-    setTabOrder(ui_.temperatureSlider, ui_.temperatureField);
-    setTabOrder(ui_.temperatureField, ui_.temperatureUnitBox);
-    setTabOrder(ui_.temperatureUnitBox, ui_.energyUnitBox);
-    setTabOrder(ui_.energyUnitBox, ui_.tabs);
+    return choices;
 }
 
 QWidget* ElementExplorerWindow::buildTablePage()

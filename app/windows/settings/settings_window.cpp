@@ -5,15 +5,11 @@
 #include <windows/common/language.h>
 #include <windows/common/program_title.h>
 #include <windows/common/text_bridge.h>
-#include <windows/common/window_front.h>
-#include <windows/common/window_place.h>
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -25,8 +21,6 @@
 
 namespace titrava {
 namespace {
-
-const QString kPlaceKey = QStringLiteral("SettingsWindow/Place");
 
 // A row's value: wrapped, and selectable so that a technician can copy a path.
 QLabel* valueLabel(const char* objectName)
@@ -50,12 +44,11 @@ QString regionalNumber(std::string text)
 }  // namespace
 
 SettingsWindow::SettingsWindow(const WindowServices& services, QWidget* owner)
-    : QWidget(owner, Qt::Window), services_(services)
+    : LayoutWindow(services, owner, "frmSettings")
 {
-    setObjectName(QStringLiteral("frmSettings"));
     buildLayout();
     setTexts();
-    restoreWindowPlace(*this, kPlaceKey, fullSize());
+    keepPlace(QStringLiteral("SettingsWindow/Place"), fullSize());
     connect(ui_.language.choiceBox, &QComboBox::currentIndexChanged, this,
             &SettingsWindow::languageIndexChosen);
     connect(ui_.convention.choiceBox, &QComboBox::currentIndexChanged, this,
@@ -293,32 +286,9 @@ void SettingsWindow::chosen(int index)
     }
 }
 
-void SettingsWindow::showAndRaise()
+void SettingsWindow::raised(bool /*opening*/)
 {
-    bringToFront(this);
     ui_.convention.choiceBox->setFocus();
-}
-
-void SettingsWindow::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        setTexts();
-    QWidget::changeEvent(event);
-}
-
-void SettingsWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void SettingsWindow::closeEvent(QCloseEvent* event)
-{
-    storeWindowPlace(*this, kPlaceKey);
-    QWidget::closeEvent(event);
 }
 
 }  // namespace titrava

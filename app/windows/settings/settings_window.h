@@ -3,9 +3,7 @@
 // could not be used, and where a school puts its own. A column of sections, each a form of
 // captioned rows, so that a setting of another kind is one more section.
 
-#include <windows/common/window_services.h>
-
-#include <QWidget>
+#include <windows/common/layout_window.h>
 
 class QComboBox;
 class QFormLayout;
@@ -18,24 +16,14 @@ class QVBoxLayout;
 
 namespace titrava {
 
-class SettingsWindow : public QWidget {
+class SettingsWindow : public LayoutWindow {
     Q_OBJECT
 public:
-    // A window of its own, shown above `owner`.
     SettingsWindow(const WindowServices& services, QWidget* owner);
-    bool load() { return true; }
-
-public slots:
-    void showAndRaise();
 
 signals:
     // A shipped language's code, or empty to follow the system's language.
     void languageChosen(const QString& code);
-
-protected:
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The controls, each also named (objectName); captions are the rows' own labels.
@@ -91,8 +79,8 @@ private:
     QSize fullSize() const;
     // A titled section under the last one; its rows go into the form it returns.
     QFormLayout* addSection(QVBoxLayout* column, QGroupBox*& box, const char* objectName);
-    // Every text of the window, in the user's language; again on a change of language.
-    void setTexts();
+    void setTexts() override;
+    void raised(bool opening) override;
     // The languages to choose from, the setting's chosen.
     void listLanguages();
     void languageIndexChosen(int index);
@@ -102,7 +90,6 @@ private:
     void showConvention();
     void chosen(int index);
 
-    WindowServices services_;
     Controls ui_;
 };
 

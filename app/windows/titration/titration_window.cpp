@@ -1,23 +1,18 @@
 #include <windows/titration/titration_window.h>
 
-#include <windows/common/open_regular.h>
-
 #include <logic/numbers/numbers.h>
 #include <logic/titration/convention_titration.h>
 #include <logic/titration/titration_report.h>
 #include <windows/charts/axis_chart.h>
 #include <windows/common/export_folder.h>
+#include <windows/common/open_regular.h>
 #include <windows/common/text_bridge.h>
-#include <windows/common/window_place.h>
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
-#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,7 +27,6 @@
 namespace titrava {
 namespace {
 
-const QString kPlaceKey = QStringLiteral("TitrationWindow/Place");
 constexpr int kFirstRuns = 4;
 
 QString cellText(const QTableWidget& table, int row, int column)
@@ -69,9 +63,8 @@ QColor concordantColour(const QPalette& palette)
 
 TitrationWindow::TitrationWindow(const WindowServices& services, const QString& chartLibrary,
                                  QWidget* owner)
-    : QWidget(owner, Qt::Window), services_(services)
+    : LayoutWindow(services, owner, "frmTitration")
 {
-    setObjectName(QStringLiteral("frmTitration"));
     buildLayout(chartLibrary);
     const Apparatus apparatus;
     results_.burette->setText(apparatusText(apparatus.buretteReading));
@@ -80,9 +73,7 @@ TitrationWindow::TitrationWindow(const WindowServices& services, const QString& 
     results_.flaskUncertainty->setText(apparatusText(apparatus.flask));
     ensureEmptyRun();
     setTexts();
-    const QFontMetrics metrics(font());
-    restoreWindowPlace(*this, kPlaceKey,
-                       QSize(metrics.averageCharWidth() * 200, metrics.lineSpacing() * 54));
+    keepPlace(QStringLiteral("TitrationWindow/Place"), textSize(200, 54));
 
     connect(results_.runs, &QTableWidget::itemChanged, this, [this] {
         if (filling_)
@@ -124,43 +115,12 @@ TitrationWindow::TitrationWindow(const WindowServices& services, const QString& 
     connect(&services_.conventions, &ConventionChoice::changed, this, &TitrationWindow::setTexts);
 }
 
-void TitrationWindow::showAndRaise()
+void TitrationWindow::raised(bool /*opening*/)
 {
-    show();
-    raise();
-    activateWindow();
     // Where the page starts: the runs, or what is in the flask.
-    if (pages_->currentIndex() == 0)
-        results_.runs->setFocus();
-    else
-        curve_.flask->setFocus();
-}
-
-void TitrationWindow::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        setTexts();
-    } else if (event->type() == QEvent::PaletteChange) {
-        colourErrors();
-        calculate();
-    }
-    QWidget::changeEvent(event);
-}
-
-void TitrationWindow::closeEvent(QCloseEvent* event)
-{
-    storeWindowPlace(*this, kPlaceKey);
-    QWidget::closeEvent(event);
-}
-
-void TitrationWindow::keyPressEvent(QKeyEvent* event)
-{
-    // Reaches the window only when no field took it: a cell being edited keeps its Esc.
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    QWidget* start =
+        pages_->currentIndex() == 0 ? static_cast<QWidget*>(results_.runs) : curve_.flask;
+    start->setFocus();
 }
 
 void TitrationWindow::ensureEmptyRun()

@@ -9,11 +9,10 @@
 #include <logic/titration/titration_curve.h>
 #include <logic/titration/titration_report.h>
 #include <logic/titration/titre_results.h>
-#include <windows/common/window_services.h>
+#include <windows/common/layout_window.h>
 #include <windows/titration/titration_chart.h>
 
 #include <QString>
-#include <QWidget>
 #include <optional>
 #include <vector>
 
@@ -36,20 +35,11 @@ namespace titrava {
 
 class AxisChart;
 
-class TitrationWindow : public QWidget {
+class TitrationWindow : public LayoutWindow {
     Q_OBJECT
 public:
-    // A window of its own, shown above `owner`; `chartLibrary` as AxisChart takes it.
+    // `chartLibrary` as AxisChart takes it.
     TitrationWindow(const WindowServices& services, const QString& chartLibrary, QWidget* owner);
-    bool load() { return true; }
-
-public slots:
-    void showAndRaise();
-
-protected:
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     enum RunColumn : int { InitialColumn, FinalColumn, TitreColumn, OutcomeColumn, RunColumns };
@@ -146,10 +136,17 @@ private:
     QLayout* buildCharts(const QString& chartLibrary);
     void orderTabs();
     void colourErrors();
+    // The concordant rows' tint too.
+    void followPalette() override
+    {
+        colourErrors();
+        calculate();
+    }
     // Every text of the window, for the language and the convention in use.
-    void setTexts();
+    void setTexts() override;
     void setResultsTexts();
     void setCurveTexts();
+    void raised(bool opening) override;
     void calculate();
     // The runs of the table; rows[i] gets the row of run i + 1.
     std::vector<TitreRun> readRuns(std::vector<int>& rows) const;
@@ -163,7 +160,6 @@ private:
     void loadReadings();
     void copyWorking();
 
-    WindowServices services_;
     QTabWidget* pages_ = nullptr;
     ResultsPage results_;
     CurvePage curve_;
