@@ -97,9 +97,7 @@ qreal fitYAxis(AxisChartState& s, const ChartMetrics& m, const QFontMetricsF& fm
 qreal fitXAxis(AxisChartState& s, const ChartMetrics& m, const QFontMetricsF& fm, qreal room)
 {
     AxisFit fit = axisFitOf(s.x, s.series, Qt::Horizontal);
-    fit.labelLength = [&fm](std::string_view label) {
-        return fm.horizontalAdvance(qtText(label));
-    };
+    fit.labelLength = [&fm](std::string_view label) { return fm.horizontalAdvance(qtText(label)); };
     fit.gap = 1.5 * m.em;
     qreal right = m.padding + m.em;
     // The last label is centred on the plot's right edge: room for its half beyond it.
