@@ -112,9 +112,9 @@ void Program::addClassicWindows()
             [this](TipWindow& tip) {
                 QObject::connect(mainWindow_.get(), &MainWindow::tipsAtStartupConfirmed, &tip,
                                  &TipWindow::setShowAtStartup);
-                QObject::connect(&tip, &TipWindow::showAtStartupChanged, &tip, [this, &tip](bool on) {
-                    tip.setShowAtStartup(storeSetting(on, tip));
-                });
+                QObject::connect(
+                    &tip, &TipWindow::showAtStartupChanged, &tip,
+                    [this, &tip](bool on) { tip.setShowAtStartup(storeSetting(on, tip)); });
             },
         .wireMain =
             [](MainWindow& main, WindowSlot<TipWindow>& slot) {
@@ -138,8 +138,11 @@ void Program::addClassicWindows()
                 QObject::connect(&window, &FormulaMassWindow::workingRecorded, &window,
                                  [this] { refreshWorking(); });
             },
-        .menu = {{{MainMenu::Tools, QT_TRANSLATE_NOOP("titrava::MainWindow", "&Formula Mass..."),
-                   "mnuFormulaMass", {QKeySequence(Qt::CTRL | Qt::Key_M)}, true},
+        .menu = {{{MainMenu::Tools,
+                   QT_TRANSLATE_NOOP("titrava::MainWindow", "&Formula Mass..."),
+                   "mnuFormulaMass",
+                   {QKeySequence(Qt::CTRL | Qt::Key_M)},
+                   true},
                   showAndRaise<FormulaMassWindow>}},
     });
     windows_.add<WorkingWindow>({
@@ -178,7 +181,8 @@ void Program::addToolWindows()
             },
         .menu = {{{MainMenu::Tools,
                    QT_TRANSLATE_NOOP("titrava::MainWindow", "Element &Explorer..."),
-                   "mnuElementExplorer", {QKeySequence(Qt::CTRL | Qt::Key_E)}},
+                   "mnuElementExplorer",
+                   {QKeySequence(Qt::CTRL | Qt::Key_E)}},
                   showAndRaise<ElementExplorerWindow>}},
     });
     windows_.add<TitrationWindow>({
@@ -189,8 +193,10 @@ void Program::addToolWindows()
                 readElementTable();
                 return new TitrationWindow(services_, chartLibrary(), mainWindow_.get());
             },
-        .menu = {{{MainMenu::Tools, QT_TRANSLATE_NOOP("titrava::MainWindow", "&Titration..."),
-                   "mnuTitration", {QKeySequence(Qt::CTRL | Qt::Key_T)}},
+        .menu = {{{MainMenu::Tools,
+                   QT_TRANSLATE_NOOP("titrava::MainWindow", "&Titration..."),
+                   "mnuTitration",
+                   {QKeySequence(Qt::CTRL | Qt::Key_T)}},
                   showAndRaise<TitrationWindow>}},
     });
     windows_.add<SettingsWindow>({
@@ -209,8 +215,11 @@ void Program::addToolWindows()
                                     "Program", "The choice of language could not be saved."));
                     });
             },
-        .menu = {{{MainMenu::Tools, QT_TRANSLATE_NOOP("titrava::MainWindow", "&Settings..."),
-                   "mnuSettings", {}, true},
+        .menu = {{{MainMenu::Tools,
+                   QT_TRANSLATE_NOOP("titrava::MainWindow", "&Settings..."),
+                   "mnuSettings",
+                   {},
+                   true},
                   showAndRaise<SettingsWindow>}},
     });
 }
@@ -222,12 +231,14 @@ void Program::addHelpWindows()
         .create = [this]() -> ManualWindow* {
             const Extras* module = extras();
             return module == nullptr ? nullptr
-                                     : module->manualWindow(standardHelpFiles(
-                                           setup_.programDir, {currentLanguage()}));
+                                     : module->manualWindow(standardHelpFiles(setup_.programDir,
+                                                                              {currentLanguage()}));
         },
         // Shown beside the item; the key itself opens the focused field's page, in every window.
-        .menu = {{{MainMenu::Help, QT_TRANSLATE_NOOP("titrava::MainWindow", "&Contents"),
-                   "mnuContents", {QKeySequence(QKeySequence::HelpContents)}},
+        .menu = {{{MainMenu::Help,
+                   QT_TRANSLATE_NOOP("titrava::MainWindow", "&Contents"),
+                   "mnuContents",
+                   {QKeySequence(QKeySequence::HelpContents)}},
                   {},
                   [this] { showManual({}); }}},
     });
