@@ -166,8 +166,8 @@ void PlotEarlyBound(benchmark::State& state)
     Scene& s = scene();
     const PlotCharts<EarlyChart> charts = s.early();
     for (auto _ : state)
-        plotProperty(s.m, plainText(s.property->currentText()), regionalDecimalSeparator(), charts,
-                     s.lists);
+        plotProperty(s.m, plainText(s.property->currentText()), kElement,
+                     regionalDecimalSeparator(), charts, s.lists);
 }
 BENCHMARK(PlotEarlyBound)->Unit(benchmark::kMicrosecond);
 
@@ -194,8 +194,8 @@ void PlotPaired(benchmark::State& state)
     for (auto _ : state) {
         late.push_back(seconds([&] { plot.click(); }));
         early.push_back(seconds([&] {
-            plotProperty(s.m, plainText(s.property->currentText()), regionalDecimalSeparator(),
-                         charts, s.lists);
+            plotProperty(s.m, plainText(s.property->currentText()), kElement,
+                         regionalDecimalSeparator(), charts, s.lists);
         }));
         state.SetIterationTime(late.back());
     }
@@ -211,8 +211,8 @@ void chartCalls(benchmark::State& state, const PlotCharts<Chart>& charts)
 {
     const Module1& m = scene().m;
     const int record = recordToPlot(m, kProperty);
-    const PlotSeries periodSeries = buildPeriodSeries(m, record);
-    const PlotSeries groupSeries = buildGroupSeries(m, record);
+    const PlotSeries periodSeries = buildPeriodSeries(m, record, m.PeriodCode, kElement);
+    const PlotSeries groupSeries = buildGroupSeries(m, record, m.SelectedGroup, kElement);
     for (auto _ : state) {
         charts.period->putPoints(static_cast<std::int16_t>(periodSeries.points.size()));
         plotPeriod(charts, periodSeries, nullptr);

@@ -38,14 +38,13 @@ void useTable(titrava::Module1& m, int chosen)
     for (int n = 1; n <= titrava::kElementCount; ++n)
         (void)titrava::elementToolTip(m, n);
     for (const int n : {1, 87, chosen}) {
-        m.SelectedElement = static_cast<std::int16_t>(n);
         (void)titrava::addElementMass(m, n, n % 2 ? '.' : ',');
-        (void)titrava::selectElementForPlots(m, m.SelectedElement);
+        (void)titrava::selectElementForPlots(m, n);
         const int record = titrava::recordToPlot(m, titrava::headingOf(m, n % 41));
-        const auto period = titrava::buildPeriodSeries(m, record);
-        const auto group = titrava::buildGroupSeries(m, record);
+        const auto period = titrava::buildPeriodSeries(m, record, m.PeriodCode, n);
+        const auto group = titrava::buildGroupSeries(m, record, m.SelectedGroup, n);
         for (const auto* s : {&period, &group})
-            require(s->Min <= s->Max && s->Lower <= s->Upper);
+            require(s->min <= s->max && s->lower <= s->upper);
     }
     (void)titrava::addWaterMass(m, '.');
 }

@@ -33,11 +33,10 @@ Result<int> elementOf(std::string_view text)
 
 ElementPlots buildElementPlots(Module1& m, int element, int record, char decimalSeparator)
 {
-    m.SelectedElement = static_cast<std::int16_t>(element);
     ElementPlots plots;
     plots.captions = selectElementForPlots(m, element);
-    plots.period = buildPeriodSeries(m, record, decimalSeparator);
-    plots.group = buildGroupSeries(m, record, decimalSeparator);
+    plots.period = buildPeriodSeries(m, record, m.PeriodCode, element, decimalSeparator);
+    plots.group = buildGroupSeries(m, record, m.SelectedGroup, element, decimalSeparator);
     return plots;
 }
 

@@ -26,7 +26,8 @@ struct ElementPlots {
     PlotSeries group;
 };
 
-// Selects `element` in m, as a click in properties mode does, and builds both series.
+// Selects `element` in m, as a click in properties mode does, and builds both series with it
+// marked.
 ElementPlots buildElementPlots(Module1& m, int element, int record, char decimalSeparator);
 
 }  // namespace titrava

@@ -15,7 +15,8 @@ constexpr int kLastGroupField = 120;
 constexpr float kSelectedMarker = 4.0f;
 constexpr float kOtherMarker = 2.0f;
 
-PlotPoint makePoint(const Module1& m, int record, int atomicNumber, std::size_t index)
+PlotPoint makePoint(const Module1& m, int record, int atomicNumber, std::size_t index,
+                    int markedElement)
 {
     PlotPoint p;
     p.number = static_cast<std::int16_t>(index + 1);
@@ -24,7 +25,7 @@ PlotPoint makePoint(const Module1& m, int record, int atomicNumber, std::size_t 
     const auto value = readCellNumber(p.valueText);
     p.missing = !value.has_value();
     p.value = value.value_or(0.0f);
-    p.markerSize = atomicNumber == m.SelectedElement ? kSelectedMarker : kOtherMarker;
+    p.markerSize = atomicNumber == markedElement ? kSelectedMarker : kOtherMarker;
     return p;
 }
 
@@ -34,14 +35,14 @@ void computeWindow(PlotSeries& s)
     for (const auto& p : s.points) {
         if (p.missing)
             continue;
-        s.Max = any ? std::max(s.Max, p.value) : p.value;
-        s.Min = any ? std::min(s.Min, p.value) : p.value;
+        s.max = any ? std::max(s.max, p.value) : p.value;
+        s.min = any ? std::min(s.min, p.value) : p.value;
         any = true;
     }
-    const float range = s.Max - s.Min;
+    const float range = s.max - s.min;
     const double d = range * 0.1;
-    s.Upper = static_cast<float>(s.Max + d);
-    s.Lower = static_cast<float>(s.Min - d);
+    s.upper = static_cast<float>(s.max + d);
+    s.lower = static_cast<float>(s.min - d);
 }
 
 // title: a pattern with the heading as %1.
@@ -49,8 +50,8 @@ void writeList(const Module1& m, PlotSeries& s, const char* title, char separato
 {
     std::string& t = s.listText;
     t = fillText(translate("Plot", title), {shownHeading(s.heading)}) + '\r';
-    t += fillText(translate("Plot", "Max: %1"), {formatSingle(s.Max, separator)}) + '\r';
-    t += fillText(translate("Plot", "Min: %1"), {formatSingle(s.Min, separator)}) + '\r';
+    t += fillText(translate("Plot", "Max: %1"), {formatSingle(s.max, separator)}) + '\r';
+    t += fillText(translate("Plot", "Min: %1"), {formatSingle(s.min, separator)}) + '\r';
     for (const auto& p : s.points) {
         t += fillText(translate("Plot", "(%1) %2:%3"),
                       {std::to_string(p.number), shownElementName(m, p.atomicNumber),
@@ -60,12 +61,12 @@ void writeList(const Module1& m, PlotSeries& s, const char* title, char separato
 }
 
 PlotSeries buildSeries(const Module1& m, int record, const std::vector<int>& elements,
-                       const char* title, char separator)
+                       int markedElement, const char* title, char separator)
 {
     PlotSeries s;
     s.heading = std::string(headingOf(m, record));
     for (std::size_t k = 0; k < elements.size(); ++k)
-        s.points.push_back(makePoint(m, record, elements[k], k));
+        s.points.push_back(makePoint(m, record, elements[k], k, markedElement));
     computeWindow(s);
     writeList(m, s, title, separator);
     return s;
@@ -127,24 +128,26 @@ int recordToPlot(const Module1& m, std::string_view text)
     return record ? *record : m.Records.mass.value_or(0);
 }
 
-PlotSeries buildPeriodSeries(const Module1& m, int record, char decimalSeparator)
+PlotSeries buildPeriodSeries(const Module1& m, int record, int periodCode, int markedElement,
+                             char decimalSeparator)
 {
-    const PeriodRange range = periodRangeOf(m.PeriodCode);
+    const PeriodRange range = periodRangeOf(periodCode);
     std::vector<int> elements;
     for (int i = range.first; i <= range.last; ++i)
         elements.push_back(i);
-    return buildSeries(m, record, elements, TITRAVA_TEXT_NOOP("Plot", "Periodic data for %1"),
-                       decimalSeparator);
+    return buildSeries(m, record, elements, markedElement,
+                       TITRAVA_TEXT_NOOP("Plot", "Periodic data for %1"), decimalSeparator);
 }
 
-PlotSeries buildGroupSeries(const Module1& m, int record, char decimalSeparator)
+PlotSeries buildGroupSeries(const Module1& m, int record, int group, int markedElement,
+                            char decimalSeparator)
 {
     std::vector<int> members;
     for (int i = 1; i <= kLastGroupField; ++i)
-        if (groupOf(m, i) == m.SelectedGroup)
+        if (groupOf(m, i) == group)
             members.push_back(i);
-    return buildSeries(m, record, members, TITRAVA_TEXT_NOOP("Plot", "Group data for %1"),
-                       decimalSeparator);
+    return buildSeries(m, record, members, markedElement,
+                       TITRAVA_TEXT_NOOP("Plot", "Group data for %1"), decimalSeparator);
 }
 
 }  // namespace titrava

@@ -16,16 +16,16 @@ struct PlotPoint {
     float value = 0.0f;             // 0 when missing
     bool missing = false;           // empty cell or no leading number: draw a gap
     std::string valueText;          // the cell as stored, possibly empty
-    float markerSize = 2.0f;        // 4 for Module1::SelectedElement, the element last clicked
+    float markerSize = 2.0f;        // 4 for the marked element, 2 for the others
 };
 
 struct PlotSeries {
     std::string heading;  // field 0 of the property record
     std::vector<PlotPoint> points;
-    float Max = 0.0f;  // largest present value; 0 with none present
-    float Min = 0.0f;  // smallest present value; 0 with none present
-    float Upper = 0.0f;
-    float Lower = 0.0f;
+    float max = 0.0f;  // largest present value; 0 with none present
+    float min = 0.0f;  // smallest present value; 0 with none present
+    float upper = 0.0f;
+    float lower = 0.0f;
     // Title, "Max: ", "Min: " and one line per point, each ending in CR, in the user's language
     // and the region's form: "(3) Sodium:0.97".
     std::string listText;
@@ -56,9 +56,12 @@ PlotCaptions selectElementForPlots(Module1& m, int n);
 // partly typed.
 int recordToPlot(const Module1& m, std::string_view text);
 
-// Series over the period range of PeriodCode, and over the members of SelectedGroup.
-// decimalSeparator is used for the list's numbers.
-PlotSeries buildPeriodSeries(const Module1& m, int record, char decimalSeparator = '.');
-PlotSeries buildGroupSeries(const Module1& m, int record, char decimalSeparator = '.');
+// Series over the period range of `periodCode`, and over the members of `group`, as
+// selectElementForPlots stored them; `markedElement` (the element last clicked, in either mode)
+// gets the large marker where it is a point. decimalSeparator is used for the list's numbers.
+PlotSeries buildPeriodSeries(const Module1& m, int record, int periodCode, int markedElement,
+                             char decimalSeparator = '.');
+PlotSeries buildGroupSeries(const Module1& m, int record, int group, int markedElement,
+                            char decimalSeparator = '.');
 
 }  // namespace titrava

@@ -47,15 +47,23 @@ struct ElementRecords {
                                 // symbols and the groups
 };
 
+// What the program's routines store. What one window tells another (the table's mode, the
+// element clicked) travels as an argument, never read back from here.
 struct Module1 {
     CellTable ElementTable;
-    std::int16_t RecordCount = 0;        // records loaded
-    ElementRecords Records;              // what they hold
-    std::int16_t DatabaseLoadCount = 0;  // creations of the periodic table window
-    float MolarMassTotal = 0.0f;         // running total of the molar mass calculator
-    std::int16_t SelectedElement = 0;    // atomic number last clicked
-    std::int16_t PeriodCode = 0;         // 1..7, set by a properties-mode click
-    std::int16_t SelectedGroup = 0;      // set by a properties-mode click
+    std::int16_t RecordCount = 0;  // records loaded
+    ElementRecords Records;        // what they hold
+    // Creations of the periodic table window, counted where the table is read.
+    std::int16_t DatabaseLoadCount = 0;
+    // The molar mass road's running total; MolarMassCalculator alone adds to it and clears it.
+    float MolarMassTotal = 0.0f;
+    // The atomic number last clicked on the periodic table, in either mode; stored by the
+    // click, while the plots are told the element they mark.
+    std::int16_t SelectedElement = 0;
+    // The period class (1..7) and group of the last properties-mode click
+    // (selectElementForPlots), which the plots run over.
+    std::int16_t PeriodCode = 0;
+    std::int16_t SelectedGroup = 0;
 };
 
 }  // namespace titrava

@@ -24,7 +24,7 @@ Result<MassCalcView> MolarMassCalculator::add(Addition addition, char decimalSep
         if (const auto mass =
                 computeFormulaMass(m_, formula_.plain(), decimalSeparator, convention_))
             total = mass->molarMassText;
-    screen_ = MassCalcScreen{display->selected, total, total, total};
+    screen_ = MassCalcScreen{display->selected, total};
     return view();
 }
 
@@ -44,7 +44,7 @@ MassCalcView MolarMassCalculator::clear()
     formula_.clear();
     undo_.clear();
     additions_.clear();
-    screen_ = MassCalcScreen{display.selected, display.total, {}, {}};
+    screen_ = MassCalcScreen{display.selected, display.total};
     return view();
 }
 
@@ -70,7 +70,6 @@ std::optional<MassCalcView> MolarMassCalculator::setConvention(const Convention&
     if (undo_.empty())
         return std::nullopt;
     // Added again from where the first addition started.
-    const MassCalcScreen shown = screen_;
     const std::vector<Addition> additions = additions_;
     Snapshot start = undo_.front();
     m_.MolarMassTotal = start.total;
@@ -81,17 +80,7 @@ std::optional<MassCalcView> MolarMassCalculator::setConvention(const Convention&
     for (const Addition& addition : additions)
         if (!add(addition, decimalSeparator))
             break;
-    if (shown.massNeededField != shown.total)
-        screen_.massNeededField = shown.massNeededField;
-    if (shown.concentrationField != shown.total)
-        screen_.concentrationField = shown.concentrationField;
     return view();
-}
-
-void MolarMassCalculator::setFields(std::string massNeeded, std::string concentration)
-{
-    screen_.massNeededField = std::move(massNeeded);
-    screen_.concentrationField = std::move(concentration);
 }
 
 Working MolarMassCalculator::working() const

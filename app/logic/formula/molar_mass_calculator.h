@@ -17,13 +17,11 @@
 
 namespace titrava {
 
-// What the road shows: the periodic table window's "Selected:" and "Total:" value labels
-// and the molar-mass fields of both solution calculators (Text1, Text4).
+// What the road shows: the periodic table window's "Selected:" and "Total:" value labels; the
+// total also goes into the molar-mass fields of both solution calculators (Text1, Text4).
 struct MassCalcScreen {
     std::string selected;
     std::string total;
-    std::string massNeededField;
-    std::string concentrationField;
     bool operator==(const MassCalcScreen&) const = default;
 };
 
@@ -46,22 +44,20 @@ public:
     Result<MassCalcView> addElement(int n, char decimalSeparator);
     Result<MassCalcView> addWater(char decimalSeparator);
 
-    // Both Clear buttons: total 0, labels "0", fields and formula empty, nothing to undo.
-    // The windows empty the other four input fields themselves.
+    // Both Clear buttons: total 0, labels "0", formula empty, nothing to undo. The windows
+    // empty the six input fields themselves.
     MassCalcView clear();
 
     // Undoes the last addition: the total (Module1::MolarMassTotal), the screen and the
     // formula return to what they were before it. Nothing when no addition is left.
     bool canUndo() const { return !undo_.empty(); }
+    std::size_t additions() const { return undo_.size(); }
     std::optional<MassCalcView> undo();
 
-    // What the molar-mass fields read now, after the user (or anyone) changed them.
-    void setFields(std::string massNeeded, std::string concentration);
-
     // Adds under c from now on. The additions made so far are added again under it, so that
-    // the total, the texts and what undo brings back are c's; a molar-mass field that the user
-    // changed since keeps its text. The view to show then; nothing when c is the convention in
-    // use already (the same name from the same file) or nothing has been added.
+    // the total, the texts and what undo brings back are c's. The view to show then; nothing
+    // when c is the convention in use already (the same name from the same file) or nothing has
+    // been added.
     std::optional<MassCalcView> setConvention(const Convention& c, char decimalSeparator);
     const Convention& convention() const { return convention_; }
 

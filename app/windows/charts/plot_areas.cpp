@@ -121,14 +121,13 @@ std::optional<QByteArray> PlotPicture::draw(Module1& m, int n, std::string_view 
 {
     if (!problem_.isEmpty())
         return std::nullopt;
-    // Selected as a click selects it, which marks it larger on both plots.
-    m.SelectedElement = static_cast<std::int16_t>(n);
     const PlotCaptions captions = selectElementForPlots(m, n);
     areas_.groupCaption->setText(qtText(captions.group));
     areas_.periodCaption->setText(qtText(captions.period));
     for (QLabel* caption : {areas_.periodCaption, areas_.groupCaption})
         fitCaption(caption);
-    plotProperty(m, heading, regionalDecimalSeparator(), plotCharts(charts_), areas_.lists());
+    // Marked as a click marks it: larger on both plots.
+    plotProperty(m, heading, n, regionalDecimalSeparator(), plotCharts(charts_), areas_.lists());
     const QString title =
         plotPictureTitle(qtText(shownElementName(m, n)), qtText(heading),
                          areas_.groupCaption->text(), areas_.periodCaption->text());

@@ -14,9 +14,9 @@ constexpr std::size_t kHeadLines = 3;  // title, Max, Min
 
 ValueWindow drawableWindow(const PlotSeries& series)
 {
-    if (series.Upper != series.Lower)
-        return {series.Upper, series.Lower};
-    const float value = series.Upper;
+    if (series.upper != series.lower)
+        return {series.upper, series.lower};
+    const float value = series.upper;
     const float half = value != 0.0f ? std::fabs(value) * 0.1f : 1.0f;
     return {value + half, value - half};
 }

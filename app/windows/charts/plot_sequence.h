@@ -113,8 +113,8 @@ void plotPeriod(const PlotCharts<Chart>& charts, const PlotSeries& series, ListS
 {
     using namespace plot_steps;
     const ValueWindow window = drawableWindow(series);
-    drawReferenceLine(charts.minimum, series.Min, window);
-    drawReferenceLine(charts.maximum, series.Max, window);
+    drawReferenceLine(charts.minimum, series.min, window);
+    drawReferenceLine(charts.maximum, series.max, window);
     GrowingList shown(list, series.listText);
     for (std::size_t k = 1; k <= series.points.size(); ++k) {
         drawPointStyle(charts.period, series, k);
@@ -150,17 +150,18 @@ void plotGroup(const PlotCharts<Chart>& charts, const PlotSeries& series, ListSc
 }
 
 // The whole Plot! of the property whose heading is `text` (no heading: the atomic masses)
-// for the element selected in `m`.
+// over the period and group of the last properties click (`m`), `markedElement` marked.
 template <class Chart>
-PlottedSeries plotProperty(const Module1& m, std::string_view text, char decimalSeparator,
-                           const PlotCharts<Chart>& charts, PlotLists lists)
+PlottedSeries plotProperty(const Module1& m, std::string_view text, int markedElement,
+                           char decimalSeparator, const PlotCharts<Chart>& charts, PlotLists lists)
 {
     const PeriodRange range = periodRangeOf(m.PeriodCode);
     if (charts.period != nullptr)
         charts.period->putPoints(static_cast<std::int16_t>(range.last - range.first + 1));
     const int record = recordToPlot(m, text);
-    PlottedSeries plotted{buildPeriodSeries(m, record, decimalSeparator),
-                          buildGroupSeries(m, record, decimalSeparator)};
+    PlottedSeries plotted{
+        buildPeriodSeries(m, record, m.PeriodCode, markedElement, decimalSeparator),
+        buildGroupSeries(m, record, m.SelectedGroup, markedElement, decimalSeparator)};
     plotPeriod(charts, plotted.period, lists.period);
     plotGroup(charts, plotted.group, lists.group);
     return plotted;

@@ -163,9 +163,15 @@ void DataTableWindow::fillPropertyBox()
     ui_.propertyBox->setEditText(chosen ? qtText(shownHeading(headingOf(m, *chosen))) : before);
 }
 
+void DataTableWindow::markElement(std::int16_t n)
+{
+    markedElement_ = n;
+}
+
 void DataTableWindow::showElementProperties(std::int16_t n)
 {
     element_ = n;
+    markedElement_ = n;
     showElementTexts(n);
     // The plots follow the element at once: an old element's plots under the new one's name
     // would read as its own.
@@ -263,8 +269,9 @@ void DataTableWindow::plotRecord(const QString& heading)
         return;
     const PlotCharts<HostedChart> charts{ui_.groupChart, ui_.periodChart, ui_.minimumChart,
                                          ui_.maximumChart};
-    PlottedSeries plotted = plotProperty(m, headingOf(m, *record), regionalDecimalSeparator(),
-                                         charts, PlotLists{ui_.periodScroller, ui_.groupScroller});
+    PlottedSeries plotted =
+        plotProperty(m, headingOf(m, *record), markedElement_, regionalDecimalSeparator(), charts,
+                     PlotLists{ui_.periodScroller, ui_.groupScroller});
     shown_ = ShownPlot{heading, std::move(plotted.group), std::move(plotted.period),
                        ui_.groupCaption->text(), ui_.periodCaption->text()};
 }

@@ -55,6 +55,9 @@ public:
 
 public slots:
     void showElementProperties(std::int16_t n);
+    // The element last clicked in the periodic table, in either mode: the next plot marks it
+    // where it is a point, over the period and group of the last properties click.
+    void markElement(std::int16_t n);
 
 signals:
     void quitRequested();
@@ -147,7 +150,8 @@ private:
     std::array<std::unique_ptr<HostedChart>, 4> charts_;
     std::optional<ShownPlot> shown_;
     std::optional<std::int16_t> element_;  // the element shown, none before the first
-    QStringList headings_;                 // of every record as shown, for typing
+    std::int16_t markedElement_ = 0;
+    QStringList headings_;  // of every record as shown, for typing
     std::optional<PlotArea> menuArea_;
 };
 

@@ -77,25 +77,7 @@ void MainWindow::connectHandlers()
             connect(field, &QLineEdit::returnPressed, button, &QPushButton::click);
         }
     }
-    for (QLineEdit* field : {ui_.massPage.molarMassField, ui_.concentrationPage.molarMassField})
-        connect(field, &QLineEdit::textChanged, this, [this] {
-            emit molarMassFieldsEdited(ui_.massPage.molarMassField->text(),
-                                       ui_.concentrationPage.molarMassField->text());
-        });
     connect(ui_.exitAction, &QAction::triggered, this, &MainWindow::quitRequested);
-    // The menu items only press their buttons.
-    connect(ui_.massCalculatorAction, &QAction::triggered, ui_.elementsButton, &QPushButton::click);
-    connect(ui_.elementDataAction, &QAction::triggered, ui_.periodicTableButton,
-            &QPushButton::click);
-    connect(ui_.formulaMassAction, &QAction::triggered, this, &MainWindow::formulaMassRequested);
-    connect(ui_.showWorkingAction, &QAction::triggered, this, &MainWindow::workingRequested);
-    connect(ui_.equationsAction, &QAction::triggered, this, &MainWindow::equationsRequested);
-    connect(ui_.titrationAction, &QAction::triggered, this, &MainWindow::titrationRequested);
-    connect(ui_.settingsAction, &QAction::triggered, this, &MainWindow::settingsRequested);
-    connect(ui_.contentsAction, &QAction::triggered, this, &MainWindow::manualRequested);
-    connect(ui_.elementExplorerAction, &QAction::triggered, this,
-            &MainWindow::elementExplorerRequested);
-    connect(ui_.aboutAction, &QAction::triggered, this, &MainWindow::aboutBoxRequested);
     connect(ui_.zoomInAction, &QAction::triggered, &services_.zoom, &WindowZoom::zoomIn);
     connect(ui_.zoomOutAction, &QAction::triggered, &services_.zoom, &WindowZoom::zoomOut);
     connect(ui_.actualSizeAction, &QAction::triggered, &services_.zoom, &WindowZoom::actualSize);
@@ -105,7 +87,6 @@ void MainWindow::connectHandlers()
 void MainWindow::load()
 {
     setStatusText(tr("Ready"));
-    services_.m.DatabaseLoadCount = 0;
     const bool showTips = services_.setting.showTips();
     ui_.showTipsBox->setChecked(showTips);
     if (showTips) {
@@ -138,17 +119,61 @@ void MainWindow::setBusy(bool busy)
 
 void MainWindow::showMolarMass(const QString& total)
 {
-    showMolarMassFields(total, total);
+    ui_.massPage.molarMassField->setText(total);
+    ui_.concentrationPage.molarMassField->setText(total);
 }
 
-void MainWindow::showMolarMassFields(const QString& massNeeded, const QString& concentration)
+void MainWindow::addMolarMassTotal(const QString& total)
 {
-    ui_.massPage.molarMassField->setText(massNeeded);
-    ui_.concentrationPage.molarMassField->setText(concentration);
+    const auto own = [this](const QLineEdit* field) -> std::optional<QString> {
+        if (roadTotal_ && field->text() == *roadTotal_)
+            return std::nullopt;
+        return field->text();
+    };
+    beforeAdditions_.push_back(
+        {own(ui_.massPage.molarMassField), own(ui_.concentrationPage.molarMassField)});
+    showMolarMass(total);
+    roadTotal_ = total;
+}
+
+void MainWindow::undoMolarMassTotal(const QString& total, int additions)
+{
+    // The road's undo and this one count the same additions, unless another convention could
+    // not weigh them all again: then the road's count holds.
+    const auto left = static_cast<std::size_t>(std::max(additions, 0));
+    if (left < beforeAdditions_.size()) {
+        const MolarMassFields before = beforeAdditions_[left];
+        beforeAdditions_.resize(left);
+        ui_.massPage.molarMassField->setText(before.massNeeded.value_or(total));
+        ui_.concentrationPage.molarMassField->setText(before.concentration.value_or(total));
+    } else {
+        reviseMolarMassTotal(total);
+    }
+    roadTotal_ = left == 0 ? std::nullopt : std::optional<QString>(total);
+}
+
+void MainWindow::reviseMolarMassTotal(const QString& total)
+{
+    for (QLineEdit* field : {ui_.massPage.molarMassField, ui_.concentrationPage.molarMassField})
+        if (roadTotal_ && field->text() == *roadTotal_)
+            field->setText(total);
+    roadTotal_ = total;
+}
+
+void MainWindow::openMassCalculator()
+{
+    ui_.elementsButton->click();
+}
+
+void MainWindow::openElementProperties()
+{
+    ui_.periodicTableButton->click();
 }
 
 void MainWindow::clearInputFields()
 {
+    roadTotal_.reset();
+    beforeAdditions_.clear();
     for (QLineEdit* field : {ui_.massPage.molarMassField, ui_.massPage.concentrationField,
                              ui_.massPage.volumeField, ui_.concentrationPage.molarMassField,
                              ui_.concentrationPage.massField, ui_.concentrationPage.volumeField})

@@ -5,8 +5,13 @@
 #include <logic/solutions/solution_calculators.h>
 #include <windows/common/window_services.h>
 
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <initializer_list>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -20,6 +25,20 @@ namespace titrava {
 
 class TabStrip;
 
+// The menus of the main window's menu bar.
+enum class MainMenu { File, View, Tools, Help };
+
+// An item of a menu, added at its end.
+struct MenuItem {
+    MainMenu menu;
+    // The English text with its access key, translated in the MainWindow context whenever the
+    // language changes: mark it QT_TRANSLATE_NOOP("MainWindow", ...).
+    const char* text;
+    const char* objectName;  // "mnuFormulaMass"
+    QList<QKeySequence> shortcuts{};
+    bool separatorBefore = false;
+};
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -27,16 +46,28 @@ public:
 
     // The start-up sequence, run once before the window is first shown.
     void load();
+    // Adds `item` to the end of its menu; the caller connects what it does.
+    QAction* addMenuItem(const MenuItem& item);
 
 public slots:
     void setStatusText(const QString& text);
     void setBusy(bool busy);
     // Ticks or clears the "show at start-up" box, as the setting really stands.
     void showTipsAtStartup(bool on);
-    // Writes the molar mass total into both calculators' molar mass fields.
+    // Writes a molar mass into both calculators' molar mass fields.
     void showMolarMass(const QString& total);
-    void showMolarMassFields(const QString& massNeeded, const QString& concentration);
+    // The molar mass road's total after an addition, into both fields.
+    void addMolarMassTotal(const QString& total);
+    // An addition undone, `additions` left: each field as it was before it, the road's `total`
+    // where it showed the road's total then.
+    void undoMolarMassTotal(const QString& total, int additions);
+    // The road's total weighed again: a field still showing its total takes the new one; a
+    // field the user (or another window) changed since keeps its text.
+    void reviseMolarMassTotal(const QString& total);
     void clearInputFields();
+    // The menu items that press "Elements" and "Periodic Table of Elements".
+    void openMassCalculator();
+    void openElementProperties();
     // The element table could not be loaded completely: the cause on the status bar, then
     // the message.
     void showTableLoadFailure(const QString& cause, const QString& message);
@@ -53,18 +84,8 @@ signals:
     void massCalculatorRequested();
     void propertiesViewerRequested();
     void molarMassClearRequested();  // "Clear"
-    // Either molar mass field changed, by the user or not: what both read now.
-    void molarMassFieldsEdited(const QString& massNeeded, const QString& concentration);
-    void formulaMassRequested();
-    void workingRequested();  // "Show Working"
-    void equationsRequested();
-    void titrationRequested();
-    void settingsRequested();
-    void elementExplorerRequested();
     // A solution calculation was done; its working is the history's newest.
     void workingRecorded();
-    void manualRequested();  // Help, "Contents": the manual at its start page
-    void aboutBoxRequested();
     void quitRequested();
 
 protected:
@@ -132,16 +153,6 @@ private:
         QMenu* toolsMenu = nullptr;
         QMenu* helpMenu = nullptr;
         QAction* exitAction = nullptr;
-        QAction* massCalculatorAction = nullptr;
-        QAction* elementDataAction = nullptr;
-        QAction* formulaMassAction = nullptr;
-        QAction* showWorkingAction = nullptr;
-        QAction* equationsAction = nullptr;
-        QAction* titrationAction = nullptr;
-        QAction* settingsAction = nullptr;
-        QAction* contentsAction = nullptr;
-        QAction* elementExplorerAction = nullptr;
-        QAction* aboutAction = nullptr;
         QAction* zoomInAction = nullptr;
         QAction* zoomOutAction = nullptr;
         QAction* actualSizeAction = nullptr;
@@ -166,8 +177,20 @@ private:
     void showCalcResult(const Result<CalcAnswer>& result, QLabel* label,
                         std::initializer_list<QLineEdit*> fields);
 
+    // The molar mass fields before one addition of the road: a field's own text, none where it
+    // showed the road's total.
+    struct MolarMassFields {
+        std::optional<QString> massNeeded;
+        std::optional<QString> concentration;
+    };
+
     WindowServices services_;
     Controls ui_;
+    // The items added to the menus, with their English texts.
+    std::vector<std::pair<QAction*, const char*>> menuItems_;
+    // What the molar mass road last put into the fields; none at start and after a Clear.
+    std::optional<QString> roadTotal_;
+    std::vector<MolarMassFields> beforeAdditions_;
     // A calculation done or failed: its result label's design tool tip is gone.
     bool massCalculated_ = false;
     bool concentrationCalculated_ = false;

@@ -164,30 +164,28 @@ void MainWindow::buildMenus()
     ui_.zoomOutAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     ui_.actualSizeAction = named("mnuActualSize", ui_.viewMenu->addAction(QString()));
     ui_.actualSizeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    // The Tools and Help items open the program's windows; the program adds them.
     ui_.toolsMenu = menuBar()->addMenu(QString());
-    ui_.massCalculatorAction = named("mnuMassCalc", ui_.toolsMenu->addAction(QString()));
-    ui_.elementDataAction = named("mnuElementData", ui_.toolsMenu->addAction(QString()));
-    ui_.toolsMenu->addSeparator();
-    ui_.formulaMassAction = named("mnuFormulaMass", ui_.toolsMenu->addAction(QString()));
-    ui_.formulaMassAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    ui_.showWorkingAction = named("mnuShowWorking", ui_.toolsMenu->addAction(QString()));
-    ui_.equationsAction = named("mnuEquations", ui_.toolsMenu->addAction(QString()));
-    ui_.elementExplorerAction = named("mnuElementExplorer", ui_.toolsMenu->addAction(QString()));
-    ui_.elementExplorerAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    ui_.titrationAction = named("mnuTitration", ui_.toolsMenu->addAction(QString()));
-    ui_.titrationAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    ui_.toolsMenu->addSeparator();
-    ui_.settingsAction = named("mnuSettings", ui_.toolsMenu->addAction(QString()));
     ui_.helpMenu = menuBar()->addMenu(QString());
-    ui_.contentsAction = named("mnuContents", ui_.helpMenu->addAction(QString()));
-    // Shown beside the item; the key itself opens the focused field's page, in every window.
-    ui_.contentsAction->setShortcut(QKeySequence::HelpContents);
-    ui_.aboutAction = named("mnuAbout", ui_.helpMenu->addAction(QString()));
     // The menus grow with the windows, for the back of the room.
     setDesignFont(menuBar(), menuBar()->font());
     for (QMenu* menu : {ui_.fileMenu, ui_.viewMenu, ui_.toolsMenu, ui_.helpMenu})
         setDesignFont(menu, menu->font());
     showZoomChoices();
+}
+
+QAction* MainWindow::addMenuItem(const MenuItem& item)
+{
+    QMenu* menu = item.menu == MainMenu::File    ? ui_.fileMenu
+                  : item.menu == MainMenu::View  ? ui_.viewMenu
+                  : item.menu == MainMenu::Tools ? ui_.toolsMenu
+                                                 : ui_.helpMenu;
+    if (item.separatorBefore)
+        menu->addSeparator();
+    QAction* action = named(item.objectName, menu->addAction(tr(item.text)));
+    action->setShortcuts(item.shortcuts);
+    menuItems_.emplace_back(action, item.text);
+    return action;
 }
 
 void MainWindow::showZoomChoices()
@@ -249,17 +247,9 @@ void MainWindow::setTexts()
     ui_.zoomOutAction->setText(tr("Zoom &Out"));
     ui_.actualSizeAction->setText(tr("&Actual Size"));
     ui_.toolsMenu->setTitle(tr("&Tools"));
-    ui_.massCalculatorAction->setText(tr("&Mass Calculator"));
-    ui_.elementDataAction->setText(tr("&Elements Data"));
-    ui_.formulaMassAction->setText(tr("&Formula Mass..."));
-    ui_.showWorkingAction->setText(tr("Show &Working"));
-    ui_.equationsAction->setText(tr("E&quations..."));
-    ui_.elementExplorerAction->setText(tr("Element &Explorer..."));
-    ui_.titrationAction->setText(tr("&Titration..."));
-    ui_.settingsAction->setText(tr("&Settings..."));
     ui_.helpMenu->setTitle(tr("&Help"));
-    ui_.contentsAction->setText(tr("&Contents"));
-    ui_.aboutAction->setText(tr("About"));
+    for (const auto& [action, text] : menuItems_)
+        action->setText(tr(text));
     if (ui_.versionFrame != nullptr)
         setAboutTexts();
     // The status bar's last word, "Ready", in the new language too.

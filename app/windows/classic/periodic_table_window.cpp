@@ -102,8 +102,8 @@ void PeriodicTableWindow::setModeControlsVisible(bool visible)
 
 void PeriodicTableWindow::elementClicked(int n)
 {
-    // Kept for the plots, whose marker stays on the element last clicked in either mode.
     services_.m.SelectedElement = static_cast<std::int16_t>(n);
+    emit elementSelected(static_cast<std::int16_t>(n));
     if (mode_ == TableMode::MassCalculator)
         showMassCalc(services_.massCalc.addElement(n, regionalDecimalSeparator()));
     else if (mode_ == TableMode::Properties)
@@ -135,7 +135,7 @@ void PeriodicTableWindow::showCalculator(const MassCalcView& view)
 void PeriodicTableWindow::undoAddition()
 {
     if (const std::optional<MassCalcView> view = services_.massCalc.undo())
-        showMassCalc(Result<MassCalcView>(*view));
+        showMassCalc(Result<MassCalcView>(*view), true);
 }
 
 void PeriodicTableWindow::keyPressEvent(QKeyEvent* event)
@@ -148,7 +148,7 @@ void PeriodicTableWindow::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void PeriodicTableWindow::showMassCalc(const Result<MassCalcView>& added)
+void PeriodicTableWindow::showMassCalc(const Result<MassCalcView>& added, bool undone)
 {
     if (!added) {
         services_.messages.show(this, programTitle(), refusalText(added.failure().message));
@@ -158,8 +158,11 @@ void PeriodicTableWindow::showMassCalc(const Result<MassCalcView>& added)
     showCalculator(view);
     services_.working.revise(view.working);
     emit workingRecorded();
-    emit molarMassFieldsChanged(qtText(view.screen.massNeededField),
-                                qtText(view.screen.concentrationField));
+    const QString total = qtText(view.screen.total);
+    if (undone)
+        emit molarMassUndone(total, static_cast<int>(services_.massCalc.additions()));
+    else
+        emit molarMassAdded(total);
 }
 
 void PeriodicTableWindow::changeEvent(QEvent* event)

@@ -48,11 +48,15 @@ public:
     void showCalculator(const MassCalcView& view);
 
 signals:
-    // The molar mass fields after an addition (both the total) or an undo.
-    void molarMassFieldsChanged(const QString& massNeeded, const QString& concentration);
+    // The total after an addition, for both molar mass fields.
+    void molarMassAdded(const QString& total);
+    // An addition undone: the total before it, with `additions` left to undo.
+    void molarMassUndone(const QString& total, int additions);
     void calculatorCleared();
     // The molar mass total changed; its working is the history's newest.
     void workingRecorded();
+    // An element clicked, in either mode, before what the mode does with it: the plots mark it.
+    void elementSelected(std::int16_t n);
     // An element clicked in properties mode.
     void elementPropertiesRequested(std::int16_t n);
 
@@ -90,7 +94,9 @@ private:
     void setModeControlsVisible(bool visible);
     void elementClicked(int n);
     void addWater();
-    void showMassCalc(const Result<MassCalcView>& added);
+    // The view after an addition or an undo, told to the molar mass fields; a refused
+    // addition's message.
+    void showMassCalc(const Result<MassCalcView>& added, bool undone = false);
 
     WindowServices services_;
     Controls ui_;

@@ -2,23 +2,15 @@
 
 #include <logic/elements/element_loader.h>
 #include <windows/charts/chart_library.h>
-#include <windows/classic/about_box.h>
 #include <windows/classic/data_table_window.h>
-#include <windows/classic/formula_mass_window.h>
 #include <windows/classic/main_window.h>
 #include <windows/classic/periodic_table_window.h>
-#include <windows/classic/tip_window.h>
 #include <windows/classic/working_window.h>
 #include <windows/common/extras.h>
-#include <windows/common/help_files.h>
 #include <windows/common/help_topic.h>
 #include <windows/common/program_title.h>
 #include <windows/common/text_bridge.h>
 #include <windows/common/window_front.h>
-#include <windows/equations/equations_window.h>
-#include <windows/explorer/element_explorer_window.h>
-#include <windows/settings/settings_window.h>
-#include <windows/titration/titration_window.h>
 
 #include <QApplication>
 #include <QFile>
@@ -42,53 +34,13 @@ Program::Program(Module1& m, ProgramSetup setup)
                 working_,
                 conventions_,
                 zoom_,
-                setup_.saveFiles ? setup_.saveFiles : &fileDialog_},
-      periodicTable_([this] {
-          // The periodic table's load step: the table is read on the run's first need of it.
-          if (!readElementTable())
-              mainWindow_->setStatusText(qtText(phaseText(LoadPhase::Ready)));
-          countTableCreation(services_.m);
-          return new PeriodicTableWindow(services_);
-      }),
-      tipWindow_([this] { return new TipWindow(services_, mainWindow_.get()); }),
-      aboutBox_([this] { return new AboutBox(services_, mainWindow_.get()); }),
-      dataTable_([this] {
-          return new DataTableWindow(services_, setup_.chartLibrary.isEmpty()
-                                                    ? ChartLibrary::besideProgram()
-                                                    : setup_.chartLibrary);
-      }),
-      formulaMassWindow_([this] {
-          readElementTable();
-          return new FormulaMassWindow(services_, mainWindow_.get());
-      }),
-      workingWindow_([this] { return new WorkingWindow(services_, mainWindow_.get()); }),
-      elementExplorer_([this] {
-          readElementTable();
-          return new ElementExplorerWindow(
-              services_,
-              setup_.chartLibrary.isEmpty() ? ChartLibrary::besideProgram() : setup_.chartLibrary,
-              mainWindow_.get());
-      }),
-      equationsWindow_([this] {
-          readElementTable();
-          return new EquationsWindow(services_, mainWindow_.get());
-      }),
-      titrationWindow_([this] {
-          // The table weighs the formulas of the analyte and of a primary standard.
-          readElementTable();
-          return new TitrationWindow(services_,
-                                     setup_.chartLibrary.isEmpty() ? ChartLibrary::besideProgram()
-                                                                   : setup_.chartLibrary,
-                                     mainWindow_.get());
-      }),
-      settingsWindow_([this] { return new SettingsWindow(services_, mainWindow_.get()); }),
-      helpWindow_([this]() -> ManualWindow* {
-          const Extras* module = extras();
-          return module == nullptr ? nullptr
-                                   : module->manualWindow(
-                                         standardHelpFiles(setup_.programDir, {currentLanguage()}));
-      })
-{}
+                setup_.saveFiles ? setup_.saveFiles : &fileDialog_}
+{
+    addTableWindows();
+    addClassicWindows();
+    addToolWindows();
+    addHelpWindows();
+}
 
 Program::~Program() = default;
 
@@ -100,6 +52,8 @@ void Program::start()
     QObject::connect(helpKey_.get(), &HelpKeyFilter::helpRequested, helpKey_.get(),
                      [this](const QStringList& topics) { showManual(topics); });
     QCoreApplication::instance()->installEventFilter(helpKey_.get());
+    // A run counts the periodic table's creations afresh, as it reads the table afresh.
+    services_.m.DatabaseLoadCount = 0;
     mainWindow_ = std::make_unique<MainWindow>(services_);
     connectWindows(*mainWindow_);
     // Shown before its load step opens the tip window, so that nothing delays it on screen.
@@ -146,113 +100,17 @@ bool Program::readElementTable()
     return true;
 }
 
-// Every connection between the windows, window by window. The main window's are made at once;
-// those of a window created on first use are made each time it is created, before its load
-// step.
+// The connections of the main window and those of every row: made at once for the main window;
+// for a window created on first use, each time it is created, before its load step.
 void Program::connectWindows(MainWindow& main)
 {
     QObject::connect(&main, &MainWindow::quitRequested, &main, [this] { quit(); });
     QObject::connect(&main, &MainWindow::tipsAtStartupChanged, &main,
                      [this, &main](bool on) { main.showTipsAtStartup(storeSetting(on, main)); });
-    // The calculator owns what the molar mass fields read, for undo to bring it back.
-    QObject::connect(&main, &MainWindow::molarMassFieldsEdited, &main,
-                     [this](const QString& massNeeded, const QString& concentration) {
-                         massCalc_.setFields(plainText(massNeeded), plainText(concentration));
-                     });
-
-    QObject::connect(&main, &MainWindow::tipWindowRequested, &main, [this] {
-        if (TipWindow* tip = tipWindow_.get())
-            bringToFront(tip);
-    });
-    tipWindow_.setWiring([this, &main](TipWindow& tip) {
-        QObject::connect(&main, &MainWindow::tipsAtStartupConfirmed, &tip,
-                         &TipWindow::setShowAtStartup);
-        QObject::connect(&tip, &TipWindow::showAtStartupChanged, &tip,
-                         [this, &tip](bool on) { tip.setShowAtStartup(storeSetting(on, tip)); });
-    });
-
-    QObject::connect(&main, &MainWindow::massCalculatorRequested, &main, [this] {
-        if (PeriodicTableWindow* table = periodicTable_.get())
-            table->showIn(TableMode::MassCalculator);
-    });
-    QObject::connect(&main, &MainWindow::propertiesViewerRequested, &main, [this] {
-        if (PeriodicTableWindow* table = periodicTable_.get())
-            table->showIn(TableMode::Properties);
-    });
-    QObject::connect(&main, &MainWindow::molarMassClearRequested, &main, [this] {
-        if (PeriodicTableWindow* table = periodicTable_.get())
-            table->clearCalculator();
-    });
-    periodicTable_.setWiring([this, &main](PeriodicTableWindow& table) {
-        QObject::connect(&table, &PeriodicTableWindow::molarMassFieldsChanged, &main,
-                         &MainWindow::showMolarMassFields);
-        QObject::connect(&table, &PeriodicTableWindow::calculatorCleared, &main,
-                         &MainWindow::clearInputFields);
-        QObject::connect(&table, &PeriodicTableWindow::elementPropertiesRequested, &table,
-                         [this](std::int16_t n) { showElementProperties(n); });
-        QObject::connect(&table, &PeriodicTableWindow::workingRecorded, &table,
-                         [this] { refreshWorking(); });
-    });
-
-    dataTable_.setWiring([this](DataTableWindow& data) {
-        QObject::connect(&data, &DataTableWindow::quitRequested, &data, [this] { quit(); });
-    });
-
-    QObject::connect(&main, &MainWindow::formulaMassRequested, &main, [this] {
-        if (FormulaMassWindow* window = formulaMassWindow_.get())
-            window->showAndRaise();
-    });
-    formulaMassWindow_.setWiring([this, &main](FormulaMassWindow& window) {
-        QObject::connect(&window, &FormulaMassWindow::molarMassChosen, &main,
-                         &MainWindow::showMolarMass);
-        QObject::connect(&window, &FormulaMassWindow::workingRecorded, &window,
-                         [this] { refreshWorking(); });
-    });
-
-    QObject::connect(&main, &MainWindow::workingRequested, &main, [this] {
-        if (WorkingWindow* window = workingWindow_.get())
-            window->showAndRaise();
-    });
-    workingWindow_.setWiring([&main](WorkingWindow& window) {
-        QObject::connect(&main, &MainWindow::workingRecorded, &window, &WorkingWindow::refresh);
-    });
-
-    QObject::connect(&main, &MainWindow::elementExplorerRequested, &main, [this] {
-        if (ElementExplorerWindow* window = elementExplorer_.get())
-            window->showAndRaise();
-    });
-    QObject::connect(&main, &MainWindow::equationsRequested, &main, [this] {
-        if (EquationsWindow* window = equationsWindow_.get())
-            window->showAndRaise();
-    });
-    QObject::connect(&main, &MainWindow::titrationRequested, &main, [this] {
-        if (TitrationWindow* window = titrationWindow_.get())
-            window->showAndRaise();
-    });
-    // Every open window hears of a change of language and sets its texts again.
-    settingsWindow_.setWiring([this](SettingsWindow& window) {
-        QObject::connect(&window, &SettingsWindow::languageChosen, &window,
-                         [this, &window](const QString& code) {
-                             if (!chooseLanguage(code))
-                                 services_.messages.show(
-                                     &window, programTitle(),
-                                     QCoreApplication::translate(
-                                         "Program", "The choice of language could not be saved."));
-                         });
-    });
-    QObject::connect(&main, &MainWindow::settingsRequested, &main, [this] {
-        if (SettingsWindow* window = settingsWindow_.get())
-            window->showAndRaise();
-    });
+    windows_.connect(main);
     // Connected now, read only when first asked for: the choice is made in the settings window.
     QObject::connect(&conventions_, &ConventionChoice::changed, &main,
                      [this, &main] { conventionChanged(main); });
-
-    QObject::connect(&main, &MainWindow::manualRequested, &main, [this] { showManual({}); });
-    QObject::connect(&main, &MainWindow::aboutBoxRequested, &main, [this] {
-        if (AboutBox* about = aboutBox_.get())
-            bringToFront(about);
-    });
 }
 
 // A setting that could not be saved is told once per run; the box that changed it then shows
@@ -267,7 +125,7 @@ bool Program::storeSetting(bool on, QWidget& window)
 
 void Program::refreshWorking()
 {
-    if (WorkingWindow* window = workingWindow_.existing())
+    if (WorkingWindow* window = windows_.slot<WorkingWindow>().existing())
         window->refresh();
 }
 
@@ -276,10 +134,9 @@ void Program::conventionChanged(MainWindow& main)
     const auto view = massCalc_.setConvention(conventions_.current(), regionalDecimalSeparator());
     if (!view)
         return;
-    if (PeriodicTableWindow* table = periodicTable_.existing())
+    if (PeriodicTableWindow* table = windows_.slot<PeriodicTableWindow>().existing())
         table->showCalculator(*view);
-    main.showMolarMassFields(qtText(view->screen.massNeededField),
-                             qtText(view->screen.concentrationField));
+    main.reviseMolarMassTotal(qtText(view->screen.total));
     working_.revise(view->working);
     refreshWorking();
 }
@@ -288,8 +145,19 @@ void Program::showElementProperties(std::int16_t n)
 {
     if (setup_.properties != nullptr)
         setup_.properties->showElementProperties(n);
-    else if (DataTableWindow* data = dataTable_.get())
+    else if (DataTableWindow* data = windows_.slot<DataTableWindow>().get())
         data->showElementProperties(n);
+}
+
+void Program::markElement(std::int16_t n)
+{
+    if (DataTableWindow* data = windows_.slot<DataTableWindow>().existing())
+        data->markElement(n);
+}
+
+QString Program::chartLibrary() const
+{
+    return setup_.chartLibrary.isEmpty() ? ChartLibrary::besideProgram() : setup_.chartLibrary;
 }
 
 QStringList Program::systemLanguages() const
@@ -306,7 +174,7 @@ bool Program::chooseLanguage(const QString& code)
 
 void Program::showManual(const QStringList& topics)
 {
-    ManualWindow* help = helpWindow_.get();
+    ManualWindow* help = windows_.slot<ManualWindow>().get();
     if (help == nullptr)
         return;
     if (topics.isEmpty())

@@ -1,7 +1,7 @@
 #pragma once
 // The program: its shared state, its one setting, its services and its windows, each
 // created on first use. The windows know nothing of one another: Program connects their
-// signals and slots, all in one place (Program::connectWindows).
+// signals and slots, each window's in its row of the registry (program_windows.cpp).
 
 #include <logic/elements/module1.h>
 #include <windows/common/key_store.h>
@@ -10,7 +10,7 @@
 #include <windows/common/startup_setting.h>
 #include <windows/common/sys_info.h>
 #include <windows/common/window_services.h>
-#include <windows/program/window_slot.h>
+#include <windows/program/window_registry.h>
 
 #include <QString>
 #include <QStringList>
@@ -23,18 +23,7 @@ class QWidget;
 namespace titrava {
 
 class MainWindow;
-class PeriodicTableWindow;
-class DataTableWindow;
-class AboutBox;
-class EquationsWindow;
-class TitrationWindow;
-class FormulaMassWindow;
-class TipWindow;
-class WorkingWindow;
-class SettingsWindow;
-class ManualWindow;
 class HelpKeyFilter;
-class ElementExplorerWindow;
 
 // What differs between the real program and a test of it.
 struct ProgramSetup {
@@ -67,13 +56,23 @@ public:
     bool chooseLanguage(const QString& code);
     // The exam convention in use, which the Settings window (or a test) may change.
     ConventionChoice& conventions() { return conventions_; }
+    // One row per window: its menu items, its making and its wiring.
+    const WindowRegistry& windows() const { return windows_; }
 
 private:
+    // The rows of the registry, in the order of their items in the menus.
+    void addTableWindows();
+    void addClassicWindows();
+    void addToolWindows();
+    void addHelpWindows();
+    QString chartLibrary() const;
     void connectWindows(MainWindow& main);
     // Reads elements.dat on the run's first need of it (the periodic table or the formula mass
     // window), its phases on the main window's status bar; false when it was read before.
     bool readElementTable();
     void showElementProperties(std::int16_t n);
+    // An element clicked in the periodic table: the data table's plots mark it, while it is open.
+    void markElement(std::int16_t n);
     QStringList systemLanguages() const;
     // The working window, when open, shows the history as it is now.
     void refreshWorking();
@@ -98,18 +97,8 @@ private:
     bool quitting_ = false;
     bool tableRead_ = false;
     std::unique_ptr<MainWindow> mainWindow_;
-    // After the main window, so that the windows they hold go first.
-    WindowSlot<PeriodicTableWindow> periodicTable_;
-    WindowSlot<TipWindow> tipWindow_;
-    WindowSlot<AboutBox> aboutBox_;
-    WindowSlot<DataTableWindow> dataTable_;
-    WindowSlot<FormulaMassWindow> formulaMassWindow_;
-    WindowSlot<WorkingWindow> workingWindow_;
-    WindowSlot<ElementExplorerWindow> elementExplorer_;
-    WindowSlot<EquationsWindow> equationsWindow_;
-    WindowSlot<TitrationWindow> titrationWindow_;
-    WindowSlot<SettingsWindow> settingsWindow_;
-    WindowSlot<ManualWindow> helpWindow_;
+    // After the main window, so that the windows its slots hold go first.
+    WindowRegistry windows_;
     // F1 in every window; heard from the start, the manual opened only when asked for.
     std::unique_ptr<HelpKeyFilter> helpKey_;
 };

@@ -9,14 +9,20 @@
 
 namespace titrava {
 
+// A slot of any window, for a registry that holds them side by side.
+class AnyWindowSlot {
+public:
+    virtual ~AnyWindowSlot() = default;
+};
+
 template <class Window>
-class WindowSlot {
+class WindowSlot final : public AnyWindowSlot {
 public:
     using Factory = std::function<Window*()>;
     using Wiring = std::function<void(Window&)>;
 
     explicit WindowSlot(Factory factory) : factory_(std::move(factory)) {}
-    ~WindowSlot() { delete window_.data(); }
+    ~WindowSlot() override { delete window_.data(); }
     WindowSlot(const WindowSlot&) = delete;
     WindowSlot& operator=(const WindowSlot&) = delete;
 

@@ -36,8 +36,7 @@ Module1 periodTwoTable(const std::string& heading, const std::vector<std::string
             m.ElementTable.set(kProperty, n, values[n - 1]);
     }
     findRecords(m);
-    m.SelectedElement = 3;
-    selectElementForPlots(m, m.SelectedElement);
+    selectElementForPlots(m, 3);
     return m;
 }
 
@@ -125,7 +124,7 @@ TEST(plotCsv, ReadsBackThroughAParser)
     for (const auto& c : cases) {
         Module1 m = periodTwoTable(c.heading, c.values);
         m.ElementTable.set(1, 3, c.name3);
-        const PlotSeries period = buildPeriodSeries(m, kProperty);
+        const PlotSeries period = buildPeriodSeries(m, kProperty, m.PeriodCode, 3);
         const auto rows = ParseCsv(plotCsv(m, {{&period, "Periods 1 and 2"}}));
         ASSERT_EQ(rows.size(), 12u) << c.what;
         EXPECT_EQ(rows[0],
@@ -141,7 +140,7 @@ TEST(plotCsv, ReadsBackThroughAParser)
 TEST(plotCsv, EveryLineEndsInCrLf)
 {
     Module1 m = periodTwoTable("Melting point /K", {"14"});
-    const PlotSeries period = buildPeriodSeries(m, kProperty);
+    const PlotSeries period = buildPeriodSeries(m, kProperty, m.PeriodCode, 3);
     const std::string csv = plotCsv(m, {{&period, "Period 2"}});
     ASSERT_GE(csv.size(), 2u);
     EXPECT_EQ(csv.substr(csv.size() - 2), "\r\n");
@@ -159,8 +158,8 @@ TEST(plotCsv, EveryLineEndsInCrLf)
 TEST(plotCsv, TwoSeriesAreMarkedRowByRow)
 {
     Module1 m = periodTwoTable("Melting point /K", {"14", "", "453.65"});
-    const PlotSeries period = buildPeriodSeries(m, kProperty);
-    const PlotSeries group = buildGroupSeries(m, kProperty);
+    const PlotSeries period = buildPeriodSeries(m, kProperty, m.PeriodCode, 3);
+    const PlotSeries group = buildGroupSeries(m, kProperty, m.SelectedGroup, 3);
     const auto rows = ParseCsv(plotCsv(m, {{&period, "Periods 1 and 2"}, {&group, "Group 1"}}));
     ASSERT_EQ(rows.size(), 1 + period.points.size() + group.points.size());
     EXPECT_EQ(rows[0].front(), "Series");

@@ -29,12 +29,15 @@ TEST(buildElementPlots, SelectsTheElementAndNamesBothSeries)
         m.ElementTable.set(4, n, n == 26 ? "8" : "1");
     m.ElementTable.set(3, 26, "1811");
     const ElementPlots plots = buildElementPlots(m, 26, 3, '.');
-    EXPECT_EQ(m.SelectedElement, 26);
+    EXPECT_EQ(m.PeriodCode, 4);
+    EXPECT_EQ(m.SelectedGroup, 8);
     EXPECT_EQ(plots.captions.period, "Period 4");
     EXPECT_EQ(plots.captions.group, "Group 8");
     EXPECT_EQ(plots.period.points.front().atomicNumber, 18);
+    EXPECT_EQ(plots.period.points[26 - 18].markerSize, 4.0f) << "the element is marked";
     ASSERT_EQ(plots.group.points.size(), 1u);
     EXPECT_EQ(plots.group.points.front().valueText, "1811");
+    EXPECT_EQ(plots.group.points.front().markerSize, 4.0f);
 }
 
 }  // namespace

@@ -50,9 +50,8 @@ TEST(PeriodSeries, RangeOfEveryCode)
                           {37, 36, 55}, {55, 54, 87}, {87, 86, 118}, {118, 86, 118}};
     for (const auto& c : cases) {
         Module1 m;
-        m.SelectedElement = static_cast<std::int16_t>(c.element);
-        selectElementForPlots(m, m.SelectedElement);
-        const auto s = buildPeriodSeries(m, 0);
+        selectElementForPlots(m, c.element);
+        const auto s = buildPeriodSeries(m, 0, m.PeriodCode, c.element);
         ASSERT_EQ(static_cast<int>(s.points.size()), c.last - c.first + 1) << c.element;
         EXPECT_EQ(s.points.front().atomicNumber, c.first) << c.element;
         EXPECT_EQ(s.points.back().atomicNumber, c.last) << c.element;
@@ -63,25 +62,22 @@ TEST(PeriodSeries, RangeOfEveryCode)
 TEST(PeriodSeries, OnlyTheSelectedElementHasTheLargeMarker)
 {
     Module1 m = periodThreeTable();
-    m.SelectedElement = 12;
-    selectElementForPlots(m, m.SelectedElement);
-    const auto s = buildPeriodSeries(m, kDensity);
+    selectElementForPlots(m, 12);
+    const auto s = buildPeriodSeries(m, kDensity, m.PeriodCode, 12);
     ASSERT_EQ(s.points.size(), 10u);
     for (const auto& p : s.points)
         EXPECT_EQ(p.markerSize, p.number == 3 ? 4.0f : 2.0f) << "point " << p.number;
 
-    m.SelectedElement = 118;  // the last of period 7, which runs on to it from radon
-    selectElementForPlots(m, m.SelectedElement);
-    for (const auto& p : buildPeriodSeries(m, kDensity).points)
+    selectElementForPlots(m, 118);  // the last of period 7, which runs on to it from radon
+    for (const auto& p : buildPeriodSeries(m, kDensity, m.PeriodCode, 118).points)
         EXPECT_EQ(p.markerSize, p.atomicNumber == 118 ? 4.0f : 2.0f) << "point " << p.number;
 }
 
 TEST(PeriodSeries, ListTextAndValueWindowWithMissingValues)
 {
     Module1 m = periodThreeTable();
-    m.SelectedElement = 12;
-    selectElementForPlots(m, m.SelectedElement);
-    const auto s = buildPeriodSeries(m, kDensity);
+    selectElementForPlots(m, 12);
+    const auto s = buildPeriodSeries(m, kDensity, m.PeriodCode, 12);
     EXPECT_EQ(s.heading, "Density (g/cm3)");
     EXPECT_EQ(s.listText,
               "Periodic data for Density (g/cm3)\rMax: 2.7\rMin: 0.86\r(1) Neon:0.9\r"
@@ -92,16 +88,15 @@ TEST(PeriodSeries, ListTextAndValueWindowWithMissingValues)
     EXPECT_TRUE(s.points[8].missing);
     EXPECT_EQ(s.points[8].valueText, "n/a");
     EXPECT_FALSE(s.points[9].missing);
-    EXPECT_FLOAT_EQ(s.Upper, 2.7f + 0.184f);
-    EXPECT_FLOAT_EQ(s.Lower, 0.86f - 0.184f);
+    EXPECT_FLOAT_EQ(s.upper, 2.7f + 0.184f);
+    EXPECT_FLOAT_EQ(s.lower, 0.86f - 0.184f);
 }
 
 TEST(PeriodSeries, DecimalSeparatorOfMaxAndMin)
 {
     Module1 m = periodThreeTable();
-    m.SelectedElement = 12;
-    selectElementForPlots(m, m.SelectedElement);
-    const auto list = buildPeriodSeries(m, kDensity, ',').listText;
+    selectElementForPlots(m, 12);
+    const auto list = buildPeriodSeries(m, kDensity, m.PeriodCode, 12, ',').listText;
     EXPECT_NE(list.find("\rMax: 2,7\rMin: 0,86\r"), std::string::npos) << list;
     EXPECT_NE(list.find("(1) Neon:0,9\r"), std::string::npos)
         << "the stored values in the region's form too, never mixed with the point";
@@ -118,9 +113,8 @@ PlotSeries groupSeriesOf(const std::vector<const char*>& values)
         if (*values[i])
             m.ElementTable.set(kDensity, n, values[i]);
     }
-    m.SelectedElement = 1;
-    selectElementForPlots(m, m.SelectedElement);
-    return buildGroupSeries(m, kDensity);
+    selectElementForPlots(m, 1);
+    return buildGroupSeries(m, kDensity, m.SelectedGroup, 1);
 }
 
 TEST(Series, MaxAndMinOverPresentValues)
@@ -141,20 +135,19 @@ TEST(Series, MaxAndMinOverPresentValues)
     for (const auto& c : cases) {
         const auto s = groupSeriesOf(c.values);
         ASSERT_EQ(s.points.size(), c.values.size()) << c.what;
-        EXPECT_FLOAT_EQ(s.Max, c.max) << c.what;
-        EXPECT_FLOAT_EQ(s.Min, c.min) << c.what;
-        EXPECT_FLOAT_EQ(s.Upper, c.upper) << c.what;
-        EXPECT_FLOAT_EQ(s.Lower, c.lower) << c.what;
+        EXPECT_FLOAT_EQ(s.max, c.max) << c.what;
+        EXPECT_FLOAT_EQ(s.min, c.min) << c.what;
+        EXPECT_FLOAT_EQ(s.upper, c.upper) << c.what;
+        EXPECT_FLOAT_EQ(s.lower, c.lower) << c.what;
     }
 }
 
 TEST(GroupSeries, MembersInAscendingOrderNumberedByPosition)
 {
     Module1 m = periodThreeTable();
-    m.SelectedElement = 11;
-    const auto captions = selectElementForPlots(m, m.SelectedElement);
+    const auto captions = selectElementForPlots(m, 11);
     EXPECT_EQ(captions.group, "Group 1");
-    const auto s = buildGroupSeries(m, kDensity);
+    const auto s = buildGroupSeries(m, kDensity, m.SelectedGroup, 11);
     std::vector<int> members;
     for (const auto& p : s.points)
         members.push_back(p.atomicNumber);
@@ -173,10 +166,9 @@ TEST(GroupSeries, WholeNumbersInOtherSpellingsAreMembers)
     m.ElementTable.set(kGroups, 37, " 1 ");
     m.ElementTable.set(kGroups, 55, "1.0");
     m.ElementTable.set(kGroups, 87, "1a");
-    m.SelectedElement = 1;
-    selectElementForPlots(m, m.SelectedElement);
+    selectElementForPlots(m, 1);
     std::vector<int> members;
-    for (const auto& p : buildGroupSeries(m, kDensity).points)
+    for (const auto& p : buildGroupSeries(m, kDensity, m.SelectedGroup, 1).points)
         members.push_back(p.atomicNumber);
     EXPECT_EQ(members, (std::vector<int>{1, 3, 11, 19, 37, 55, 87}));
 }
@@ -184,11 +176,10 @@ TEST(GroupSeries, WholeNumbersInOtherSpellingsAreMembers)
 TEST(GroupSeries, EmptyGroupCellGivesGroupZeroOfAllEmptyCells)
 {
     Module1 m = periodThreeTable();
-    m.SelectedElement = 25;
-    const auto captions = selectElementForPlots(m, m.SelectedElement);
+    const auto captions = selectElementForPlots(m, 25);
     EXPECT_EQ(captions.group, "Group 0");
     EXPECT_EQ(captions.period, "Period 4");
-    const auto s = buildGroupSeries(m, kDensity);
+    const auto s = buildGroupSeries(m, kDensity, m.SelectedGroup, 25);
     ASSERT_EQ(s.points.size(), 100u) << "fields 21 to 120";
     EXPECT_EQ(s.points.front().atomicNumber, 21);
     EXPECT_EQ(s.points.back().atomicNumber, 120);
@@ -209,8 +200,7 @@ TEST(selectElementForPlots, Captions)
                           {87, "Period 7", "Group 0"}};
     for (const auto& c : cases) {
         Module1 m = periodThreeTable();
-        m.SelectedElement = static_cast<std::int16_t>(c.element);
-        const auto captions = selectElementForPlots(m, m.SelectedElement);
+        const auto captions = selectElementForPlots(m, c.element);
         EXPECT_EQ(captions.period, c.period) << c.element;
         EXPECT_EQ(captions.group, c.group) << c.element;
     }
@@ -219,17 +209,16 @@ TEST(selectElementForPlots, Captions)
 TEST(selectElementForPlots, LaterMassCalculatorClickMovesOnlyTheMarker)
 {
     Module1 m = periodThreeTable();
-    m.SelectedElement = 12;
-    selectElementForPlots(m, m.SelectedElement);
-    m.SelectedElement = 13;  // a click in mass calculator mode
-    auto s = buildPeriodSeries(m, kDensity);
+    selectElementForPlots(m, 12);
+    // A click in mass calculator mode marks 13 without selecting its period or group.
+    auto s = buildPeriodSeries(m, kDensity, m.PeriodCode, 13);
     EXPECT_EQ(m.PeriodCode, 3);
     EXPECT_EQ(s.points[3].markerSize, 4.0f);
     EXPECT_EQ(s.points[2].markerSize, 2.0f);
-    EXPECT_EQ(buildGroupSeries(m, kDensity).points.size(), 3u) << "still group 2: 4, 12, 20";
+    EXPECT_EQ(buildGroupSeries(m, kDensity, m.SelectedGroup, 13).points.size(), 3u)
+        << "still group 2: 4, 12, 20";
 
-    m.SelectedElement = 50;
-    for (const auto& p : buildPeriodSeries(m, kDensity).points)
+    for (const auto& p : buildPeriodSeries(m, kDensity, m.PeriodCode, 50).points)
         EXPECT_EQ(p.markerSize, 2.0f);
 }
 

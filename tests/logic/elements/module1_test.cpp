@@ -34,7 +34,9 @@ TEST(Module1, StartsZeroOrEmpty)
     EXPECT_EQ(m.RecordCount, 0);
     EXPECT_EQ(m.DatabaseLoadCount, 0);
     EXPECT_EQ(m.MolarMassTotal, 0.0f);
-    static_assert(sizeof(m.RecordCount) == 2 && sizeof(m.SelectedElement) == 2);
+    EXPECT_EQ(m.PeriodCode, 0);
+    EXPECT_EQ(m.SelectedGroup, 0);
+    static_assert(sizeof(m.RecordCount) == 2 && sizeof(m.PeriodCode) == 2);
     static_assert(sizeof(m.MolarMassTotal) == 4);
 }
 

@@ -102,14 +102,12 @@ TEST(MolarMassCalculator, UndoRestoresExactlyWhatWasShownBefore)
         std::string formula;
     };
     std::vector<Before> before;
-    // The user may edit a field between clicks: undo brings back those texts, not ones it
-    // works out.
     for (const int n : {Cu, S, O, O, O, O, W, W, Na}) {
         before.push_back({calc.screen(), m.MolarMassTotal, calc.formula().printed()});
         const auto view = n == W ? calc.addWater('.') : calc.addElement(n, '.');
         ASSERT_TRUE(view.ok());
         EXPECT_EQ(view->screen, calc.screen());
-        calc.setFields(view->screen.massNeededField, view->screen.concentrationField + " edited");
+        EXPECT_EQ(calc.additions(), before.size());
     }
     EXPECT_EQ(calc.formula().plain(), "CuSO4.2H2O.Na");
     while (!before.empty()) {
@@ -134,7 +132,7 @@ TEST(MolarMassCalculator, ShowsTheTotalEverywhere)
     MolarMassCalculator calc(m);
     (void)calc.addElement(Na, ',');
     const auto view = calc.addElement(Cl, ',');
-    EXPECT_EQ(view->screen, (MassCalcScreen{"35,45", "58,44", "58,44", "58,44"}));
+    EXPECT_EQ(view->screen, (MassCalcScreen{"35,45", "58,44"}));
     EXPECT_EQ(view->formula, "NaCl");
 }
 
@@ -161,7 +159,7 @@ TEST(MolarMassCalculator, ClearEmptiesEverythingAndLeavesNothingToUndo)
     (void)calc.addElement(Na, '.');
     (void)calc.addWater('.');
     const auto view = calc.clear();
-    EXPECT_EQ(view.screen, (MassCalcScreen{"0", "0", "", ""}));
+    EXPECT_EQ(view.screen, (MassCalcScreen{"0", "0"}));
     EXPECT_EQ(view.formula, "");
     EXPECT_TRUE(calc.formula().empty());
     EXPECT_EQ(m.MolarMassTotal, 0.0f);
@@ -210,7 +208,7 @@ TEST(MolarMassCalculator, UnderAConventionItAddsTheDataSheetsMasses)
         for (const int n : c.clicks)
             view = n == W ? calc.addWater('.') : calc.addElement(n, '.');
         ASSERT_TRUE(view.ok());
-        EXPECT_EQ(view->screen, (MassCalcScreen{c.selected, c.total, c.total, c.total}))
+        EXPECT_EQ(view->screen, (MassCalcScreen{c.selected, c.total}))
             << c.convention->name << " " << view->formula;
     }
 }
@@ -222,11 +220,10 @@ TEST(MolarMassCalculator, AnotherConventionAddsTheSameClicksAgain)
     for (const int n : {Cu, S, O, O, O, O})
         (void)calc.addElement(n, '.');
     EXPECT_EQ(calc.screen().total, "159.602");
-    calc.setFields("159.602", "12");  // the pupil typed over the concentration page's field
 
     const auto view = calc.setConvention(kWhole, '.');
     ASSERT_TRUE(view.has_value());
-    EXPECT_EQ(view->screen, (MassCalcScreen{"16", "159.5", "159.5", "12"}));
+    EXPECT_EQ(view->screen, (MassCalcScreen{"16", "159.5"}));
     EXPECT_EQ(view->formula, "CuSO₄");
     EXPECT_EQ(m.MolarMassTotal, 159.5f);
     EXPECT_FALSE(calc.setConvention(kWhole, '.').has_value()) << "the same again";

@@ -71,7 +71,6 @@ TEST(MolarMass, WaterButtonEqualsTwoHydrogensAndOneOxygen)
     Module1 byButton = tableWithMasses();
     (void)addWaterMass(byButton, '.');
     EXPECT_FLOAT_EQ(byElements.MolarMassTotal, byButton.MolarMassTotal);
-    EXPECT_EQ(byButton.SelectedElement, 0) << "the water button selects no element";
 }
 
 TEST(MolarMass, TotalIsRoundedToSingleAfterEveryAddition)

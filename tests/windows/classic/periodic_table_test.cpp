@@ -11,9 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 #include <ostream>
+#include <vector>
 
 namespace titrava::testing {
 namespace {
@@ -21,6 +24,21 @@ namespace {
 QPushButton& elementButton(QWidget& table, int n)
 {
     return control<QPushButton>(table, QStringLiteral("Command1(%1)").arg(n));
+}
+
+// Hears the elements the window says were clicked, which the plots mark.
+std::unique_ptr<QSignalSpy> hearSelections(QWidget& table)
+{
+    return std::make_unique<QSignalSpy>(&dynamic_cast<PeriodicTableWindow&>(table),
+                                        &PeriodicTableWindow::elementSelected);
+}
+
+std::vector<int> heard(const QSignalSpy& spy)
+{
+    std::vector<int> elements;
+    for (const QList<QVariant>& signal : spy)
+        elements.push_back(signal.at(0).toInt());
+    return elements;
 }
 
 const QString kMassCaption =
@@ -80,16 +98,18 @@ TEST_F(PeriodicTable, MolarMassRoadFromElementClicksToTheCalculatorFields)
     EXPECT_EQ(status(), QStringLiteral("Ready"));
     EXPECT_EQ(h.m.DatabaseLoadCount, 1);
 
+    const auto selected = hearSelections(table);
     click(table, 11);
     click(table, 17);
-    EXPECT_EQ(h.m.SelectedElement, 17);
+    EXPECT_EQ(heard(*selected), (std::vector<int>{11, 17}));
+    EXPECT_EQ(h.m.SelectedElement, 17) << "the click stores the element it selects";
     EXPECT_EQ(label(table, "Label1").text(), QStringLiteral("35.453"));
     expectTotal(QStringLiteral("58.44277"));
 
     control<QPushButton>(table, "Command3").click();  // .nH2O
     EXPECT_EQ(label(table, "Label1").text(), QStringLiteral("18.01528"));
     expectTotal(QStringLiteral("76.45805"));
-    EXPECT_EQ(h.m.SelectedElement, 17);
+    EXPECT_EQ(heard(*selected), (std::vector<int>{11, 17})) << "the water selects no element";
 
     field("Text2").setText(QStringLiteral("0.1"));
     mainButton("Command1").click();
@@ -333,9 +353,10 @@ TEST_F(PeriodicTable, PeriodSevenIsWholeInBothModes)
         EXPECT_EQ(button.geometry(), QRect(16 + 24 * (c.column - 1), 176, 25, 25)) << c.n;
     }
 
+    const auto selected = hearSelections(table);
     click(table, 110);
     click(table, 118);
-    EXPECT_EQ(h.m.SelectedElement, 118);
+    EXPECT_EQ(heard(*selected), (std::vector<int>{110, 118}));
     EXPECT_EQ(label(table, "Label1").text(), QStringLiteral("294"));
     expectTotal(QStringLiteral("575"));
     EXPECT_EQ(label(table, "lblFormula").text(), QStringLiteral("DsOg"));
@@ -382,8 +403,9 @@ TEST_F(PeriodicTable, ModeSwitchingRecaptionsTheSameWindow)
     EXPECT_TRUE(table->isVisible());
     EXPECT_EQ(status(), QStringLiteral("Ready"));  // the first load ends with it
 
+    const auto selected = hearSelections(*table);
     click(*table, 1);
-    EXPECT_EQ(h.m.SelectedElement, 1);
+    EXPECT_EQ(heard(*selected), std::vector<int>{1});
     EXPECT_EQ(h.properties.calls, 1);
     EXPECT_EQ(h.properties.last, 1);
     EXPECT_EQ(h.m.MolarMassTotal, 0.0f);
@@ -465,8 +487,9 @@ TEST_P(LoadFailure, IsReportedAndTheProgramGoesOn)
     EXPECT_FALSE(status.isEmpty());
     EXPECT_EQ(main.cursor().shape(), Qt::ArrowCursor);
 
+    const auto selected = hearSelections(*table);
     elementButton(*table, 1).click();  // whatever was loaded is used; nothing breaks
-    EXPECT_EQ(h.m.SelectedElement, 1);
+    EXPECT_EQ(heard(*selected), std::vector<int>{1});
     ASSERT_EQ(h.messages.shown.size(), 2u) << "no mass was loaded for hydrogen: it says so";
     control<QPushButton>(main, "Command3").click();
     EXPECT_EQ(h.messages.shown.size(), 2u);  // the file is read once per run

@@ -155,6 +155,29 @@ TEST_F(ShippedConventions, AnotherConventionReweighsWhatTheOpenWindowsShow)
         << text(shown, "lblLast").toStdString();
 }
 
+// A molar mass field that the user typed over is theirs: another convention reweighs only the
+// fields that still show the road's total, and undo brings back what a field showed before.
+TEST_F(ShippedConventions, AnotherConventionLeavesAFieldTypedOverAlone)
+{
+    control<QPushButton>(main(), "Command3").click();  // "Elements"
+    QWidget* table = findWindow("Form2");
+    ASSERT_NE(table, nullptr);
+    for (const int n : {29, 16, 8, 8, 8, 8})
+        control<QPushButton>(*table, QStringLiteral("Command1(%1)").arg(n)).click();
+    QLineEdit& massNeeded = control<QLineEdit>(main(), "Text1");
+    QLineEdit& concentration = control<QLineEdit>(main(), "Text4");
+    concentration.setText(QStringLiteral("12"));
+
+    choose("school-whole");
+    EXPECT_EQ(massNeeded.text(), QStringLiteral("159.5"));
+    EXPECT_EQ(concentration.text(), QStringLiteral("12"));
+
+    QTest::keyClick(table, Qt::Key_Backspace);
+    EXPECT_EQ(text(*table, "Label4"), QStringLiteral("143.5"));
+    EXPECT_EQ(massNeeded.text(), QStringLiteral("143.5"));
+    EXPECT_EQ(concentration.text(), QStringLiteral("143.5")) << "it showed the total then";
+}
+
 // The result labels read as they always have; the working names the convention and gives the
 // answer as it rounds (a textbook's 0.0250 mol × 159.5 g mol⁻¹ = 3.99 g).
 TEST_F(ShippedConventions, TheSolutionCalculatorsAnswerInTheConventionsRoundingInTheirWorking)

@@ -34,6 +34,16 @@ std::vector<float> tenths(std::vector<int> elements)
 
 const char* const kCharts[] = {"Kurvex1", "Kurvex2", "Kurvex3", "Kurvex4"};
 
+// The series of the period and group of the last properties click, `marked` marked.
+PlotSeries periodSeries(const Module1& m, int record, int marked)
+{
+    return buildPeriodSeries(m, record, m.PeriodCode, marked);
+}
+PlotSeries groupSeries(const Module1& m, int record, int marked)
+{
+    return buildGroupSeries(m, record, m.SelectedGroup, marked);
+}
+
 QString text(const QWidget& w, const char* label)
 {
     return control<QLabel>(w, label).text();
@@ -74,8 +84,8 @@ TEST(PlotButton, DrivesPeriodReferenceAndGroupCharts)
     EXPECT_EQ(lineColors(group), std::vector<std::uint32_t>(5, 0xFF0000u));
 
     const int record = recordToPlot(h.m, kElectronegativity.toStdString());
-    EXPECT_EQ(text(w, "Label6"), shownList(buildPeriodSeries(h.m, record).listText));
-    EXPECT_EQ(text(w, "Label5"), shownList(buildGroupSeries(h.m, record).listText));
+    EXPECT_EQ(text(w, "Label6"), shownList(periodSeries(h.m, record, 12).listText));
+    EXPECT_EQ(text(w, "Label5"), shownList(groupSeries(h.m, record, 12).listText));
     EXPECT_TRUE(text(w, "Label6")
                     .startsWith(QStringLiteral(
                         "Periodic data for Electronegativity /Pauling\nMax: 1.9\n")));
@@ -102,8 +112,8 @@ TEST(PlotButton, AnotherElementIsPlottedAtOnce)
     EXPECT_EQ(pointSizes(period)[31 - 18], 4.0f);
     EXPECT_EQ(pointValues(chart(w, "Kurvex1")), tenths({5, 13, 31, 49, 81}));
     const int record = recordToPlot(h.m, kElectronegativity.toStdString());
-    EXPECT_EQ(text(w, "Label6"), shownList(buildPeriodSeries(h.m, record).listText));
-    EXPECT_EQ(text(w, "Label5"), shownList(buildGroupSeries(h.m, record).listText));
+    EXPECT_EQ(text(w, "Label6"), shownList(periodSeries(h.m, record, 31).listText));
+    EXPECT_EQ(text(w, "Label5"), shownList(groupSeries(h.m, record, 31).listText));
     EXPECT_TRUE(text(w, "Label5").startsWith(QStringLiteral("Group data for Electronegativity")));
     EXPECT_EQ(control<QComboBox>(w, "Combo1").currentText(), kElectronegativity);
     EXPECT_TRUE(h.messages.shown.empty());
@@ -191,8 +201,8 @@ TEST(PlotButton, ChartsAreDrivenInPlotOrderWithTheListsGrowingPointByPoint)
     h.plot(kElectronegativity);
 
     const int record = recordToPlot(h.m, kElectronegativity.toStdString());
-    const std::string periodText = buildPeriodSeries(h.m, record).listText;
-    const std::string groupText = buildGroupSeries(h.m, record).listText;
+    const std::string periodText = periodSeries(h.m, record, 12).listText;
+    const std::string groupText = groupSeries(h.m, record, 12).listText;
     ExpectedPlot expected;
     expected.points("Kurvex2", 10);
     expected.referenceLine("Kurvex3");
@@ -301,6 +311,53 @@ TEST(PlotButton, MissingValuesAreGapsOnEveryPlot)
     EXPECT_EQ(lineStyles(period), std::vector<std::int32_t>(9, 1));
 }
 
+// The marker follows the element last clicked in either mode; the period and the group stay
+// those of the last properties click.
+TEST(PlotButton, MassCalculatorClickMovesOnlyTheMarker)
+{
+    DataTableHarness h(fixtureElements());
+    DataTableWindow& w = h.click(12);  // period 3: 10 to 19; group 2: 4, 12, 20, 38, 56, 88
+    h.plot(kElectronegativity);
+    control<QPushButton>(h.mainWindow(), "Command3").click();  // "Elements"
+    QWidget* table = findWindow("Form2");
+    ASSERT_NE(table, nullptr);
+    const auto massClick = [&](int n) {
+        control<QPushButton>(*table, QStringLiteral("Command1(%1)").arg(n)).click();
+        h.plot(kElectronegativity);
+    };
+
+    massClick(13);  // aluminium: in the period, not in the group
+    HostedChart& period = chart(w, "Kurvex2");
+    EXPECT_EQ(pointValues(period), tenths({10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
+    EXPECT_EQ(pointSizes(period), (std::vector<float>{2, 2, 2, 4, 2, 2, 2, 2, 2, 2}));
+    HostedChart& group = chart(w, "Kurvex1");
+    EXPECT_EQ(pointValues(group), tenths({4, 12, 20, 38, 56, 88}));
+    EXPECT_EQ(pointSizes(group), std::vector<float>(6, 2));
+    EXPECT_EQ(text(w, "Label1"), QStringLiteral("Magnesium, 12"));
+    EXPECT_EQ(text(w, "Label3"), QStringLiteral("Period 3"));
+
+    massClick(38);  // strontium: in the group only
+    EXPECT_EQ(pointSizes(period), std::vector<float>(10, 2));
+    EXPECT_EQ(pointSizes(group), (std::vector<float>{2, 2, 2, 4, 2, 2}));
+
+    massClick(50);  // tin: in neither
+    EXPECT_EQ(pointSizes(period), std::vector<float>(10, 2));
+    EXPECT_EQ(pointSizes(group), std::vector<float>(6, 2));
+    EXPECT_EQ(
+        text(w, "Label6"),
+        shownList(
+            periodSeries(h.m, recordToPlot(h.m, kElectronegativity.toStdString()), 50).listText));
+
+    // A mass calculator click while the window is closed is nothing to it; a properties click
+    // makes it afresh with its own element marked.
+    h.closeWindow();
+    control<QPushButton>(*table, QStringLiteral("Command1(%1)").arg(13)).click();
+    control<QPushButton>(h.mainWindow(), "Command6").click();  // "Periodic Table of Elements"
+    DataTableWindow& again = h.click(20);
+    h.plot(kElectronegativity);
+    EXPECT_EQ(pointSizes(chart(again, "Kurvex1")), (std::vector<float>{2, 2, 4, 2, 2, 2}));
+}
+
 TEST(PlotButton, ValueWindowWithoutHeightStillPlotsEveryPoint)
 {
     DataTableHarness h(fixtureElements());
@@ -313,7 +370,7 @@ TEST(PlotButton, ValueWindowWithoutHeightStillPlotsEveryPoint)
         EXPECT_EQ(chart(w, name).failedCalls(), 0) << name;
 
     const PlotSeries flat =
-        buildPeriodSeries(h.m, recordToPlot(h.m, kSecondIonisation.toStdString()));
+        periodSeries(h.m, recordToPlot(h.m, kSecondIonisation.toStdString()), 26);
     const ValueWindow window = drawableWindow(flat);
     EXPECT_GT(window.upper, 7.0f);
     EXPECT_LT(window.lower, 7.0f);
@@ -331,8 +388,8 @@ TEST(PlotButton, FailingChartCallsDoNotStopThePlot)
     EXPECT_GT(chart(w, "Kurvex4").failedCalls(), 0);
     // Everything after the failures still happened: the whole period list, the group plot.
     const int record = recordToPlot(h.m, "Electron affinity /eV");
-    EXPECT_EQ(text(w, "Label6"), shownList(buildPeriodSeries(h.m, record).listText));
-    EXPECT_EQ(text(w, "Label5"), shownList(buildGroupSeries(h.m, record).listText));
+    EXPECT_EQ(text(w, "Label6"), shownList(periodSeries(h.m, record, 12).listText));
+    EXPECT_EQ(text(w, "Label5"), shownList(groupSeries(h.m, record, 12).listText));
     EXPECT_EQ(points(chart(w, "Kurvex1")), 6);
     EXPECT_EQ(chart(w, "Kurvex1").failedCalls(), 0);
     EXPECT_EQ(pointSizes(chart(w, "Kurvex2")), (std::vector<float>{2, 2, 0, 0, 0, 0, 0, 0, 0, 0}));

@@ -47,8 +47,8 @@ TEST(DataTableStress, EveryElementWithEveryProperty)
             plot.click();
             ++plots;
             const int record = recordToPlot(h.m, list.currentText().toStdString());
-            const PlotSeries periodSeries = buildPeriodSeries(h.m, record);
-            const PlotSeries groupSeries = buildGroupSeries(h.m, record);
+            const PlotSeries periodSeries = buildPeriodSeries(h.m, record, h.m.PeriodCode, n);
+            const PlotSeries groupSeries = buildGroupSeries(h.m, record, h.m.SelectedGroup, n);
             const std::string where = std::to_string(n) + " / " + periodSeries.heading;
             expectShows(*period, periodSeries, where);
             if (groupSeries.points.size() >= 2)

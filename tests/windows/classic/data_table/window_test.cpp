@@ -160,7 +160,6 @@ TEST(DataTableWindow, LabelsNameTheElementItsPeriodAndItsGroup)
     for (const ElementCase& c : cases) {
         DataTableWindow& w = h.click(c.n);
         EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(h.m.SelectedElement, c.n);
         EXPECT_EQ(label(w, "Label1").text().toStdString(), c.label1);
         EXPECT_EQ(label(w, "Label2").text().toStdString(), c.name);
         EXPECT_EQ(label(w, "Label3").text().toStdString(), c.period);
