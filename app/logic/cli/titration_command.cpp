@@ -196,14 +196,14 @@ int runCurveMode(const CurveCommand& command, ModeContext& context)
         });
 }
 
-int runResultMode(const ResultCommand& command, ModeContext& context)
+int runResultMode(const TitrationRequest& request, ModeContext& context)
 {
     // The table weighs the analyte only.
     static const Module1 kNoTable;
-    const Module1* m = command.analyteFormula.empty() ? &kNoTable : context.elements();
+    const Module1* m = request.analyteFormula.empty() ? &kNoTable : context.elements();
     if (m == nullptr)
         return 1;
-    return runResultCommand(*m, command, context.convention(), context.out(), context.err());
+    return runResultCommand(*m, request, context.convention(), context.out(), context.err());
 }
 
 // In the order their outputs are compared, so that "--csv and --png both write to x".
