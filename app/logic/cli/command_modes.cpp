@@ -37,9 +37,11 @@ constexpr const char* kUsage = TITRAVA_TEXT_NOOP(
 
 struct NoRequest {};
 
-Result<NoRequest> readVersion(const std::vector<std::string>& args)
+// A mode whose options say all there is to say: it only checks them.
+template <const ModeRow& row>
+Result<NoRequest> readOptionsOnly(const std::vector<std::string>& args)
 {
-    const auto options = readCommandOptions(args, optionRules(kVersionMode));
+    const auto options = readCommandOptions(args, optionRules(row));
     if (!options)
         return options.failure();
     return NoRequest{};
@@ -49,14 +51,6 @@ int runVersion(const NoRequest&, ModeContext& context)
 {
     context.out() << "titrava " << context.version() << "\n";
     return 0;
-}
-
-Result<NoRequest> readHelp(const std::vector<std::string>& args)
-{
-    const auto options = readCommandOptions(args, optionRules(kHelpMode));
-    if (!options)
-        return options.failure();
-    return NoRequest{};
 }
 
 int runHelp(const NoRequest&, ModeContext& context)
@@ -81,7 +75,7 @@ constexpr ModeRow kVersionMode{
     .manual = "*--version*\n"
               "\tPrint *titrava* and its version on standard output and exit, without\n"
               "\topening a window or needing a display.\n",
-    .run = readThenRun<readVersion, runVersion>};
+    .run = readThenRun<readOptionsOnly<kVersionMode>, runVersion>};
 
 constexpr ModeRow kHelpMode{
     .name = "--help",
@@ -90,7 +84,7 @@ constexpr ModeRow kHelpMode{
     .manual = "*--help*\n"
               "\tPrint the usage and a summary of every option on standard output and\n"
               "\texit, without opening a window or needing a display.\n",
-    .run = readThenRun<readHelp, runHelp>};
+    .run = readThenRun<readOptionsOnly<kHelpMode>, runHelp>};
 
 namespace {
 
