@@ -407,9 +407,9 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
                            &quot;H2SO4 + NaOH -&gt; Na2SO4 + H2O&quot; --titrant NaOH
                            --analyte H2SO4)&#xa0;; --analyte-formula ajoute les
                            g/dm3. Affiche les volumes concordants, le volume
-                           moyen, la concentration, l&apos;incertitude relative et
-                           les calculs détaillés&#xa0;; code de sortie 1 si aucun
-                           couple ne concorde
+                           équivalent moyen, la concentration, l&apos;incertitude
+                           relative et les calculs détaillés&#xa0;; code de sortie 1
+                           si aucun couple ne concorde
 </translation>
     </message>
     <message>
