@@ -3314,11 +3314,13 @@ Crée avec un éditeur de texte un fichier texte nommé %1 contenant une astuce 
     </message>
     <message>
         <source>Initial /%1</source>
-        <translation>Lecture initiale /%1</translation>
+        <translation>Lecture
+initiale /%1</translation>
     </message>
     <message>
         <source>Final /%1</source>
-        <translation>Lecture finale /%1</translation>
+        <translation>Lecture
+finale /%1</translation>
     </message>
     <message>
         <source>Titre /%1</source>
