@@ -433,7 +433,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     </message>
     <message>
         <source>%1 and %2 both write to %3: give each its own file</source>
-        <translation>%1 und %2 schreiben beide nach %3: geben Sie jeder Ausgabe ihre eigene Datei</translation>
+        <translation>%1 und %2 schreiben beide nach %3: gib jeder Ausgabe eine eigene Datei</translation>
     </message>
     <message>
         <source>%1 does not go with %2; titrava --help lists the options of each mode</source>
@@ -580,7 +580,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     </message>
     <message>
         <source>the file could not be read: it is not a plain file</source>
-        <translation>die Datei konnte nicht gelesen werden: Sie ist keine gewöhnliche Datei</translation>
+        <translation>die Datei konnte nicht gelesen werden: es handelt sich nicht um eine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>%1: skipped, since %2 in the same folder is named &quot;%3&quot; too</source>
@@ -868,11 +868,11 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     </message>
     <message>
         <source>A species is missing at column %1; a charge is written after ^, as in Na^+.</source>
-        <translation>In Spalte %1 fehlt ein Teilchen; eine Ladung schreibt man nach ^, wie in Na^+.</translation>
+        <translation>In Spalte %1 fehlt ein Stoff; eine Ladung schreibt man nach ^, wie in Na^+.</translation>
     </message>
     <message>
         <source>A species is missing at column %1.</source>
-        <translation>In Spalte %1 fehlt ein Teilchen.</translation>
+        <translation>In Spalte %1 fehlt ein Stoff.</translation>
     </message>
     <message>
         <source>The text is not valid UTF-8 at column %1.</source>
@@ -892,15 +892,15 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     </message>
     <message>
         <source>The equation has more than %1 species.</source>
-        <translation>Die Gleichung hat mehr als %1 Teilchen.</translation>
+        <translation>Die Gleichung hat mehr als %1 Stoffe.</translation>
     </message>
     <message>
         <source>Species %1, &quot;%2&quot;, cannot be read at column %3: %4.</source>
-        <translation>Teilchen %1, „%2“, lässt sich in Spalte %3 nicht lesen: %4.</translation>
+        <translation>Stoff %1, „%2“, lässt sich in Spalte %3 nicht lesen: %4.</translation>
     </message>
     <message>
         <source>Species %1 has a second coefficient at column %2.</source>
-        <translation>Teilchen %1 hat in Spalte %2 einen zweiten Koeffizienten.</translation>
+        <translation>Stoff %1 hat in Spalte %2 einen zweiten Koeffizienten.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not in the equation.</source>
@@ -908,7 +908,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     </message>
     <message>
         <source>&quot;%1&quot; stands more than once in the equation; add its state symbol to say which one is meant.</source>
-        <translation>„%1“ kommt mehrmals in der Gleichung vor; füge das Zustandssymbol hinzu, um zu sagen, welches gemeint ist.</translation>
+        <translation>„%1“ kommt mehrmals in der Gleichung vor; füge die Angabe des Aggregatzustands hinzu, z. B. (aq), um zu sagen, welches gemeint ist.</translation>
     </message>
 </context>
 <context>
@@ -1183,23 +1183,23 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     </message>
     <message>
         <source>the file could not be read: it is a folder</source>
-        <translation>die Datei konnte nicht gelesen werden: Sie ist ein Ordner</translation>
+        <translation>die Datei konnte nicht gelesen werden: es handelt sich um einen Ordner</translation>
     </message>
     <message>
         <source>the file could not be read: it is a pipe</source>
-        <translation>die Datei konnte nicht gelesen werden: Sie ist eine Pipe</translation>
+        <translation>die Datei konnte nicht gelesen werden: es handelt sich um eine Pipe</translation>
     </message>
     <message>
         <source>the file could not be read: it is a device</source>
-        <translation>die Datei konnte nicht gelesen werden: Sie ist ein Gerät</translation>
+        <translation>die Datei konnte nicht gelesen werden: es handelt sich um ein Gerät</translation>
     </message>
     <message>
         <source>the file could not be read: it is a socket</source>
-        <translation>die Datei konnte nicht gelesen werden: Sie ist ein Socket</translation>
+        <translation>die Datei konnte nicht gelesen werden: es handelt sich um einen Socket</translation>
     </message>
     <message>
         <source>the file could not be read: it is not a plain file</source>
-        <translation>die Datei konnte nicht gelesen werden: Sie ist keine gewöhnliche Datei</translation>
+        <translation>die Datei konnte nicht gelesen werden: es handelt sich nicht um eine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>the file is too large to be element data (%1 bytes; at most %2 are read)</source>
@@ -1496,7 +1496,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     </message>
     <message>
         <source>A percentage yield needs the amounts of the reactants.</source>
-        <translation>Für die prozentuale Ausbeute braucht es die Mengen der Edukte.</translation>
+        <translation>Für die prozentuale Ausbeute sind die Mengen der Edukte nötig.</translation>
     </message>
     <message>
         <source>Nothing is given: give an amount of at least one species, or choose a product for its atom economy.</source>
@@ -1714,18 +1714,18 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     </message>
     <message>
         <source>The settings file %1 is damaged and cannot be read. It is left as it is, and no settings are saved in this session.</source>
-        <translation>Die Einstellungsdatei %1 ist beschädigt und kann nicht gelesen werden. Sie bleibt, wie sie ist, und in dieser Sitzung werden keine Einstellungen gespeichert.</translation>
+        <translation>Die Einstellungsdatei %1 ist beschädigt und kann nicht gelesen werden. Die Datei bleibt, wie sie ist, und in dieser Sitzung werden keine Einstellungen gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>StartupSetting</name>
     <message>
         <source>The setting &quot;Show Chemists at Startup&quot; could not be saved in %1, so it stays on.</source>
-        <translation>Die Einstellung „Chemiker beim Start“ konnte nicht in %1 gespeichert werden und bleibt daher an.</translation>
+        <translation>Die Einstellung „Chemiker beim Start anzeigen“ konnte nicht in %1 gespeichert werden und bleibt daher an.</translation>
     </message>
     <message>
         <source>The setting &quot;Show Chemists at Startup&quot; could not be saved in %1, so it stays off.</source>
-        <translation>Die Einstellung „Chemiker beim Start“ konnte nicht in %1 gespeichert werden und bleibt daher aus.</translation>
+        <translation>Die Einstellung „Chemiker beim Start anzeigen“ konnte nicht in %1 gespeichert werden und bleibt daher aus.</translation>
     </message>
 </context>
 <context>
@@ -2052,8 +2052,8 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message numerus="yes">
         <source>Answer: c(%1) = %2 %3, to %n significant figures as in the least precise datum</source>
         <translation>
-            <numerusform>Ergebnis: c(%1) = %2 %3, auf %n geltende Ziffer wie der ungenaueste Messwert</numerusform>
-            <numerusform>Ergebnis: c(%1) = %2 %3, auf %n geltende Ziffern wie der ungenaueste Messwert</numerusform>
+            <numerusform>Ergebnis: c(%1) = %2 %3, auf %n gültige Ziffer wie der ungenaueste Wert</numerusform>
+            <numerusform>Ergebnis: c(%1) = %2 %3, auf %n gültige Ziffern wie der ungenaueste Wert</numerusform>
         </translation>
     </message>
     <message>
@@ -2134,7 +2134,7 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     </message>
     <message>
         <source>Enter the titres of the runs.</source>
-        <translation>Gib den Verbrauch der Durchgänge ein.</translation>
+        <translation>Gib die Verbrauchswerte der Durchgänge ein.</translation>
     </message>
     <message>
         <source>There is no run %1 to mark as rough.</source>
@@ -2146,11 +2146,11 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     </message>
     <message>
         <source>Run %1 is the rough run: it only finds where the end point lies.</source>
-        <translation>Durchgang %1 ist die Vortitration: Sie zeigt nur, wo der Endpunkt liegt.</translation>
+        <translation>Durchgang %1 ist die Vortitration und zeigt nur, wo der Endpunkt liegt.</translation>
     </message>
     <message>
         <source>No two titres agree within %1: repeat the titration until two do.</source>
-        <translation>Keine zwei Verbräuche stimmen auf %1 überein: Wiederhole die Titration, bis zwei übereinstimmen.</translation>
+        <translation>Keine zwei Verbrauchswerte stimmen auf %1 überein: Wiederhole die Titration, bis zwei übereinstimmen.</translation>
     </message>
     <message>
         <source>Run %1 agrees with no other run within %2.</source>
@@ -2986,7 +2986,7 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
     </message>
     <message>
         <source>&amp;Show Chemists at Startup</source>
-        <translation>Chemiker beim &amp;Start</translation>
+        <translation>Chemiker beim &amp;Start anzeigen</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -3152,19 +3152,19 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
     </message>
     <message>
         <source>Its convention files go into:</source>
-        <translation>Ihre Konventionsdateien gehören nach:</translation>
+        <translation>Die Konventionsdateien der Schule gehören nach:</translation>
     </message>
     <message>
         <source>Its default for every user is set in:</source>
-        <translation>Ihre Vorgabe für alle Benutzer steht in:</translation>
+        <translation>Die Vorgabe der Schule für alle Benutzer steht in:</translation>
     </message>
     <message>
         <source>Its default:</source>
-        <translation>Ihre Vorgabe:</translation>
+        <translation>Vorgabe der Schule:</translation>
     </message>
     <message>
         <source>A convention chosen here is your own choice: it wins over the school&apos;s default.</source>
-        <translation>Eine hier gewählte Konvention ist deine eigene Wahl: Sie hat Vorrang vor der Vorgabe der Schule.</translation>
+        <translation>Eine hier gewählte Konvention ist deine eigene Wahl und hat Vorrang vor der Vorgabe der Schule.</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
@@ -3266,7 +3266,7 @@ Lege mit einem Texteditor eine Textdatei namens %1 mit einem Tipp pro Zeile an u
     </message>
     <message>
         <source>&amp;Show Chemists at Startup</source>
-        <translation>Chemiker beim &amp;Start</translation>
+        <translation>Chemiker beim &amp;Start anzeigen</translation>
     </message>
 </context>
 <context>
@@ -3533,7 +3533,7 @@ Lege mit einem Texteditor eine Textdatei namens %1 mit einem Tipp pro Zeile an u
     </message>
     <message>
         <source>Add an i&amp;ndicator: its name and colour change range</source>
-        <translation>I&amp;ndikator hinzufügen: sein Name und Umschlagbereich</translation>
+        <translation>I&amp;ndikator hinzufügen: sein Name und Umschlagsbereich</translation>
     </message>
     <message>
         <source>name</source>

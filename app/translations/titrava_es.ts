@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>--rough needs the number of the rough run, such as 1, not &quot;%1&quot;</source>
-        <translation>--rough necesita el número de la valoración aproximada, como 1, no «%1»</translation>
+        <translation>--rough necesita el número de la valoración previa, como 1, no «%1»</translation>
     </message>
     <message>
         <source>--tolerance needs a volume of zero or more in cm3, such as 0.10, not &quot;%1&quot;</source>
@@ -397,8 +397,8 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
 </source>
         <translation>  --titration-result       calcula la concentración del analito a partir de los
                            volúmenes gastados (--titres 24.50,24.60,24.55 en
-                           cm3; --rough N marca el ensayo N como aproximado;
-                           --tolerance el margen en que concuerdan los
+                           cm3; --rough N marca el ensayo N como valoración
+                           previa; --tolerance el margen en que concuerdan los
                            volúmenes, si no, el de la convención), la
                            concentración del valorante en mol/dm3, la alícuota
                            en cm3 y la relación molar valorante:analito, escrita
@@ -428,7 +428,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     </message>
     <message>
         <source>%1 and %2 both write to %3: give each its own file</source>
-        <translation>%1 y %2 escriben ambos en %3: dé a cada uno su propio archivo</translation>
+        <translation>%1 y %2 escriben ambos en %3: da a cada uno su propio archivo</translation>
     </message>
     <message>
         <source>%1 does not go with %2; titrava --help lists the options of each mode</source>
@@ -903,7 +903,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     </message>
     <message>
         <source>&quot;%1&quot; stands more than once in the equation; add its state symbol to say which one is meant.</source>
-        <translation>«%1» aparece más de una vez en la ecuación; añade su símbolo de estado para indicar cuál es.</translation>
+        <translation>«%1» aparece más de una vez en la ecuación; añade su estado de agregación, como (aq), para indicar cuál es.</translation>
     </message>
 </context>
 <context>
@@ -1575,7 +1575,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     </message>
     <message>
         <source>Limiting reagent: %1, with the smallest amount ÷ coefficient.</source>
-        <translation>Reactivo limitante: %1, con la menor cantidad ÷ coeficiente.</translation>
+        <translation>Reactivo limitante: %1, con la menor cantidad de sustancia ÷ coeficiente.</translation>
     </message>
     <message>
         <source>n(%1) that reacts = n(%2) × %3 ÷ %4 = %5 mol</source>
@@ -1631,7 +1631,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     </message>
     <message>
         <source>Amount of %1 that reacts: %2 mol</source>
-        <translation>Cantidad de %1 que reacciona: %2 mol</translation>
+        <translation>Cantidad de sustancia de %1 que reacciona: %2 mol</translation>
     </message>
     <message>
         <source>Theoretical yield of %1: %2 g</source>
@@ -1639,7 +1639,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     </message>
     <message>
         <source>Amount of %1 formed: %2 mol</source>
-        <translation>Cantidad de %1 formada: %2 mol</translation>
+        <translation>Cantidad de sustancia de %1 formada: %2 mol</translation>
     </message>
     <message>
         <source>Volume of %1: %2 dm3</source>
@@ -1923,11 +1923,11 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     </message>
     <message>
         <source>Equivalence point %1: %2 %3 at pH %4; no end point shows: the curve is not steep there</source>
-        <translation>Punto de equivalencia %1: %2 %3 a pH %4; no se ve ningún punto final: la curva no es empinada ahí</translation>
+        <translation>Punto de equivalencia %1: %2 %3 a pH %4; no se ve ningún punto final: ahí no hay salto de pH</translation>
     </message>
     <message>
         <source>Equivalence point %1: %2 %3 at pH %4; steep from pH %5 to %6; no indicator listed changes colour within that</source>
-        <translation>Punto de equivalencia %1: %2 %3 a pH %4; empinada de pH %5 a %6; ningún indicador de la lista vira dentro de ese intervalo</translation>
+        <translation>Punto de equivalencia %1: %2 %3 a pH %4; salto de pH de %5 a %6; ningún indicador de la lista vira dentro de ese intervalo</translation>
     </message>
     <message>
         <source>, </source>
@@ -1935,7 +1935,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     </message>
     <message>
         <source>Equivalence point %1: %2 %3 at pH %4; steep from pH %5 to %6; indicators: %7</source>
-        <translation>Punto de equivalencia %1: %2 %3 a pH %4; empinada de pH %5 a %6; indicadores: %7</translation>
+        <translation>Punto de equivalencia %1: %2 %3 a pH %4; salto de pH de %5 a %6; indicadores: %7</translation>
     </message>
     <message>
         <source>Half-equivalence point %1: %2 %3 at pH %4 (pKa %5)</source>
@@ -2133,7 +2133,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     </message>
     <message>
         <source>There is no run %1 to mark as rough.</source>
-        <translation>No hay ningún ensayo %1 que marcar como orientativo.</translation>
+        <translation>No hay ningún ensayo %1 que marcar como valoración previa.</translation>
     </message>
     <message>
         <source>The tolerance must be zero or more, not %1.</source>
@@ -2141,7 +2141,7 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     </message>
     <message>
         <source>Run %1 is the rough run: it only finds where the end point lies.</source>
-        <translation>El ensayo %1 es el orientativo: solo sirve para saber dónde está el punto final.</translation>
+        <translation>El ensayo %1 es la valoración previa: solo sirve para saber dónde está el punto final.</translation>
     </message>
     <message>
         <source>No two titres agree within %1: repeat the titration until two do.</source>
@@ -2672,7 +2672,7 @@ No se pueden dibujar las gráficas; las propiedades de los elementos y los datos
     </message>
     <message>
         <source>Amount /mol</source>
-        <translation>Cantidad /mol</translation>
+        <translation>Cantidad de sustancia /mol</translation>
     </message>
     <message>
         <source>Mass /g</source>
@@ -2724,7 +2724,7 @@ No se pueden dibujar las gráficas; las propiedades de los elementos y los datos
     </message>
     <message>
         <source>A mass (%1 g), an amount (%2 mol), a gas volume (%3 dm3) or a solution (%4 cm3 @ %5 mol/dm3)</source>
-        <translation>Una masa (%1 g), una cantidad (%2 mol), un volumen de gas (%3 dm3) o una disolución (%4 cm3 @ %5 mol/dm3)</translation>
+        <translation>Una masa (%1 g), una cantidad de sustancia (%2 mol), un volumen de gas (%3 dm3) o una disolución (%4 cm3 @ %5 mol/dm3)</translation>
     </message>
     <message>
         <source>such as %1 g</source>
@@ -3344,7 +3344,7 @@ Crea con un editor de textos un archivo de texto llamado %1 con un consejo por l
     </message>
     <message>
         <source>Roug&amp;h run:</source>
-        <translation>Valoración apro&amp;ximada:</translation>
+        <translation>Valoraci&amp;ón previa:</translation>
     </message>
     <message>
         <source>none</source>
@@ -3384,7 +3384,7 @@ Crea con un editor de textos un archivo de texto llamado %1 con un consejo por l
     </message>
     <message>
         <source>Flask &amp;volume /%1:</source>
-        <translation>&amp;Volumen del matraz /%1:</translation>
+        <translation>&amp;Volumen del matraz aforado /%1:</translation>
     </message>
     <message>
         <source>&amp;Aliquot of the analyte /%1:</source>

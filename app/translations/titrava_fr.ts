@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>--rough needs the number of the rough run, such as 1, not &quot;%1&quot;</source>
-        <translation>--rough a besoin du numéro de l&apos;essai rapide, comme 1, pas «&#xa0;%1&#xa0;»</translation>
+        <translation>--rough a besoin du numéro du titrage rapide, comme 1, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--tolerance needs a volume of zero or more in cm3, such as 0.10, not &quot;%1&quot;</source>
@@ -397,8 +397,8 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
 </source>
         <translation>  --titration-result       calcule la concentration de l&apos;espèce titrée à partir
                            des volumes versés (--titres 24.50,24.60,24.55 en
-                           cm3&#xa0;; --rough N marque l&apos;essai N comme essai rapide&#xa0;;
-                           --tolerance l&apos;écart dans lequel les volumes
+                           cm3&#xa0;; --rough N marque l&apos;essai N comme titrage
+                           rapide&#xa0;; --tolerance l&apos;écart dans lequel les volumes
                            concordent, sinon celui de la convention), de la
                            concentration de la solution titrante en mol/dm3, de
                            la prise d&apos;essai en cm3 et du rapport molaire
@@ -407,9 +407,9 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
                            &quot;H2SO4 + NaOH -&gt; Na2SO4 + H2O&quot; --titrant NaOH
                            --analyte H2SO4)&#xa0;; --analyte-formula ajoute les
                            g/dm3. Affiche les volumes concordants, le volume
-                           moyen, la concentration, l&apos;incertitude relative et
-                           les calculs détaillés&#xa0;; code de sortie 1 si aucun
-                           couple ne concorde
+                           équivalent moyen, la concentration, l&apos;incertitude
+                           relative et les calculs détaillés&#xa0;; code de sortie 1
+                           si aucun couple ne concorde
 </translation>
     </message>
     <message>
@@ -430,7 +430,7 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     </message>
     <message>
         <source>%1 and %2 both write to %3: give each its own file</source>
-        <translation>%1 et %2 écrivent tous deux dans %3&#xa0;: donnez à chacun son propre fichier</translation>
+        <translation>%1 et %2 écrivent tous deux dans %3&#xa0;: donne à chacun son propre fichier</translation>
     </message>
     <message>
         <source>%1 does not go with %2; titrava --help lists the options of each mode</source>
@@ -497,7 +497,7 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     </message>
     <message>
         <source>the titre tolerance must be more than 0 and at most 10 cm³</source>
-        <translation>la tolérance sur la chute de burette doit être supérieure à 0 et au plus de 10 cm³</translation>
+        <translation>la tolérance sur le volume versé doit être supérieure à 0 et au plus de 10 cm³</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a setting of a convention; the settings are name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance and results</source>
@@ -905,7 +905,7 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     </message>
     <message>
         <source>&quot;%1&quot; stands more than once in the equation; add its state symbol to say which one is meant.</source>
-        <translation>«&#xa0;%1&#xa0;» figure plusieurs fois dans l&apos;équation&#xa0;; ajoute son symbole d&apos;état pour dire lequel est visé.</translation>
+        <translation>«&#xa0;%1&#xa0;» figure plusieurs fois dans l&apos;équation&#xa0;; ajoute son état physique, comme (aq), pour dire lequel est visé.</translation>
     </message>
 </context>
 <context>
@@ -1430,11 +1430,11 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <name>PropertySource</name>
     <message>
         <source>IUPAC standard atomic weights (CIAAW 2021), via bodr</source>
-        <translation>Masses atomiques standard de l&apos;IUPAC (CIAAW 2021), via bodr</translation>
+        <translation>Masses atomiques standard de l&apos;UICPA (CIAAW 2021), via bodr</translation>
     </message>
     <message>
         <source>IUPAC, via bodr and pymatgen</source>
-        <translation>IUPAC, via bodr et pymatgen</translation>
+        <translation>UICPA, via bodr et pymatgen</translation>
     </message>
     <message>
         <source>Pauling 1960 and Allred 1961, via bodr</source>
@@ -1545,7 +1545,7 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     </message>
     <message>
         <source>The actual yield is a mass, such as 12.6 g, not &quot;%1&quot;.</source>
-        <translation>La masse obtenue est une masse, comme 12.6 g, pas «&#xa0;%1&#xa0;».</translation>
+        <translation>La masse obtenue se donne avec une unité de masse, comme 12.6 g, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Convention: %1</source>
@@ -1577,7 +1577,7 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     </message>
     <message>
         <source>Limiting reagent: %1, with the smallest amount ÷ coefficient.</source>
-        <translation>Réactif limitant&#xa0;: %1, qui a le plus petit rapport quantité ÷ coefficient.</translation>
+        <translation>Réactif limitant&#xa0;: %1, qui a le plus petit rapport quantité de matière ÷ coefficient.</translation>
     </message>
     <message>
         <source>n(%1) that reacts = n(%2) × %3 ÷ %4 = %5 mol</source>
@@ -1633,7 +1633,7 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     </message>
     <message>
         <source>Amount of %1 that reacts: %2 mol</source>
-        <translation>Quantité de %1 qui réagit&#xa0;: %2 mol</translation>
+        <translation>Quantité de matière de %1 qui réagit&#xa0;: %2 mol</translation>
     </message>
     <message>
         <source>Theoretical yield of %1: %2 g</source>
@@ -1641,7 +1641,7 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     </message>
     <message>
         <source>Amount of %1 formed: %2 mol</source>
-        <translation>Quantité de %1 formée&#xa0;: %2 mol</translation>
+        <translation>Quantité de matière de %1 formée&#xa0;: %2 mol</translation>
     </message>
     <message>
         <source>Volume of %1: %2 dm3</source>
@@ -1949,7 +1949,7 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     </message>
     <message>
         <source>the titre</source>
-        <translation>la chute de burette</translation>
+        <translation>le volume versé</translation>
     </message>
     <message>
         <source>the aliquot volume</source>
@@ -1981,7 +1981,7 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     </message>
     <message>
         <source>Write the mole ratio as two whole numbers, titrant first, such as 1:2; “%1” is not one.</source>
-        <translation>Écris le rapport molaire sous la forme de deux nombres entiers, le réactif titrant d&apos;abord, comme 1:2&#xa0;; «&#xa0;%1&#xa0;» n&apos;en est pas un.</translation>
+        <translation>Écris le rapport molaire sous la forme de deux nombres entiers, l&apos;espèce titrante d&apos;abord, comme 1:2&#xa0;; «&#xa0;%1&#xa0;» n&apos;en est pas un.</translation>
     </message>
     <message>
         <source>An apparatus uncertainty must be zero or more, not %1.</source>
@@ -2013,11 +2013,11 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     </message>
     <message>
         <source>titrant</source>
-        <translation>réactif titrant</translation>
+        <translation>espèce titrante</translation>
     </message>
     <message>
         <source>analyte</source>
-        <translation>réactif titré</translation>
+        <translation>espèce titrée</translation>
     </message>
     <message>
         <source>n(%1) = m ÷ M = %2 g ÷ %3 g mol⁻¹ = %4 mol</source>
@@ -2127,11 +2127,11 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     </message>
     <message>
         <source>Run %1: the titre must be more than zero.</source>
-        <translation>Essai %1&#xa0;: la chute de burette doit être supérieure à zéro.</translation>
+        <translation>Essai %1&#xa0;: le volume versé doit être supérieur à zéro.</translation>
     </message>
     <message>
         <source>Enter the titres of the runs.</source>
-        <translation>Saisis les chutes de burette des essais.</translation>
+        <translation>Saisis les volumes versés des essais.</translation>
     </message>
     <message>
         <source>There is no run %1 to mark as rough.</source>
@@ -2147,7 +2147,7 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     </message>
     <message>
         <source>No two titres agree within %1: repeat the titration until two do.</source>
-        <translation>Aucune paire de chutes de burette ne concorde à %1 près&#xa0;: recommence le titrage jusqu&apos;à ce que deux concordent.</translation>
+        <translation>Aucune paire de volumes versés ne concorde à %1 près&#xa0;: recommence le titrage jusqu&apos;à ce que deux concordent.</translation>
     </message>
     <message>
         <source>Run %1 agrees with no other run within %2.</source>
@@ -2155,7 +2155,7 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     </message>
     <message>
         <source>Mean titre = (%1) ÷ %2 = %3 %4</source>
-        <translation>Chute de burette moyenne = (%1) ÷ %2 = %3 %4</translation>
+        <translation>Volume équivalent moyen = (%1) ÷ %2 = %3 %4</translation>
     </message>
     <message>
         <source>Run %1 (%2) differs from run %3 (%4) by more than %5.</source>
@@ -2167,11 +2167,11 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     </message>
     <message>
         <source>The titrant and the analyte are the same species, %1.</source>
-        <translation>La solution titrante et la solution titrée sont la même espèce, %1.</translation>
+        <translation>L&apos;espèce titrante et l&apos;espèce titrée sont identiques&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 is not a reactant of the equation: the titrant and the analyte react.</source>
-        <translation>%1 n&apos;est pas un réactif de l&apos;équation&#xa0;: la solution titrante et la solution titrée réagissent.</translation>
+        <translation>%1 n&apos;est pas un réactif de l&apos;équation&#xa0;: l&apos;espèce titrante et l&apos;espèce titrée réagissent.</translation>
     </message>
     <message>
         <source>The mole ratio %1:%2 has a term above %3.</source>
@@ -2210,7 +2210,7 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     </message>
     <message>
         <source>Measured end point, %1 %2</source>
-        <translation>Point final mesuré, %1 %2</translation>
+        <translation>Équivalence mesurée, %1 %2</translation>
     </message>
     <message>
         <source>dpH/dV</source>
@@ -2241,7 +2241,7 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     </message>
     <message>
         <source>Mean titre: %1 %2</source>
-        <translation>Volume moyen&#xa0;: %1 %2</translation>
+        <translation>Volume équivalent moyen&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>Concentration of the analyte: %1 %2</source>
@@ -2674,7 +2674,7 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
     </message>
     <message>
         <source>Amount /mol</source>
-        <translation>Quantité /mol</translation>
+        <translation>Quantité de matière /mol</translation>
     </message>
     <message>
         <source>Mass /g</source>
@@ -2726,7 +2726,7 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
     </message>
     <message>
         <source>A mass (%1 g), an amount (%2 mol), a gas volume (%3 dm3) or a solution (%4 cm3 @ %5 mol/dm3)</source>
-        <translation>Une masse (%1 g), une quantité (%2 mol), un volume de gaz (%3 dm3) ou une solution (%4 cm3 @ %5 mol/dm3)</translation>
+        <translation>Une masse (%1 g), une quantité de matière (%2 mol), un volume de gaz (%3 dm3) ou une solution (%4 cm3 @ %5 mol/dm3)</translation>
     </message>
     <message>
         <source>such as %1 g</source>
@@ -3082,11 +3082,11 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
     </message>
     <message>
         <source>Periodic Table - Modern IUPAC - Molar Mass Calculator</source>
-        <translation>Tableau périodique - IUPAC moderne - Calculatrice de masse molaire</translation>
+        <translation>Tableau périodique - UICPA moderne - Calculatrice de masse molaire</translation>
     </message>
     <message>
         <source>Periodic Table - Modern IUPAC - Element Properties</source>
-        <translation>Tableau périodique - IUPAC moderne - Propriétés des éléments</translation>
+        <translation>Tableau périodique - UICPA moderne - Propriétés des éléments</translation>
     </message>
 </context>
 <context>
@@ -3129,7 +3129,7 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
     </message>
     <message>
         <source>Titres agree within:</source>
-        <translation>Les chutes de burette concordent à&#xa0;:</translation>
+        <translation>Les volumes versés concordent à&#xa0;:</translation>
     </message>
     <message>
         <source>Results:</source>
@@ -3232,7 +3232,7 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
     </message>
     <message>
         <source>None is set, so %1 is used unless you choose another</source>
-        <translation>Aucun n&apos;est réglé&#xa0;: %1 est utilisée, sauf si tu en choisis une autre</translation>
+        <translation>Aucune n&apos;est réglée&#xa0;: %1 est utilisée, sauf si tu en choisis une autre</translation>
     </message>
 </context>
 <context>
@@ -3270,7 +3270,7 @@ Crée avec un éditeur de texte un fichier texte nommé %1 contenant une astuce 
     <name>titrava::TitrationWindow</name>
     <message>
         <source>%1: titrant to analyte %2 : %3</source>
-        <translation>%1&#xa0;: solution titrante et solution titrée %2&#xa0;:&#xa0;%3</translation>
+        <translation>%1&#xa0;: espèce titrante et espèce titrée %2&#xa0;:&#xa0;%3</translation>
     </message>
     <message>
         <source>%1: concordant</source>
@@ -3286,7 +3286,7 @@ Crée avec un éditeur de texte un fichier texte nommé %1 contenant une astuce 
     </message>
     <message>
         <source>End point of your readings: %1 %2 at pH %3, where dpH/dV is largest</source>
-        <translation>Équivalence d&apos;après tes mesures&#xa0;: %1 %2 à pH %3, là où dpH/dV est le plus grand</translation>
+        <translation>Équivalence mesurée&#xa0;: %1 %2 à pH %3, là où dpH/dV est le plus grand</translation>
     </message>
     <message>
         <source>Load meter readings</source>
@@ -3314,11 +3314,13 @@ Crée avec un éditeur de texte un fichier texte nommé %1 contenant une astuce 
     </message>
     <message>
         <source>Initial /%1</source>
-        <translation>Initial /%1</translation>
+        <translation>Lecture
+initiale /%1</translation>
     </message>
     <message>
         <source>Final /%1</source>
-        <translation>Final /%1</translation>
+        <translation>Lecture
+finale /%1</translation>
     </message>
     <message>
         <source>Titre /%1</source>
@@ -3346,7 +3348,7 @@ Crée avec un éditeur de texte un fichier texte nommé %1 contenant une astuce 
     </message>
     <message>
         <source>Roug&amp;h run:</source>
-        <translation>&amp;Essai rapide&#xa0;:</translation>
+        <translation>Titrag&amp;e rapide&#xa0;:</translation>
     </message>
     <message>
         <source>none</source>
@@ -3410,7 +3412,7 @@ Crée avec un éditeur de texte un fichier texte nommé %1 contenant une astuce 
     </message>
     <message>
         <source>Mole ratio, titrant : analyte</source>
-        <translation>Rapport molaire, solution titrante&#xa0;:&#xa0;solution titrée</translation>
+        <translation>Rapport molaire, espèce titrante&#xa0;:&#xa0;espèce titrée</translation>
     </message>
     <message>
         <source>T&amp;yped:</source>
@@ -3434,11 +3436,11 @@ Crée avec un éditeur de texte un fichier texte nommé %1 contenant une astuce 
     </message>
     <message>
         <source>T&amp;itrant:</source>
-        <translation>Solu&amp;tion titrante&#xa0;:</translation>
+        <translation>Espèce &amp;titrante&#xa0;:</translation>
     </message>
     <message>
         <source>Ana&amp;lyte:</source>
-        <translation>Solutio&amp;n titrée&#xa0;:</translation>
+        <translation>Espèce titr&amp;ée&#xa0;:</translation>
     </message>
     <message>
         <source>Apparatus uncertainties</source>

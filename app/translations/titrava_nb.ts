@@ -474,7 +474,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <name>Convention</name>
     <message>
         <source>IUPAC standard atomic weights</source>
-        <translation>IUPACs standardatomvekter</translation>
+        <translation>IUPACs standardatommasser</translation>
     </message>
     <message>
         <source>Ar(%1) = %2, %3</source>
@@ -494,7 +494,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     </message>
     <message>
         <source>the titre tolerance must be more than 0 and at most 10 cm³</source>
-        <translation>toleransen for titrervolumet må være større enn 0 og høyst 10 cm³</translation>
+        <translation>toleransen for forbruket må være større enn 0 og høyst 10 cm³</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a setting of a convention; the settings are name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance and results</source>
@@ -534,7 +534,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     </message>
     <message>
         <source>the molar volume must be more than 0 and at most 100 dm³ mol⁻¹</source>
-        <translation>det molare volumet må være større enn 0 og høyst 100 dm³ mol⁻¹</translation>
+        <translation>molvolumet må være større enn 0 og høyst 100 dm³ mol⁻¹</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a choice of volumes; write cm3 and dm3, or ml and l</source>
@@ -550,11 +550,11 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     </message>
     <message>
         <source>the molar volume is given without its conditions; add a line such as &quot;molar volume conditions = 20 °C and 1 atm&quot;</source>
-        <translation>det molare volumet er oppgitt uten betingelsene; legg til en linje som «molar volume conditions = 20 °C and 1 atm»</translation>
+        <translation>molvolumet er oppgitt uten betingelsene; legg til en linje som «molar volume conditions = 20 °C and 1 atm»</translation>
     </message>
     <message>
         <source>the conditions are given without the molar volume; add a line such as &quot;molar volume = 24.0&quot;</source>
-        <translation>betingelsene er oppgitt uten det molare volumet; legg til en linje som «molar volume = 24.0»</translation>
+        <translation>betingelsene er oppgitt uten molvolumet; legg til en linje som «molar volume = 24.0»</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -748,7 +748,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     </message>
     <message>
         <source>Molar volume</source>
-        <translation>Molart volum</translation>
+        <translation>Molvolum</translation>
     </message>
     <message>
         <source>Thermal conductivity</source>
@@ -1427,7 +1427,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <name>PropertySource</name>
     <message>
         <source>IUPAC standard atomic weights (CIAAW 2021), via bodr</source>
-        <translation>IUPACs standard atommasser (CIAAW 2021), via bodr</translation>
+        <translation>IUPACs standardatommasser (CIAAW 2021), via bodr</translation>
     </message>
     <message>
         <source>IUPAC, via bodr and pymatgen</source>
@@ -1486,7 +1486,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <name>ReactingQuantities</name>
     <message>
         <source>The molar volume must be more than zero.</source>
-        <translation>Det molare volumet må være større enn null.</translation>
+        <translation>Molvolumet må være større enn null.</translation>
     </message>
     <message>
         <source>A percentage yield needs the amounts of the reactants.</source>
@@ -1826,7 +1826,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     </message>
     <message>
         <source>A pH of %1 is outside -2 to 16.</source>
-        <translation>En pH på %1 ligger utenfor -2 til 16.</translation>
+        <translation>En pH-verdi på %1 ligger utenfor -2 til 16.</translation>
     </message>
     <message>
         <source>The colour change must run from a lower to a higher pH: %1 to %2 does not.</source>
@@ -1850,7 +1850,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     </message>
     <message>
         <source>Line %1: a pH of %2 is outside -2 to 16.</source>
-        <translation>Linje %1: en pH på %2 ligger utenfor -2 til 16.</translation>
+        <translation>Linje %1: en pH-verdi på %2 ligger utenfor -2 til 16.</translation>
     </message>
     <message>
         <source>Line %1: the volume %2 does not rise from the line before.</source>
@@ -1922,7 +1922,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     </message>
     <message>
         <source>Equivalence point %1: %2 %3 at pH %4; no end point shows: the curve is not steep there</source>
-        <translation>Ekvivalenspunkt %1: %2 %3 ved pH %4; ikke noe endepunkt synes: kurven er ikke bratt der</translation>
+        <translation>Ekvivalenspunkt %1: %2 %3 ved pH %4; det vises ikke noe endepunkt: kurven er ikke bratt der</translation>
     </message>
     <message>
         <source>Equivalence point %1: %2 %3 at pH %4; steep from pH %5 to %6; no indicator listed changes colour within that</source>
@@ -1946,7 +1946,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     </message>
     <message>
         <source>the titre</source>
-        <translation>titrervolumet</translation>
+        <translation>forbruket</translation>
     </message>
     <message>
         <source>the aliquot volume</source>
@@ -1982,7 +1982,7 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     </message>
     <message>
         <source>An apparatus uncertainty must be zero or more, not %1.</source>
-        <translation>Usikkerheten til et utstyr må være null eller mer, ikke %1.</translation>
+        <translation>Usikkerheten til et måleinstrument må være null eller mer, ikke %1.</translation>
     </message>
     <message>
         <source>A mass is read off the balance at least once.</source>
@@ -2112,27 +2112,27 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     </message>
     <message>
         <source>Run %1: “%2” is not a volume.</source>
-        <translation>Forsøk %1: «%2» er ikke et volum.</translation>
+        <translation>Titrering %1: «%2» er ikke et volum.</translation>
     </message>
     <message>
         <source>Run %1: a volume of %2 cannot be read off a burette.</source>
-        <translation>Forsøk %1: et volum på %2 kan ikke leses av en byrette.</translation>
+        <translation>Titrering %1: et volum på %2 kan ikke leses av en byrette.</translation>
     </message>
     <message>
         <source>Run %1: the final reading %2 is below the initial reading %3.</source>
-        <translation>Forsøk %1: sluttavlesningen %2 er lavere enn startavlesningen %3.</translation>
+        <translation>Titrering %1: sluttavlesningen %2 er lavere enn startavlesningen %3.</translation>
     </message>
     <message>
         <source>Run %1: the titre must be more than zero.</source>
-        <translation>Forsøk %1: titrervolumet må være større enn null.</translation>
+        <translation>Titrering %1: forbruket må være større enn null.</translation>
     </message>
     <message>
         <source>Enter the titres of the runs.</source>
-        <translation>Skriv inn titrervolumene for forsøkene.</translation>
+        <translation>Skriv inn forbruket for titreringene.</translation>
     </message>
     <message>
         <source>There is no run %1 to mark as rough.</source>
-        <translation>Det finnes ikke noe forsøk %1 å merke som grovtitrering.</translation>
+        <translation>Det finnes ingen titrering %1 å merke som grovtitrering.</translation>
     </message>
     <message>
         <source>The tolerance must be zero or more, not %1.</source>
@@ -2140,23 +2140,23 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     </message>
     <message>
         <source>Run %1 is the rough run: it only finds where the end point lies.</source>
-        <translation>Forsøk %1 er grovtitreringen: den viser bare omtrent hvor endepunktet ligger.</translation>
+        <translation>Titrering %1 er grovtitreringen: den viser bare omtrent hvor endepunktet ligger.</translation>
     </message>
     <message>
         <source>No two titres agree within %1: repeat the titration until two do.</source>
-        <translation>Ingen to titrervolumer stemmer overens innenfor %1: gjenta titreringen til to gjør det.</translation>
+        <translation>Ingen to titreringer har forbruk som stemmer overens innenfor %1: gjenta titreringen til to gjør det.</translation>
     </message>
     <message>
         <source>Run %1 agrees with no other run within %2.</source>
-        <translation>Forsøk %1 stemmer ikke med noe annet forsøk innenfor %2.</translation>
+        <translation>Titrering %1 stemmer ikke med noen annen titrering innenfor %2.</translation>
     </message>
     <message>
         <source>Mean titre = (%1) ÷ %2 = %3 %4</source>
-        <translation>Gjennomsnittlig titrervolum = (%1) ÷ %2 = %3 %4</translation>
+        <translation>Gjennomsnittlig forbruk = (%1) ÷ %2 = %3 %4</translation>
     </message>
     <message>
         <source>Run %1 (%2) differs from run %3 (%4) by more than %5.</source>
-        <translation>Forsøk %1 (%2) avviker fra forsøk %3 (%4) med mer enn %5.</translation>
+        <translation>Titrering %1 (%2) avviker fra titrering %3 (%4) med mer enn %5.</translation>
     </message>
     <message>
         <source>The molar mass of %1 cannot be worked out: %2.</source>
@@ -2719,7 +2719,7 @@ Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vi
     </message>
     <message>
         <source>Convention: %1. Molar volume of a gas: %2 dm³ mol⁻¹ at %3.</source>
-        <translation>Konvensjon: %1. Molart volum av en gass: %2 dm³ mol⁻¹ ved %3.</translation>
+        <translation>Konvensjon: %1. Molvolum av en gass: %2 dm³ mol⁻¹ ved %3.</translation>
     </message>
     <message>
         <source>A mass (%1 g), an amount (%2 mol), a gas volume (%3 dm3) or a solution (%4 cm3 @ %5 mol/dm3)</source>
@@ -3118,7 +3118,7 @@ Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vi
     </message>
     <message>
         <source>Molar volume of a gas:</source>
-        <translation>Molart volum av en gass:</translation>
+        <translation>Molvolum av en gass:</translation>
     </message>
     <message>
         <source>Volumes in:</source>
@@ -3126,7 +3126,7 @@ Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vi
     </message>
     <message>
         <source>Titres agree within:</source>
-        <translation>Titrervolumene stemmer innenfor:</translation>
+        <translation>Forbruket samsvarer innenfor:</translation>
     </message>
     <message>
         <source>Results:</source>
@@ -3383,7 +3383,7 @@ Lag en tekstfil med navnet %1 i et tekstprogram, med ett tips per linje, og legg
     </message>
     <message>
         <source>Flask &amp;volume /%1:</source>
-        <translation>Kolbe&amp;volum /%1:</translation>
+        <translation>Målekolbe&amp;volum /%1:</translation>
     </message>
     <message>
         <source>&amp;Aliquot of the analyte /%1:</source>
