@@ -87,42 +87,43 @@ std::string conventionAnswer(std::string_view symbol, float value, std::string_v
                     {symbol, text, unit, c.name});
 }
 
-Result<CalcAnswer> massNeeded(std::string_view molarMass, std::string_view concentration,
-                              std::string_view volume, char separator, const Convention* other)
-{
-    return guarded([&] {
-        const float M = readField(molarMass, separator);
-        const float c = readField(concentration, separator);
-        const float V = readField(volume, separator);
-        const float m = toSingle(static_cast<double>(c) * V * M / 1000.0);
-        if (other == nullptr)
-            return CalcAnswer{formatSingle(m, separator) + "g",
-                              massNeededWorking(M, c, V, m, separator), m, "g"};
-        Working working =
-            massNeededWorking(M, c, V, m, separator, volumeUnitTexts(other->volumeUnits));
-        working.lines.push_back(
-            conventionAnswer("m", m, "g", {molarMass, concentration, volume}, *other, separator));
-        return CalcAnswer{formatSingle(m, separator) + "g", std::move(working), m, "g"};
-    });
-}
+// What sets the two calculators apart; the rest of a calculation is the same for both.
+struct Calculation {
+    const char* symbol;     // the answer's, in a convention's answer line
+    const char* labelUnit;  // after the value on the result label: "g", or nothing
+    double (*result)(double M, double datum, double V);
+    Working (*working)(float M, float datum, float V, float result, char decimalSeparator,
+                       const VolumeUnitTexts& units);
+    std::string (*answerUnit)(const VolumeUnitTexts& units);
+};
 
-Result<CalcAnswer> concentrationOf(std::string_view molarMass, std::string_view mass,
-                                   std::string_view volume, char separator, const Convention* other)
+constexpr Calculation kMassNeeded{
+    "m", "g", [](double M, double c, double V) { return c * V * M / 1000.0; }, massNeededWorking,
+    [](const VolumeUnitTexts&) { return std::string("g"); }};
+
+constexpr Calculation kConcentration{
+    "c", "", [](double M, double m, double V) { return divide(m * 1000.0, V * M); },
+    concentrationWorking, concentrationUnit};
+
+// From the molar mass, the other datum and the volume, as typed.
+Result<CalcAnswer> calculate(const Calculation& calc, std::string_view molarMass,
+                             std::string_view datum, std::string_view volume, char separator,
+                             const Convention* other)
 {
     return guarded([&] {
         const float M = readField(molarMass, separator);
-        const float m = readField(mass, separator);
+        const float x = readField(datum, separator);
         const float V = readField(volume, separator);
-        const float c =
-            toSingle(divide(static_cast<double>(m) * 1000.0, static_cast<double>(V) * M));
-        if (other == nullptr)
-            return CalcAnswer{
-                formatSingle(c, separator), concentrationWorking(M, m, V, c, separator), c, {}};
-        const VolumeUnitTexts units = volumeUnitTexts(other->volumeUnits);
-        Working working = concentrationWorking(M, m, V, c, separator, units);
-        working.lines.push_back(conventionAnswer("c", c, concentrationUnit(units),
-                                                 {molarMass, mass, volume}, *other, separator));
-        return CalcAnswer{formatSingle(c, separator), std::move(working), c, {}};
+        const float result = toSingle(calc.result(M, x, V));
+        const VolumeUnitTexts units =
+            other == nullptr ? VolumeUnitTexts{} : volumeUnitTexts(other->volumeUnits);
+        Working working = calc.working(M, x, V, result, separator, units);
+        if (other != nullptr)
+            working.lines.push_back(conventionAnswer(calc.symbol, result, calc.answerUnit(units),
+                                                     {molarMass, datum, volume}, *other,
+                                                     separator));
+        return CalcAnswer{formatSingle(result, separator) + calc.labelUnit, std::move(working),
+                          result, calc.labelUnit};
     });
 }
 
@@ -131,29 +132,29 @@ Result<CalcAnswer> concentrationOf(std::string_view molarMass, std::string_view 
 Result<CalcAnswer> computeMassNeeded(std::string_view molarMass, std::string_view concentration,
                                      std::string_view volume, char decimalSeparator)
 {
-    return massNeeded(molarMass, concentration, volume, decimalSeparator, nullptr);
+    return calculate(kMassNeeded, molarMass, concentration, volume, decimalSeparator, nullptr);
 }
 
 Result<CalcAnswer> computeConcentration(std::string_view molarMass, std::string_view mass,
                                         std::string_view volume, char decimalSeparator)
 {
-    return concentrationOf(molarMass, mass, volume, decimalSeparator, nullptr);
+    return calculate(kConcentration, molarMass, mass, volume, decimalSeparator, nullptr);
 }
 
 Result<CalcAnswer> computeMassNeeded(std::string_view molarMass, std::string_view concentration,
                                      std::string_view volume, char decimalSeparator,
                                      const Convention& convention)
 {
-    return massNeeded(molarMass, concentration, volume, decimalSeparator,
-                      otherThanDefault(&convention));
+    return calculate(kMassNeeded, molarMass, concentration, volume, decimalSeparator,
+                     otherThanDefault(&convention));
 }
 
 Result<CalcAnswer> computeConcentration(std::string_view molarMass, std::string_view mass,
                                         std::string_view volume, char decimalSeparator,
                                         const Convention& convention)
 {
-    return concentrationOf(molarMass, mass, volume, decimalSeparator,
-                           otherThanDefault(&convention));
+    return calculate(kConcentration, molarMass, mass, volume, decimalSeparator,
+                     otherThanDefault(&convention));
 }
 
 }  // namespace titrava

@@ -73,10 +73,10 @@ AxisChart::~AxisChart()
 
 void AxisChart::setTexts()
 {
-    state_->copyAction->setText(tr("&Copy image"));
-    state_->saveImageAction->setText(tr("Save &image as..."));
-    state_->saveDataAction->setText(tr("Save &data as CSV..."));
-    state_->printAction->setText(tr("&Print..."));
+    state_->exportActions.copyImage->setText(tr("&Copy image"));
+    state_->exportActions.saveImage->setText(tr("Save &image as..."));
+    state_->exportActions.saveData->setText(tr("Save &data as CSV..."));
+    state_->exportActions.print->setText(tr("&Print..."));
     setAccessibleName(tr("Chart of %1 against %2").arg(axisTitle(state_->y), axisTitle(state_->x)));
 }
 

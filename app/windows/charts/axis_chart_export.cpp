@@ -40,17 +40,10 @@ private:
 
 void AxisChart::buildActions()
 {
-    AxisChartState& s = *state_;
     // Only while the chart has the focus: elsewhere the window's fields keep their own.
-    const ExportActions actions = addExportActions(this, Qt::WidgetWithChildrenShortcut);
-    s.copyAction = actions.copyImage;
-    s.saveImageAction = actions.saveImage;
-    s.saveDataAction = actions.saveData;
-    s.printAction = actions.print;
-    connect(s.copyAction, &QAction::triggered, this, &AxisChart::copyImage);
-    connect(s.saveImageAction, &QAction::triggered, this, &AxisChart::saveImage);
-    connect(s.saveDataAction, &QAction::triggered, this, &AxisChart::saveData);
-    connect(s.printAction, &QAction::triggered, this, &AxisChart::print);
+    state_->exportActions = addExportActions(this, Qt::WidgetWithChildrenShortcut,
+                                             {[this] { copyImage(); }, [this] { saveImage(); },
+                                              [this] { saveData(); }, [this] { print(); }});
 }
 
 void AxisChart::contextMenuEvent(QContextMenuEvent* event)

@@ -5,6 +5,7 @@
 #include "axis_chart_state.h"
 
 #include <logic/colours/table_colouring.h>
+#include <windows/common/arrow_key_grid.h>
 #include <windows/common/text_bridge.h>
 
 #include <QKeyEvent>
@@ -194,20 +195,14 @@ void AxisChart::stepPoint(int key)
 
 void AxisChart::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-            stepPoint(event->key());
-            return;
-        }
-        break;
+    const int key = event->key();
+    const bool plain =
+        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (plain && (isGridKey(key) || key == Qt::Key_PageUp || key == Qt::Key_PageDown)) {
+        stepPoint(key);
+        return;
+    }
+    switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (state_->hoveredSeries >= 0) {

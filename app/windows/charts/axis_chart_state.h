@@ -3,6 +3,7 @@
 
 #include <windows/charts/axis_chart.h>
 #include <windows/charts/hosted_chart.h>
+#include <windows/charts/plot_picture.h>
 
 #include <kurvex/com/kurvex.h>
 
@@ -80,10 +81,7 @@ struct AxisChartState {
     int hoveredPoint = -1;
     bool exporting = false;  // no pointer or focus marks on exported pictures
 
-    QAction* copyAction = nullptr;
-    QAction* saveImageAction = nullptr;
-    QAction* saveDataAction = nullptr;
-    QAction* printAction = nullptr;
+    ExportActions exportActions;
 };
 
 // Default sizes, in pixels.

@@ -145,24 +145,26 @@ void paintArea(QPainter& painter, QWidget& area)
 }
 
 QAction* exportAction(QWidget* owner, const char* name, const QKeySequence& keys,
-                      Qt::ShortcutContext context)
+                      Qt::ShortcutContext context, const std::function<void()>& handler)
 {
     auto* action = new QAction(owner);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(keys);
     action->setShortcutContext(context);
+    QObject::connect(action, &QAction::triggered, owner, handler);
     owner->addAction(action);
     return action;
 }
 
 }  // namespace
 
-ExportActions addExportActions(QWidget* owner, Qt::ShortcutContext context)
+ExportActions addExportActions(QWidget* owner, Qt::ShortcutContext context,
+                               const ExportHandlers& handlers)
 {
-    return {exportAction(owner, "CopyImage", QKeySequence::Copy, context),
-            exportAction(owner, "SaveImage", {}, context),
-            exportAction(owner, "SaveData", QKeySequence::Save, context),
-            exportAction(owner, "PrintPlot", QKeySequence::Print, context)};
+    return {exportAction(owner, "CopyImage", QKeySequence::Copy, context, handlers.copyImage),
+            exportAction(owner, "SaveImage", {}, context, handlers.saveImage),
+            exportAction(owner, "SaveData", QKeySequence::Save, context, handlers.saveData),
+            exportAction(owner, "PrintPlot", QKeySequence::Print, context, handlers.print)};
 }
 
 QSize plotAreasSize(const std::vector<QWidget*>& areas, const QString& title)

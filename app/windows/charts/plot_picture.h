@@ -24,15 +24,22 @@ class MessageBoxes;
 class SaveFileChooser;
 
 // The actions that share a picture: objectNames "CopyImage" (Ctrl+C), "SaveImage", "SaveData"
-// (Ctrl+S) and "PrintPlot" (Ctrl+P), added to `owner` with their shortcuts working in `context`;
-// the owner gives them their texts and connects them.
+// (Ctrl+S) and "PrintPlot" (Ctrl+P), added to `owner` with their shortcuts working in `context`,
+// each doing what `handlers` gives it; the owner gives them their texts.
 struct ExportActions {
     QAction* copyImage = nullptr;
     QAction* saveImage = nullptr;
     QAction* saveData = nullptr;
     QAction* print = nullptr;
 };
-ExportActions addExportActions(QWidget* owner, Qt::ShortcutContext context);
+struct ExportHandlers {
+    std::function<void()> copyImage;
+    std::function<void()> saveImage;
+    std::function<void()> saveData;
+    std::function<void()> print;
+};
+ExportActions addExportActions(QWidget* owner, Qt::ShortcutContext context,
+                               const ExportHandlers& handlers);
 
 // PNGs are twice the screen's resolution, so that they stay sharp on a printed worksheet.
 constexpr qreal kImageScale = 2.0;

@@ -109,8 +109,7 @@ void DataTableWindow::createCharts(const QString& chartLibrary)
     ChartLibrary& library = ChartLibrary::at(chartLibrary);
     kurvex::com::Ref<kurvex::com::ClassFactory> factory(library.classFactory());
     if (factory) {
-        const PlotAreas areas{.groupArea = ui_.groupArea, .periodArea = ui_.periodArea};
-        charts_ = createPlotCharts(*factory.get(), areas);
+        charts_ = createPlotCharts(*factory.get(), ui_.areas);
     }
     ui_.groupChart = charts_[0].get();
     ui_.periodChart = charts_[1].get();
@@ -191,9 +190,10 @@ void DataTableWindow::showElementTexts(std::int16_t n)
     ui_.plotTitle->setText(name);
     fillGrid(n);
     const PlotCaptions captions = selectElementForPlots(m, n);
-    ui_.groupCaption->setText(qtText(captions.group));
-    ui_.periodCaption->setText(qtText(captions.period));
-    for (QLabel* label : {ui_.elementTitle, ui_.plotTitle, ui_.periodCaption, ui_.groupCaption})
+    ui_.areas.groupCaption->setText(qtText(captions.group));
+    ui_.areas.periodCaption->setText(qtText(captions.period));
+    for (QLabel* label :
+         {ui_.elementTitle, ui_.plotTitle, ui_.areas.periodCaption, ui_.areas.groupCaption})
         fitCaption(label);
 }
 
@@ -269,11 +269,10 @@ void DataTableWindow::plotRecord(const QString& heading)
         return;
     const PlotCharts<HostedChart> charts{ui_.groupChart, ui_.periodChart, ui_.minimumChart,
                                          ui_.maximumChart};
-    PlottedSeries plotted =
-        plotProperty(m, headingOf(m, *record), markedElement_, regionalDecimalSeparator(), charts,
-                     PlotLists{ui_.periodScroller, ui_.groupScroller});
+    PlottedSeries plotted = plotProperty(m, headingOf(m, *record), markedElement_,
+                                         regionalDecimalSeparator(), charts, ui_.areas.lists());
     shown_ = ShownPlot{heading, std::move(plotted.group), std::move(plotted.period),
-                       ui_.groupCaption->text(), ui_.periodCaption->text()};
+                       ui_.areas.groupCaption->text(), ui_.areas.periodCaption->text()};
 }
 
 void DataTableWindow::plotHeading(const QString& heading)

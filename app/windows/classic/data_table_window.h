@@ -6,6 +6,8 @@
 #include <logic/classic/plot_series.h>
 #include <logic/files/image_kind.h>
 #include <windows/charts/hosted_chart.h>
+#include <windows/charts/plot_areas.h>
+#include <windows/charts/plot_picture.h>
 #include <windows/common/window_services.h>
 
 #include <QStringList>
@@ -16,7 +18,6 @@
 #include <optional>
 #include <vector>
 
-class QAction;
 class QComboBox;
 class QLabel;
 class QPrinter;
@@ -25,7 +26,6 @@ class QPushButton;
 namespace titrava {
 
 class FlexGrid;
-class ListScroller;
 class TabStrip;
 
 class DataTableWindow : public QWidget {
@@ -78,24 +78,14 @@ private:
         QComboBox* propertyBox = nullptr;
         QPushButton* plotButton = nullptr;  // "Plot!"
         QPushButton* quitButton = nullptr;
-        QWidget* groupArea = nullptr;
-        QLabel* groupCaption = nullptr;
-        QLabel* groupList = nullptr;
-        QWidget* periodArea = nullptr;
-        QLabel* periodList = nullptr;
-        QLabel* periodCaption = nullptr;
-        ListScroller* groupScroller = nullptr;
-        ListScroller* periodScroller = nullptr;
+        PlotAreas areas;
         // Null when the chart library could not give the window its charts.
         HostedChart* groupChart = nullptr;
         HostedChart* periodChart = nullptr;
         HostedChart* minimumChart = nullptr;  // the period's minimum
         HostedChart* maximumChart = nullptr;  // the period's maximum
         // The plots page's copy, save and print.
-        QAction* copyImageAction = nullptr;
-        QAction* saveImageAction = nullptr;
-        QAction* saveDataAction = nullptr;
-        QAction* printAction = nullptr;
+        ExportActions exportActions;
     };
 
     enum class PlotArea { Group, Period };

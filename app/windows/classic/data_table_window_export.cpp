@@ -39,17 +39,11 @@ QString tableCsvFilter()
 void DataTableWindow::buildExportActions(QWidget* page)
 {
     // Only while the plots page shows.
-    const ExportActions actions = addExportActions(page, Qt::WindowShortcut);
-    ui_.copyImageAction = actions.copyImage;
-    ui_.saveImageAction = actions.saveImage;
-    ui_.saveDataAction = actions.saveData;
-    ui_.printAction = actions.print;
-    connect(ui_.copyImageAction, &QAction::triggered, this, &DataTableWindow::copyImage);
-    connect(ui_.saveImageAction, &QAction::triggered, this, &DataTableWindow::saveImage);
-    connect(ui_.saveDataAction, &QAction::triggered, this, &DataTableWindow::saveData);
-    connect(ui_.printAction, &QAction::triggered, this, &DataTableWindow::print);
-    const std::pair<QWidget*, PlotArea> areas[] = {{ui_.groupArea, PlotArea::Group},
-                                                   {ui_.periodArea, PlotArea::Period}};
+    ui_.exportActions = addExportActions(page, Qt::WindowShortcut,
+                                         {[this] { copyImage(); }, [this] { saveImage(); },
+                                          [this] { saveData(); }, [this] { print(); }});
+    const std::pair<QWidget*, PlotArea> areas[] = {{ui_.areas.groupArea, PlotArea::Group},
+                                                   {ui_.areas.periodArea, PlotArea::Period}};
     for (const auto& [widget, area] : areas) {
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(widget, &QWidget::customContextMenuRequested, this,
@@ -73,20 +67,20 @@ DataTableWindow::PlotArea DataTableWindow::currentArea() const
 {
     if (menuArea_)
         return *menuArea_;
-    const QPoint pointer = ui_.groupArea->mapFromGlobal(QCursor::pos());
-    return ui_.groupArea->rect().contains(pointer) ? PlotArea::Group : PlotArea::Period;
+    const QPoint pointer = ui_.areas.groupArea->mapFromGlobal(QCursor::pos());
+    return ui_.areas.groupArea->rect().contains(pointer) ? PlotArea::Group : PlotArea::Period;
 }
 
 std::vector<QWidget*> DataTableWindow::plotAreas() const
 {
-    return {ui_.groupArea, ui_.periodArea};
+    return ui_.areas.widgets();
 }
 
 QString DataTableWindow::pictureTitle() const
 {
     const QString element = ui_.plotTitle->text();
-    const QString group = ui_.groupCaption->text();
-    const QString period = ui_.periodCaption->text();
+    const QString group = ui_.areas.groupCaption->text();
+    const QString period = ui_.areas.periodCaption->text();
     if (!shown_)
         return tr("%1: %2, %3").arg(element, group, period);
     return plotPictureTitle(element, shown_->heading, group, period);

@@ -65,15 +65,7 @@ void DataTableWindow::buildPlotPage(QWidget* page)
     ui_.plotButton = named("Command2", addButton(page, QString(), {3480, 1080, 735, 495}));
     ui_.quitButton = named("Command3", addButton(page, QString(), {4320, 1080, 1095, 495}));
 
-    const PlotAreas areas = addPlotAreas(page);
-    ui_.groupArea = areas.groupArea;
-    ui_.groupList = areas.groupList;
-    ui_.groupScroller = areas.groupScroller;
-    ui_.groupCaption = areas.groupCaption;
-    ui_.periodArea = areas.periodArea;
-    ui_.periodList = areas.periodList;
-    ui_.periodScroller = areas.periodScroller;
-    ui_.periodCaption = areas.periodCaption;
+    ui_.areas = addPlotAreas(page);
 }
 
 // The element's name, its period and its group replace the design's placeholders ("Label1")
@@ -98,20 +90,20 @@ void DataTableWindow::setTexts()
     ui_.propertyBox->lineEdit()->setPlaceholderText(tr("Select Property to Graph"));
     // Until the first Plot! the lists hold a notice and the instructions.
     if (!shown_) {
-        ui_.groupList->setText(
+        ui_.areas.groupList->setText(
             tr("Titrava is freeware: copy it and use it freely in schools and colleges."));
-        ui_.periodList->setText(
+        ui_.areas.periodList->setText(
             tr("Pick a property from the drop-down list above and press Plot! to see it across "
                "the element's period and down its group.\n\nSome element data are still "
                "missing. If you have missing or better data, please send them to us so that "
                "every user of Titrava gains from them."));
-        ui_.groupScroller->refit();
-        ui_.periodScroller->refit();
+        ui_.areas.groupScroller->refit();
+        ui_.areas.periodScroller->refit();
     }
-    ui_.copyImageAction->setText(tr("&Copy image"));
-    ui_.saveImageAction->setText(tr("Save &image as..."));
-    ui_.saveDataAction->setText(tr("Save &data as CSV..."));
-    ui_.printAction->setText(tr("&Print..."));
+    ui_.exportActions.copyImage->setText(tr("&Copy image"));
+    ui_.exportActions.saveImage->setText(tr("Save &image as..."));
+    ui_.exportActions.saveData->setText(tr("Save &data as CSV..."));
+    ui_.exportActions.print->setText(tr("&Print..."));
     fitCaptions(this);
 }
 

@@ -62,10 +62,10 @@ void MainWindow::connectHandlers()
         QPushButton* button;
         QLabel* result;
     } calculators[] = {
-        {{ui_.massPage.molarMassField, ui_.massPage.concentrationField, ui_.massPage.volumeField},
+        {{ui_.massPage.molarMass.field, ui_.massPage.concentrationField, ui_.massPage.volumeField},
          ui_.massPage.massNeededButton,
          ui_.massPage.massLabel},
-        {{ui_.concentrationPage.molarMassField, ui_.concentrationPage.massField,
+        {{ui_.concentrationPage.molarMass.field, ui_.concentrationPage.massField,
           ui_.concentrationPage.volumeField},
          ui_.concentrationPage.concentrationButton,
          ui_.concentrationPage.concentrationLabel}};
@@ -119,8 +119,8 @@ void MainWindow::setBusy(bool busy)
 
 void MainWindow::showMolarMass(const QString& total)
 {
-    ui_.massPage.molarMassField->setText(total);
-    ui_.concentrationPage.molarMassField->setText(total);
+    ui_.massPage.molarMass.field->setText(total);
+    ui_.concentrationPage.molarMass.field->setText(total);
 }
 
 void MainWindow::addMolarMassTotal(const QString& total)
@@ -131,7 +131,7 @@ void MainWindow::addMolarMassTotal(const QString& total)
         return field->text();
     };
     beforeAdditions_.push_back(
-        {own(ui_.massPage.molarMassField), own(ui_.concentrationPage.molarMassField)});
+        {own(ui_.massPage.molarMass.field), own(ui_.concentrationPage.molarMass.field)});
     showMolarMass(total);
     roadTotal_ = total;
 }
@@ -144,8 +144,8 @@ void MainWindow::undoMolarMassTotal(const QString& total, int additions)
     if (left < beforeAdditions_.size()) {
         const MolarMassFields before = beforeAdditions_[left];
         beforeAdditions_.resize(left);
-        ui_.massPage.molarMassField->setText(before.massNeeded.value_or(total));
-        ui_.concentrationPage.molarMassField->setText(before.concentration.value_or(total));
+        ui_.massPage.molarMass.field->setText(before.massNeeded.value_or(total));
+        ui_.concentrationPage.molarMass.field->setText(before.concentration.value_or(total));
     } else {
         reviseMolarMassTotal(total);
     }
@@ -154,7 +154,7 @@ void MainWindow::undoMolarMassTotal(const QString& total, int additions)
 
 void MainWindow::reviseMolarMassTotal(const QString& total)
 {
-    for (QLineEdit* field : {ui_.massPage.molarMassField, ui_.concentrationPage.molarMassField})
+    for (QLineEdit* field : {ui_.massPage.molarMass.field, ui_.concentrationPage.molarMass.field})
         if (roadTotal_ && field->text() == *roadTotal_)
             field->setText(total);
     roadTotal_ = total;
@@ -174,8 +174,8 @@ void MainWindow::clearInputFields()
 {
     roadTotal_.reset();
     beforeAdditions_.clear();
-    for (QLineEdit* field : {ui_.massPage.molarMassField, ui_.massPage.concentrationField,
-                             ui_.massPage.volumeField, ui_.concentrationPage.molarMassField,
+    for (QLineEdit* field : {ui_.massPage.molarMass.field, ui_.massPage.concentrationField,
+                             ui_.massPage.volumeField, ui_.concentrationPage.molarMass.field,
                              ui_.concentrationPage.massField, ui_.concentrationPage.volumeField})
         field->clear();
     // Also when the fields were empty already: a result of empty fields is no less stale.
@@ -232,26 +232,26 @@ void MainWindow::showCalcResult(const Result<CalcAnswer>& result, QLabel* label,
 void MainWindow::computeMass()
 {
     const Result<CalcAnswer> result =
-        titrava::computeMassNeeded(plainText(ui_.massPage.molarMassField->text()),
+        titrava::computeMassNeeded(plainText(ui_.massPage.molarMass.field->text()),
                                    plainText(ui_.massPage.concentrationField->text()),
                                    plainText(ui_.massPage.volumeField->text()),
                                    regionalDecimalSeparator(), services_.conventions.current());
     massCalculated_ = true;
     showCalcResult(
         result, ui_.massPage.massLabel,
-        {ui_.massPage.molarMassField, ui_.massPage.concentrationField, ui_.massPage.volumeField});
+        {ui_.massPage.molarMass.field, ui_.massPage.concentrationField, ui_.massPage.volumeField});
 }
 
 void MainWindow::computeConcentration()
 {
     const Result<CalcAnswer> result =
-        titrava::computeConcentration(plainText(ui_.concentrationPage.molarMassField->text()),
+        titrava::computeConcentration(plainText(ui_.concentrationPage.molarMass.field->text()),
                                       plainText(ui_.concentrationPage.massField->text()),
                                       plainText(ui_.concentrationPage.volumeField->text()),
                                       regionalDecimalSeparator(), services_.conventions.current());
     concentrationCalculated_ = true;
     showCalcResult(result, ui_.concentrationPage.concentrationLabel,
-                   {ui_.concentrationPage.molarMassField, ui_.concentrationPage.massField,
+                   {ui_.concentrationPage.molarMass.field, ui_.concentrationPage.massField,
                     ui_.concentrationPage.volumeField});
 }
 

@@ -99,10 +99,14 @@ private:
     static constexpr int kMenuBarHeight = 300;
 
     // The controls, each also named as designed (objectName, in the layout).
+    // The line both calculator pages start with.
+    struct MolarMassLine {
+        QLabel* caption = nullptr;
+        QLabel* unit = nullptr;  // the exponent of g mol-1
+        QLineEdit* field = nullptr;
+    };
     struct MassPage {  // "What mass of compound is needed?"
-        QLabel* molarMassCaption = nullptr;
-        QLabel* molarMassUnit = nullptr;  // the exponent of g mol-1
-        QLineEdit* molarMassField = nullptr;
+        MolarMassLine molarMass;
         QLabel* concentrationCaption = nullptr;
         QLabel* concentrationUnit = nullptr;
         QLineEdit* concentrationField = nullptr;
@@ -112,9 +116,7 @@ private:
         QLabel* massLabel = nullptr;  // the result
     };
     struct ConcentrationPage {  // "The concentration calculator"
-        QLabel* molarMassCaption = nullptr;
-        QLabel* molarMassUnit = nullptr;
-        QLineEdit* molarMassField = nullptr;
+        MolarMassLine molarMass;
         QLabel* massCaption = nullptr;
         QLineEdit* massField = nullptr;
         QLabel* volumeCaption = nullptr;
@@ -159,6 +161,7 @@ private:
     };
 
     void buildLayout();
+    static MolarMassLine addMolarMassLine(QWidget* page, const char* fieldName);
     void buildMassPage(QWidget* page);
     void buildConcentrationPage(QWidget* page);
     // Built when the page first shows (it seldom does).

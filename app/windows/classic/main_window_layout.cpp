@@ -89,15 +89,20 @@ void MainWindow::buildLayout()
                             addCheckBox(client, QString(), {3360, 5160, 2535, 315}, true));
     ui_.showTipsBox->raise();
     buildMenus();
-    ui_.massPage.molarMassField->setFocus();
+    ui_.massPage.molarMass.field->setFocus();
+}
+
+MainWindow::MolarMassLine MainWindow::addMolarMassLine(QWidget* page, const char* fieldName)
+{
+    return {addLabel(page, QString(), {480, 480, 1575, 255}, Qt::AlignRight),
+            addExponent(page, QString(), 2040, 360),
+            named(fieldName, addTextBox(page, {2400, 480, 2175, 285}, QString()))};
 }
 
 void MainWindow::buildMassPage(QWidget* page)
 {
     MassPage& p = ui_.massPage;
-    p.molarMassCaption = addLabel(page, QString(), {480, 480, 1575, 255}, Qt::AlignRight);
-    p.molarMassUnit = addExponent(page, QString(), 2040, 360);
-    p.molarMassField = named("Text1", addTextBox(page, {2400, 480, 2175, 285}, QString()));
+    p.molarMass = addMolarMassLine(page, "Text1");
     p.concentrationCaption = addLabel(page, QString(), {120, 960, 1935, 255}, Qt::AlignRight);
     p.concentrationUnit = addExponent(page, QString(), 2040, 840);
     p.concentrationField = named("Text2", addTextBox(page, {2400, 960, 2175, 285}, QString()));
@@ -113,9 +118,7 @@ void MainWindow::buildMassPage(QWidget* page)
 void MainWindow::buildConcentrationPage(QWidget* page)
 {
     ConcentrationPage& p = ui_.concentrationPage;
-    p.molarMassCaption = addLabel(page, QString(), {480, 480, 1575, 255}, Qt::AlignRight);
-    p.molarMassUnit = addExponent(page, QString(), 2040, 360);
-    p.molarMassField = named("Text4", addTextBox(page, {2400, 480, 2175, 285}, QString()));
+    p.molarMass = addMolarMassLine(page, "Text4");
     p.massCaption = addLabel(page, QString(), {360, 960, 1695, 255}, Qt::AlignRight);
     p.massField = named("Text5", addTextBox(page, {2400, 960, 2175, 285}, QString()));
     p.volumeCaption = addLabel(page, QString(), {360, 1440, 1695, 255}, Qt::AlignRight);
@@ -204,9 +207,9 @@ void MainWindow::setTexts()
     ui_.tabs->setTabText(2, tr("About "));
 
     MassPage& mass = ui_.massPage;
-    mass.molarMassCaption->setText(tr("Molar mass /g mol"));
-    mass.molarMassUnit->setText(tr(" -1"));
-    mass.molarMassField->setToolTip(tr("Enter the molar mass of the compound"));
+    mass.molarMass.caption->setText(tr("Molar mass /g mol"));
+    mass.molarMass.unit->setText(tr(" -1"));
+    mass.molarMass.field->setToolTip(tr("Enter the molar mass of the compound"));
     mass.concentrationCaption->setText(tr("Concentration /mol dm"));
     mass.concentrationUnit->setText(tr("-3"));
     mass.concentrationField->setToolTip(tr("Enter here the concentration you need"));
@@ -217,9 +220,9 @@ void MainWindow::setTexts()
         mass.massLabel->setToolTip(tr("The mass of the compound will be computed and shown here"));
 
     ConcentrationPage& conc = ui_.concentrationPage;
-    conc.molarMassCaption->setText(tr("Molar mass /g mol"));
-    conc.molarMassUnit->setText(tr("-1"));
-    conc.molarMassField->setToolTip(tr("Enter the molar mass of the compound (gramme)"));
+    conc.molarMass.caption->setText(tr("Molar mass /g mol"));
+    conc.molarMass.unit->setText(tr("-1"));
+    conc.molarMass.field->setToolTip(tr("Enter the molar mass of the compound (gramme)"));
     conc.massCaption->setText(tr("Mass of compound /g"));
     conc.massField->setToolTip(
         tr("Enter the mass of the compound you are dissolving in water (gramme)"));
@@ -257,7 +260,7 @@ void MainWindow::setTexts()
         setStatusText(tr("Ready"));
 
     // Units take the width of their text.
-    for (QLabel* sized : {mass.molarMassUnit, mass.concentrationUnit})
+    for (QLabel* sized : {mass.molarMass.unit, mass.concentrationUnit})
         sized->adjustSize();
     if (ui_.tabs->isBuilt(1))
         sizeConcentrationUnits();
@@ -269,7 +272,7 @@ void MainWindow::setTexts()
 void MainWindow::sizeConcentrationUnits()
 {
     const ConcentrationPage& conc = ui_.concentrationPage;
-    for (QLabel* sized : {conc.molarMassUnit, conc.resultUnit, conc.resultUnitExponent})
+    for (QLabel* sized : {conc.molarMass.unit, conc.resultUnit, conc.resultUnitExponent})
         sized->adjustSize();
 }
 

@@ -16,6 +16,21 @@ bool isCell(const QAbstractButton* button)
 
 }  // namespace
 
+bool isGridKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::optional<int> gridDistance(const QPoint& from, const QPoint& to, int key)
 {
     const bool sameRow = to.y() == from.y();
@@ -65,20 +80,12 @@ bool ArrowKeyGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    switch (key->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        if (QAbstractButton* next = neighbour(static_cast<QAbstractButton*>(watched), key->key()))
-            next->setFocus(Qt::OtherFocusReason);
-        return true;  // at the edge of the table the focus stays
-    default:
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (!isGridKey(key))
         return QObject::eventFilter(watched, event);
-    }
+    if (QAbstractButton* next = neighbour(static_cast<QAbstractButton*>(watched), key))
+        next->setFocus(Qt::OtherFocusReason);
+    return true;  // at the edge of the table the focus stays
 }
 
 }  // namespace titrava

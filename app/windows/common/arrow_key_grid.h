@@ -12,6 +12,9 @@ class QPoint;
 
 namespace titrava {
 
+// Left, Right, Up, Down, Home and End: the keys that move through a grid.
+bool isGridKey(int key);
+
 // How far `to` lies from `from` along the key's direction, when it lies that way in the same
 // row or column; the smallest distance wins. Home and End look for the farthest instead.
 std::optional<int> gridDistance(const QPoint& from, const QPoint& to, int key);

@@ -4,6 +4,7 @@
 #include <windows/common/object_name.h>
 
 #include <QLabel>
+#include <initializer_list>
 
 namespace titrava {
 
@@ -14,6 +15,13 @@ inline QLabel* errorLabel(const char* name)
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+// Tab moves through `widgets` in this order.
+inline void setTabChain(std::initializer_list<QWidget*> widgets)
+{
+    for (auto it = widgets.begin(); it + 1 < widgets.end(); ++it)
+        QWidget::setTabOrder(*it, *(it + 1));
 }
 
 }  // namespace titrava

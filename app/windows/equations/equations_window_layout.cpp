@@ -71,11 +71,8 @@ void EquationsWindow::buildLayout()
 
     arrange();
     colourErrors();
-    setTabOrder(ui_.equationField, ui_.speciesTable);
-    setTabOrder(ui_.speciesTable, ui_.productChoice);
-    setTabOrder(ui_.productChoice, ui_.actualMassField);
-    setTabOrder(ui_.actualMassField, ui_.workingText);
-    setTabOrder(ui_.workingText, ui_.copyButton);
+    setTabChain({ui_.equationField, ui_.speciesTable, ui_.productChoice, ui_.actualMassField,
+                 ui_.workingText, ui_.copyButton});
 }
 
 void EquationsWindow::buildSpeciesTable()

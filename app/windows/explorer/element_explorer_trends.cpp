@@ -6,6 +6,7 @@
 #include <logic/explorer/explorer_trends.h>
 #include <windows/charts/axis_chart.h>
 #include <windows/common/text_bridge.h>
+#include <windows/common/window_parts.h>
 #include <windows/explorer/element_explorer_window.h>
 
 #include <QCheckBox>
@@ -109,10 +110,8 @@ void ElementExplorerWindow::fillTrendsPage()
     exports->addActions(ui_.trendChart->actions());
     ui_.trendExportButton->setMenu(exports);
 
-    setTabOrder(ui_.trendPropertyBox, ui_.trendScopeBox);
-    setTabOrder(ui_.trendScopeBox, ui_.trendLogBox);
-    setTabOrder(ui_.trendLogBox, ui_.trendExportButton);
-    setTabOrder(ui_.trendExportButton, ui_.trendChart);
+    setTabChain({ui_.trendPropertyBox, ui_.trendScopeBox, ui_.trendLogBox, ui_.trendExportButton,
+                 ui_.trendChart});
 
     for (QComboBox* box : {ui_.trendPropertyBox, ui_.trendScopeBox})
         connect(box, &QComboBox::currentIndexChanged, this, &ElementExplorerWindow::drawTrend);

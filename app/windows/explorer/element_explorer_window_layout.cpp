@@ -75,14 +75,9 @@ void ElementExplorerWindow::buildLayout()
     ui_.splitter->setChildrenCollapsible(false);
     top->addWidget(ui_.splitter, 1);
 
-    setTabOrder(ui_.searchField, ui_.colourByBox);
-    setTabOrder(ui_.colourByBox, ui_.logScaleBox);
-    setTabOrder(ui_.logScaleBox, ui_.paletteBox);
-    setTabOrder(ui_.paletteBox, ui_.temperatureSlider);
-    setTabOrder(ui_.temperatureSlider, ui_.temperatureField);
-    setTabOrder(ui_.temperatureField, ui_.temperatureUnitBox);
-    setTabOrder(ui_.temperatureUnitBox, ui_.energyUnitBox);
-    setTabOrder(ui_.energyUnitBox, ui_.tabs);
+    setTabChain({ui_.searchField, ui_.colourByBox, ui_.logScaleBox, ui_.paletteBox,
+                 ui_.temperatureSlider, ui_.temperatureField, ui_.temperatureUnitBox,
+                 ui_.energyUnitBox, ui_.tabs});
 }
 
 void ElementExplorerWindow::buildColourChoices()
@@ -239,11 +234,8 @@ void ElementExplorerWindow::fillGridPage()
                 [this, c](bool on) { ui_.grid->setColumnHidden(c, !on); });
         ui_.sortBox->addItem(QString(), c);
     }
-    setTabOrder(ui_.columnsButton, ui_.sortBox);
-    setTabOrder(ui_.sortBox, ui_.descendingBox);
-    setTabOrder(ui_.descendingBox, ui_.copyButton);
-    setTabOrder(ui_.copyButton, ui_.saveButton);
-    setTabOrder(ui_.saveButton, ui_.grid);
+    setTabChain({ui_.columnsButton, ui_.sortBox, ui_.descendingBox, ui_.copyButton, ui_.saveButton,
+                 ui_.grid});
     setGridTexts();
     connectGrid();
     showRowCount();

@@ -286,13 +286,7 @@ void PeriodicTableView::paintEvent(QPaintEvent* event)
 
 void PeriodicTableView::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End: {
+    if (isGridKey(event->key())) {
         // At the edge of the table the focus stays.
         const QPoint from = cellRect(current_).topLeft();
         int best = 0;
@@ -307,6 +301,7 @@ void PeriodicTableView::keyPressEvent(QKeyEvent* event)
         makeCurrent(best);
         return;
     }
+    switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:

@@ -106,40 +106,35 @@ void TitrationWindow::buildLayout(const QString& chartLibrary)
 void TitrationWindow::orderTabs()
 {
     const ResultsPage& r = results_;
-    QWidget* results[] = {r.runs,
-                          r.rough,
-                          r.tolerance,
-                          r.knownByConcentration,
-                          r.concentration,
-                          r.knownByStandard,
-                          r.standardMass,
-                          r.standardFormula,
-                          r.flaskVolume,
-                          r.aliquot,
-                          r.dilution,
-                          r.analyteFormula,
-                          r.ratioTyped,
-                          r.ratio,
-                          r.ratioFromEquation,
-                          r.equation,
-                          r.titrant,
-                          r.analyte,
-                          r.burette,
-                          r.pipette,
-                          r.balance,
-                          r.flaskUncertainty,
-                          r.working,
-                          r.copy};
-    for (std::size_t i = 1; i < std::size(results); ++i)
-        setTabOrder(results[i - 1], results[i]);
+    setTabChain({r.runs,
+                 r.rough,
+                 r.tolerance,
+                 r.knownByConcentration,
+                 r.concentration,
+                 r.knownByStandard,
+                 r.standardMass,
+                 r.standardFormula,
+                 r.flaskVolume,
+                 r.aliquot,
+                 r.dilution,
+                 r.analyteFormula,
+                 r.ratioTyped,
+                 r.ratio,
+                 r.ratioFromEquation,
+                 r.equation,
+                 r.titrant,
+                 r.analyte,
+                 r.burette,
+                 r.pipette,
+                 r.balance,
+                 r.flaskUncertainty,
+                 r.working,
+                 r.copy});
     const CurvePage& c = curve_;
-    QWidget* curve[] = {
-        c.flask,      c.concentration, c.volume,       c.pka,           c.titrantConcentration,
-        c.titrantPka, c.indicatorName, c.indicatorLow, c.indicatorHigh, c.addIndicator,
-        c.features,   c.readings,      c.loadReadings, c.chart,         c.slopeChart,
-        c.exports[0], c.exports[1],    c.exports[2],   c.exports[3]};
-    for (std::size_t i = 1; i < std::size(curve); ++i)
-        setTabOrder(curve[i - 1], curve[i]);
+    setTabChain({c.flask, c.concentration, c.volume, c.pka, c.titrantConcentration, c.titrantPka,
+                 c.indicatorName, c.indicatorLow, c.indicatorHigh, c.addIndicator, c.features,
+                 c.readings, c.loadReadings, c.chart, c.slopeChart, c.exports[0], c.exports[1],
+                 c.exports[2], c.exports[3]});
 }
 
 QWidget* TitrationWindow::buildResultsPage()
