@@ -219,7 +219,11 @@ Result<ReactOptions> readReactOptions(const std::vector<std::string>& args)
         if (option == "--react")
             if (auto misplaced = equationAfterOptions(args, option))
                 return *misplaced;
-        return failWith(kMissing.at(option));
+        // --convention is taken out before, unless a caller left it in.
+        const auto missing = kMissing.find(option);
+        return missing != kMissing.end()
+                   ? failWith(missing->second)
+                   : failWith(TITRAVA_TEXT_NOOP("CommandLine", "%1 needs a value"), {option});
     };
     const auto read = readCommandOptions(args, rules);
     if (!read)

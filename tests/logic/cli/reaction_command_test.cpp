@@ -111,6 +111,8 @@ TEST(ReactOptions, BadArgumentsAreRefusedWithTheirReason)
          "-> H2O\" (here --given came first)"},
         {{"--react", eq, "--molar-volume"},
          "--molar-volume needs the volume of a mole of gas in dm3, such as 24.0"},
+        // Left in by a caller that did not take the convention out first.
+        {{"--react", eq, "--convention"}, "--convention needs a value"},
         {{"--react", eq, "--yield", "90"},
          "unknown option --yield; titrava --help lists the options"},
         {{"--react", "CaCO3", "->", "CaO"},
