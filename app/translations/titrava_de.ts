@@ -47,6 +47,10 @@
         <source>An amount must be more than zero: &quot;%1&quot;.</source>
         <translation>Eine Menge muss größer als null sein: „%1“.</translation>
     </message>
+    <message>
+        <source>The number in &quot;%1&quot; cannot be read: write it in decimals, as in 25 g or 0.25 mol.</source>
+        <translation>Die Zahl in „%1“ ist nicht lesbar: schreib sie mit Dezimalstellen, etwa 25 g oder 0.25 mol.</translation>
+    </message>
 </context>
 <context>
     <name>Calculators</name>
@@ -213,10 +217,6 @@
         <translation>%1 ist zweimal angegeben</translation>
     </message>
     <message>
-        <source>--molar-volume needs a number above 0 in dm3 per mol, such as 24.0, not &quot;%1&quot;</source>
-        <translation>--molar-volume braucht eine Zahl größer als 0 in dm3 pro mol, etwa 24.0, nicht „%1“</translation>
-    </message>
-    <message>
         <source>  --convention NAME        calculate with the masses and rounding of this exam
                            convention (iupac, school-whole, school-one-decimal or a
                            school&apos;s own), given after the mode and before its
@@ -289,10 +289,6 @@
     <message>
         <source>--rough needs the number of the rough run, such as 1, not &quot;%1&quot;</source>
         <translation>--rough braucht die Nummer der Vortitration, etwa 1, nicht „%1“</translation>
-    </message>
-    <message>
-        <source>--tolerance needs a volume of zero or more in cm3, such as 0.10, not &quot;%1&quot;</source>
-        <translation>--tolerance braucht ein Volumen von null oder mehr in cm3, etwa 0.10, nicht „%1“</translation>
     </message>
     <message>
         <source>--titration-result needs either --ratio A:B or --equation with --titrant and --analyte</source>
@@ -474,6 +470,26 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>--plot needs somewhere to write: --csv FILE, --png FILE or --svg FILE</source>
         <translation>--plot braucht ein Ziel: --csv DATEI, --png DATEI oder --svg DATEI</translation>
+    </message>
+    <message>
+        <source>%1 has an empty entry, number %2 of &quot;%3&quot;: give a value between each two commas</source>
+        <translation>%1 hat einen leeren Eintrag, Nummer %2 von „%3“: gib zwischen je zwei Kommas einen Wert an</translation>
+    </message>
+    <message>
+        <source>%1 takes the equation right after it, before any other option: %1 &quot;H2 + O2 -&gt; H2O&quot; (here %2 came first)</source>
+        <translation>%1 nimmt die Gleichung direkt danach, vor jeder anderen Option: %1 &quot;H2 + O2 -&gt; H2O&quot; (hier kam %2 zuerst)</translation>
+    </message>
+    <message>
+        <source>--molar-volume needs a number from 0.001 to 1000000 in dm3 per mol, such as 24.0, not &quot;%1&quot;</source>
+        <translation>--molar-volume braucht eine Zahl von 0.001 bis 1000000 in dm3 pro mol, etwa 24.0, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--tolerance needs a volume from 0 to 1000000 cm3, such as 0.10, not &quot;%1&quot;</source>
+        <translation>--tolerance braucht ein Volumen von 0 bis 1000000 cm3, etwa 0.10, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>it is closed</source>
+        <translation>sie ist geschlossen</translation>
     </message>
 </context>
 <context>
@@ -2183,6 +2199,24 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>the volumes added</source>
         <translation>die zugegebenen Volumina</translation>
+    </message>
+    <message>
+        <source>The result is too large to compute: check the values entered.</source>
+        <translation>Das Ergebnis ist zu groß zum Rechnen: prüf die eingegebenen Werte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Answer: c(%1) = %2 %3, to %n decimal place</source>
+        <translation>
+            <numerusform>Ergebnis: c(%1) = %2 %3, auf %n Nachkommastelle</numerusform>
+            <numerusform>Ergebnis: c(%1) = %2 %3, auf %n Nachkommastellen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answer: c(%1) = %2 %3, to %n significant figure as in the least precise datum</source>
+        <translation>
+            <numerusform>Ergebnis: c(%1) = %2 %3, auf %n geltende Ziffer wie der ungenaueste Messwert</numerusform>
+            <numerusform>Ergebnis: c(%1) = %2 %3, auf %n geltende Ziffern wie der ungenaueste Messwert</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,10 @@
         <source>An amount must be more than zero: &quot;%1&quot;.</source>
         <translation>Una cantidad debe ser mayor que cero: «%1».</translation>
     </message>
+    <message>
+        <source>The number in &quot;%1&quot; cannot be read: write it in decimals, as in 25 g or 0.25 mol.</source>
+        <translation>El número de «%1» no se puede leer: escríbelo en decimal, como en 25 g o 0.25 mol.</translation>
+    </message>
 </context>
 <context>
     <name>Calculators</name>
@@ -212,10 +216,6 @@
         <translation>%1 aparece dos veces</translation>
     </message>
     <message>
-        <source>--molar-volume needs a number above 0 in dm3 per mol, such as 24.0, not &quot;%1&quot;</source>
-        <translation>--molar-volume necesita un número mayor que 0 en dm3 por mol, como 24.0, no «%1»</translation>
-    </message>
-    <message>
         <source>  --convention NAME        calculate with the masses and rounding of this exam
                            convention (iupac, school-whole, school-one-decimal or a
                            school&apos;s own), given after the mode and before its
@@ -288,10 +288,6 @@
     <message>
         <source>--rough needs the number of the rough run, such as 1, not &quot;%1&quot;</source>
         <translation>--rough necesita el número de la valoración previa, como 1, no «%1»</translation>
-    </message>
-    <message>
-        <source>--tolerance needs a volume of zero or more in cm3, such as 0.10, not &quot;%1&quot;</source>
-        <translation>--tolerance necesita un volumen de cero o más en cm3, como 0.10, no «%1»</translation>
     </message>
     <message>
         <source>--titration-result needs either --ratio A:B or --equation with --titrant and --analyte</source>
@@ -469,6 +465,26 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>--plot needs somewhere to write: --csv FILE, --png FILE or --svg FILE</source>
         <translation>--plot necesita dónde escribir: --csv ARCHIVO, --png ARCHIVO o --svg ARCHIVO</translation>
+    </message>
+    <message>
+        <source>%1 has an empty entry, number %2 of &quot;%3&quot;: give a value between each two commas</source>
+        <translation>%1 tiene una entrada vacía, la número %2 de «%3»: da un valor entre cada dos comas</translation>
+    </message>
+    <message>
+        <source>%1 takes the equation right after it, before any other option: %1 &quot;H2 + O2 -&gt; H2O&quot; (here %2 came first)</source>
+        <translation>%1 lleva la ecuación justo detrás, antes de cualquier otra opción: %1 &quot;H2 + O2 -&gt; H2O&quot; (aquí vino primero %2)</translation>
+    </message>
+    <message>
+        <source>--molar-volume needs a number from 0.001 to 1000000 in dm3 per mol, such as 24.0, not &quot;%1&quot;</source>
+        <translation>--molar-volume necesita un número de 0.001 a 1000000 en dm3 por mol, como 24.0, no «%1»</translation>
+    </message>
+    <message>
+        <source>--tolerance needs a volume from 0 to 1000000 cm3, such as 0.10, not &quot;%1&quot;</source>
+        <translation>--tolerance necesita un volumen de 0 a 1000000 cm3, como 0.10, no «%1»</translation>
+    </message>
+    <message>
+        <source>it is closed</source>
+        <translation>está cerrada</translation>
     </message>
 </context>
 <context>
@@ -2178,6 +2194,24 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>the volumes added</source>
         <translation>los volúmenes añadidos</translation>
+    </message>
+    <message>
+        <source>The result is too large to compute: check the values entered.</source>
+        <translation>El resultado es demasiado grande para calcularlo: revisa los valores introducidos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Answer: c(%1) = %2 %3, to %n decimal place</source>
+        <translation>
+            <numerusform>Resultado: c(%1) = %2 %3, con %n decimal</numerusform>
+            <numerusform>Resultado: c(%1) = %2 %3, con %n decimales</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answer: c(%1) = %2 %3, to %n significant figure as in the least precise datum</source>
+        <translation>
+            <numerusform>Resultado: c(%1) = %2 %3, con %n cifra significativa, como el dato menos preciso</numerusform>
+            <numerusform>Resultado: c(%1) = %2 %3, con %n cifras significativas, como el dato menos preciso</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,10 @@
         <source>An amount must be more than zero: &quot;%1&quot;.</source>
         <translation>Une quantité doit être supérieure à zéro&#xa0;: «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>The number in &quot;%1&quot; cannot be read: write it in decimals, as in 25 g or 0.25 mol.</source>
+        <translation>Le nombre de «&#xa0;%1&#xa0;» est illisible&#xa0;: écris-le en décimal, comme dans 25 g ou 0.25 mol.</translation>
+    </message>
 </context>
 <context>
     <name>Calculators</name>
@@ -212,10 +216,6 @@
         <translation>%1 est donné deux fois</translation>
     </message>
     <message>
-        <source>--molar-volume needs a number above 0 in dm3 per mol, such as 24.0, not &quot;%1&quot;</source>
-        <translation>--molar-volume a besoin d&apos;un nombre supérieur à 0 en dm3 par mol, comme 24.0, pas «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
         <source>  --convention NAME        calculate with the masses and rounding of this exam
                            convention (iupac, school-whole, school-one-decimal or a
                            school&apos;s own), given after the mode and before its
@@ -288,10 +288,6 @@
     <message>
         <source>--rough needs the number of the rough run, such as 1, not &quot;%1&quot;</source>
         <translation>--rough a besoin du numéro du titrage rapide, comme 1, pas «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>--tolerance needs a volume of zero or more in cm3, such as 0.10, not &quot;%1&quot;</source>
-        <translation>--tolerance a besoin d&apos;un volume nul ou positif en cm3, comme 0.10, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--titration-result needs either --ratio A:B or --equation with --titrant and --analyte</source>
@@ -471,6 +467,26 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>--plot needs somewhere to write: --csv FILE, --png FILE or --svg FILE</source>
         <translation>--plot a besoin d&apos;une sortie&#xa0;: --csv FICHIER, --png FICHIER ou --svg FICHIER</translation>
+    </message>
+    <message>
+        <source>%1 has an empty entry, number %2 of &quot;%3&quot;: give a value between each two commas</source>
+        <translation>%1 a une entrée vide, la numéro %2 de «&#xa0;%3&#xa0;»&#xa0;: donne une valeur entre deux virgules</translation>
+    </message>
+    <message>
+        <source>%1 takes the equation right after it, before any other option: %1 &quot;H2 + O2 -&gt; H2O&quot; (here %2 came first)</source>
+        <translation>%1 prend l&apos;équation juste après, avant toute autre option&#xa0;: %1 &quot;H2 + O2 -&gt; H2O&quot; (ici %2 est venu d&apos;abord)</translation>
+    </message>
+    <message>
+        <source>--molar-volume needs a number from 0.001 to 1000000 in dm3 per mol, such as 24.0, not &quot;%1&quot;</source>
+        <translation>--molar-volume a besoin d&apos;un nombre de 0.001 à 1000000 en dm3 par mol, comme 24.0, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--tolerance needs a volume from 0 to 1000000 cm3, such as 0.10, not &quot;%1&quot;</source>
+        <translation>--tolerance a besoin d&apos;un volume de 0 à 1000000 cm3, comme 0.10, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>it is closed</source>
+        <translation>elle est fermée</translation>
     </message>
 </context>
 <context>
@@ -2180,6 +2196,24 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>the volumes added</source>
         <translation>les volumes versés</translation>
+    </message>
+    <message>
+        <source>The result is too large to compute: check the values entered.</source>
+        <translation>Le résultat est trop grand pour être calculé&#xa0;: vérifie les valeurs saisies.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Answer: c(%1) = %2 %3, to %n decimal place</source>
+        <translation>
+            <numerusform>Résultat&#xa0;: c(%1) = %2 %3, à %n décimale</numerusform>
+            <numerusform>Résultat&#xa0;: c(%1) = %2 %3, à %n décimales</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answer: c(%1) = %2 %3, to %n significant figure as in the least precise datum</source>
+        <translation>
+            <numerusform>Résultat&#xa0;: c(%1) = %2 %3, à %n chiffre significatif comme la donnée la moins précise</numerusform>
+            <numerusform>Résultat&#xa0;: c(%1) = %2 %3, à %n chiffres significatifs comme la donnée la moins précise</numerusform>
+        </translation>
     </message>
 </context>
 <context>

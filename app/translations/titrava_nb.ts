@@ -47,6 +47,10 @@
         <source>An amount must be more than zero: &quot;%1&quot;.</source>
         <translation>En mengde må være større enn null: «%1».</translation>
     </message>
+    <message>
+        <source>The number in &quot;%1&quot; cannot be read: write it in decimals, as in 25 g or 0.25 mol.</source>
+        <translation>Tallet i «%1» kan ikke leses: skriv det som desimaltall, slik som 25 g eller 0.25 mol.</translation>
+    </message>
 </context>
 <context>
     <name>Calculators</name>
@@ -212,10 +216,6 @@
         <translation>%1 er oppgitt to ganger</translation>
     </message>
     <message>
-        <source>--molar-volume needs a number above 0 in dm3 per mol, such as 24.0, not &quot;%1&quot;</source>
-        <translation>--molar-volume trenger et tall større enn 0 i dm3 per mol, slik som 24.0, ikke «%1»</translation>
-    </message>
-    <message>
         <source>  --convention NAME        calculate with the masses and rounding of this exam
                            convention (iupac, school-whole, school-one-decimal or a
                            school&apos;s own), given after the mode and before its
@@ -288,10 +288,6 @@
     <message>
         <source>--rough needs the number of the rough run, such as 1, not &quot;%1&quot;</source>
         <translation>--rough trenger nummeret på grovtitreringen, slik som 1, ikke «%1»</translation>
-    </message>
-    <message>
-        <source>--tolerance needs a volume of zero or more in cm3, such as 0.10, not &quot;%1&quot;</source>
-        <translation>--tolerance trenger et volum på null eller mer i cm3, slik som 0.10, ikke «%1»</translation>
     </message>
     <message>
         <source>--titration-result needs either --ratio A:B or --equation with --titrant and --analyte</source>
@@ -468,6 +464,26 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>--plot needs somewhere to write: --csv FILE, --png FILE or --svg FILE</source>
         <translation>--plot trenger et sted å skrive: --csv FIL, --png FIL eller --svg FIL</translation>
+    </message>
+    <message>
+        <source>%1 has an empty entry, number %2 of &quot;%3&quot;: give a value between each two commas</source>
+        <translation>%1 har en tom oppføring, nummer %2 i «%3»: gi en verdi mellom hvert par av kommaer</translation>
+    </message>
+    <message>
+        <source>%1 takes the equation right after it, before any other option: %1 &quot;H2 + O2 -&gt; H2O&quot; (here %2 came first)</source>
+        <translation>%1 tar likningen rett etter seg, før alle andre valg: %1 &quot;H2 + O2 -&gt; H2O&quot; (her kom %2 først)</translation>
+    </message>
+    <message>
+        <source>--molar-volume needs a number from 0.001 to 1000000 in dm3 per mol, such as 24.0, not &quot;%1&quot;</source>
+        <translation>--molar-volume trenger et tall fra 0.001 til 1000000 i dm3 per mol, slik som 24.0, ikke «%1»</translation>
+    </message>
+    <message>
+        <source>--tolerance needs a volume from 0 to 1000000 cm3, such as 0.10, not &quot;%1&quot;</source>
+        <translation>--tolerance trenger et volum fra 0 til 1000000 cm3, slik som 0.10, ikke «%1»</translation>
+    </message>
+    <message>
+        <source>it is closed</source>
+        <translation>den er lukket</translation>
     </message>
 </context>
 <context>
@@ -2177,6 +2193,24 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>the volumes added</source>
         <translation>de tilsatte volumene</translation>
+    </message>
+    <message>
+        <source>The result is too large to compute: check the values entered.</source>
+        <translation>Resultatet er for stort til å regnes ut: sjekk verdiene som er skrevet inn.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Answer: c(%1) = %2 %3, to %n decimal place</source>
+        <translation>
+            <numerusform>Svar: c(%1) = %2 %3, med %n desimal</numerusform>
+            <numerusform>Svar: c(%1) = %2 %3, med %n desimaler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answer: c(%1) = %2 %3, to %n significant figure as in the least precise datum</source>
+        <translation>
+            <numerusform>Svar: c(%1) = %2 %3, med %n gjeldende siffer som den minst nøyaktige verdien</numerusform>
+            <numerusform>Svar: c(%1) = %2 %3, med %n gjeldende sifre som den minst nøyaktige verdien</numerusform>
+        </translation>
     </message>
 </context>
 <context>

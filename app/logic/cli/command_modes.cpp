@@ -130,6 +130,9 @@ OptionRules optionRules(const ModeRow& row)
             [[fallthrough]];
         case OptionKind::Valued:
             rules.valued.push_back(option.name);
+            // Its value spelled "V1,V2,..." in the usage.
+            if (option.value.find(',') != std::string_view::npos)
+                rules.lists.push_back(option.name);
             break;
         }
     }
@@ -142,6 +145,14 @@ bool asksForPicture(const ModeRow& row, const std::vector<std::string>& args)
         return spec.kind == OptionKind::Picture &&
                std::find(args.begin(), args.end(), spec.name) != args.end();
     });
+}
+
+int writeOutputs(std::span<const FileBytes> files, std::ostream& err)
+{
+    const Result<void> written = writeFilesAtomically(files);
+    if (!written)
+        printError(err, written.failure().message);
+    return written ? 0 : 1;
 }
 
 std::string usageText()

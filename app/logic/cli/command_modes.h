@@ -11,6 +11,7 @@
 #include <logic/conventions/convention.h>
 #include <logic/elements/module1.h>
 #include <logic/explorer/explorer_colouring.h>
+#include <logic/files/atomic_file.h>
 #include <logic/files/image_kind.h>
 #include <logic/text/shown_text.h>
 #include <logic/titration/titration_curve.h>
@@ -54,15 +55,15 @@ public:
     // The region's decimal separator, in which the windows write numbers.
     virtual char decimalSeparator() = 0;
     virtual std::string_view version() = 0;
-    // Each writes a picture into `file` ("-": standard output) and returns the reason when it
-    // could not, else empty.
-    virtual std::string writePlotPicture(Module1& m, int n, const std::string& heading,
-                                         ImageKind kind, const std::string& file) = 0;
-    virtual std::string writeTablePicture(const Module1& m, const ColourBy& by,
-                                          const ColourOptions& options, ImageKind kind,
-                                          const std::string& file) = 0;
-    virtual std::string writeCurvePicture(const TitrationCurve& curve, ImageKind kind,
-                                          const std::string& file) = 0;
+    // Each draws the bytes of a picture for `file` ("-": standard output), which the failure
+    // names when it could not be drawn; the mode writes them with its other outputs.
+    virtual Result<std::string> drawPlotPicture(Module1& m, int n, const std::string& heading,
+                                                ImageKind kind, const std::string& file) = 0;
+    virtual Result<std::string> drawTablePicture(const Module1& m, const ColourBy& by,
+                                                 const ColourOptions& options, ImageKind kind,
+                                                 const std::string& file) = 0;
+    virtual Result<std::string> drawCurvePicture(const TitrationCurve& curve, ImageKind kind,
+                                                 const std::string& file) = 0;
 };
 
 struct ModeRow {
@@ -100,6 +101,10 @@ std::string usageText();
 
 // --help: the usage and each mode's blocks, in the user's language.
 std::string helpText();
+
+// Writes a mode's outputs all or none (writeFilesAtomically); 1 with the reason told on err
+// when one could not be written, else 0.
+int writeOutputs(std::span<const FileBytes> files, std::ostream& err);
 
 // The one shape of a mode: `read` takes the arguments into a request, `run` runs it. A
 // request that cannot be read is told on err.

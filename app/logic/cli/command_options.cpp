@@ -4,10 +4,14 @@
 
 #include <logic/text/shown_text.h>
 #include <logic/text/translate.h>
+#include <logic/titration/titration_input.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace titrava {
 namespace {
@@ -22,13 +26,26 @@ Failure failWith(const char* pattern, std::initializer_list<std::string_view> ar
     return fail(fillText(translate("CommandLine", pattern), args));
 }
 
-// Two names of one file ("x" and "./x") are the same output; a name that cannot be made
-// absolute is compared as typed.
-std::filesystem::path outputIdentity(const std::string& file)
+// Where an output lands: the device and inode of what is there (standard output's for "-"),
+// so that a link and its target, or "-" and /dev/stdout, are one place; a file still to be
+// made is its canonical name.
+struct OutputPlace {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string name;
+    bool operator==(const OutputPlace&) const = default;
+};
+
+OutputPlace outputPlace(const std::string& file)
 {
+    struct stat st {};
+    if (file == "-" ? ::fstat(STDOUT_FILENO, &st) == 0 : ::stat(file.c_str(), &st) == 0)
+        return {st.st_dev, st.st_ino, {}};
+    if (file == "-")
+        return {0, 0, file};
     std::error_code error;
     auto path = std::filesystem::weakly_canonical(std::filesystem::absolute(file, error), error);
-    return error ? std::filesystem::path(file) : path;
+    return {0, 0, error ? file : path.string()};
 }
 
 Failure sharedOutput(const CommandOptions& options, const OptionRules& rules)
@@ -37,8 +54,7 @@ Failure sharedOutput(const CommandOptions& options, const OptionRules& rules)
         if (!options.has(*a))
             continue;
         for (auto b = std::next(a); b != rules.outputs.end(); ++b) {
-            if (options.has(*b) &&
-                outputIdentity(options.value(*a)) == outputIdentity(options.value(*b)))
+            if (options.has(*b) && outputPlace(options.value(*a)) == outputPlace(options.value(*b)))
                 return failWith(TITRAVA_TEXT_NOOP("CommandLine",
                                                   "%1 and %2 both write to %3: give each its own "
                                                   "file"),
@@ -75,6 +91,11 @@ const std::vector<std::string>& CommandOptions::values(std::string_view option) 
     static const std::vector<std::string> kNone;
     const auto found = values_.find(option);
     return found == values_.end() ? kNone : found->second;
+}
+
+bool writesToStandardOutput(const std::string& file)
+{
+    return file == "-" || outputPlace(file) == outputPlace("-");
 }
 
 bool looksLikeOption(std::string_view arg)
@@ -142,6 +163,13 @@ Result<CommandOptions> readCommandOptions(const std::vector<std::string>& args,
                        ? rules.missingValue(arg)
                        : failWith(TITRAVA_TEXT_NOOP("CommandLine", "%1 needs a value"), {arg});
         values.push_back(args[++i]);
+        // "25,,25" is a value lost, not two values.
+        if (contains(rules.lists, arg))
+            if (const std::size_t empty = emptyListItem(values.back(), '.'); empty != 0)
+                return failWith(TITRAVA_TEXT_NOOP("CommandLine", "%1 has an empty entry, number "
+                                                                 "%2 of \"%3\": give a value "
+                                                                 "between each two commas"),
+                                {arg, std::to_string(empty), values.back()});
     }
     if (Failure shared = sharedOutput(options, rules); !shared.message.empty())
         return shared;

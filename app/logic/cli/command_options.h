@@ -1,7 +1,7 @@
 #pragma once
 // How every command-line mode reads its options, and how it tells what went wrong: one rule
-// for an unknown option, a missing value, an option given twice and two outputs sharing a
-// file, so that no mode drops a mistyped option unseen.
+// for an unknown option, a missing value, an option given twice, an empty item in a list and
+// two outputs reaching one place, so that no mode drops a mistyped option unseen.
 
 #include <logic/numbers/result.h>
 
@@ -21,6 +21,7 @@ struct OptionRules {
     std::vector<std::string_view> valued{};   // take one value, given once
     std::vector<std::string_view> repeats{};  // take one value, given any number of times
     std::vector<std::string_view> outputs{};  // among valued: files written, each its own
+    std::vector<std::string_view> lists{};    // among valued: items separated by commas
     bool positional = false;                  // arguments that are no option are the mode's own
     // What an argument that is no option means where an option was expected; unset: it is
     // refused as unexpected.
@@ -52,6 +53,9 @@ std::span<const std::string_view> programOptions();
 // args are the program's arguments after its name, the mode's own option among them.
 Result<CommandOptions> readCommandOptions(const std::vector<std::string>& args,
                                           const OptionRules& rules);
+
+// Whether writing `file` writes to standard output: "-", or a name of what standard output is.
+bool writesToStandardOutput(const std::string& file);
 
 // "-h", "--name": a dash and a letter, or two dashes and a letter. An arrow ("->"), a negative
 // number or "-" (standard output) is none.

@@ -99,8 +99,10 @@ int runMolarMassCommand(const Module1& m, const std::vector<std::string>& formul
             continue;
         }
         out << (first ? "" : "\n") << compositionTable(*result, TableLayout::Columns)
-            << formulaMassWorking(*result, c).text() << "\n"
-            << molarMassLine(formula, *result) << "\n";
+            << formulaMassWorking(*result, c).text()
+            << "\n"
+            // The formula reader skips blanks and line feeds, which must not split the line.
+            << molarMassLine(shownText(formula), *result) << "\n";
         first = false;
     }
     out.flush();

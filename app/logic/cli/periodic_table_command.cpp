@@ -89,18 +89,21 @@ int runTable(const TableRequest& request, ModeContext& context)
             context.out() << n << '\t' << symbols[n - 1] << '\t' << values[n - 1] << '\n';
         return 0;
     }
-    bool ok = true;
+    std::vector<std::string> bytes;  // beside files, which only point into it
+    bytes.reserve(2);
+    std::vector<FileBytes> files;
     for (const auto& [file, kind] : {std::pair(&request.pngFile, ImageKind::Png),
                                      std::pair(&request.svgFile, ImageKind::Svg)}) {
         if (file->empty())
             continue;
-        if (const std::string error = context.writeTablePicture(*m, *by, *colour, kind, *file);
-            !error.empty()) {
-            printError(err, error);
-            ok = false;
+        Result<std::string> image = context.drawTablePicture(*m, *by, *colour, kind, *file);
+        if (!image) {
+            printError(err, image.failure().message);
+            return 1;
         }
+        files.push_back({*file, bytes.emplace_back(*std::move(image))});
     }
-    return ok ? 0 : 1;
+    return writeOutputs(files, err);
 }
 
 // In the order their outputs are compared, so that "--svg and --png both write to x".

@@ -86,25 +86,27 @@ int runPlot(const PlotRequest& request, ModeContext& context)
         printError(err, n.failure().message);
         return 1;
     }
-    bool ok = true;
+    std::vector<std::string> bytes;  // beside files, which only point into it
+    bytes.reserve(3);
+    std::vector<FileBytes> files;
     if (!request.csvFile.empty()) {
         const ElementPlots plots = buildElementPlots(*m, *n, *record, '.');
-        ok = write(request.csvFile,
-                   plotCsv(*m, {{&plots.period, plots.captions.period},
-                                {&plots.group, plots.captions.group}}),
-                   err);
+        files.push_back({request.csvFile,
+                         bytes.emplace_back(plotCsv(*m, {{&plots.period, plots.captions.period},
+                                                         {&plots.group, plots.captions.group}}))});
     }
     for (const auto& [file, kind] : {std::pair(&request.pngFile, ImageKind::Png),
                                      std::pair(&request.svgFile, ImageKind::Svg)}) {
         if (file->empty())
             continue;
-        if (const std::string error = context.writePlotPicture(*m, *n, heading, kind, *file);
-            !error.empty()) {
-            printError(err, error);
-            ok = false;
+        Result<std::string> image = context.drawPlotPicture(*m, *n, heading, kind, *file);
+        if (!image) {
+            printError(err, image.failure().message);
+            return 1;
         }
+        files.push_back({*file, bytes.emplace_back(*std::move(image))});
     }
-    return ok ? 0 : 1;
+    return writeOutputs(files, err);
 }
 
 struct TableCsvRequest {

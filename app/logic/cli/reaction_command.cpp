@@ -5,13 +5,16 @@
 #include <logic/equations/equation.h>
 #include <logic/equations/reaction_report.h>
 #include <logic/numbers/numbers.h>
+#include <logic/numbers/quantity_range.h>
 #include <logic/text/shown_text.h>
 #include <logic/text/translate.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 
 namespace titrava {
 namespace {
@@ -34,6 +37,20 @@ std::function<Failure(const std::string&)> stray(const char* mode)
     };
 }
 
+// The mode's option followed by another, as in --balance --convention iupac "EQUATION": the
+// order is the mistake, not a missing equation. Nothing when no option follows it.
+std::optional<Failure> equationAfterOptions(const std::vector<std::string>& args,
+                                            std::string_view mode)
+{
+    const auto at = std::find(args.begin(), args.end(), mode);
+    if (at == args.end() || std::next(at) == args.end() || !looksLikeOption(*std::next(at)))
+        return std::nullopt;
+    return failWith(TITRAVA_TEXT_NOOP("CommandLine", "%1 takes the equation right after it, "
+                                                     "before any other option: %1 \"H2 + O2 -> "
+                                                     "H2O\" (here %2 came first)"),
+                    {mode, *std::next(at)});
+}
+
 int failed(const Failure& failure, std::ostream& err)
 {
     printError(err, failure.message);
@@ -48,9 +65,10 @@ Result<BalanceRequest> readBalance(const std::vector<std::string>& args)
 {
     OptionRules rules = optionRules(kBalanceMode);
     rules.stray = stray("--balance");
-    rules.missingValue = [](const std::string&) {
-        return failWith(TITRAVA_TEXT_NOOP(
-            "CommandLine", "--balance needs an equation, such as \"H2 + O2 -> H2O\""));
+    rules.missingValue = [&args](const std::string&) {
+        return equationAfterOptions(args, "--balance")
+            .value_or(failWith(TITRAVA_TEXT_NOOP(
+                "CommandLine", "--balance needs an equation, such as \"H2 + O2 -> H2O\"")));
     };
     const auto options = readCommandOptions(args, rules);
     if (!options)
@@ -197,7 +215,16 @@ Result<ReactOptions> readReactOptions(const std::vector<std::string>& args)
     };
     OptionRules rules = optionRules(kReactMode);
     rules.stray = stray("--react");
-    rules.missingValue = [](const std::string& option) { return failWith(kMissing.at(option)); };
+    rules.missingValue = [&args](const std::string& option) {
+        if (option == "--react")
+            if (auto misplaced = equationAfterOptions(args, option))
+                return *misplaced;
+        // --convention is taken out before, unless a caller left it in.
+        const auto missing = kMissing.find(option);
+        return missing != kMissing.end()
+                   ? failWith(missing->second)
+                   : failWith(TITRAVA_TEXT_NOOP("CommandLine", "%1 needs a value"), {option});
+    };
     const auto read = readCommandOptions(args, rules);
     if (!read)
         return read.failure();
@@ -216,10 +243,10 @@ Result<ReactOptions> readReactOptions(const std::vector<std::string>& args)
     if (read->has("--molar-volume")) {
         const std::string& molarVolume = read->value("--molar-volume");
         const auto v = readRegionalNumber(molarVolume, '.');
-        if (!v || !(*v > 0) || !std::isfinite(*v))
-            return failWith(TITRAVA_TEXT_NOOP("CommandLine", "--molar-volume needs a number above "
-                                                             "0 in dm3 per mol, such as 24.0, not "
-                                                             "\"%1\""),
+        if (!v || !kMolarVolumeRange.holds(*v))
+            return failWith(TITRAVA_TEXT_NOOP("CommandLine", "--molar-volume needs a number from "
+                                                             "0.001 to 1000000 in dm3 per mol, "
+                                                             "such as 24.0, not \"%1\""),
                             {molarVolume});
         options.molarVolume = *v;
         options.molarVolumeText = molarVolume;

@@ -4,6 +4,7 @@
 #include <logic/cli/titration_command.h>
 #include <logic/files/atomic_file.h>
 #include <logic/numbers/numbers.h>
+#include <logic/numbers/quantity_range.h>
 #include <logic/text/shown_text.h>
 #include <logic/text/translate.h>
 #include <logic/titration/titration_input.h>
@@ -74,46 +75,49 @@ Result<CurveCommand> readCurveCommand(const std::vector<std::string>& args)
 }
 
 int runCurveCommand(const CurveCommand& command, std::ostream& out, std::ostream& err,
-                    const CurveImageWriter& images)
+                    const CurveImageDrawer& images)
 {
     auto curve = makeTitrationCurve(command.titration, standardIndicators(), command.at);
     if (!curve)
         return failed(curve.failure(), err);
+    // A file on standard output is what a script reads there: the summary goes beside it.
+    const bool fileOnOut = std::ranges::any_of(
+        std::initializer_list<const std::string*>{&command.csvFile, &command.pngFile,
+                                                  &command.svgFile},
+        [](const std::string* file) { return !file->empty() && writesToStandardOutput(*file); });
+    std::ostream& said = fileOnOut ? err : out;
     const VolumeUnitTexts units;
     for (const auto& line : describeCurveFeatures(curve->features, units, '.'))
-        out << line << "\n";
+        said << line << "\n";
     if (command.at)
         for (const CurvePoint& p : curve->points)
-            out << fillText(translate("CommandLine", "pH at %1 %2 added: %3"),
-                            {formatFixed(p.volume, 2, '.'), units.small, formatFixed(p.ph, 2, '.')})
-                << "\n";
-    out.flush();
-    bool ok = true;
-    if (!command.csvFile.empty()) {
-        const Result<void> written =
-            writeFileAtomically(command.csvFile, titrationCurveCsv(curve->points));
-        if (!written) {
-            failed(written.failure(), err);
-            ok = false;
-        }
-    }
+            said << fillText(
+                        translate("CommandLine", "pH at %1 %2 added: %3"),
+                        {formatFixed(p.volume, 2, '.'), units.small, formatFixed(p.ph, 2, '.')})
+                 << "\n";
+    said.flush();
+    std::vector<std::string> bytes;  // beside files, which only point into it
+    bytes.reserve(3);
+    std::vector<FileBytes> files;
+    if (!command.csvFile.empty())
+        files.push_back({command.csvFile, bytes.emplace_back(titrationCurveCsv(curve->points))});
     // The picture shows the whole curve, whatever volumes --at picked.
-    if (command.pngFile.empty() && command.svgFile.empty())
-        return ok ? 0 : 1;
-    auto drawn = command.at ? makeTitrationCurve(command.titration, standardIndicators(), {})
-                            : std::move(curve);
-    if (!drawn)
-        return failed(drawn.failure(), err);
-    for (const auto& [file, kind] : {std::pair(&command.pngFile, ImageKind::Png),
-                                     std::pair(&command.svgFile, ImageKind::Svg)}) {
-        if (file->empty())
-            continue;
-        if (const std::string error = images(*drawn, kind, *file); !error.empty()) {
-            printError(err, error);
-            ok = false;
+    if (!command.pngFile.empty() || !command.svgFile.empty()) {
+        auto drawn = command.at ? makeTitrationCurve(command.titration, standardIndicators(), {})
+                                : std::move(curve);
+        if (!drawn)
+            return failed(drawn.failure(), err);
+        for (const auto& [file, kind] : {std::pair(&command.pngFile, ImageKind::Png),
+                                         std::pair(&command.svgFile, ImageKind::Svg)}) {
+            if (file->empty())
+                continue;
+            Result<std::string> image = images(*drawn, kind, *file);
+            if (!image)
+                return failed(image.failure(), err);
+            files.push_back({*file, bytes.emplace_back(*std::move(image))});
         }
     }
-    return ok ? 0 : 1;
+    return writeOutputs(files, err);
 }
 
 Result<TitrationRequest> readResultCommand(const std::vector<std::string>& args)
@@ -146,9 +150,9 @@ Result<TitrationRequest> readResultCommand(const std::vector<std::string>& args)
     if (options->has("--tolerance")) {
         request.tolerance = options->value("--tolerance");
         const auto d = titration::readDatum(request.tolerance, '.');
-        if (!d || d->value < 0)
-            return failWith(TITRAVA_TEXT_NOOP("CommandLine", "--tolerance needs a volume of zero "
-                                                             "or more in cm3, such as 0.10, not "
+        if (!d || !kVolumeAddedRange.holds(d->value))
+            return failWith(TITRAVA_TEXT_NOOP("CommandLine", "--tolerance needs a volume from 0 "
+                                                             "to 1000000 cm3, such as 0.10, not "
                                                              "\"%1\""),
                             {request.tolerance});
     }
@@ -192,7 +196,7 @@ int runCurveMode(const CurveCommand& command, ModeContext& context)
     return runCurveCommand(
         command, context.out(), context.err(),
         [&context](const TitrationCurve& curve, ImageKind kind, const std::string& file) {
-            return context.writeCurvePicture(curve, kind, file);
+            return context.drawCurvePicture(curve, kind, file);
         });
 }
 

@@ -43,15 +43,16 @@ struct CurveCommand {
 // is the message to print after "titrava: ".
 Result<CurveCommand> readCurveCommand(const std::vector<std::string>& args);
 
-// Writes the curve's picture as a PNG or SVG into `file` ("-": standard output); the reason
-// when it could not, else empty.
-using CurveImageWriter = std::function<std::string(const TitrationCurve& curve, ImageKind kind,
-                                                   const std::string& file)>;
+// Draws the curve's picture as a PNG or SVG for `file` ("-": standard output), which the
+// failure names when it could not be drawn.
+using CurveImageDrawer = std::function<Result<std::string>(
+    const TitrationCurve& curve, ImageKind kind, const std::string& file)>;
 
 // Prints the equivalence and half-equivalence points and buffer regions, one a line, then the
-// pH at each volume of --at; writes the files asked for. Returns the exit status.
+// pH at each volume of --at, on err when a file goes to standard output; writes the files
+// asked for, all or none. Returns the exit status.
 int runCurveCommand(const CurveCommand& command, std::ostream& out, std::ostream& err,
-                    const CurveImageWriter& images);
+                    const CurveImageDrawer& images);
 
 // args as for readCurveCommand, "--titration-result" among them and "--convention" taken out;
 // the request's answer units as a terminal types them.

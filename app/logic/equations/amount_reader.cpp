@@ -126,6 +126,17 @@ private:
         return fail(fillText(translate("Amount", pattern), {text_}));
     }
 
+    bool runsOnWithDigits(std::size_t from) const
+    {
+        const auto letterOrDigit = [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        };
+        for (std::size_t i = from; i < text_.size() && letterOrDigit(text_[i]); ++i)
+            if (text_[i] >= '0' && text_[i] <= '9')
+                return true;
+        return false;
+    }
+
     void skipBlanks()
     {
         while (pos_ < text_.size() && isBlank(text_[pos_]))
@@ -141,6 +152,11 @@ private:
             return failing(missing);
         if (scanned.overflow)
             return failing(TITRAVA_TEXT_NOOP("Amount", "A number in \"%1\" is too large."));
+        // "0x19g": digits run on past the number into what is no unit.
+        if (unitAt(text_, scanned.end) == nullptr && runsOnWithDigits(scanned.end))
+            return failing(TITRAVA_TEXT_NOOP("Amount", "The number in \"%1\" cannot be read: "
+                                                       "write it in decimals, as in 25 g or "
+                                                       "0.25 mol."));
         if (!(scanned.value > 0))
             return failing(TITRAVA_TEXT_NOOP("Amount", "An amount must be more than zero: "
                                                        "\"%1\"."));

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -232,9 +233,24 @@ void keepOwnerAndMode(int fd, const struct stat& old)
     }
 }
 
-Result<void> replace(const fs::path& target, const fs::path& file, std::string_view bytes)
+// A temporary holding every byte of a file about to be replaced.
+struct Prepared {
+    fs::path target, folder, file;
+    Temporary temporary;
+};
+
+void discard(Prepared& p)
 {
-    const fs::path folder = folderOf(file);
+    if (p.temporary.fd >= 0)
+        ::close(p.temporary.fd);
+    if (!p.temporary.named.empty())
+        ::unlink(p.temporary.named.c_str());
+    p.temporary = {};
+}
+
+Result<Prepared> prepare(const fs::path& target, const fs::path& file, std::string_view bytes)
+{
+    Prepared p{target, folderOf(file), file, {}};
     struct stat old {};
     const bool exists = ::stat(file.c_str(), &old) == 0;
     if (exists && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
@@ -243,25 +259,41 @@ Result<void> replace(const fs::path& target, const fs::path& file, std::string_v
                            translate("Files", "you may not write it; it was left as it is"));
         return failure(target, reasonOf(errno));
     }
-    removeStaleTemporaries(folder);
+    removeStaleTemporaries(p.folder);
     // A new file gets the usual mode less the user's mask; a replaced one its own.
-    Temporary temporary = openTemporary(folder, exists ? 0600 : 0666);
-    if (temporary.fd < 0)
+    p.temporary = openTemporary(p.folder, exists ? 0600 : 0666);
+    if (p.temporary.fd < 0)
         return failure(target, reasonOf(errno));
     if (exists)
-        keepOwnerAndMode(temporary.fd, old);
-    int error = writeAll(temporary.fd, bytes);
-    if (error == 0 && ::fsync(temporary.fd) != 0)
+        keepOwnerAndMode(p.temporary.fd, old);
+    int error = writeAll(p.temporary.fd, bytes);
+    if (error == 0 && ::fsync(p.temporary.fd) != 0)
         error = errno;
-    if (error == 0)
-        error = publish(temporary, folder, file);
-    if (::close(temporary.fd) != 0 && error == 0 && errno != EINTR)
-        error = errno;
-    if (!temporary.named.empty())
-        ::unlink(temporary.named.c_str());
-    if (error != 0)
+    if (error != 0) {
+        discard(p);
         return failure(target, reasonOf(error));
+    }
+    return p;
+}
+
+Result<void> commit(Prepared& p)
+{
+    int error = publish(p.temporary, p.folder, p.file);
+    if (::close(p.temporary.fd) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    p.temporary.fd = -1;
+    discard(p);
+    if (error != 0)
+        return failure(p.target, reasonOf(error));
     return {};
+}
+
+Result<void> replace(const fs::path& target, const fs::path& file, std::string_view bytes)
+{
+    Result<Prepared> prepared = prepare(target, file, bytes);
+    if (!prepared)
+        return prepared.failure();
+    return commit(*prepared);
 }
 
 }  // namespace
@@ -278,6 +310,48 @@ Result<void> writeFileAtomically(const fs::path& target, std::string_view bytes)
     if (to->way == Way::Replace)
         return replace(target, to->file, bytes);
     return writeIntoFile(target, *to, bytes);
+}
+
+Result<void> writeFilesAtomically(std::span<const FileBytes> files)
+{
+    // Every file replaced holds its bytes in a temporary before the first is renamed; what
+    // is written into (standard output, a device) cannot be taken back, so it comes last.
+    std::vector<Prepared> prepared;
+    std::vector<const FileBytes*> into;
+    const auto dropAll = [&prepared] {
+        for (Prepared& p : prepared)
+            discard(p);
+    };
+    for (const FileBytes& f : files) {
+        const Result<Destination> to =
+            f.target == "-" ? Result<Destination>(Destination{f.target, Way::Into})
+            : f.target.filename().empty()
+                ? Result<Destination>(failure(f.target, translate("Files", "no file name")))
+                : resolve(f.target);
+        if (!to) {
+            dropAll();
+            return to.failure();
+        }
+        if (to->way != Way::Replace) {
+            into.push_back(&f);
+            continue;
+        }
+        Result<Prepared> p = prepare(f.target, to->file, f.bytes);
+        if (!p) {
+            dropAll();
+            return p.failure();
+        }
+        prepared.push_back(*std::move(p));
+    }
+    for (Prepared& p : prepared)
+        if (Result<void> done = commit(p); !done) {
+            dropAll();
+            return done;
+        }
+    for (const FileBytes* f : into)
+        if (Result<void> done = writeFileAtomically(f->target, f->bytes); !done)
+            return done;
+    return {};
 }
 
 void setBeforeReplaceHook(BeforeReplaceHook hook)

@@ -15,12 +15,22 @@
 #include <logic/numbers/result.h>
 
 #include <filesystem>
+#include <span>
 #include <string_view>
 
 namespace titrava {
 
 // Why the file was not written, in plain words that name it: "Cannot write F: the disk is full".
 Result<void> writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+// Several files written all or none: each replaced file's bytes are in place beside it before
+// the first is replaced, so that one that cannot be written leaves every other as it was.
+// Standard output and other targets written into come last, once the files are in place.
+struct FileBytes {
+    std::filesystem::path target;
+    std::string_view bytes;
+};
+Result<void> writeFilesAtomically(std::span<const FileBytes> files);
 
 // For tests: called with the temporary's path once it holds every byte, just before it
 // replaces the target. Null: none.

@@ -18,11 +18,6 @@ constexpr double kMinPka = -2;
 constexpr double kMaxPka = 16;
 constexpr double kPhTolerance = 1e-13;
 constexpr int kMaxIterations = 200;
-// Beyond what any solution holds or any flask takes, and far inside the double range.
-constexpr double kMinConcentration = 1e-15;
-constexpr double kMaxConcentration = 100;
-constexpr double kMinVolume = 1e-6;
-constexpr double kMaxVolume = 1e6;
 
 const char* const kAnalyteConcentration =
     TITRAVA_TEXT_NOOP("Titration", "the concentration in the flask");
@@ -82,22 +77,17 @@ Result<PhCurveModel> PhCurveModel::create(PhTitration titration)
     const struct {
         double value;
         const char* what;
-        double least, most;
+        QuantityRange range;
     } quantities[] = {
-        {titration.analyteConcentration, kAnalyteConcentration, kMinConcentration,
-         kMaxConcentration},
-        {titration.analyteVolume, kAnalyteVolume, kMinVolume, kMaxVolume},
-        {titration.titrantConcentration, kTitrantConcentration, kMinConcentration,
-         kMaxConcentration},
+        {titration.analyteConcentration, kAnalyteConcentration, kConcentrationRange},
+        {titration.analyteVolume, kAnalyteVolume, kVolumeRange},
+        {titration.titrantConcentration, kTitrantConcentration, kConcentrationRange},
     };
     for (const auto& q : quantities) {
         if (!(q.value > 0))
             return titration::notPositive(q.what, shown(q.value));
-        if (!(q.value >= q.least && q.value <= q.most))
-            return fail(
-                fillText(translate("Titration", "Enter a value from %2 to %3 for %1, not %4."),
-                         {translate("Titration", q.what), formatSignificant(q.least, 1, '.'),
-                          formatSignificant(q.most, 1, '.'), shown(q.value)}));
+        if (!q.range.holds(q.value))
+            return titration::outOfRange(q.what, q.range, shown(q.value));
     }
     const auto& pka = titration.analytePka;
     if (pka.size() > kMaxPkaValues)
@@ -292,6 +282,8 @@ Result<std::vector<CurvePoint>> computeCurveAt(const PhCurveModel& model,
             return fail(
                 fillText(translate("Titration", "Enter a value of zero or more for %1, not %2."),
                          {translate("Titration", kAddedVolume), shown(v)}));
+        if (!kVolumeAddedRange.holds(v))
+            return titration::outOfRange(kAddedVolume, kVolumeAddedRange, shown(v));
         ph = model.phAt(v, ph);
         curve.push_back(CurvePoint{v, ph, model.slopeAt(v, ph)});
     }

@@ -64,16 +64,16 @@ Result<Steps> readInputs(const TitrationData& data)
 {
     const char sep = data.decimalSeparator;
     Steps in;
-    auto aliquot = titration::readPositive(data.aliquot, sep, kAliquot);
+    auto aliquot = titration::readInRange(data.aliquot, sep, kAliquot, kVolumeRange);
     if (!aliquot)
         return aliquot.failure();
     in.aliquot = *aliquot;
     in.figures = in.aliquot.figures;
     if (data.standard) {
-        auto mass = titration::readPositive(data.standard->mass, sep, kMass);
+        auto mass = titration::readInRange(data.standard->mass, sep, kMass, kMassRange);
         if (!mass)
             return mass.failure();
-        auto flask = titration::readPositive(data.standard->flaskVolume, sep, kFlask);
+        auto flask = titration::readInRange(data.standard->flaskVolume, sep, kFlask, kVolumeRange);
         if (!flask)
             return flask.failure();
         if (!positive(data.standard->molarMass))
@@ -83,7 +83,8 @@ Result<Steps> readInputs(const TitrationData& data)
         in.flask = *flask;
         in.figures = std::min({in.figures, in.mass->figures, in.flask->figures});
     } else {
-        auto c = titration::readPositive(data.knownConcentration, sep, kKnownConcentration);
+        auto c = titration::readInRange(data.knownConcentration, sep, kKnownConcentration,
+                                        kConcentrationRange);
         if (!c)
             return c.failure();
         in.givenConcentration = *c;
@@ -149,6 +150,13 @@ Result<TitrationAnswer> compute(const Datum& titre, int titreFigures,
     steps->meanWorking = meanWorking;
     steps->figures = std::min(steps->figures, titreFigures);
     workOut(*steps, data);
+    // Each datum within its range can still combine beyond the double range (a dilution).
+    const double results[] = {steps->concentration, steps->massConcentration.value_or(0),
+                              steps->uncertaintyPercent};
+    if (!std::all_of(std::begin(results), std::end(results),
+                     [](double r) { return std::isfinite(r); }))
+        return fail(translate("Titration", "The result is too large to compute: check the values "
+                                           "entered."));
     return titration::writeTitration(*steps, data);
 }
 

@@ -28,6 +28,29 @@ std::vector<std::string> splitList(std::string_view text, char decimalSeparator)
     return items;
 }
 
+std::size_t emptyListItem(std::string_view text, char decimalSeparator)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    std::size_t items = 0;
+    bool awaiting = false;  // a separator that is no blank came after the last item
+    bool inItem = false;
+    for (const char c : text) {
+        if (c == ';' || (c == ',' && decimalSeparator != ',')) {
+            if (awaiting || items == 0)
+                return items + 1;
+            awaiting = true;
+            inItem = false;
+        } else if (blank(c)) {
+            inItem = false;
+        } else if (!inItem) {
+            ++items;
+            inItem = true;
+            awaiting = false;
+        }
+    }
+    return awaiting ? items + 1 : 0;
+}
+
 Result<std::vector<double>> readNumberList(std::string_view text, char decimalSeparator,
                                            const char* what)
 {

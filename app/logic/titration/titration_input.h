@@ -3,6 +3,7 @@
 
 #include <logic/numbers/result.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,10 @@ namespace titrava {
 // The items of a typed list: separated by semicolons, blanks or tabs, and by commas too where
 // the decimal separator is not a comma. Empty items are dropped.
 std::vector<std::string> splitList(std::string_view text, char decimalSeparator);
+
+// The place (1 for the first) of the first empty item between separators that are not blanks
+// ("25,,25": 2; ",": 1), or 0 when every item holds something; splitList drops such items.
+std::size_t emptyListItem(std::string_view text, char decimalSeparator);
 
 // A list of numbers (pKa values, volumes); `what` names them in a failure and is translated
 // there, so mark it with TITRAVA_TEXT_NOOP("Titration", ...).

@@ -55,6 +55,22 @@ Failure notPositive(const char* what, std::string_view shown)
                          {translate("Titration", what), shown}));
 }
 
+Failure outOfRange(const char* what, QuantityRange range, std::string_view shown)
+{
+    return fail(fillText(translate("Titration", "Enter a value from %2 to %3 for %1, not %4."),
+                         {translate("Titration", what), formatSignificant(range.least, 1, '.'),
+                          formatSignificant(range.most, 1, '.'), shown}));
+}
+
+Result<Datum> readInRange(std::string_view text, char decimalSeparator, const char* what,
+                          QuantityRange range)
+{
+    auto d = readPositive(text, decimalSeparator, what);
+    if (d && !range.holds(d->value))
+        return outOfRange(what, range, d->text);
+    return d;
+}
+
 Result<Datum> readPositive(std::string_view text, char decimalSeparator, const char* what)
 {
     auto d = readDatum(text, decimalSeparator);

@@ -2,6 +2,7 @@
 // What the titration readers share: one typed number with the precision it was written to,
 // and the sentences that refuse a bad one.
 
+#include <logic/numbers/quantity_range.h>
 #include <logic/numbers/result.h>
 
 #include <optional>
@@ -28,7 +29,12 @@ std::optional<Datum> readDatum(std::string_view text, char decimalSeparator);
 // TITRAVA_TEXT_NOOP in the context "Titration", which every titration text uses. The failure says that the text is no number, or that the value is not above zero.
 Result<Datum> readPositive(std::string_view text, char decimalSeparator, const char* what);
 
+// The same, and the value within `range`.
+Result<Datum> readInRange(std::string_view text, char decimalSeparator, const char* what,
+                          QuantityRange range);
+
 Failure notANumber(const char* what, std::string_view text);
+Failure outOfRange(const char* what, QuantityRange range, std::string_view shown);
 Failure notPositive(const char* what, std::string_view shown);
 
 }  // namespace titrava::titration

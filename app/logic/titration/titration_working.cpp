@@ -163,9 +163,18 @@ private:
     {
         const bool fixed = data_.rounding.rule == ResultRounding::Rule::FixedDecimals;
         const int places = fixed ? std::clamp(data_.rounding.decimals, 0, 15) : s_.figures;
+        // English says "1 figure", which the source text alone cannot: the singular is a text
+        // of its own.
+        const bool one = places == 1;
         lines_.push_back(fillText(
-            fixed ? translate("Titration", "Answer: c(%1) = %2 %3, to %n decimal places", nullptr,
-                              places)
+            fixed ? (one ? translate("Titration", "Answer: c(%1) = %2 %3, to %n decimal place",
+                                     nullptr, places)
+                         : translate("Titration", "Answer: c(%1) = %2 %3, to %n decimal places",
+                                     nullptr, places))
+            : one ? translate("Titration",
+                              "Answer: c(%1) = %2 %3, to %n significant figure as in the least "
+                              "precise datum",
+                              nullptr, places)
                   : translate("Titration",
                               "Answer: c(%1) = %2 %3, to %n significant figures as in the least "
                               "precise datum",

@@ -249,12 +249,19 @@ std::optional<ImageKind> imageKindOfName(const QString& file)
     return std::nullopt;
 }
 
-std::string writeImageFile(const std::string& file, const std::optional<QByteArray>& bytes)
+Result<std::string> imageFileBytes(const std::string& file, const std::optional<QByteArray>& bytes)
 {
     if (!bytes)
-        return fillText(translate("CommandLine", "%1 was not written"), {file});
-    const Result<void> written =
-        writeFileAtomically(file, std::string_view(bytes->constData(), bytes->size()));
+        return fail(fillText(translate("CommandLine", "%1 was not written"), {file}));
+    return bytes->toStdString();
+}
+
+std::string writeImageFile(const std::string& file, const std::optional<QByteArray>& bytes)
+{
+    const Result<std::string> image = imageFileBytes(file, bytes);
+    if (!image)
+        return image.failure().message;
+    const Result<void> written = writeFileAtomically(file, *image);
     return written ? std::string() : written.failure().message;
 }
 

@@ -5,6 +5,7 @@
 // the area grows for it; a title, when given, is a line above the areas.
 
 #include <logic/files/image_kind.h>
+#include <logic/numbers/result.h>
 
 #include <QImage>
 #include <QPainter>
@@ -84,8 +85,12 @@ std::optional<ImageFile> chooseImageFile(SaveFileChooser* chooser, MessageBoxes&
 QString writePicture(const QString& file,
                      const std::function<std::optional<QByteArray>(ImageKind)>& picture);
 
+// An image's bytes to write into `file`; no bytes (the module of pictures has told why): a
+// failure that names the file.
+Result<std::string> imageFileBytes(const std::string& file, const std::optional<QByteArray>& bytes);
+
 // Writes an image's bytes to `file`, a name in its own bytes (it need not be UTF-8); the reason
-// when nothing was written, else empty. No bytes: the module of pictures has told why.
+// when nothing was written, else empty.
 std::string writeImageFile(const std::string& file, const std::optional<QByteArray>& bytes);
 
 }  // namespace titrava

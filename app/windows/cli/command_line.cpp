@@ -25,6 +25,9 @@
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace titrava {
 namespace {
 
@@ -85,18 +88,36 @@ std::unique_ptr<QCoreApplication> modeApplication(int& argc, char* argv[], bool 
 
 // A mode's results are only delivered once standard output has taken them: a full disk or a
 // reader that went away is a failure like any other.
-int outputDelivered(int status)
+int outputDelivered(int status, bool closed)
 {
     std::cout.flush();
     const bool written = std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout);
     if (written)
         return status;
     const int error = errno;
+    const std::string reason = closed       ? translate("CommandLine", "it is closed")
+                               : error != 0 ? std::strerror(error)
+                                            : "?";
     printError(std::cerr,
                fillText(translate("CommandLine", "the results could not be written to standard "
                                                  "output: %1"),
-                        {error != 0 ? std::strerror(error) : "?"}));
+                        {reason}));
     return 1;
+}
+
+// Whether standard output was closed when the program started. Its descriptor is then held
+// on a file that takes no writes, so that no file the mode opens takes its place and receives
+// the results.
+bool holdClosedStandardOutput()
+{
+    if (::fcntl(STDOUT_FILENO, F_GETFD) != -1)
+        return false;
+    const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (fd >= 0 && fd != STDOUT_FILENO) {
+        ::dup2(fd, STDOUT_FILENO);
+        ::close(fd);
+    }
+    return true;
 }
 
 // Qt's options, which the windows take; one or two dashes, as Qt reads them.
@@ -218,9 +239,10 @@ std::optional<int> runCommandLine(int argc, char* argv[])
     }
     // A reader that goes away is told of like a full disk, not a silent death by signal.
     std::signal(SIGPIPE, SIG_IGN);
+    const bool outClosed = holdClosedStandardOutput();
     const auto app = modeApplication(argc, argv, asksForPicture(*mode, args));
     const CommandLineLanguage language;
-    return outputDelivered(runMode(*mode, args));
+    return outputDelivered(runMode(*mode, args), outClosed);
 }
 
 }  // namespace titrava

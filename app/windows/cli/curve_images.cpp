@@ -11,18 +11,18 @@
 
 namespace titrava {
 
-CurveImageWriter offscreenCurveImages(const QString& chartLibrary)
+CurveImageDrawer offscreenCurveImages(const QString& chartLibrary)
 {
     auto messages = std::make_shared<StandardErrorMessages>();
     return [messages, chartLibrary](const TitrationCurve& curve, ImageKind kind,
                                     const std::string& file) {
         // Without the chart library the image would hold axes and no curve: none is better.
         if (const ChartLibrary& library = ChartLibrary::at(chartLibrary); !library.loaded())
-            return plainText(library.failure());
+            return Result<std::string>(fail(plainText(library.failure())));
         AxisChart chart(*messages, nullptr, chartLibrary);
         chart.resize(960, 640);
         drawTitrationCurve(chart, curve, standardIndicators(), {}, QStringLiteral("cm³"));
-        return writeImageFile(file, chart.image(kind));
+        return imageFileBytes(file, chart.image(kind));
     };
 }
 

@@ -7,8 +7,8 @@
 
 namespace titrava {
 
-// Writes the curve's picture through a chart that is never shown, with the chart library at
+// Draws the curve's picture on a chart that is never shown, with the chart library at
 // `chartLibrary`; needs a QApplication. Failures of the library are told on standard error.
-CurveImageWriter offscreenCurveImages(const QString& chartLibrary);
+CurveImageDrawer offscreenCurveImages(const QString& chartLibrary);
 
 }  // namespace titrava

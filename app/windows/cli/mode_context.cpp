@@ -69,19 +69,20 @@ std::string_view ProgramModeContext::version()
     return kVersionText;
 }
 
-std::string ProgramModeContext::writePlotPicture(Module1& m, int n, const std::string& heading,
-                                                 ImageKind kind, const std::string& file)
+Result<std::string> ProgramModeContext::drawPlotPicture(Module1& m, int n,
+                                                        const std::string& heading, ImageKind kind,
+                                                        const std::string& file)
 {
     if (!plots_)
         plots_ = std::make_unique<PlotPicture>(ChartLibrary::besideProgram());
     if (const QString problem = plots_->chartProblem(); !problem.isEmpty())
-        return plainText(problem);
-    return writeImageFile(file, plots_->draw(m, n, heading, kind));
+        return fail(plainText(problem));
+    return imageFileBytes(file, plots_->draw(m, n, heading, kind));
 }
 
-std::string ProgramModeContext::writeTablePicture(const Module1& m, const ColourBy& by,
-                                                  const ColourOptions& options, ImageKind kind,
-                                                  const std::string& file)
+Result<std::string> ProgramModeContext::drawTablePicture(const Module1& m, const ColourBy& by,
+                                                         const ColourOptions& options,
+                                                         ImageKind kind, const std::string& file)
 {
     const TablePicture picture =
         drawTable(explorerDrawing(m, by, options, localElementNames(), regionalDecimalSeparator()),
@@ -94,11 +95,11 @@ std::string ProgramModeContext::writeTablePicture(const Module1& m, const Colour
         buffer.open(QIODevice::WriteOnly);
         pictureImage(picture, kImageScale).save(&buffer, "PNG");
     }
-    return writeImageFile(file, bytes);
+    return imageFileBytes(file, bytes);
 }
 
-std::string ProgramModeContext::writeCurvePicture(const TitrationCurve& curve, ImageKind kind,
-                                                  const std::string& file)
+Result<std::string> ProgramModeContext::drawCurvePicture(const TitrationCurve& curve,
+                                                         ImageKind kind, const std::string& file)
 {
     if (!curves_)
         curves_ = offscreenCurveImages(ChartLibrary::besideProgram());

@@ -26,13 +26,13 @@ public:
     const Convention& convention() override;
     char decimalSeparator() override;
     std::string_view version() override;
-    std::string writePlotPicture(Module1& m, int n, const std::string& heading, ImageKind kind,
-                                 const std::string& file) override;
-    std::string writeTablePicture(const Module1& m, const ColourBy& by,
-                                  const ColourOptions& options, ImageKind kind,
-                                  const std::string& file) override;
-    std::string writeCurvePicture(const TitrationCurve& curve, ImageKind kind,
-                                  const std::string& file) override;
+    Result<std::string> drawPlotPicture(Module1& m, int n, const std::string& heading,
+                                        ImageKind kind, const std::string& file) override;
+    Result<std::string> drawTablePicture(const Module1& m, const ColourBy& by,
+                                         const ColourOptions& options, ImageKind kind,
+                                         const std::string& file) override;
+    Result<std::string> drawCurvePicture(const TitrationCurve& curve, ImageKind kind,
+                                         const std::string& file) override;
 
 private:
     QString programDir_;
@@ -40,7 +40,7 @@ private:
     std::unique_ptr<Module1> table_;
     bool tableRead_ = false;
     std::unique_ptr<PlotPicture> plots_;  // made on the first plot
-    CurveImageWriter curves_;             // made on the first curve
+    CurveImageDrawer curves_;             // made on the first curve
 };
 
 }  // namespace titrava

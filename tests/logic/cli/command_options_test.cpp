@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
+
+#include <unistd.h>
 
 namespace titrava {
 namespace {
@@ -14,9 +17,10 @@ using Args = std::vector<std::string>;
 
 const OptionRules kRules{.mode = "--plot",
                          .flags = {"--log"},
-                         .valued = {"--plot", "--png", "--svg", "--csv"},
+                         .valued = {"--plot", "--png", "--svg", "--csv", "--at"},
                          .repeats = {"--given"},
-                         .outputs = {"--png", "--svg", "--csv"}};
+                         .outputs = {"--png", "--svg", "--csv"},
+                         .lists = {"--at"}};
 
 TEST(CommandOptions, RefusesEachMistakeWithItsReason)
 {
@@ -41,6 +45,22 @@ TEST(CommandOptions, RefusesEachMistakeWithItsReason)
         {{"--png", "a", "--csv", "./a"},
          "--png and --csv both write to ./a: give each its own file"},
         {{"--svg", "-", "--csv", "-"}, "--svg and --csv both write to -: give each its own file"},
+        // Standard output by its other name.
+        {{"--svg", "-", "--csv", "/dev/stdout"},
+         "--svg and --csv both write to /dev/stdout: give each its own file"},
+        // An item lost between separators, told by its place.
+        {{"--at", "25,,25"},
+         "--at has an empty entry, number 2 of \"25,,25\": give a value "
+         "between each two commas"},
+        {{"--at", ",,"},
+         "--at has an empty entry, number 1 of \",,\": give a value between each "
+         "two commas"},
+        {{"--at", "0 5, ,25"},
+         "--at has an empty entry, number 3 of \"0 5, ,25\": give a value "
+         "between each two commas"},
+        {{"--at", "25;"},
+         "--at has an empty entry, number 2 of \"25;\": give a value between "
+         "each two commas"},
     };
     for (const auto& c : cases) {
         const auto read = readCommandOptions(c.args, kRules);
@@ -66,6 +86,41 @@ TEST(CommandOptions, TakesValuesFlagsRepeatsAndValuesThatLookLikeNumbersOrArrows
         readCommandOptions({"--molar-mass", "NaCl", "->", "-", "H2O"}, positional);
     ASSERT_TRUE(formulas.ok());
     EXPECT_EQ(formulas->positional(), (Args{"NaCl", "->", "-", "H2O"}));
+}
+
+// A link and its target, or two hard links, are one file whatever their names.
+TEST(CommandOptions, OutputsReachingOneFileAreRefused)
+{
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("titrava-outputs-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto target = (folder / "a.csv").string();
+    std::ofstream(target) << "kept";
+    std::filesystem::create_symlink(target, folder / "link.csv");
+    std::filesystem::create_hard_link(target, folder / "hard.csv");
+    for (const char* other : {"link.csv", "hard.csv"}) {
+        const auto read =
+            readCommandOptions({"--csv", target, "--png", (folder / other).string()}, kRules);
+        ASSERT_FALSE(read.ok()) << other;
+        EXPECT_EQ(read.failure().message,
+                  "--png and --csv both write to " + target + ": give each its own file");
+    }
+    EXPECT_TRUE(
+        readCommandOptions({"--csv", target, "--png", (folder / "b.png").string()}, kRules).ok());
+    EXPECT_TRUE(writesToStandardOutput("-"));
+    EXPECT_TRUE(writesToStandardOutput("/dev/stdout"));
+    EXPECT_FALSE(writesToStandardOutput(target));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(CommandOptions, ListsWithEveryItemGivenAreTaken)
+{
+    for (const char* list : {"25,25", "25, 25", "25 25", " 25 ", "2.5;7.2", "1e-3,0"}) {
+        const auto read = readCommandOptions({"--at", list}, kRules);
+        ASSERT_TRUE(read.ok()) << list << ": " << read.failure().message;
+        EXPECT_EQ(read->value("--at"), list);
+    }
 }
 
 TEST(CommandOptions, AnOptionIsADashAndALetter)

@@ -30,6 +30,12 @@ TEST(BalanceCommand, PrintsTheEquationOrSaysWhyNot)
          1,
          "",
          "titrava: --balance needs an equation, such as \"H2 + O2 -> H2O\"\n"},
+        // The equation after another option: the order is the mistake, not a missing equation.
+        {{"--balance", "--convention", "iupac", "H2 + O2 -> H2O"},
+         1,
+         "",
+         "titrava: --balance takes the equation right after it, before any other option: "
+         "--balance \"H2 + O2 -> H2O\" (here --convention came first)\n"},
         {{"--balance", "H2", "+", "O2"},
          1,
          "",
@@ -92,11 +98,21 @@ TEST(ReactOptions, BadArgumentsAreRefusedWithTheirReason)
         {{"--react", eq, "--product"}, "--product needs a species of the equation"},
         {{"--react", eq, "--actual", ""}, "--actual needs the mass of product made, such as 12.6g"},
         {{"--react", eq, "--molar-volume", "0"},
-         "--molar-volume needs a number above 0 in dm3 per mol, such as 24.0, not \"0\""},
+         "--molar-volume needs a number from 0.001 to 1000000 in dm3 per mol, such as 24.0, not "
+         "\"0\""},
         {{"--react", eq, "--molar-volume", "24,0"},
-         "--molar-volume needs a number above 0 in dm3 per mol, such as 24.0, not \"24,0\""},
+         "--molar-volume needs a number from 0.001 to 1000000 in dm3 per mol, such as 24.0, not "
+         "\"24,0\""},
+        {{"--react", eq, "--molar-volume", "1e308"},
+         "--molar-volume needs a number from 0.001 to 1000000 in dm3 per mol, such as 24.0, not "
+         "\"1e308\""},
+        {{"--react", "--given", "CaCO3=25g", eq},
+         "--react takes the equation right after it, before any other option: --react \"H2 + O2 "
+         "-> H2O\" (here --given came first)"},
         {{"--react", eq, "--molar-volume"},
          "--molar-volume needs the volume of a mole of gas in dm3, such as 24.0"},
+        // Left in by a caller that did not take the convention out first.
+        {{"--react", eq, "--convention"}, "--convention needs a value"},
         {{"--react", eq, "--yield", "90"},
          "unknown option --yield; titrava --help lists the options"},
         {{"--react", "CaCO3", "->", "CaO"},

@@ -88,6 +88,11 @@ TEST(AmountReader, SaysWhatIsWrong)
         {"0 mol", "An amount must be more than zero: \"0 mol\"."},
         {"25 cm3 @ 0 M", "An amount must be more than zero: \"25 cm3 @ 0 M\"."},
         {"1e999 g", "A number in \"1e999 g\" is too large."},
+        // Digits that run on past the number: no number in decimals, whatever it starts with.
+        {"0x19g", "The number in \"0x19g\" cannot be read: write it in decimals, as in 25 g or "
+                  "0.25 mol."},
+        {"25b3 g", "The number in \"25b3 g\" cannot be read: write it in decimals, as in 25 g or "
+                   "0.25 mol."},
     };
     for (const auto& c : cases) {
         const auto a = readAmount(c.text);

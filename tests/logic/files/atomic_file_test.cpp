@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace titrava {
 namespace {
@@ -127,6 +128,30 @@ TEST_F(AtomicFile, AFullDiskKeepsTheOldFileAndLeavesNoTemporary)
         });
     if (!mounted)
         GTEST_SKIP() << "mounting a private tmpfs is not allowed here";
+}
+
+// Several files at once: one that cannot be written leaves the others as they were, with no
+// temporary of theirs behind; when all can, all are written.
+TEST_F(AtomicFile, SeveralFilesAreWrittenAllOrNone)
+{
+    const fs::path kept = folder_ / "curve.csv";
+    std::ofstream(kept, std::ios::binary) << kOld;
+    const fs::path nowhere = folder_ / "missing" / "curve.png";
+    for (const auto& order : {std::vector<fs::path>{kept, nowhere}, {nowhere, kept}}) {
+        const std::vector<FileBytes> files = {{order[0], "new"}, {order[1], "new"}};
+        const auto written = writeFilesAtomically(files);
+        ASSERT_FALSE(written.ok());
+        EXPECT_NE(written.failure().message.find(nowhere.string()), std::string::npos)
+            << written.failure().message;
+        EXPECT_EQ(readAll(kept), kOld);
+        EXPECT_EQ(filesIn(folder_), 1u);
+    }
+    const fs::path image = folder_ / "curve.svg";
+    const std::vector<FileBytes> files = {{kept, "csv"}, {image, "svg"}};
+    ASSERT_TRUE(writeFilesAtomically(files).ok());
+    EXPECT_EQ(readAll(kept), "csv");
+    EXPECT_EQ(readAll(image), "svg");
+    EXPECT_EQ(filesIn(folder_), 2u);
 }
 
 // What a child process found wrong, one line each; it cannot use the test's own assertions.

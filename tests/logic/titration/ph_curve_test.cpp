@@ -320,6 +320,14 @@ TEST(PhCurve, BadInputIsRefusedWithAClearMessage)
         }
         EXPECT_NE(message.find(c.message), std::string::npos) << message;
     }
+    // A volume added beyond any burette would print as a number of hundreds of digits.
+    const auto model = PhCurveModel::create(*readPhTitration(typed("0.1", "25", "", "0.1"), '.'));
+    ASSERT_TRUE(model.ok());
+    const auto far = computeCurveAt(*model, {25, 1e308});
+    ASSERT_FALSE(far.ok());
+    EXPECT_EQ(far.failure().message,
+              "Enter a value from 0 to 1 × 10⁶ for the volume added, not 1E+308.");
+    EXPECT_TRUE(computeCurveAt(*model, {0, 1e6}).ok());
     // Typed with a region's decimal comma, the list separated by semicolons.
     PhTitrationText comma{FlaskSolution::Acid, "0,100", "25,00", "2,15; 7,20; 12,35", "0,1", ""};
     const auto read = readPhTitration(comma, ',');

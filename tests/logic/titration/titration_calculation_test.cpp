@@ -167,6 +167,21 @@ TEST(TitrationCalculation, DilutionMassConcentrationRoundingAndUnits)
     EXPECT_EQ(inLitres->working[5], "Answer: c(analyte) = 0,080 mol l⁻¹, to 3 decimal places");
 }
 
+// One figure or one place is singular, in English as in the translations.
+TEST(TitrationCalculation, OneFigureOrPlaceIsSingular)
+{
+    const auto figure = computeTitration("20.0", data("0.1", "25.0", {1, 1}, "HCl", "NaOH"));
+    ASSERT_TRUE(figure.ok());
+    EXPECT_EQ(figure->working[5], "Answer: c(NaOH) = 0.08 mol dm⁻³, to 1 significant figure as in "
+                                  "the least precise datum");
+    TitrationData places = data("0.10", "25.0", {1, 1}, "HCl", "NaOH");
+    places.rounding.rule = ResultRounding::Rule::FixedDecimals;
+    places.rounding.decimals = 1;
+    const auto place = computeTitration("20.0", places);
+    ASSERT_TRUE(place.ok());
+    EXPECT_EQ(place->working[5], "Answer: c(NaOH) = 0.1 mol dm⁻³, to 1 decimal place");
+}
+
 TEST(TitrationCalculation, BadDataIsRefusedWithAClearMessage)
 {
     const auto base = [] { return data("0.10", "25.0", {1, 1}, "HCl", "NaOH"); };
@@ -196,6 +211,23 @@ TEST(TitrationCalculation, BadDataIsRefusedWithAClearMessage)
                      "Enter a value above zero for the molar mass of the primary "
                      "standard, not 0."});
     cases.back().data.standard = PrimaryStandard{"2.65", 0, "250"};
+    // Within double range but no glassware: the answer would be Infinity.
+    cases.push_back({"20.0", base(),
+                     "Enter a value from 1 × 10⁻⁶ to 1 × 10⁶ for the aliquot volume, not 1e-308."});
+    cases.back().data.aliquot = "1e-308";
+    cases.push_back({"20.0", base(),
+                     "Enter a value from 1 × 10⁻¹⁵ to 100 for the concentration of the known "
+                     "solution, not 1e300."});
+    cases.back().data.knownConcentration = "1e300";
+    cases.push_back({"20.0", base(),
+                     "Enter a value from 1 × 10⁻⁹ to 1 × 10⁶ for the mass of the primary "
+                     "standard, not 1e308."});
+    cases.back().data.standard = PrimaryStandard{"1e308", 106, "250"};
+    // Each datum in range, the product not.
+    cases.push_back(
+        {"20.0", base(), "The result is too large to compute: check the values entered."});
+    cases.back().data.knownConcentration = "100";
+    cases.back().data.dilutionFactor = 1e308;
     cases.push_back({"20.0", base(), "An apparatus uncertainty must be zero or more, not -0.05."});
     cases.back().data.apparatus.buretteReading = -0.05;
     for (const auto& c : cases) {

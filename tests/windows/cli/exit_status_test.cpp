@@ -47,7 +47,11 @@ Finished run(const std::string& program, const Args& args, int out, const fs::pa
         return {};
     const pid_t child = ::fork();
     if (child == 0) {
-        ::dup2(out, STDOUT_FILENO);
+        // No descriptor: standard output closed, as a shell's ">&-" leaves it.
+        if (out < 0)
+            ::close(STDOUT_FILENO);
+        else
+            ::dup2(out, STDOUT_FILENO);
         ::dup2(errPipe[1], STDERR_FILENO);
         ::close(errPipe[0]);
         // As a shell would start it: the program must guard itself against a closed pipe.
@@ -248,6 +252,24 @@ TEST_F(ExitStatus, OfEveryModeWhenTheReaderHasGone)
         EXPECT_EQ(finished.status, 1) << mode.name << ": " << finished.err;
         EXPECT_NE(finished.err.find("standard output: Broken pipe\n"), std::string::npos)
             << mode.name << ": " << finished.err;
+    }
+}
+
+// A closed standard output is said as such, and no file the mode opens takes its place; a mode
+// that writes files only does not need it.
+TEST_F(ExitStatus, OfEveryModeWhenStandardOutputIsClosed)
+{
+    for (const ModeCase& mode : modeCases(home_ / "cache")) {
+        const Finished finished = runTo(mode.args, -1);
+        if (mode.printsResults) {
+            EXPECT_EQ(finished.status, 1) << mode.name << ": " << finished.err;
+            EXPECT_NE(finished.err.find("titrava: the results could not be written to standard "
+                                        "output: it is closed\n"),
+                      std::string::npos)
+                << mode.name << ": " << finished.err;
+        } else {
+            EXPECT_EQ(finished.status, 0) << mode.name << ": " << finished.err;
+        }
     }
 }
 

@@ -280,7 +280,8 @@ TEST_F(PlotFiles, TitrationCurveCsvAndImages)
 }
 
 // Every output option takes "-" for standard output and writes there what it writes into a
-// file, after what the mode prints; an image's kind follows its option, not the file's name.
+// file and nothing else: what the mode prints goes to standard error instead, so that a script
+// reads a whole file. An image's kind follows its option, not the file's name.
 TEST_F(PlotFiles, EachOutputToStandardOutputAndImagesOfTheirOptionsKind)
 {
     const QStringList plot{"--plot", "Melting point /K", "--element", "Fe"};
@@ -315,9 +316,40 @@ TEST_F(PlotFiles, EachOutputToStandardOutputAndImagesOfTheirOptionsKind)
         const QByteArray printed = output;
         ASSERT_EQ(run(QStringList(c.mode) << c.option << QStringLiteral("-")), 0)
             << what << errors.toStdString();
-        EXPECT_EQ(output.size(), printed.size() + written.size()) << what;
-        EXPECT_TRUE(output.startsWith(printed) && output.endsWith(written)) << what;
+        EXPECT_EQ(output, written) << what;
+        EXPECT_EQ(errors.toUtf8(), printed) << what;
         EXPECT_FALSE(QFileInfo::exists(file("-"))) << what;
+        // Standard output by another name is standard output too.
+        ASSERT_EQ(run(QStringList(c.mode) << c.option << QStringLiteral("/dev/stdout")), 0)
+            << what << errors.toStdString();
+        EXPECT_EQ(output, written) << what;
+        EXPECT_EQ(errors.toUtf8(), printed) << what;
+    }
+}
+
+// Several outputs are written all or none: an image that cannot be written leaves the CSV as it
+// was, in each mode that writes both.
+TEST_F(PlotFiles, SeveralOutputsAllOrNone)
+{
+    const QStringList modes[] = {
+        {"--plot", "Melting point /K", "--element", "Fe"},
+        {"--titration-curve", "acid", "--concentration", "0.1", "--volume", "25",
+         "--titrant-concentration", "0.1"},
+    };
+    for (const QStringList& mode : modes) {
+        {
+            QFile old(file("b.csv"));
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("kept\n");
+        }
+        EXPECT_EQ(run(QStringList(mode) << "--csv" << file("b.csv") << "--png"
+                                        << folder.filePath(QStringLiteral("none/b.png"))),
+                  1)
+            << mode.front().toStdString();
+        EXPECT_TRUE(errors.contains(QStringLiteral("none/b.png"))) << errors.toStdString();
+        EXPECT_EQ(bytes("b.csv"), "kept\n") << mode.front().toStdString();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+            << mode.front().toStdString();
     }
 }
 
