@@ -559,10 +559,6 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>das molare Volumen muss größer als 0 und höchstens 100 dm³ mol⁻¹ sein</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a choice of volumes; write cm3 and dm3, or ml and l</source>
-        <translation>„%1“ ist keine Wahl der Volumina; schreibe cm3 and dm3 oder ml and l</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a rule for results; write least precise datum, or a number of decimal places from 0 to 9, as 2 decimal places</source>
         <translation>„%1“ ist keine Regel für Ergebnisse; schreibe least precise datum oder eine Anzahl Nachkommastellen von 0 bis 9, wie 2 decimal places</translation>
     </message>
@@ -605,6 +601,10 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>no convention is named &quot;%1&quot;; the conventions known are %2</source>
         <translation>keine Konvention heißt „%1“; bekannt sind %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a choice of volumes; write cm3 and dm3, ml and l, mL and mol/L, or mL and mol·L-1</source>
+        <translation>„%1“ ist keine Wahl der Volumina; schreibe cm3 and dm3, ml and l, mL and mol/L oder mL and mol·L-1</translation>
     </message>
 </context>
 <context>
@@ -1075,10 +1075,6 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>%1 schließt nicht die %2 in Spalte %3</translation>
     </message>
     <message>
-        <source>the %1 is never closed</source>
-        <translation>die %1 wird nie geschlossen</translation>
-    </message>
-    <message>
         <source>brackets are nested deeper than %1 levels</source>
         <translation>Klammern sind tiefer als %1 Ebenen verschachtelt</translation>
     </message>
@@ -1133,6 +1129,18 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>the text is not valid UTF-8</source>
         <translation>der Text ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>the square bracket [ is never closed</source>
+        <translation>die eckige Klammer [ wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>the curly bracket { is never closed</source>
+        <translation>die geschweifte Klammer { wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>the round bracket ( is never closed</source>
+        <translation>die runde Klammer ( wird nie geschlossen</translation>
     </message>
 </context>
 <context>
@@ -1583,14 +1591,6 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>n(%1) = %2 mol</translation>
     </message>
     <message>
-        <source>n(%1) = c × V = %2 mol dm⁻³ × %3 dm³ = %4 mol</source>
-        <translation>n(%1) = c × V = %2 mol dm⁻³ × %3 dm³ = %4 mol</translation>
-    </message>
-    <message>
-        <source>n(%1) = V ÷ Vm = %2 dm³ ÷ %3 dm³ mol⁻¹ = %4 mol</source>
-        <translation>n(%1) = V ÷ Vm = %2 dm³ ÷ %3 dm³ mol⁻¹ = %4 mol</translation>
-    </message>
-    <message>
         <source>n(%1) ÷ %2 = %3</source>
         <translation>n(%1) ÷ %2 = %3</translation>
     </message>
@@ -1617,10 +1617,6 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>m(%1) = n × M = %2 mol × %3 g mol⁻¹ = %4 g</source>
         <translation>m(%1) = n × M = %2 mol × %3 g mol⁻¹ = %4 g</translation>
-    </message>
-    <message>
-        <source>V(%1) = n × Vm = %2 mol × %3 dm³ mol⁻¹ = %4 dm³</source>
-        <translation>V(%1) = n × Vm = %2 mol × %3 dm³ mol⁻¹ = %4 dm³</translation>
     </message>
     <message>
         <source>percentage yield = actual mass ÷ theoretical mass × 100 = %1 g ÷ %2 g × 100 = %3 %</source>
@@ -1663,10 +1659,6 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>Gebildete Stoffmenge an %1: %2 mol</translation>
     </message>
     <message>
-        <source>Volume of %1: %2 dm3</source>
-        <translation>Volumen an %1: %2 dm3</translation>
-    </message>
-    <message>
         <source>Percentage yield: %1 %</source>
         <translation>Prozentuale Ausbeute: %1 %</translation>
     </message>
@@ -1677,6 +1669,22 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>The molar mass of %1 cannot be worked out: %2.</source>
         <translation>Die molare Masse von %1 lässt sich nicht berechnen: %2.</translation>
+    </message>
+    <message>
+        <source>n(%1) = c × V = %2 %5 × %3 %6 = %4 mol</source>
+        <translation>n(%1) = c × V = %2 %5 × %3 %6 = %4 mol</translation>
+    </message>
+    <message>
+        <source>n(%1) = V ÷ Vm = %2 %5 ÷ %3 %6 = %4 mol</source>
+        <translation>n(%1) = V ÷ Vm = %2 %5 ÷ %3 %6 = %4 mol</translation>
+    </message>
+    <message>
+        <source>V(%1) = n × Vm = %2 mol × %3 %5 = %4 %6</source>
+        <translation>V(%1) = n × Vm = %2 mol × %3 %5 = %4 %6</translation>
+    </message>
+    <message>
+        <source>Volume of %1: %2 %3</source>
+        <translation>Volumen an %1: %2 %3</translation>
     </message>
 </context>
 <context>
@@ -2214,8 +2222,8 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message numerus="yes">
         <source>Answer: c(%1) = %2 %3, to %n significant figure as in the least precise datum</source>
         <translation>
-            <numerusform>Ergebnis: c(%1) = %2 %3, auf %n geltende Ziffer wie der ungenaueste Messwert</numerusform>
-            <numerusform>Ergebnis: c(%1) = %2 %3, auf %n geltende Ziffern wie der ungenaueste Messwert</numerusform>
+            <numerusform>Ergebnis: c(%1) = %2 %3, auf %n gültige Ziffer wie der ungenaueste Wert</numerusform>
+            <numerusform>Ergebnis: c(%1) = %2 %3, auf %n gültige Ziffern wie der ungenaueste Wert</numerusform>
         </translation>
     </message>
 </context>
@@ -2718,10 +2726,6 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
         <translation>Masse /g</translation>
     </message>
     <message>
-        <source>Gas volume /dm³</source>
-        <translation>Gasvolumen /dm³</translation>
-    </message>
-    <message>
         <source>Left over</source>
         <translation>Übrig</translation>
     </message>
@@ -2758,16 +2762,20 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
         <translation>Ergebnis und Rechenweg &amp;kopieren</translation>
     </message>
     <message>
-        <source>Convention: %1. Molar volume of a gas: %2 dm³ mol⁻¹ at %3.</source>
-        <translation>Konvention: %1. Molares Volumen eines Gases: %2 dm³ mol⁻¹ bei %3.</translation>
-    </message>
-    <message>
-        <source>A mass (%1 g), an amount (%2 mol), a gas volume (%3 dm3) or a solution (%4 cm3 @ %5 mol/dm3)</source>
-        <translation>Eine Masse (%1 g), eine Stoffmenge (%2 mol), ein Gasvolumen (%3 dm3) oder eine Lösung (%4 cm3 @ %5 mol/dm3)</translation>
-    </message>
-    <message>
         <source>such as %1 g</source>
         <translation>etwa %1 g</translation>
+    </message>
+    <message>
+        <source>Gas volume /%1</source>
+        <translation>Gasvolumen /%1</translation>
+    </message>
+    <message>
+        <source>A mass (%1 g), an amount (%2 mol), a gas volume (%3 %6) or a solution (%4 %7 @ %5 %8)</source>
+        <translation>Eine Masse (%1 g), eine Stoffmenge (%2 mol), ein Gasvolumen (%3 %6) oder eine Lösung (%4 %7 @ %5 %8)</translation>
+    </message>
+    <message>
+        <source>Convention: %1. Molar volume of a gas: %2 %4 at %3.</source>
+        <translation>Konvention: %1. Molares Volumen eines Gases: %2 %4 bei %3.</translation>
     </message>
 </context>
 <context>
@@ -2919,20 +2927,8 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
         <translation>Gib die molare Masse der Verbindung ein</translation>
     </message>
     <message>
-        <source>Concentration /mol dm</source>
-        <translation>Konzentration /mol dm</translation>
-    </message>
-    <message>
-        <source>-3</source>
-        <translation>-3</translation>
-    </message>
-    <message>
         <source>Enter here the concentration you need</source>
         <translation>Gib hier die gewünschte Konzentration ein</translation>
-    </message>
-    <message>
-        <source>Volume of solution /ml</source>
-        <translation>Volumen der Lösung /ml</translation>
     </message>
     <message>
         <source>Enter here the volume of the solution you want to make</source>
@@ -2951,10 +2947,6 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
         <translation>-1</translation>
     </message>
     <message>
-        <source>Enter the molar mass of the compound (gramme)</source>
-        <translation>Gib die molare Masse der Verbindung ein (Gramm)</translation>
-    </message>
-    <message>
         <source>Mass of compound /g</source>
         <translation>Einwaage /g</translation>
     </message>
@@ -2963,20 +2955,12 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
         <translation>Gib die Masse der Verbindung ein, die du in Wasser löst (Gramm)</translation>
     </message>
     <message>
-        <source>Enter here the volume of water you are using (milliliter)</source>
-        <translation>Gib hier das Volumen des Wassers ein, das du verwendest (Milliliter)</translation>
-    </message>
-    <message>
         <source>Compute the concentration</source>
         <translation>Konzentration berechnen</translation>
     </message>
     <message>
         <source>Concentration</source>
         <translation>Konzentration</translation>
-    </message>
-    <message>
-        <source>mol dm</source>
-        <translation>mol dm</translation>
     </message>
     <message>
         <source> Released 2002-02-23</source>
@@ -3093,6 +3077,18 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
     <message>
         <source>&amp;Titration...</source>
         <translation>&amp;Titration...</translation>
+    </message>
+    <message>
+        <source>Concentration /%1</source>
+        <translation>Konzentration /%1</translation>
+    </message>
+    <message>
+        <source>Volume of solution /%1</source>
+        <translation>Volumen der Lösung /%1</translation>
+    </message>
+    <message>
+        <source>Enter here the volume of the solution, in %1</source>
+        <translation>Gib hier das Volumen der Lösung in %1 ein</translation>
     </message>
 </context>
 <context>
@@ -3233,10 +3229,6 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
         <translation>Keine</translation>
     </message>
     <message>
-        <source>%1 dm³ mol⁻¹ at %2</source>
-        <translation>%1 dm³ mol⁻¹ bei %2</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
     </message>
@@ -3270,6 +3262,10 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
     <message>
         <source>None is set, so %1 is used unless you choose another</source>
         <translation>Keine festgelegt, daher gilt %1, solange du keine andere wählst</translation>
+    </message>
+    <message>
+        <source>%1 %3 at %2</source>
+        <translation>%1 %3 bei %2</translation>
     </message>
 </context>
 <context>
@@ -3438,10 +3434,6 @@ Lege mit einem Texteditor eine Textdatei namens %1 mit einem Tipp pro Zeile an u
         <translation>1, keine</translation>
     </message>
     <message>
-        <source>Analyte&apos;s formula, for &amp;g %1:</source>
-        <translation>Formel der Probelösung, für &amp;g %1:</translation>
-    </message>
-    <message>
         <source>optional, such as H2SO4</source>
         <translation>optional, etwa H2SO4</translation>
     </message>
@@ -3534,28 +3526,8 @@ Lege mit einem Texteditor eine Textdatei namens %1 mit einem Tipp pro Zeile an u
         <translation>Die Maßlösung ist von der anderen Art: eine Base für eine Säure, eine Säure für eine Base</translation>
     </message>
     <message>
-        <source>C&amp;oncentration /mol dm⁻³:</source>
-        <translation>K&amp;onzentration /mol dm⁻³:</translation>
-    </message>
-    <message>
-        <source>&amp;Volume /cm³:</source>
-        <translation>&amp;Volumen /cm³:</translation>
-    </message>
-    <message>
         <source>p&amp;Ka values:</source>
         <translation>pK&amp;s-Werte:</translation>
-    </message>
-    <message>
-        <source>none: strong; up to three, such as 2.15; 7.21; 12.32</source>
-        <translation>keine: stark; bis zu drei, etwa 2.15; 7.21; 12.32</translation>
-    </message>
-    <message>
-        <source>A base is given by the pKa values of its conjugate acid: ammonia 9.25</source>
-        <translation>Eine Base wird durch die pKs-Werte ihrer korrespondierenden Säure angegeben: Ammoniak 9.25</translation>
-    </message>
-    <message>
-        <source>&amp;Titrant /mol dm⁻³:</source>
-        <translation>&amp;Maßlösung /mol dm⁻³:</translation>
     </message>
     <message>
         <source>Titrant&apos;s pKa (&amp;weak only):</source>
@@ -3612,6 +3584,30 @@ Lege mit einem Texteditor eine Textdatei namens %1 mit einem Tipp pro Zeile an u
     <message>
         <source>dpH/dV</source>
         <translation>dpH/dV</translation>
+    </message>
+    <message>
+        <source>Analyte&apos;s formula, for &amp;%1:</source>
+        <translation>Formel der Probelösung, für &amp;%1:</translation>
+    </message>
+    <message>
+        <source>C&amp;oncentration /%1:</source>
+        <translation>K&amp;onzentration /%1:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume /%1:</source>
+        <translation>&amp;Volumen /%1:</translation>
+    </message>
+    <message>
+        <source>none: strong; up to three, such as %1; %2; %3</source>
+        <translation>keine: stark; bis zu drei, etwa %1; %2; %3</translation>
+    </message>
+    <message>
+        <source>A base is given by the pKa values of its conjugate acid: ammonia %1</source>
+        <translation>Eine Base wird durch die pKs-Werte ihrer korrespondierenden Säure angegeben: Ammoniak %1</translation>
+    </message>
+    <message>
+        <source>&amp;Titrant /%1:</source>
+        <translation>&amp;Maßlösung /%1:</translation>
     </message>
 </context>
 <context>

@@ -554,10 +554,6 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>el volumen molar debe ser mayor que 0 y como mucho 100 dm³ mol⁻¹</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a choice of volumes; write cm3 and dm3, or ml and l</source>
-        <translation>«%1» no es una elección de volúmenes; escribe cm3 and dm3, o ml and l</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a rule for results; write least precise datum, or a number of decimal places from 0 to 9, as 2 decimal places</source>
         <translation>«%1» no es una regla para los resultados; escribe least precise datum, o un número de decimales de 0 a 9, como 2 decimal places</translation>
     </message>
@@ -600,6 +596,10 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>no convention is named &quot;%1&quot;; the conventions known are %2</source>
         <translation>ninguna convención se llama «%1»; las convenciones conocidas son %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a choice of volumes; write cm3 and dm3, ml and l, mL and mol/L, or mL and mol·L-1</source>
+        <translation>«%1» no es una elección de volúmenes; escribe cm3 and dm3, ml and l, mL and mol/L o mL and mol·L-1</translation>
     </message>
 </context>
 <context>
@@ -1070,10 +1070,6 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>%1 no cierra el %2 de la columna %3</translation>
     </message>
     <message>
-        <source>the %1 is never closed</source>
-        <translation>el %1 no se cierra nunca</translation>
-    </message>
-    <message>
         <source>brackets are nested deeper than %1 levels</source>
         <translation>los paréntesis están anidados a más de %1 niveles</translation>
     </message>
@@ -1128,6 +1124,18 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>the text is not valid UTF-8</source>
         <translation>el texto no es UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>the square bracket [ is never closed</source>
+        <translation>el corchete [ no se cierra nunca</translation>
+    </message>
+    <message>
+        <source>the curly bracket { is never closed</source>
+        <translation>la llave { no se cierra nunca</translation>
+    </message>
+    <message>
+        <source>the round bracket ( is never closed</source>
+        <translation>el paréntesis ( no se cierra nunca</translation>
     </message>
 </context>
 <context>
@@ -1578,14 +1586,6 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>n(%1) = %2 mol</translation>
     </message>
     <message>
-        <source>n(%1) = c × V = %2 mol dm⁻³ × %3 dm³ = %4 mol</source>
-        <translation>n(%1) = c × V = %2 mol dm⁻³ × %3 dm³ = %4 mol</translation>
-    </message>
-    <message>
-        <source>n(%1) = V ÷ Vm = %2 dm³ ÷ %3 dm³ mol⁻¹ = %4 mol</source>
-        <translation>n(%1) = V ÷ Vm = %2 dm³ ÷ %3 dm³ mol⁻¹ = %4 mol</translation>
-    </message>
-    <message>
         <source>n(%1) ÷ %2 = %3</source>
         <translation>n(%1) ÷ %2 = %3</translation>
     </message>
@@ -1612,10 +1612,6 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>m(%1) = n × M = %2 mol × %3 g mol⁻¹ = %4 g</source>
         <translation>m(%1) = n × M = %2 mol × %3 g mol⁻¹ = %4 g</translation>
-    </message>
-    <message>
-        <source>V(%1) = n × Vm = %2 mol × %3 dm³ mol⁻¹ = %4 dm³</source>
-        <translation>V(%1) = n × Vm = %2 mol × %3 dm³ mol⁻¹ = %4 dm³</translation>
     </message>
     <message>
         <source>percentage yield = actual mass ÷ theoretical mass × 100 = %1 g ÷ %2 g × 100 = %3 %</source>
@@ -1658,10 +1654,6 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>Cantidad de sustancia de %1 formada: %2 mol</translation>
     </message>
     <message>
-        <source>Volume of %1: %2 dm3</source>
-        <translation>Volumen de %1: %2 dm3</translation>
-    </message>
-    <message>
         <source>Percentage yield: %1 %</source>
         <translation>Rendimiento porcentual: %1 %</translation>
     </message>
@@ -1672,6 +1664,22 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>The molar mass of %1 cannot be worked out: %2.</source>
         <translation>No se puede calcular la masa molar de %1: %2.</translation>
+    </message>
+    <message>
+        <source>n(%1) = c × V = %2 %5 × %3 %6 = %4 mol</source>
+        <translation>n(%1) = c × V = %2 %5 × %3 %6 = %4 mol</translation>
+    </message>
+    <message>
+        <source>n(%1) = V ÷ Vm = %2 %5 ÷ %3 %6 = %4 mol</source>
+        <translation>n(%1) = V ÷ Vm = %2 %5 ÷ %3 %6 = %4 mol</translation>
+    </message>
+    <message>
+        <source>V(%1) = n × Vm = %2 mol × %3 %5 = %4 %6</source>
+        <translation>V(%1) = n × Vm = %2 mol × %3 %5 = %4 %6</translation>
+    </message>
+    <message>
+        <source>Volume of %1: %2 %3</source>
+        <translation>Volumen de %1: %2 %3</translation>
     </message>
 </context>
 <context>
@@ -2713,10 +2721,6 @@ No se pueden dibujar las gráficas; las propiedades de los elementos y los datos
         <translation>Masa /g</translation>
     </message>
     <message>
-        <source>Gas volume /dm³</source>
-        <translation>Volumen de gas /dm³</translation>
-    </message>
-    <message>
         <source>Left over</source>
         <translation>Sobrante</translation>
     </message>
@@ -2753,16 +2757,20 @@ No se pueden dibujar las gráficas; las propiedades de los elementos y los datos
         <translation>&amp;Copiar el resultado y el desarrollo</translation>
     </message>
     <message>
-        <source>Convention: %1. Molar volume of a gas: %2 dm³ mol⁻¹ at %3.</source>
-        <translation>Convención: %1. Volumen molar de un gas: %2 dm³ mol⁻¹ a %3.</translation>
-    </message>
-    <message>
-        <source>A mass (%1 g), an amount (%2 mol), a gas volume (%3 dm3) or a solution (%4 cm3 @ %5 mol/dm3)</source>
-        <translation>Una masa (%1 g), una cantidad de sustancia (%2 mol), un volumen de gas (%3 dm3) o una disolución (%4 cm3 @ %5 mol/dm3)</translation>
-    </message>
-    <message>
         <source>such as %1 g</source>
         <translation>como %1 g</translation>
+    </message>
+    <message>
+        <source>Gas volume /%1</source>
+        <translation>Volumen de gas /%1</translation>
+    </message>
+    <message>
+        <source>A mass (%1 g), an amount (%2 mol), a gas volume (%3 %6) or a solution (%4 %7 @ %5 %8)</source>
+        <translation>Una masa (%1 g), una cantidad de sustancia (%2 mol), un volumen de gas (%3 %6) o una disolución (%4 %7 @ %5 %8)</translation>
+    </message>
+    <message>
+        <source>Convention: %1. Molar volume of a gas: %2 %4 at %3.</source>
+        <translation>Convención: %1. Volumen molar de un gas: %2 %4 a %3.</translation>
     </message>
 </context>
 <context>
@@ -2914,20 +2922,8 @@ No se pueden dibujar las gráficas; las propiedades de los elementos y los datos
         <translation>Escribe la masa molar del compuesto</translation>
     </message>
     <message>
-        <source>Concentration /mol dm</source>
-        <translation>Concentración /mol dm</translation>
-    </message>
-    <message>
-        <source>-3</source>
-        <translation>-3</translation>
-    </message>
-    <message>
         <source>Enter here the concentration you need</source>
         <translation>Escribe aquí la concentración que necesitas</translation>
-    </message>
-    <message>
-        <source>Volume of solution /ml</source>
-        <translation>Volumen de disolución /ml</translation>
     </message>
     <message>
         <source>Enter here the volume of the solution you want to make</source>
@@ -2946,10 +2942,6 @@ No se pueden dibujar las gráficas; las propiedades de los elementos y los datos
         <translation>-1</translation>
     </message>
     <message>
-        <source>Enter the molar mass of the compound (gramme)</source>
-        <translation>Escribe la masa molar del compuesto (gramos)</translation>
-    </message>
-    <message>
         <source>Mass of compound /g</source>
         <translation>Masa de compuesto /g</translation>
     </message>
@@ -2958,20 +2950,12 @@ No se pueden dibujar las gráficas; las propiedades de los elementos y los datos
         <translation>Escribe la masa del compuesto que disuelves en agua (gramos)</translation>
     </message>
     <message>
-        <source>Enter here the volume of water you are using (milliliter)</source>
-        <translation>Escribe aquí el volumen de agua que usas (mililitros)</translation>
-    </message>
-    <message>
         <source>Compute the concentration</source>
         <translation>Calcular la concentración</translation>
     </message>
     <message>
         <source>Concentration</source>
         <translation>Concentración</translation>
-    </message>
-    <message>
-        <source>mol dm</source>
-        <translation>mol dm</translation>
     </message>
     <message>
         <source> Released 2002-02-23</source>
@@ -3088,6 +3072,18 @@ No se pueden dibujar las gráficas; las propiedades de los elementos y los datos
     <message>
         <source>&amp;Titration...</source>
         <translation>&amp;Valoración...</translation>
+    </message>
+    <message>
+        <source>Concentration /%1</source>
+        <translation>Concentración /%1</translation>
+    </message>
+    <message>
+        <source>Volume of solution /%1</source>
+        <translation>Volumen de disolución /%1</translation>
+    </message>
+    <message>
+        <source>Enter here the volume of the solution, in %1</source>
+        <translation>Escribe aquí el volumen de la disolución, en %1</translation>
     </message>
 </context>
 <context>
@@ -3228,10 +3224,6 @@ No se pueden dibujar las gráficas; las propiedades de los elementos y los datos
         <translation>Ninguna</translation>
     </message>
     <message>
-        <source>%1 dm³ mol⁻¹ at %2</source>
-        <translation>%1 dm³ mol⁻¹ a %2</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 y %2</translation>
     </message>
@@ -3265,6 +3257,10 @@ No se pueden dibujar las gráficas; las propiedades de los elementos y los datos
     <message>
         <source>None is set, so %1 is used unless you choose another</source>
         <translation>No hay ninguna fijada, así que se usa %1 salvo que elijas otra</translation>
+    </message>
+    <message>
+        <source>%1 %3 at %2</source>
+        <translation>%1 %3 a %2</translation>
     </message>
 </context>
 <context>
@@ -3433,10 +3429,6 @@ Crea con un editor de textos un archivo de texto llamado %1 con un consejo por l
         <translation>1, ninguna</translation>
     </message>
     <message>
-        <source>Analyte&apos;s formula, for &amp;g %1:</source>
-        <translation>Fórmula del analito, para &amp;g %1:</translation>
-    </message>
-    <message>
         <source>optional, such as H2SO4</source>
         <translation>opcional, como H2SO4</translation>
     </message>
@@ -3529,28 +3521,8 @@ Crea con un editor de textos un archivo de texto llamado %1 con un consejo por l
         <translation>El valorante es del otro tipo: una base para un ácido, un ácido para una base</translation>
     </message>
     <message>
-        <source>C&amp;oncentration /mol dm⁻³:</source>
-        <translation>C&amp;oncentración /mol dm⁻³:</translation>
-    </message>
-    <message>
-        <source>&amp;Volume /cm³:</source>
-        <translation>&amp;Volumen /cm³:</translation>
-    </message>
-    <message>
         <source>p&amp;Ka values:</source>
         <translation>Valores de p&amp;Ka:</translation>
-    </message>
-    <message>
-        <source>none: strong; up to three, such as 2.15; 7.21; 12.32</source>
-        <translation>ninguno: fuerte; hasta tres, como 2.15; 7.21; 12.32</translation>
-    </message>
-    <message>
-        <source>A base is given by the pKa values of its conjugate acid: ammonia 9.25</source>
-        <translation>Una base se da con los valores de pKa de su ácido conjugado: amoniaco 9.25</translation>
-    </message>
-    <message>
-        <source>&amp;Titrant /mol dm⁻³:</source>
-        <translation>Valoran&amp;te /mol dm⁻³:</translation>
     </message>
     <message>
         <source>Titrant&apos;s pKa (&amp;weak only):</source>
@@ -3607,6 +3579,30 @@ Crea con un editor de textos un archivo de texto llamado %1 con un consejo por l
     <message>
         <source>dpH/dV</source>
         <translation>dpH/dV</translation>
+    </message>
+    <message>
+        <source>Analyte&apos;s formula, for &amp;%1:</source>
+        <translation>Fórmula del analito, para &amp;%1:</translation>
+    </message>
+    <message>
+        <source>C&amp;oncentration /%1:</source>
+        <translation>C&amp;oncentración /%1:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume /%1:</source>
+        <translation>&amp;Volumen /%1:</translation>
+    </message>
+    <message>
+        <source>none: strong; up to three, such as %1; %2; %3</source>
+        <translation>ninguno: fuerte; hasta tres, como %1; %2; %3</translation>
+    </message>
+    <message>
+        <source>A base is given by the pKa values of its conjugate acid: ammonia %1</source>
+        <translation>Una base se da con los valores de pKa de su ácido conjugado: amoniaco %1</translation>
+    </message>
+    <message>
+        <source>&amp;Titrant /%1:</source>
+        <translation>Valoran&amp;te /%1:</translation>
     </message>
 </context>
 <context>

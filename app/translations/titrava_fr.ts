@@ -556,10 +556,6 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
         <translation>le volume molaire doit être supérieur à 0 et au plus égal à 100 dm³ mol⁻¹</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a choice of volumes; write cm3 and dm3, or ml and l</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un choix de volumes&#xa0;; écris cm3 and dm3, ou ml and l</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a rule for results; write least precise datum, or a number of decimal places from 0 to 9, as 2 decimal places</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas une règle pour les résultats&#xa0;; écris least precise datum, ou un nombre de décimales de 0 à 9, comme 2 decimal places</translation>
     </message>
@@ -602,6 +598,10 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>no convention is named &quot;%1&quot;; the conventions known are %2</source>
         <translation>aucune convention ne s&apos;appelle «&#xa0;%1&#xa0;»&#xa0;; les conventions connues sont %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a choice of volumes; write cm3 and dm3, ml and l, mL and mol/L, or mL and mol·L-1</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un choix de volumes&#xa0;; écris cm3 and dm3, ml and l, mL and mol/L ou mL and mol·L-1</translation>
     </message>
 </context>
 <context>
@@ -1072,10 +1072,6 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
         <translation>%1 ne ferme pas le %2 de la colonne %3</translation>
     </message>
     <message>
-        <source>the %1 is never closed</source>
-        <translation>le %1 n&apos;est jamais fermé</translation>
-    </message>
-    <message>
         <source>brackets are nested deeper than %1 levels</source>
         <translation>les parenthèses sont imbriquées sur plus de %1 niveaux</translation>
     </message>
@@ -1130,6 +1126,18 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>the text is not valid UTF-8</source>
         <translation>le texte n&apos;est pas en UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>the square bracket [ is never closed</source>
+        <translation>le crochet [ n&apos;est jamais fermé</translation>
+    </message>
+    <message>
+        <source>the curly bracket { is never closed</source>
+        <translation>l&apos;accolade { n&apos;est jamais fermée</translation>
+    </message>
+    <message>
+        <source>the round bracket ( is never closed</source>
+        <translation>la parenthèse ( n&apos;est jamais fermée</translation>
     </message>
 </context>
 <context>
@@ -1580,14 +1588,6 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
         <translation>n(%1) = %2 mol</translation>
     </message>
     <message>
-        <source>n(%1) = c × V = %2 mol dm⁻³ × %3 dm³ = %4 mol</source>
-        <translation>n(%1) = c × V = %2 mol dm⁻³ × %3 dm³ = %4 mol</translation>
-    </message>
-    <message>
-        <source>n(%1) = V ÷ Vm = %2 dm³ ÷ %3 dm³ mol⁻¹ = %4 mol</source>
-        <translation>n(%1) = V ÷ Vm = %2 dm³ ÷ %3 dm³ mol⁻¹ = %4 mol</translation>
-    </message>
-    <message>
         <source>n(%1) ÷ %2 = %3</source>
         <translation>n(%1) ÷ %2 = %3</translation>
     </message>
@@ -1614,10 +1614,6 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>m(%1) = n × M = %2 mol × %3 g mol⁻¹ = %4 g</source>
         <translation>m(%1) = n × M = %2 mol × %3 g mol⁻¹ = %4 g</translation>
-    </message>
-    <message>
-        <source>V(%1) = n × Vm = %2 mol × %3 dm³ mol⁻¹ = %4 dm³</source>
-        <translation>V(%1) = n × Vm = %2 mol × %3 dm³ mol⁻¹ = %4 dm³</translation>
     </message>
     <message>
         <source>percentage yield = actual mass ÷ theoretical mass × 100 = %1 g ÷ %2 g × 100 = %3 %</source>
@@ -1660,10 +1656,6 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
         <translation>Quantité de matière de %1 formée&#xa0;: %2 mol</translation>
     </message>
     <message>
-        <source>Volume of %1: %2 dm3</source>
-        <translation>Volume de %1&#xa0;: %2 dm3</translation>
-    </message>
-    <message>
         <source>Percentage yield: %1 %</source>
         <translation>Rendement&#xa0;: %1&#xa0;%</translation>
     </message>
@@ -1674,6 +1666,22 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>The molar mass of %1 cannot be worked out: %2.</source>
         <translation>La masse molaire de %1 ne peut pas être calculée&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>n(%1) = c × V = %2 %5 × %3 %6 = %4 mol</source>
+        <translation>n(%1) = c × V = %2 %5 × %3 %6 = %4 mol</translation>
+    </message>
+    <message>
+        <source>n(%1) = V ÷ Vm = %2 %5 ÷ %3 %6 = %4 mol</source>
+        <translation>n(%1) = V ÷ Vm = %2 %5 ÷ %3 %6 = %4 mol</translation>
+    </message>
+    <message>
+        <source>V(%1) = n × Vm = %2 mol × %3 %5 = %4 %6</source>
+        <translation>V(%1) = n × Vm = %2 mol × %3 %5 = %4 %6</translation>
+    </message>
+    <message>
+        <source>Volume of %1: %2 %3</source>
+        <translation>Volume de %1&#xa0;: %2 %3</translation>
     </message>
 </context>
 <context>
@@ -2715,10 +2723,6 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
         <translation>Masse /g</translation>
     </message>
     <message>
-        <source>Gas volume /dm³</source>
-        <translation>Volume de gaz /dm³</translation>
-    </message>
-    <message>
         <source>Left over</source>
         <translation>Restant</translation>
     </message>
@@ -2755,16 +2759,20 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
         <translation>C&amp;opier le résultat et les calculs</translation>
     </message>
     <message>
-        <source>Convention: %1. Molar volume of a gas: %2 dm³ mol⁻¹ at %3.</source>
-        <translation>Convention&#xa0;: %1. Volume molaire d&apos;un gaz&#xa0;: %2 dm³ mol⁻¹ à %3.</translation>
-    </message>
-    <message>
-        <source>A mass (%1 g), an amount (%2 mol), a gas volume (%3 dm3) or a solution (%4 cm3 @ %5 mol/dm3)</source>
-        <translation>Une masse (%1 g), une quantité de matière (%2 mol), un volume de gaz (%3 dm3) ou une solution (%4 cm3 @ %5 mol/dm3)</translation>
-    </message>
-    <message>
         <source>such as %1 g</source>
         <translation>comme %1 g</translation>
+    </message>
+    <message>
+        <source>Gas volume /%1</source>
+        <translation>Volume de gaz /%1</translation>
+    </message>
+    <message>
+        <source>A mass (%1 g), an amount (%2 mol), a gas volume (%3 %6) or a solution (%4 %7 @ %5 %8)</source>
+        <translation>Une masse (%1 g), une quantité de matière (%2 mol), un volume de gaz (%3 %6) ou une solution (%4 %7 @ %5 %8)</translation>
+    </message>
+    <message>
+        <source>Convention: %1. Molar volume of a gas: %2 %4 at %3.</source>
+        <translation>Convention&#xa0;: %1. Volume molaire d&apos;un gaz&#xa0;: %2 %4 à %3.</translation>
     </message>
 </context>
 <context>
@@ -2916,20 +2924,8 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
         <translation>Saisis la masse molaire du composé</translation>
     </message>
     <message>
-        <source>Concentration /mol dm</source>
-        <translation>Concentration /mol dm</translation>
-    </message>
-    <message>
-        <source>-3</source>
-        <translation>-3</translation>
-    </message>
-    <message>
         <source>Enter here the concentration you need</source>
         <translation>Saisis ici la concentration voulue</translation>
-    </message>
-    <message>
-        <source>Volume of solution /ml</source>
-        <translation>Volume de solution /ml</translation>
     </message>
     <message>
         <source>Enter here the volume of the solution you want to make</source>
@@ -2948,10 +2944,6 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
         <translation>-1</translation>
     </message>
     <message>
-        <source>Enter the molar mass of the compound (gramme)</source>
-        <translation>Saisis la masse molaire du composé (gramme)</translation>
-    </message>
-    <message>
         <source>Mass of compound /g</source>
         <translation>Masse de composé /g</translation>
     </message>
@@ -2960,20 +2952,12 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
         <translation>Saisis la masse du composé que tu dissous dans l&apos;eau (gramme)</translation>
     </message>
     <message>
-        <source>Enter here the volume of water you are using (milliliter)</source>
-        <translation>Saisis ici le volume d&apos;eau utilisé (millilitre)</translation>
-    </message>
-    <message>
         <source>Compute the concentration</source>
         <translation>Calculer la concentration</translation>
     </message>
     <message>
         <source>Concentration</source>
         <translation>Concentration</translation>
-    </message>
-    <message>
-        <source>mol dm</source>
-        <translation>mol dm</translation>
     </message>
     <message>
         <source> Released 2002-02-23</source>
@@ -3090,6 +3074,18 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
     <message>
         <source>&amp;Titration...</source>
         <translation>&amp;Titrage...</translation>
+    </message>
+    <message>
+        <source>Concentration /%1</source>
+        <translation>Concentration /%1</translation>
+    </message>
+    <message>
+        <source>Volume of solution /%1</source>
+        <translation>Volume de solution /%1</translation>
+    </message>
+    <message>
+        <source>Enter here the volume of the solution, in %1</source>
+        <translation>Saisis ici le volume de la solution, en %1</translation>
     </message>
 </context>
 <context>
@@ -3230,10 +3226,6 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
         <translation>Aucune</translation>
     </message>
     <message>
-        <source>%1 dm³ mol⁻¹ at %2</source>
-        <translation>%1 dm³ mol⁻¹ à %2</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 et %2</translation>
     </message>
@@ -3267,6 +3259,10 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
     <message>
         <source>None is set, so %1 is used unless you choose another</source>
         <translation>Aucune n&apos;est réglée&#xa0;: %1 est utilisée, sauf si tu en choisis une autre</translation>
+    </message>
+    <message>
+        <source>%1 %3 at %2</source>
+        <translation>%1 %3 à %2</translation>
     </message>
 </context>
 <context>
@@ -3437,10 +3433,6 @@ finale /%1</translation>
         <translation>1, aucune</translation>
     </message>
     <message>
-        <source>Analyte&apos;s formula, for &amp;g %1:</source>
-        <translation>Formule de l&apos;espèce titrée, pour &amp;g %1&#xa0;:</translation>
-    </message>
-    <message>
         <source>optional, such as H2SO4</source>
         <translation>facultatif, comme H2SO4</translation>
     </message>
@@ -3533,28 +3525,8 @@ finale /%1</translation>
         <translation>La solution titrante est de l&apos;autre type&#xa0;: une base pour un acide, un acide pour une base</translation>
     </message>
     <message>
-        <source>C&amp;oncentration /mol dm⁻³:</source>
-        <translation>C&amp;oncentration /mol dm⁻³&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Volume /cm³:</source>
-        <translation>&amp;Volume /cm³&#xa0;:</translation>
-    </message>
-    <message>
         <source>p&amp;Ka values:</source>
         <translation>Valeurs de p&amp;Ka&#xa0;:</translation>
-    </message>
-    <message>
-        <source>none: strong; up to three, such as 2.15; 7.21; 12.32</source>
-        <translation>aucune&#xa0;: fort&#xa0;; jusqu&apos;à trois, comme 2.15&#xa0;; 7.21&#xa0;; 12.32</translation>
-    </message>
-    <message>
-        <source>A base is given by the pKa values of its conjugate acid: ammonia 9.25</source>
-        <translation>Une base est donnée par les pKa de son acide conjugué&#xa0;: ammoniac 9.25</translation>
-    </message>
-    <message>
-        <source>&amp;Titrant /mol dm⁻³:</source>
-        <translation>Solution &amp;titrante /mol dm⁻³&#xa0;:</translation>
     </message>
     <message>
         <source>Titrant&apos;s pKa (&amp;weak only):</source>
@@ -3611,6 +3583,30 @@ finale /%1</translation>
     <message>
         <source>dpH/dV</source>
         <translation>dpH/dV</translation>
+    </message>
+    <message>
+        <source>Analyte&apos;s formula, for &amp;%1:</source>
+        <translation>Formule de l&apos;espèce titrée, pour &amp;%1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>C&amp;oncentration /%1:</source>
+        <translation>C&amp;oncentration /%1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume /%1:</source>
+        <translation>&amp;Volume /%1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>none: strong; up to three, such as %1; %2; %3</source>
+        <translation>aucune&#xa0;: fort&#xa0;; jusqu&apos;à trois, comme %1&#xa0;; %2&#xa0;; %3</translation>
+    </message>
+    <message>
+        <source>A base is given by the pKa values of its conjugate acid: ammonia %1</source>
+        <translation>Une base est donnée par les pKa de son acide conjugué&#xa0;: ammoniac %1</translation>
+    </message>
+    <message>
+        <source>&amp;Titrant /%1:</source>
+        <translation>Solution &amp;titrante /%1&#xa0;:</translation>
     </message>
 </context>
 <context>

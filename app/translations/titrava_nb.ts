@@ -553,10 +553,6 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>molvolumet må være større enn 0 og høyst 100 dm³ mol⁻¹</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a choice of volumes; write cm3 and dm3, or ml and l</source>
-        <translation>«%1» er ikke et valg av volumer; skriv cm3 and dm3, eller ml and l</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a rule for results; write least precise datum, or a number of decimal places from 0 to 9, as 2 decimal places</source>
         <translation>«%1» er ingen regel for resultater; skriv least precise datum, eller et antall desimaler fra 0 til 9, slik som 2 decimal places</translation>
     </message>
@@ -599,6 +595,10 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>no convention is named &quot;%1&quot;; the conventions known are %2</source>
         <translation>ingen konvensjon heter «%1»; de kjente konvensjonene er %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a choice of volumes; write cm3 and dm3, ml and l, mL and mol/L, or mL and mol·L-1</source>
+        <translation>«%1» er ikke et valg av volumer; skriv cm3 and dm3, ml and l, mL and mol/L eller mL and mol·L-1</translation>
     </message>
 </context>
 <context>
@@ -1069,10 +1069,6 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>%1 lukker ikke %2 i kolonne %3</translation>
     </message>
     <message>
-        <source>the %1 is never closed</source>
-        <translation>%1 blir aldri lukket</translation>
-    </message>
-    <message>
         <source>brackets are nested deeper than %1 levels</source>
         <translation>parentesene er nøstet dypere enn %1 nivåer</translation>
     </message>
@@ -1127,6 +1123,18 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>the text is not valid UTF-8</source>
         <translation>teksten er ikke gyldig UTF-8</translation>
+    </message>
+    <message>
+        <source>the square bracket [ is never closed</source>
+        <translation>hakeparentesen [ blir aldri lukket</translation>
+    </message>
+    <message>
+        <source>the curly bracket { is never closed</source>
+        <translation>klammeparentesen { blir aldri lukket</translation>
+    </message>
+    <message>
+        <source>the round bracket ( is never closed</source>
+        <translation>parentesen ( blir aldri lukket</translation>
     </message>
 </context>
 <context>
@@ -1577,14 +1585,6 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>n(%1) = %2 mol</translation>
     </message>
     <message>
-        <source>n(%1) = c × V = %2 mol dm⁻³ × %3 dm³ = %4 mol</source>
-        <translation>n(%1) = c × V = %2 mol dm⁻³ × %3 dm³ = %4 mol</translation>
-    </message>
-    <message>
-        <source>n(%1) = V ÷ Vm = %2 dm³ ÷ %3 dm³ mol⁻¹ = %4 mol</source>
-        <translation>n(%1) = V ÷ Vm = %2 dm³ ÷ %3 dm³ mol⁻¹ = %4 mol</translation>
-    </message>
-    <message>
         <source>n(%1) ÷ %2 = %3</source>
         <translation>n(%1) ÷ %2 = %3</translation>
     </message>
@@ -1611,10 +1611,6 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>m(%1) = n × M = %2 mol × %3 g mol⁻¹ = %4 g</source>
         <translation>m(%1) = n × M = %2 mol × %3 g mol⁻¹ = %4 g</translation>
-    </message>
-    <message>
-        <source>V(%1) = n × Vm = %2 mol × %3 dm³ mol⁻¹ = %4 dm³</source>
-        <translation>V(%1) = n × Vm = %2 mol × %3 dm³ mol⁻¹ = %4 dm³</translation>
     </message>
     <message>
         <source>percentage yield = actual mass ÷ theoretical mass × 100 = %1 g ÷ %2 g × 100 = %3 %</source>
@@ -1657,10 +1653,6 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>Stoffmengde av %1 som dannes: %2 mol</translation>
     </message>
     <message>
-        <source>Volume of %1: %2 dm3</source>
-        <translation>Volum av %1: %2 dm3</translation>
-    </message>
-    <message>
         <source>Percentage yield: %1 %</source>
         <translation>Prosentvis utbytte: %1 %</translation>
     </message>
@@ -1671,6 +1663,22 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>The molar mass of %1 cannot be worked out: %2.</source>
         <translation>Den molare massen til %1 kan ikke regnes ut: %2.</translation>
+    </message>
+    <message>
+        <source>n(%1) = c × V = %2 %5 × %3 %6 = %4 mol</source>
+        <translation>n(%1) = c × V = %2 %5 × %3 %6 = %4 mol</translation>
+    </message>
+    <message>
+        <source>n(%1) = V ÷ Vm = %2 %5 ÷ %3 %6 = %4 mol</source>
+        <translation>n(%1) = V ÷ Vm = %2 %5 ÷ %3 %6 = %4 mol</translation>
+    </message>
+    <message>
+        <source>V(%1) = n × Vm = %2 mol × %3 %5 = %4 %6</source>
+        <translation>V(%1) = n × Vm = %2 mol × %3 %5 = %4 %6</translation>
+    </message>
+    <message>
+        <source>Volume of %1: %2 %3</source>
+        <translation>Volum av %1: %2 %3</translation>
     </message>
 </context>
 <context>
@@ -2712,10 +2720,6 @@ Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vi
         <translation>Masse /g</translation>
     </message>
     <message>
-        <source>Gas volume /dm³</source>
-        <translation>Gassvolum /dm³</translation>
-    </message>
-    <message>
         <source>Left over</source>
         <translation>Til overs</translation>
     </message>
@@ -2752,16 +2756,20 @@ Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vi
         <translation>&amp;Kopier svar og utregning</translation>
     </message>
     <message>
-        <source>Convention: %1. Molar volume of a gas: %2 dm³ mol⁻¹ at %3.</source>
-        <translation>Konvensjon: %1. Molvolum av en gass: %2 dm³ mol⁻¹ ved %3.</translation>
-    </message>
-    <message>
-        <source>A mass (%1 g), an amount (%2 mol), a gas volume (%3 dm3) or a solution (%4 cm3 @ %5 mol/dm3)</source>
-        <translation>En masse (%1 g), en stoffmengde (%2 mol), et gassvolum (%3 dm3) eller en løsning (%4 cm3 @ %5 mol/dm3)</translation>
-    </message>
-    <message>
         <source>such as %1 g</source>
         <translation>slik som %1 g</translation>
+    </message>
+    <message>
+        <source>Gas volume /%1</source>
+        <translation>Gassvolum /%1</translation>
+    </message>
+    <message>
+        <source>A mass (%1 g), an amount (%2 mol), a gas volume (%3 %6) or a solution (%4 %7 @ %5 %8)</source>
+        <translation>En masse (%1 g), en stoffmengde (%2 mol), et gassvolum (%3 %6) eller en løsning (%4 %7 @ %5 %8)</translation>
+    </message>
+    <message>
+        <source>Convention: %1. Molar volume of a gas: %2 %4 at %3.</source>
+        <translation>Konvensjon: %1. Molvolum av en gass: %2 %4 ved %3.</translation>
     </message>
 </context>
 <context>
@@ -2913,20 +2921,8 @@ Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vi
         <translation>Skriv inn den molare massen til forbindelsen</translation>
     </message>
     <message>
-        <source>Concentration /mol dm</source>
-        <translation>Konsentrasjon /mol dm</translation>
-    </message>
-    <message>
-        <source>-3</source>
-        <translation>-3</translation>
-    </message>
-    <message>
         <source>Enter here the concentration you need</source>
         <translation>Skriv inn konsentrasjonen du trenger</translation>
-    </message>
-    <message>
-        <source>Volume of solution /ml</source>
-        <translation>Volum av løsningen /ml</translation>
     </message>
     <message>
         <source>Enter here the volume of the solution you want to make</source>
@@ -2945,10 +2941,6 @@ Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vi
         <translation>-1</translation>
     </message>
     <message>
-        <source>Enter the molar mass of the compound (gramme)</source>
-        <translation>Skriv inn den molare massen til forbindelsen (gram)</translation>
-    </message>
-    <message>
         <source>Mass of compound /g</source>
         <translation>Masse av stoffet /g</translation>
     </message>
@@ -2957,20 +2949,12 @@ Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vi
         <translation>Skriv inn massen av forbindelsen du løser i vann (gram)</translation>
     </message>
     <message>
-        <source>Enter here the volume of water you are using (milliliter)</source>
-        <translation>Skriv inn volumet av vann du bruker (milliliter)</translation>
-    </message>
-    <message>
         <source>Compute the concentration</source>
         <translation>Regn ut konsentrasjonen</translation>
     </message>
     <message>
         <source>Concentration</source>
         <translation>Konsentrasjon</translation>
-    </message>
-    <message>
-        <source>mol dm</source>
-        <translation>mol dm</translation>
     </message>
     <message>
         <source> Released 2002-02-23</source>
@@ -3087,6 +3071,18 @@ Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vi
     <message>
         <source>&amp;Titration...</source>
         <translation>&amp;Titrering...</translation>
+    </message>
+    <message>
+        <source>Concentration /%1</source>
+        <translation>Konsentrasjon /%1</translation>
+    </message>
+    <message>
+        <source>Volume of solution /%1</source>
+        <translation>Volum av løsningen /%1</translation>
+    </message>
+    <message>
+        <source>Enter here the volume of the solution, in %1</source>
+        <translation>Skriv inn volumet av løsningen her, i %1</translation>
     </message>
 </context>
 <context>
@@ -3227,10 +3223,6 @@ Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vi
         <translation>Ingen</translation>
     </message>
     <message>
-        <source>%1 dm³ mol⁻¹ at %2</source>
-        <translation>%1 dm³ mol⁻¹ ved %2</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 og %2</translation>
     </message>
@@ -3264,6 +3256,10 @@ Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vi
     <message>
         <source>None is set, so %1 is used unless you choose another</source>
         <translation>Ingen er satt, så %1 brukes med mindre du velger en annen</translation>
+    </message>
+    <message>
+        <source>%1 %3 at %2</source>
+        <translation>%1 %3 ved %2</translation>
     </message>
 </context>
 <context>
@@ -3432,10 +3428,6 @@ Lag en tekstfil med navnet %1 i et tekstprogram, med ett tips per linje, og legg
         <translation>1, ingen</translation>
     </message>
     <message>
-        <source>Analyte&apos;s formula, for &amp;g %1:</source>
-        <translation>Formelen til analytten, for &amp;g %1:</translation>
-    </message>
-    <message>
         <source>optional, such as H2SO4</source>
         <translation>valgfritt, slik som H2SO4</translation>
     </message>
@@ -3528,28 +3520,8 @@ Lag en tekstfil med navnet %1 i et tekstprogram, med ett tips per linje, og legg
         <translation>Titranten er av den andre typen: en base for en syre, en syre for en base</translation>
     </message>
     <message>
-        <source>C&amp;oncentration /mol dm⁻³:</source>
-        <translation>K&amp;onsentrasjon /mol dm⁻³:</translation>
-    </message>
-    <message>
-        <source>&amp;Volume /cm³:</source>
-        <translation>&amp;Volum /cm³:</translation>
-    </message>
-    <message>
         <source>p&amp;Ka values:</source>
         <translation>pKa-v&amp;erdier:</translation>
-    </message>
-    <message>
-        <source>none: strong; up to three, such as 2.15; 7.21; 12.32</source>
-        <translation>ingen: sterk; opptil tre, slik som 2.15; 7.21; 12.32</translation>
-    </message>
-    <message>
-        <source>A base is given by the pKa values of its conjugate acid: ammonia 9.25</source>
-        <translation>En base oppgis med pKa-verdiene til den korresponderende syren: ammoniakk 9.25</translation>
-    </message>
-    <message>
-        <source>&amp;Titrant /mol dm⁻³:</source>
-        <translation>&amp;Titrant /mol dm⁻³:</translation>
     </message>
     <message>
         <source>Titrant&apos;s pKa (&amp;weak only):</source>
@@ -3606,6 +3578,30 @@ Lag en tekstfil med navnet %1 i et tekstprogram, med ett tips per linje, og legg
     <message>
         <source>dpH/dV</source>
         <translation>dpH/dV</translation>
+    </message>
+    <message>
+        <source>Analyte&apos;s formula, for &amp;%1:</source>
+        <translation>Formelen til analytten, for &amp;%1:</translation>
+    </message>
+    <message>
+        <source>C&amp;oncentration /%1:</source>
+        <translation>K&amp;onsentrasjon /%1:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume /%1:</source>
+        <translation>&amp;Volum /%1:</translation>
+    </message>
+    <message>
+        <source>none: strong; up to three, such as %1; %2; %3</source>
+        <translation>ingen: sterk; opptil tre, slik som %1; %2; %3</translation>
+    </message>
+    <message>
+        <source>A base is given by the pKa values of its conjugate acid: ammonia %1</source>
+        <translation>En base oppgis med pKa-verdiene til den korresponderende syren: ammoniakk %1</translation>
+    </message>
+    <message>
+        <source>&amp;Titrant /%1:</source>
+        <translation>&amp;Titrant /%1:</translation>
     </message>
 </context>
 <context>

@@ -45,7 +45,7 @@ protected:
 Module1* ShippedConventions::module_ = nullptr;
 LoadedConventions* ShippedConventions::loaded_ = nullptr;
 
-TEST_F(ShippedConventions, AllThreeLoadWithTitlesInEveryLanguageWeShip)
+TEST_F(ShippedConventions, AllLoadWithTitlesInEveryLanguageWeShip)
 {
     EXPECT_TRUE(loaded_->messages.empty());
     std::vector<std::string> names;
@@ -58,11 +58,38 @@ TEST_F(ShippedConventions, AllThreeLoadWithTitlesInEveryLanguageWeShip)
         }
         EXPECT_EQ(c.molarVolumeText, "24.0") << c.name;
         EXPECT_EQ(c.molarVolumeConditions, "20 °C and 1 atm") << c.name;
-        EXPECT_EQ(c.volumeUnits, VolumeUnits::CubicCentimetres) << c.name;
         EXPECT_EQ(c.titreToleranceText, "0.10") << c.name;
         EXPECT_EQ(c.resultRounding.rule, ResultRounding::Rule::LeastPreciseDatum) << c.name;
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"iupac", "school-one-decimal", "school-whole"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"iupac", "iupac-litres", "iupac-litres-fr",
+                                               "school-one-decimal", "school-whole"}));
+}
+
+// The litre conventions are the default one in the units of the schools that write litres:
+// mol/L and mL in German, Spanish and Norwegian, mol·L⁻¹ and mL in French.
+TEST_F(ShippedConventions, EachLanguageFindsTheUnitsItsSchoolsWrite)
+{
+    const struct {
+        const char* language;
+        VolumeUnits units;
+    } cases[] = {
+        {"en", VolumeUnits::CubicCentimetres}, {"de", VolumeUnits::LitresSlash},
+        {"es", VolumeUnits::LitresSlash},      {"nb", VolumeUnits::LitresSlash},
+        {"nn", VolumeUnits::LitresSlash},      {"fr", VolumeUnits::LitresDot},
+    };
+    const Convention iupac = named("iupac");
+    for (const auto& c : cases) {
+        const auto chosen = chooseConvention(*loaded_, "", c.language);
+        ASSERT_TRUE(chosen.ok()) << c.language;
+        EXPECT_EQ(chosen->volumeUnits, c.units) << c.language;
+        EXPECT_FALSE(chosen->file.empty()) << c.language;
+        EXPECT_EQ(chosen->massRounding, iupac.massRounding) << c.language;
+        EXPECT_EQ(chosen->massOverrides, iupac.massOverrides) << c.language;
+    }
+    for (const auto& c : loaded_->conventions) {
+        const bool litres = c.name.rfind("iupac-litres", 0) == 0;
+        EXPECT_EQ(c.volumeUnits == VolumeUnits::CubicCentimetres, !litres) << c.name;
+    }
 }
 
 TEST_F(ShippedConventions, TheShippedDefaultIsTheBuiltInOne)

@@ -165,8 +165,11 @@ int main(int argc, char* argv[])
         const int amountColumn = 4;
         species.item(0, amountColumn)
             ->setText(redox ? QStringLiteral("1.58 g") : QStringLiteral("25 g"));
+        // SHOWCASE_SOLUTION types the acid as a school of litres writes it.
         if (redox)
-            species.item(1, amountColumn)->setText(QStringLiteral("25.0 cm3 @ 2.00 M"));
+            species.item(1, amountColumn)
+                ->setText(
+                    qEnvironmentVariable("SHOWCASE_SOLUTION", QStringLiteral("25.0 cm3 @ 2.00 M")));
         auto& product = control<QComboBox>(*shown, "cboProduct");
         product.setCurrentIndex(
             product.findText(redox ? QStringLiteral("Cl₂") : QStringLiteral("CaO(s)")));

@@ -55,19 +55,43 @@ std::string molarVolumeConditions(const Convention& c, std::string_view language
     return inLanguage(c.molarVolumeConditionsIn, c.molarVolumeConditions, language);
 }
 
-std::string_view smallVolumeUnit(VolumeUnits units)
+std::string smallVolumeUnit(VolumeUnits units)
 {
-    return units == VolumeUnits::Millilitres ? "ml" : "cm³";
+    return volumeUnitTexts(units).small;
 }
 
-std::string_view largeVolumeUnit(VolumeUnits units)
+std::string largeVolumeUnit(VolumeUnits units)
 {
-    return units == VolumeUnits::Millilitres ? "l" : "dm³";
+    return volumeUnitTexts(units).large;
 }
 
 VolumeUnitTexts volumeUnitTexts(VolumeUnits units)
 {
-    return units == VolumeUnits::Millilitres ? millilitreUnits() : VolumeUnitTexts{};
+    switch (units) {
+    case VolumeUnits::CubicCentimetres:
+        return {};
+    case VolumeUnits::Millilitres:
+        return millilitreUnits();
+    case VolumeUnits::LitresSlash:
+        return {"mL", "L", "/L", "L/mol"};
+    case VolumeUnits::LitresDot:
+        return {"mL", "L", "·L⁻¹", "L·mol⁻¹"};
+    }
+    return {};
+}
+
+VolumeUnitTexts typedVolumeUnitTexts(VolumeUnits units)
+{
+    switch (units) {
+    case VolumeUnits::CubicCentimetres:
+        break;
+    case VolumeUnits::Millilitres:
+        return {"ml", "l", "/l", "l/mol"};
+    case VolumeUnits::LitresSlash:
+    case VolumeUnits::LitresDot:
+        return {"mL", "L", "/L", "L/mol"};
+    }
+    return {"cm3", "dm3", "/dm3", "dm3/mol"};
 }
 
 }  // namespace titrava

@@ -43,8 +43,10 @@ enum class MassRounding {
 };
 
 enum class VolumeUnits {
-    CubicCentimetres,  // cm³ and dm³
-    Millilitres,       // ml and l
+    CubicCentimetres,  // cm³ and dm³, mol dm⁻³
+    Millilitres,       // ml and l, mol l⁻¹
+    LitresSlash,       // mL and L, mol/L
+    LitresDot,         // mL and L, mol·L⁻¹
 };
 
 struct Convention {
@@ -85,11 +87,13 @@ std::string conventionTitle(const Convention& c, std::string_view language);
 // The conditions of the molar volume, chosen by language the same way.
 std::string molarVolumeConditions(const Convention& c, std::string_view language);
 
-// "cm³" or "ml"; "dm³" or "l".
-std::string_view smallVolumeUnit(VolumeUnits units);
-std::string_view largeVolumeUnit(VolumeUnits units);
+// "cm³", "ml" or "mL"; "dm³", "l" or "L".
+std::string smallVolumeUnit(VolumeUnits units);
+std::string largeVolumeUnit(VolumeUnits units);
 // Both with the large one's reciprocal, as calculations write them.
 VolumeUnitTexts volumeUnitTexts(VolumeUnits units);
+// The same as any terminal types them ("cm3", "mol/dm3"), for scripts that read them.
+VolumeUnitTexts typedVolumeUnitTexts(VolumeUnits units);
 
 // Reads a convention from the bytes of a file (UTF-8, a byte-order mark allowed; lines end
 // in LF or CR LF). fileName names the file in messages. The failure is the first fault, as

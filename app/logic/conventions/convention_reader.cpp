@@ -314,11 +314,15 @@ private:
             c_.volumeUnits = VolumeUnits::CubicCentimetres;
         else if (units == "ml and l")
             c_.volumeUnits = VolumeUnits::Millilitres;
+        else if (units == "ml and mol/l")
+            c_.volumeUnits = VolumeUnits::LitresSlash;
+        else if (units == "ml and mol·l-1" || units == "ml and mol·l⁻¹")
+            c_.volumeUnits = VolumeUnits::LitresDot;
         else
             throw Fault{line,
                         fillText(translate("Convention",
                                            "\"%1\" is not a choice of volumes; write cm3 and dm3, "
-                                           "or ml and l"),
+                                           "ml and l, mL and mol/L, or mL and mol·L-1"),
                                  {value})};
     }
 

@@ -96,4 +96,23 @@ Result<Convention> chooseConvention(const LoadedConventions& loaded, std::string
         {name, known}));
 }
 
+std::string_view languageConventionName(std::string_view language)
+{
+    const std::string_view code = language.substr(0, language.find_first_of("_-.@"));
+    if (code == "fr")
+        return "iupac-litres-fr";
+    if (code == "de" || code == "es" || code == "nb" || code == "nn" || code == "no")
+        return "iupac-litres";
+    return kDefaultConventionName;
+}
+
+Result<Convention> chooseConvention(const LoadedConventions& loaded, std::string_view setting,
+                                    std::string_view language)
+{
+    if (!setting.empty())
+        return chooseConvention(loaded, setting);
+    auto chosen = chooseConvention(loaded, languageConventionName(language));
+    return chosen ? chosen : chooseConvention(loaded, {});
+}
+
 }  // namespace titrava

@@ -41,4 +41,15 @@ LoadedConventions loadConventions(const std::vector<std::filesystem::path>& fold
 // failure whose message lists the names known.
 Result<Convention> chooseConvention(const LoadedConventions& loaded, std::string_view name);
 
+// The shipped convention whose units a language's schools write, for language as the locale
+// names it ("de_DE", "nb"): mol/L and mL in German, Spanish and Norwegian, mol·L⁻¹ and mL in
+// French; the default's name in any other.
+std::string_view languageConventionName(std::string_view language);
+
+// The convention a setting names (a school's or a user's); where it names none, the language's,
+// or the default one when the language's was not loaded. A setting naming none known fails as
+// chooseConvention does.
+Result<Convention> chooseConvention(const LoadedConventions& loaded, std::string_view setting,
+                                    std::string_view language);
+
 }  // namespace titrava

@@ -14,22 +14,23 @@ namespace titrava {
 struct VolumeUnitTexts {
     std::string small = "cm³";
     std::string large = "dm³";
-    std::string perLarge = "dm⁻³";  // as in "mol dm⁻³"
+    std::string perLarge = " dm⁻³";  // what follows "mol" or "g": " dm⁻³", "/L", "·L⁻¹"
+    std::string molarVolume = "dm³ mol⁻¹";
 };
 
 inline VolumeUnitTexts millilitreUnits()
 {
-    return VolumeUnitTexts{"ml", "l", "l⁻¹"};
+    return VolumeUnitTexts{"ml", "l", " l⁻¹", "l mol⁻¹"};
 }
 
-// "mol dm⁻³" and "g dm⁻³", or the same per litre.
+// "mol dm⁻³" and "g dm⁻³", or the same per litre ("mol/L", "mol·L⁻¹").
 inline std::string concentrationUnit(const VolumeUnitTexts& units)
 {
-    return "mol " + units.perLarge;
+    return "mol" + units.perLarge;
 }
 inline std::string massConcentrationUnit(const VolumeUnitTexts& units)
 {
-    return "g " + units.perLarge;
+    return "g" + units.perLarge;
 }
 
 // Titres within this many small units of each other agree.

@@ -21,13 +21,17 @@ struct Unit {
 };
 
 // Longer spellings first, so that "mol/dm3" is never read as "mol" and "/dm3".
-constexpr std::array<Unit, 17> kUnits = {{
+constexpr std::array<Unit, 21> kUnits = {{
     {"mol dm\u207B\u00B3", UnitKind::Concentration, 1.0},
     {"mol/dm\u00B3", UnitKind::Concentration, 1.0},
     {"mol dm-3", UnitKind::Concentration, 1.0},
     {"mol/dm3", UnitKind::Concentration, 1.0},
     {"mol/l", UnitKind::Concentration, 1.0},
     {"mol/L", UnitKind::Concentration, 1.0},
+    {"mol\u00B7L\u207B\u00B9", UnitKind::Concentration, 1.0},
+    {"mol\u00B7L-1", UnitKind::Concentration, 1.0},
+    {"mol L\u207B\u00B9", UnitKind::Concentration, 1.0},
+    {"mol L-1", UnitKind::Concentration, 1.0},
     {"cm\u00B3", UnitKind::Volume, 1e-3},
     {"dm\u00B3", UnitKind::Volume, 1.0},
     {"mol", UnitKind::Moles, 1.0},

@@ -38,6 +38,7 @@ ReactionSettings reactionSettings(const Module1& m, const Convention& c, char de
     s.molarVolume = c.molarVolume();
     s.molarVolumeText = c.molarVolumeText;
     s.conventionName = c.name;
+    s.volumeUnits = c.volumeUnits;
     s.rounding = c.resultRounding;
     s.decimalSeparator = decimalSeparator;
     return s;

@@ -12,6 +12,7 @@
 // A species counts as a gas when its state symbol is (g), or when it has none and is one of
 // the gases of room conditions (isRoomTemperatureGas).
 
+#include <logic/conventions/convention.h>
 #include <logic/equations/amount.h>
 #include <logic/equations/equation.h>
 #include <logic/formula/formula.h>
@@ -46,8 +47,9 @@ struct ReactionSettings {
     // The molar volume as the convention or the user wrote it ("24.0"), so that the working
     // shows its figures; empty: the number as it is.
     std::string molarVolumeText;
-    std::string conventionName;       // named at the head of the working; empty: none
-    AtomicMassLineOf atomicMassLine;  // empty: no such lines
+    std::string conventionName;  // named at the head of the working; empty: none
+    VolumeUnits volumeUnits = VolumeUnits::CubicCentimetres;  // of the working and answers
+    AtomicMassLineOf atomicMassLine;                          // empty: no such lines
     // Answers to the least precise datum's figures, or to fixed decimals; steps in between
     // keep the figures of the data either way.
     ResultRounding rounding;

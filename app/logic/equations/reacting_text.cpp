@@ -19,7 +19,11 @@ constexpr int kAtomEconomyFigures = 3;
 class Writer {
 public:
     Writer(const BalancedEquation& b, const ReactionSettings& s, ReactingQuantities& q)
-        : b_(b), s_(s), q_(q), shownMass_(b.equation.species.size(), false)
+        : b_(b),
+          s_(s),
+          q_(q),
+          units_(volumeUnitTexts(s.volumeUnits)),
+          shownMass_(b.equation.species.size(), false)
     {}
 
     void run()
@@ -133,14 +137,13 @@ private:
             step(TITRAVA_TEXT_NOOP("ReactingQuantities", "n(%1) = %2 mol"),
                  {printed(i), written(a.value, a.valueFigures)});
         } else if (a.hasConcentration()) {
-            step(TITRAVA_TEXT_NOOP("ReactingQuantities",
-                                   "n(%1) = c × V = %2 mol dm⁻³ × %3 dm³ = %4 mol"),
+            step(TITRAVA_TEXT_NOOP("ReactingQuantities", "n(%1) = c × V = %2 %5 × %3 %6 = %4 mol"),
                  {printed(i), written(a.concentration, a.concentrationFigures),
-                  written(a.value, a.valueFigures), n});
+                  written(a.value, a.valueFigures), n, concentrationUnit(units_), units_.large});
         } else {
-            step(TITRAVA_TEXT_NOOP("ReactingQuantities",
-                                   "n(%1) = V ÷ Vm = %2 dm³ ÷ %3 dm³ mol⁻¹ = %4 mol"),
-                 {printed(i), written(a.value, a.valueFigures), molarVolumeText(), n});
+            step(TITRAVA_TEXT_NOOP("ReactingQuantities", "n(%1) = V ÷ Vm = %2 %5 ÷ %3 %6 = %4 mol"),
+                 {printed(i), written(a.value, a.valueFigures), molarVolumeText(), n, units_.large,
+                  units_.molarVolume});
         }
     }
 
@@ -186,9 +189,9 @@ private:
                  {printed(i), between(q.moles), molarOf(i), answer(*q.mass)});
         }
         if (q.volume)
-            step(TITRAVA_TEXT_NOOP("ReactingQuantities",
-                                   "V(%1) = n × Vm = %2 mol × %3 dm³ mol⁻¹ = %4 dm³"),
-                 {printed(i), between(q.moles), molarVolumeText(), answer(*q.volume)});
+            step(TITRAVA_TEXT_NOOP("ReactingQuantities", "V(%1) = n × Vm = %2 mol × %3 %5 = %4 %6"),
+                 {printed(i), between(q.moles), molarVolumeText(), answer(*q.volume),
+                  units_.molarVolume, units_.large});
     }
 
     void yieldLines()
@@ -276,8 +279,9 @@ private:
             }
             for (std::size_t i = 0; i < q_.species.size(); ++i)
                 if (q_.species[i].volume)
-                    answerLine(TITRAVA_TEXT_NOOP("ReactingQuantities", "Volume of %1: %2 dm3"),
-                               {plain(i), answer(*q_.species[i].volume)});
+                    answerLine(TITRAVA_TEXT_NOOP("ReactingQuantities", "Volume of %1: %2 %3"),
+                               {plain(i), answer(*q_.species[i].volume),
+                                typedVolumeUnitTexts(s_.volumeUnits).large});
         }
         if (q_.percentageYield)
             answerLine(TITRAVA_TEXT_NOOP("ReactingQuantities", "Percentage yield: %1 %"),
@@ -290,6 +294,7 @@ private:
     const BalancedEquation& b_;
     const ReactionSettings& s_;
     ReactingQuantities& q_;
+    const VolumeUnitTexts units_;
     std::vector<bool> shownMass_;
 };
 

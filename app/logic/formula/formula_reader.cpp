@@ -21,6 +21,16 @@ constexpr const char* kNumberAfter =
     TITRAVA_TEXT_NOOP("Formula", "a number must follow an element or a closing bracket");
 constexpr const char* kTooMany = TITRAVA_TEXT_NOOP("Formula", "the formula holds too many atoms");
 
+// Each kind of bracket by its name, which decides the words around it in some languages.
+std::string neverClosed(const std::string& open)
+{
+    if (open == "[")
+        return translate("Formula", "the square bracket [ is never closed");
+    if (open == "{")
+        return translate("Formula", "the curly bracket { is never closed");
+    return translate("Formula", "the round bracket ( is never closed");
+}
+
 void addAtoms(Composition& into, const ElementAtoms& e, std::size_t column)
 {
     for (auto& have : into) {
@@ -185,9 +195,7 @@ private:
             case TokenKind::Charge:
             case TokenKind::End:
                 if (open != nullptr)
-                    throw Refusal{
-                        open->column,
-                        fillText(translate("Formula", "the %1 is never closed"), {open->text})};
+                    throw Refusal{open->column, neverClosed(open->text)};
                 return c;
             }
         }

@@ -128,10 +128,8 @@ struct AnswerUnits {
 
 AnswerUnits answerUnits(const Convention& c, bool typed)
 {
-    if (typed)
-        return c.volumeUnits == VolumeUnits::Millilitres ? AnswerUnits{"ml", "mol/l", "g/l"}
-                                                         : AnswerUnits{"cm3", "mol/dm3", "g/dm3"};
-    const VolumeUnitTexts units = volumeUnitTexts(c.volumeUnits);
+    const VolumeUnitTexts units =
+        typed ? typedVolumeUnitTexts(c.volumeUnits) : volumeUnitTexts(c.volumeUnits);
     return {units.small, concentrationUnit(units), massConcentrationUnit(units)};
 }
 

@@ -82,6 +82,8 @@ void MainWindow::connectHandlers()
     connect(ui_.zoomOutAction, &QAction::triggered, &services_.zoom, &WindowZoom::zoomOut);
     connect(ui_.actualSizeAction, &QAction::triggered, &services_.zoom, &WindowZoom::actualSize);
     connect(&services_.zoom, &WindowZoom::changed, this, &MainWindow::showZoomChoices);
+    // The units' captions follow the convention.
+    connect(&services_.conventions, &ConventionChoice::changed, this, &MainWindow::setTexts);
 }
 
 void MainWindow::load()

@@ -1,4 +1,5 @@
 // The main window's design: every place and size in twips, as drawn.
+#include <logic/conventions/convention.h>
 #include <logic/numbers/numbers.h>
 #include <windows/classic/main_window.h>
 #include <windows/common/caption_fit.h>
@@ -23,6 +24,21 @@ namespace titrava {
 namespace {
 
 const QString kArial = QStringLiteral("Arial");
+
+// A concentration unit as the captions write it: "mol dm" with its "-3" on the raised label
+// beside, as the window always drew it; any other unit whole on the line, with nothing raised.
+struct RaisedUnit {
+    QString base, exponent;
+};
+
+RaisedUnit raisedUnit(const VolumeUnitTexts& units)
+{
+    const QString unit = qtText(concentrationUnit(units));
+    const QString cubed = QString::fromUtf8("\u207B\u00B3");  // ⁻³
+    if (unit.endsWith(cubed))
+        return {unit.chopped(cubed.size()), QStringLiteral("-3")};
+    return {unit, QString()};
+}
 
 // A result label's zero before the first calculation, in the region's form.
 QString regionalZero(const char* stored)
@@ -206,14 +222,17 @@ void MainWindow::setTexts()
     ui_.tabs->setTabText(1, tr("The concentration calculator"));
     ui_.tabs->setTabText(2, tr("About "));
 
+    const VolumeUnitTexts units = volumeUnitTexts(services_.conventions.current().volumeUnits);
+    const RaisedUnit molar = raisedUnit(units);
+    const QString small = qtText(units.small);
     MassPage& mass = ui_.massPage;
     mass.molarMass.caption->setText(tr("Molar mass /g mol"));
     mass.molarMass.unit->setText(tr(" -1"));
     mass.molarMass.field->setToolTip(tr("Enter the molar mass of the compound"));
-    mass.concentrationCaption->setText(tr("Concentration /mol dm"));
-    mass.concentrationUnit->setText(tr("-3"));
+    mass.concentrationCaption->setText(tr("Concentration /%1").arg(molar.base));
+    mass.concentrationUnit->setText(molar.exponent);
     mass.concentrationField->setToolTip(tr("Enter here the concentration you need"));
-    mass.volumeCaption->setText(tr("Volume of solution /ml"));
+    mass.volumeCaption->setText(tr("Volume of solution /%1").arg(small));
     mass.volumeField->setToolTip(tr("Enter here the volume of the solution you want to make"));
     mass.massNeededButton->setText(tr("What mass of compound do I need?"));
     if (!massCalculated_)
@@ -222,17 +241,17 @@ void MainWindow::setTexts()
     ConcentrationPage& conc = ui_.concentrationPage;
     conc.molarMass.caption->setText(tr("Molar mass /g mol"));
     conc.molarMass.unit->setText(tr("-1"));
-    conc.molarMass.field->setToolTip(tr("Enter the molar mass of the compound (gramme)"));
+    conc.molarMass.field->setToolTip(tr("Enter the molar mass of the compound"));
     conc.massCaption->setText(tr("Mass of compound /g"));
     conc.massField->setToolTip(
         tr("Enter the mass of the compound you are dissolving in water (gramme)"));
-    conc.volumeCaption->setText(tr("Volume of solution /ml"));
-    conc.volumeField->setToolTip(tr("Enter here the volume of water you are using (milliliter)"));
+    conc.volumeCaption->setText(tr("Volume of solution /%1").arg(small));
+    conc.volumeField->setToolTip(tr("Enter here the volume of the solution, in %1").arg(small));
     conc.concentrationButton->setText(tr("Compute the concentration"));
     if (!concentrationCalculated_)
         conc.concentrationLabel->setToolTip(tr("Concentration"));
-    conc.resultUnit->setText(tr("mol dm"));
-    conc.resultUnitExponent->setText(tr("-3"));
+    conc.resultUnit->setText(molar.base);
+    conc.resultUnitExponent->setText(molar.exponent);
 
     ui_.titleLabel->setText(tr("Titrava"));
     ui_.quitButton->setText(tr("Quit"));

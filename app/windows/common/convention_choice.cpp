@@ -1,5 +1,7 @@
 #include <windows/common/convention_choice.h>
 
+#include <windows/common/language.h>
+
 #include <QCoreApplication>
 #include <QSettings>
 
@@ -48,7 +50,8 @@ Result<Convention> commandLineConvention(const QString& programDir, const std::s
     if (!name.empty())
         return chooseConvention(loaded, name);
     const QString setting = programSettings().value(QString::fromLatin1(kConventionKey)).toString();
-    auto chosen = chooseConvention(loaded, setting.trimmed().toStdString());
+    auto chosen =
+        chooseConvention(loaded, setting.trimmed().toStdString(), currentLanguage().toStdString());
     if (chosen)
         return chosen;
     problems.push_back(chosen.failure().message);
@@ -65,8 +68,15 @@ void ConventionChoice::ensureLoaded()
         return;
     read_ = true;
     loaded_ = loadProgramConventions(programDir_);
+    chooseBySetting();
+}
+
+void ConventionChoice::chooseBySetting()
+{
     const QString name = programSettings().value(QString::fromLatin1(kConventionKey)).toString();
-    auto chosen = chooseConvention(loaded_, name.trimmed().toStdString());
+    language_ = currentLanguage();
+    followsLanguage_ = name.trimmed().isEmpty();
+    auto chosen = chooseConvention(loaded_, name.trimmed().toStdString(), language_.toStdString());
     if (chosen) {
         current_ = std::move(chosen.value());
         return;
@@ -84,6 +94,13 @@ const LoadedConventions& ConventionChoice::loaded()
 const Convention& ConventionChoice::current()
 {
     ensureLoaded();
+    // Nobody chose one: the units follow the language the program speaks now.
+    if (followsLanguage_ && language_ != currentLanguage()) {
+        const QString before = QString::fromStdString(current_.name);
+        chooseBySetting();
+        if (QString::fromStdString(current_.name) != before)
+            emit changed();
+    }
     return current_;
 }
 
@@ -112,6 +129,7 @@ Result<void> ConventionChoice::choose(const QString& name)
                                                 "The choice of convention could not be saved.")
                         .toStdString());
     settingProblem_.clear();
+    followsLanguage_ = false;
     const bool other = chosen->name != current_.name;
     current_ = std::move(chosen.value());
     if (other)

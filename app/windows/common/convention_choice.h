@@ -3,7 +3,8 @@
 // the system configuration folders, and the one the setting "Options/Convention" names. The
 // setting falls back from the user's own file to the school's (titrava/titrava.conf in a folder
 // of XDG_CONFIG_DIRS, usually /etc/xdg), so a school sets the default and a user may override
-// it. Nothing is read before the first use, so start-up never pays for it.
+// it; with no setting anywhere, the language the program speaks chooses the units its schools
+// write. Nothing is read before the first use.
 
 #include <logic/conventions/convention_set.h>
 #include <logic/numbers/result.h>
@@ -32,7 +33,7 @@ QString schoolSettingsFile();
 QString schoolDefaultConvention();
 
 // The convention a command-line calculation uses: the one named by --convention, else the one
-// the setting names, as in the windows. An unknown name fails with the names known; a setting
+// the setting or the language chooses, as in the windows. An unknown name fails with the names known; a setting
 // naming none falls back to the default. Each skipped file is added to `problems`.
 Result<Convention> commandLineConvention(const QString& programDir, const std::string& name,
                                          std::vector<std::string>& problems);
@@ -44,7 +45,8 @@ public:
 
     // Every convention found, sorted by name (read on the first call).
     const LoadedConventions& loaded();
-    // The one chosen by the setting; the default one when it names none that was found.
+    // The one chosen by the setting, else by the language in effect; the default one when the
+    // setting names none that was found.
     const Convention& current();
     // What a user should be told: each convention file skipped with its file, line and cause,
     // and a setting that names no convention that was found.
@@ -60,12 +62,15 @@ signals:
 
 private:
     void ensureLoaded();
+    void chooseBySetting();
 
     QString programDir_;
     bool read_ = false;
     LoadedConventions loaded_;
     Convention current_;
     QString settingProblem_;
+    bool followsLanguage_ = false;
+    QString language_;
 };
 
 }  // namespace titrava

@@ -163,20 +163,24 @@ void EquationsWindow::setTexts()
     ui_.equationPrompt->setText(tr("&Equation:"));
     ui_.equationField->setPlaceholderText(
         tr("Type an equation, such as KMnO4 + HCl -> KCl + MnCl2 + H2O + Cl2"));
+    const Convention& c = services_.conventions.current();
+    const VolumeUnitTexts units = volumeUnitTexts(c.volumeUnits);
+    const VolumeUnitTexts typed = typedVolumeUnitTexts(c.volumeUnits);
     ui_.speciesPrompt->setText(tr("&Species: type an amount for each one you know"));
     ui_.speciesTable->setHorizontalHeaderLabels(
         {tr("Species"), tr("Coefficient"), tr("Molar mass /g mol⁻¹"), tr("Side"),
-         tr("Amount given"), tr("Role"), tr("Amount /mol"), tr("Mass /g"), tr("Gas volume /dm³"),
-         tr("Left over")});
+         tr("Amount given"), tr("Role"), tr("Amount /mol"), tr("Mass /g"),
+         tr("Gas volume /%1").arg(qtText(units.large)), tr("Left over")});
     // The examples' numbers in the region's form, which the amounts are read in.
     const auto regional = [](const char* number) {
         return qtText(regionalText(number, regionalDecimalSeparator()));
     };
     ui_.speciesTable->horizontalHeaderItem(AmountColumn)
-        ->setToolTip(tr("A mass (%1 g), an amount (%2 mol), a gas volume (%3 dm3) or a "
-                        "solution (%4 cm3 @ %5 mol/dm3)")
+        ->setToolTip(tr("A mass (%1 g), an amount (%2 mol), a gas volume (%3 %6) or a "
+                        "solution (%4 %7 @ %5 %8)")
                          .arg(QStringLiteral("25"), regional("0.25"), regional("1.2"),
-                              regional("25.0"), regional("0.100")));
+                              regional("25.0"), regional("0.100"), qtText(typed.large),
+                              qtText(typed.small), qtText(concentrationUnit(typed))));
     ui_.productPrompt->setText(tr("&Product for the atom economy and the yield:"));
     ui_.productChoice->setItemText(0, tr("(none)"));
     ui_.actualPrompt->setText(tr("&Actual mass of the product made:"));
@@ -189,13 +193,12 @@ void EquationsWindow::setTexts()
     ui_.workingText->setAccessibleName(tr("Working"));
     ui_.copyButton->setText(tr("&Copy result and working"));
 
-    const Convention& c = services_.conventions.current();
     const std::string language = userLanguage();
     ui_.conventionLabel->setText(
-        tr("Convention: %1. Molar volume of a gas: %2 dm³ mol⁻¹ at %3.")
+        tr("Convention: %1. Molar volume of a gas: %2 %4 at %3.")
             .arg(qtText(conventionTitle(c, language)),
                  qtText(regionalText(c.molarVolumeText, regionalDecimalSeparator())),
-                 qtText(molarVolumeConditions(c, language))));
+                 qtText(molarVolumeConditions(c, language)), qtText(units.molarVolume)));
     // The logic's texts (sides, roles, answers) are worked out in the language in use.
     showSpecies();
 }

@@ -247,9 +247,10 @@ void SettingsWindow::showConvention()
     for (const auto& [n, mass] : c.massOverrides)
         own << tr("Ar(%1) = %2").arg(qtText(elementSymbol(n)), regionalNumber(mass));
     ui.ownMassesLabel->setText(own.isEmpty() ? tr("None") : QLocale().createSeparatedList(own));
-    ui.molarVolumeLabel->setText(
-        tr("%1 dm³ mol⁻¹ at %2")
-            .arg(regionalNumber(c.molarVolumeText), qtText(molarVolumeConditions(c, language))));
+    ui.molarVolumeLabel->setText(tr("%1 %3 at %2")
+                                     .arg(regionalNumber(c.molarVolumeText),
+                                          qtText(molarVolumeConditions(c, language)),
+                                          qtText(volumeUnitTexts(c.volumeUnits).molarVolume)));
     ui.volumesLabel->setText(
         tr("%1 and %2")
             .arg(qtText(smallVolumeUnit(c.volumeUnits)), qtText(largeVolumeUnit(c.volumeUnits))));

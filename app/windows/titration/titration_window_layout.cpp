@@ -389,7 +389,7 @@ void TitrationWindow::setResultsTexts()
     const Convention& convention = services_.conventions.current();
     const VolumeUnitTexts units = volumeUnitTexts(convention.volumeUnits);
     const QString small = qtText(units.small);
-    const QString molar = qtText("mol " + units.perLarge);
+    const QString molar = qtText(concentrationUnit(units));
     ResultsPage& r = results_;
     r.runsPrompt->setText(tr("Ru&ns: the burette readings, or the titre alone"));
     r.runs->setHorizontalHeaderLabels({tr("Initial /%1").arg(small), tr("Final /%1").arg(small),
@@ -415,7 +415,8 @@ void TitrationWindow::setResultsTexts()
     r.aliquotPrompt->setText(tr("&Aliquot of the analyte /%1:").arg(small));
     r.dilutionPrompt->setText(tr("&Dilution factor:"));
     r.dilution->setPlaceholderText(tr("1, none"));
-    r.formulaPrompt->setText(tr("Analyte's formula, for &g %1:").arg(qtText(units.perLarge)));
+    r.formulaPrompt->setText(
+        tr("Analyte's formula, for &%1:").arg(qtText(massConcentrationUnit(units))));
     r.analyteFormula->setPlaceholderText(tr("optional, such as H2SO4"));
     r.ratioGroup->setTitle(tr("Mole ratio, titrant : analyte"));
     r.ratioTyped->setText(tr("T&yped:"));
@@ -442,18 +443,22 @@ void TitrationWindow::setResultsTexts()
 
 void TitrationWindow::setCurveTexts()
 {
+    const VolumeUnitTexts units = volumeUnitTexts(services_.conventions.current().volumeUnits);
+    const QString molar = qtText(concentrationUnit(units));
     CurvePage& c = curve_;
     c.flaskPrompt->setText(tr("&Flask holds:"));
     c.flask->setItemText(0, tr("an acid"));
     c.flask->setItemText(1, tr("a base"));
     c.flask->setToolTip(tr("The titrant is of the other kind: a base for an acid, an acid for a "
                            "base"));
-    c.concentrationPrompt->setText(tr("C&oncentration /mol dm⁻³:"));
-    c.volumePrompt->setText(tr("&Volume /cm³:"));
+    c.concentrationPrompt->setText(tr("C&oncentration /%1:").arg(molar));
+    c.volumePrompt->setText(tr("&Volume /%1:").arg(qtText(units.small)));
     c.pkaPrompt->setText(tr("p&Ka values:"));
-    c.pka->setPlaceholderText(tr("none: strong; up to three, such as 2.15; 7.21; 12.32"));
-    c.pka->setToolTip(tr("A base is given by the pKa values of its conjugate acid: ammonia 9.25"));
-    c.titrantPrompt->setText(tr("&Titrant /mol dm⁻³:"));
+    c.pka->setPlaceholderText(tr("none: strong; up to three, such as %1; %2; %3")
+                                  .arg(regional("2.15"), regional("7.21"), regional("12.32")));
+    c.pka->setToolTip(tr("A base is given by the pKa values of its conjugate acid: ammonia %1")
+                          .arg(regional("9.25")));
+    c.titrantPrompt->setText(tr("&Titrant /%1:").arg(molar));
     c.titrantPkaPrompt->setText(tr("Titrant's pKa (&weak only):"));
     c.titrantPka->setPlaceholderText(tr("none: strong"));
     c.indicatorPrompt->setText(tr("Add an i&ndicator: its name and colour change range"));

@@ -71,6 +71,36 @@ TEST(ConventionReader, TheNameAloneTakesTheDefaultsSettings)
     EXPECT_FALSE(read->dataSheetMasses());
 }
 
+// Each choice of volumes with the texts of the units it shows and of those a script reads.
+TEST(ConventionReader, EachChoiceOfVolumesWritesItsOwnUnits)
+{
+    const struct {
+        const char* volumes;
+        const char* small;
+        const char* concentration;
+        const char* massConcentration;
+        const char* typedConcentration;
+    } cases[] = {
+        {"cm3 and dm3", "cm³", "mol dm⁻³", "g dm⁻³", "mol/dm3"},
+        {"cm³ and dm³", "cm³", "mol dm⁻³", "g dm⁻³", "mol/dm3"},
+        {"ml and l", "ml", "mol l⁻¹", "g l⁻¹", "mol/l"},
+        {"mL and mol/L", "mL", "mol/L", "g/L", "mol/L"},
+        {"mL and mol·L-1", "mL", "mol·L⁻¹", "g·L⁻¹", "mol/L"},
+        {"ML  AND MOL·L⁻¹", "mL", "mol·L⁻¹", "g·L⁻¹", "mol/L"},
+    };
+    for (const auto& c : cases) {
+        const auto read =
+            readConvention(std::string("name = x\nvolumes = ") + c.volumes + "\n", "x.convention");
+        ASSERT_TRUE(read.ok()) << c.volumes << ": " << read.failure().message;
+        const VolumeUnitTexts shown = volumeUnitTexts(read->volumeUnits);
+        EXPECT_EQ(shown.small, c.small) << c.volumes;
+        EXPECT_EQ(concentrationUnit(shown), c.concentration) << c.volumes;
+        EXPECT_EQ(massConcentrationUnit(shown), c.massConcentration) << c.volumes;
+        EXPECT_EQ(concentrationUnit(typedVolumeUnitTexts(read->volumeUnits)), c.typedConcentration)
+            << c.volumes;
+    }
+}
+
 TEST(ConventionReader, TitleAndConditionsFollowTheLanguageWithFallBack)
 {
     const auto read = readConvention(kEverySetting, "st-aidans.convention");
@@ -140,7 +170,8 @@ TEST(ConventionReader, TheFirstFaultIsToldWithFileLineAndCause)
          "\"rounded\" is not a rule for the masses; write as stored, whole numbers or one "
          "decimal place"},
         {"name = a\nvolumes = cm3\n", 2,
-         "\"cm3\" is not a choice of volumes; write cm3 and dm3, or ml and l"},
+         "\"cm3\" is not a choice of volumes; write cm3 and dm3, ml and l, mL and mol/L, or mL "
+         "and mol·L-1"},
         {"name = a\nresults = 3 significant figures\n", 2,
          "\"3 significant figures\" is not a rule for results; write least precise datum, or a "
          "number of decimal places from 0 to 9, as 2 decimal places"},

@@ -155,6 +155,43 @@ TEST_F(ConventionFolder, TheDefaultIsBuiltInWhenNoFileGivesIt)
     EXPECT_TRUE(chosen->file.empty());
 }
 
+TEST_F(ConventionFolder, WithNoSettingTheLanguageChoosesItsSchoolsUnitsAndASettingWins)
+{
+    write(shipped(), "iupac-litres.convention", "name = iupac-litres\nvolumes = mL and mol/L\n");
+    write(shipped(), "iupac-litres-fr.convention",
+          "name = iupac-litres-fr\nvolumes = mL and mol·L-1\n");
+    const auto loaded = loadConventions({shipped()});
+    ASSERT_TRUE(loaded.messages.empty());
+    const struct {
+        const char* setting;
+        const char* language;
+        const char* chosen;
+    } cases[] = {
+        {"", "de_DE.UTF-8", "iupac-litres"},
+        {"", "es", "iupac-litres"},
+        {"", "nb_NO", "iupac-litres"},
+        {"", "nn", "iupac-litres"},
+        {"", "fr_CA", "iupac-litres-fr"},
+        {"", "en_GB", "iupac"},
+        {"", "", "iupac"},
+        {"", "dek", "iupac"},
+        // A school's or a user's setting goes over the language.
+        {"school-whole", "de", "school-whole"},
+        {"iupac", "fr", "iupac"},
+    };
+    for (const auto& c : cases) {
+        const auto chosen = chooseConvention(loaded, c.setting, c.language);
+        ASSERT_TRUE(chosen.ok()) << c.language;
+        EXPECT_EQ(chosen->name, c.chosen) << c.setting << " " << c.language;
+    }
+    // Where the language's convention is not installed, the default stands in quietly.
+    const auto bare = loadConventions({root_ / "absent"});
+    const auto chosen = chooseConvention(bare, "", "de");
+    ASSERT_TRUE(chosen.ok());
+    EXPECT_EQ(chosen->name, "iupac");
+    EXPECT_FALSE(chooseConvention(loaded, "st-aidans", "de").ok());
+}
+
 TEST_F(ConventionFolder, AnUnknownNameListsTheNamesKnown)
 {
     const auto loaded = loadConventions({shipped()});

@@ -32,6 +32,10 @@ TEST(AmountReader, UnitsAndFiguresAsWritten)
         {"25.0 cm3 @ 0.100 mol/dm3", AmountKind::Volume, 0.025, 0.1, 3},
         {"25.00 cm³ @ 0.1 mol dm⁻³", AmountKind::Volume, 0.025, 0.1, 1},
         {"10 mL @ 1.00 mol/L", AmountKind::Volume, 0.01, 1, 2},
+        // As French schools write a concentration, and as the working writes it.
+        {"20.0 mL @ 0.050 mol·L⁻¹", AmountKind::Volume, 0.02, 0.05, 2},
+        {"20.0 mL @ 0.050 mol·L-1", AmountKind::Volume, 0.02, 0.05, 2},
+        {"20.0 mL @ 0.050 mol L-1", AmountKind::Volume, 0.02, 0.05, 2},
         {"0.500 dm3 @ 2.00 mol dm-3", AmountKind::Volume, 0.5, 2, 3},
     };
     for (const auto& c : cases) {

@@ -163,6 +163,34 @@ TEST_F(ReactionUnderConvention, TheConventionsRoundingAndMolarVolume)
     EXPECT_TRUE(has(warm.quantities->summary, "Volume of CO2: 2.45 dm3"));
 }
 
+// The same chemistry in litres: 25.0 mL of 2.00 mol/L HCl is 0.0500 mol, giving 0.0250 mol
+// H2, 0.600 L at 24.0 L/mol; 0.600 L of H2 is 0.0250 mol again. Every unit of the working and
+// the answers is the convention's, and French schools write mol·L⁻¹ and L·mol⁻¹.
+TEST_F(ReactionUnderConvention, UnderALitreConventionEveryVolumeIsInLitres)
+{
+    const auto slash = react("Mg + HCl -> MgCl2 + H2", {{{"HCl", "25.0 mL @ 2.00 mol/L"}}, "", ""},
+                             shipped("iupac-litres"));
+    ASSERT_TRUE(slash.quantities.ok()) << slash.quantities.failure().message;
+    EXPECT_TRUE(has(slash.quantities->summary, "Volume of H2: 0.600 L"));
+    const std::string report = reactionReport(slash.balanced, *slash.quantities);
+    EXPECT_NE(report.find("\nn(HCl) = c × V = 2.00 mol/L × 0.0250 L = 0.05000 mol\n"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("\nV(H₂) = n × Vm = 0.02500 mol × 24.0 L/mol = 0.600 L\n"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(report.find("dm"), std::string::npos) << report;
+
+    const auto dot =
+        react("H2 + O2 -> H2O", {{{"H2", "0.600 L"}}, "", ""}, shipped("iupac-litres-fr"), ',');
+    ASSERT_TRUE(dot.quantities.ok()) << dot.quantities.failure().message;
+    const std::string french = reactionReport(dot.balanced, *dot.quantities);
+    EXPECT_NE(french.find("\nn(H₂) = V ÷ Vm = 0,600 L ÷ 24,0 L·mol⁻¹ = 0,02500 mol\n"),
+              std::string::npos)
+        << french;
+    EXPECT_EQ(french.find("dm"), std::string::npos) << french;
+}
+
 // A mass the element table lacks is named; a data sheet's own mass needs none from the table
 // (1.27 g Cu is 0.0200 mol with Cu 63.5, giving 0.0200 mol × 79.5 = 1.59 g CuO).
 TEST_F(ReactionUnderConvention, AMassTheTableLacks)

@@ -145,7 +145,7 @@ TEST(ConventionMass, ErrorsAreTheTablesOwn)
         {&kWhole, "TcO4", 1, "the element table holds no atomic mass for Tc"},
         {&kWhole, "NaRu", 3,
          "the atomic mass of Ru in the element table, \"heavy\", is not a positive number"},
-        {&kWhole, "Cu(", 3, "the ( is never closed"},
+        {&kWhole, "Cu(", 3, "the round bracket ( is never closed"},
     };
     for (const auto& c : cases) {
         const auto r = computeFormulaMass(smallTable(), c.formula, '.', *c.convention);

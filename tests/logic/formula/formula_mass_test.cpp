@@ -161,7 +161,7 @@ TEST(MolarMassCommand, PrintsEachFormulaAndReportsEachError)
     const auto mixed = run({"Xx", "NaCl", "Ca(OH"});
     EXPECT_EQ(mixed.status, 1);
     EXPECT_EQ(mixed.err, "titrava: Xx: column 1: no element has the symbol Xx\n"
-                         "titrava: Ca(OH: column 3: the ( is never closed\n");
+                         "titrava: Ca(OH: column 3: the round bracket ( is never closed\n");
     EXPECT_EQ(mixed.out.rfind("Symbol", 0), 0u) << mixed.out;  // no blank line before it
     EXPECT_NE(mixed.out.find("Molar mass of NaCl: 58.44 g/mol\n"), std::string::npos);
 

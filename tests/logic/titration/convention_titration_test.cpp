@@ -74,7 +74,7 @@ TEST(TitrationUnderConvention, UnitsToleranceAndRounding)
     EXPECT_EQ(options.roughRun, 0u);  // left as it was
     TitrationData data;
     applyConvention(*c, data);
-    EXPECT_EQ(data.units.perLarge, "l⁻¹");
+    EXPECT_EQ(concentrationUnit(data.units), "mol l⁻¹");
     EXPECT_EQ(data.rounding.rule, ResultRounding::Rule::FixedDecimals);
     EXPECT_EQ(data.rounding.decimals, 3);
 }

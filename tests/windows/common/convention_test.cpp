@@ -204,5 +204,39 @@ TEST_F(ShippedConventions, TheSolutionCalculatorsAnswerInTheConventionsRoundingI
                                                      "school-whole"));
 }
 
+// A litre convention writes the main window's units its own way, the working too; the classic
+// "mol dm" with its raised "-3" comes back with the cubic one. 5.844 g of NaCl (58.44 g/mol)
+// made up to 1000 mL is 0.1 mol/L.
+TEST_F(ShippedConventions, TheMainWindowsUnitsAreTheConventionsOwn)
+{
+    const auto labels = [this] {
+        QStringList texts;
+        for (const QLabel* label : main().findChildren<QLabel*>())
+            texts << label->text();
+        return texts;
+    };
+    choose("iupac-litres-fr");
+    const QStringList litres = labels();
+    EXPECT_EQ(litres.count(QStringLiteral("Concentration /mol·L⁻¹")), 1);
+    EXPECT_EQ(litres.count(QStringLiteral("Volume of solution /mL")), 2);
+    EXPECT_EQ(litres.count(QStringLiteral("-3")), 0);
+    EXPECT_EQ(control<QLineEdit>(main(), "Text6").toolTip(),
+              QStringLiteral("Enter here the volume of the solution, in mL"));
+    control<QLineEdit>(main(), "Text4").setText(QStringLiteral("58.44"));
+    control<QLineEdit>(main(), "Text5").setText(QStringLiteral("5.844"));
+    control<QLineEdit>(main(), "Text6").setText(QStringLiteral("1000"));
+    control<QPushButton>(main(), "Command2").click();
+    const QString working = control<QLabel>(main(), "Label13").toolTip();
+    EXPECT_TRUE(working.contains(QStringLiteral("= 0.1 mol·L⁻¹"))) << working.toStdString();
+    EXPECT_FALSE(working.contains(QStringLiteral("dm"))) << working.toStdString();
+
+    choose("iupac");
+    const QStringList cubic = labels();
+    EXPECT_EQ(cubic.count(QStringLiteral("Concentration /mol dm")), 1);
+    EXPECT_EQ(cubic.count(QStringLiteral("mol dm")), 1);
+    EXPECT_EQ(cubic.count(QStringLiteral("-3")), 2);
+    EXPECT_EQ(cubic.count(QStringLiteral("Volume of solution /cm³")), 2);
+}
+
 }  // namespace
 }  // namespace titrava::testing

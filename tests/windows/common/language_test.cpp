@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -19,6 +20,7 @@
 #include <QMultiMap>
 #include <QPushButton>
 #include <QSet>
+#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -81,10 +83,34 @@ QStringList shownTexts(QWidget& window)
     return texts;
 }
 
+// The conventions that ship, which choose the units of a language where nobody chose one.
+void addShippedConventions(ProgramHarness& h)
+{
+    for (const QString& name : QDir(kShipped + "/conventions").entryList({"*.convention"})) {
+        QFile file(kShipped + "/conventions/" + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        h.writeFile("conventions/" + name, file.readAll());
+    }
+    QSettings(QStringLiteral("titrava"), QStringLiteral("titrava"))
+        .remove(QStringLiteral("Options/Convention"));
+}
+
+// Units written the cubic way, left in a text of a window that speaks litres.
+QStringList cubicUnits(QWidget& window)
+{
+    QStringList found;
+    for (const QString& text : shownTexts(window))
+        for (const char* cubic : {"dm³", "dm⁻³", "cm³", "dm3", "cm3", "mol dm"})
+            if (text.contains(QString::fromUtf8(cubic)))
+                found << window.objectName() + QStringLiteral(": ") + text;
+    return found;
+}
+
 struct Speaking {
     const char* language;
     QLocale::Language region;
     const char* formulaMassTitle;
+    const char* concentrationUnit;  // as the language's schools write it
 };
 
 void PrintTo(const Speaking& s, std::ostream* os)
@@ -98,6 +124,7 @@ protected:
     {
         storeSetting(QStringLiteral("0"));
         h.addLanguageFiles();
+        addShippedConventions(h);
         h.systemLanguages = {QString::fromLatin1(GetParam().language)};
         h.dataTableWindow = true;
         h.start();
@@ -146,6 +173,14 @@ TEST_P(Languages, EveryWindowSpeaksItAndWritesNumbersInTheRegionsForm)
                 << "\" is the English source";
     for (const QString& text : shownTexts(*dataTable))
         EXPECT_FALSE(english.contains(text)) << "Form3: \"" << text.toStdString() << "\"";
+
+    // Every unit of a volume or a concentration is the litre its schools write.
+    const QString unit = QString::fromUtf8(GetParam().concentrationUnit);
+    for (const char* name : {"Form1", "frmEquations", "frmTitration"}) {
+        QWidget& window = *findWindow(name);
+        EXPECT_EQ(cubicUnits(window), QStringList()) << name;
+        EXPECT_FALSE(shownTexts(window).filter(unit).isEmpty()) << name;
+    }
 }
 
 // The access keys a user can press at once: every control of the window that is shown with the
@@ -197,12 +232,12 @@ QStringList accessKeyClashes(QWidget& window)
     return clashes;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, Languages,
-                         ::testing::Values(Speaking{"de", QLocale::German, "Formelmasse"},
-                                           Speaking{"es", QLocale::Spanish, "Masa de la fórmula"},
-                                           Speaking{"fr", QLocale::French, "Masse de la formule"},
-                                           Speaking{"nb", QLocale::NorwegianBokmal,
-                                                    "Formelmasse"}));
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, Languages,
+    ::testing::Values(Speaking{"de", QLocale::German, "Formelmasse", "mol/L"},
+                      Speaking{"es", QLocale::Spanish, "Masa de la fórmula", "mol/L"},
+                      Speaking{"fr", QLocale::French, "Masse de la formule", "mol·L⁻¹"},
+                      Speaking{"nb", QLocale::NorwegianBokmal, "Formelmasse", "mol/L"}));
 
 // The windows of layouts pick their access keys in each language, English too; the classic
 // windows keep theirs as they stand.
@@ -274,6 +309,7 @@ TEST(LanguageSwitch, ReachesEveryOpenWindow)
     storeSetting(QStringLiteral("0"));
     ProgramHarness h{{kShipped + "/elements.dat"}};
     h.addLanguageFiles();
+    addShippedConventions(h);
     h.start();
     const auto open = [&h](const char* action, const char* window) -> QWidget& {
         control<QAction>(h.mainWindow(), action).trigger();
@@ -301,12 +337,16 @@ TEST(LanguageSwitch, ReachesEveryOpenWindow)
     EXPECT_EQ(equations.windowTitle(), QStringLiteral("Likninger"));
     EXPECT_EQ(settings.windowTitle(), QStringLiteral("Innstillinger"));
     EXPECT_EQ(language.currentData().toString(), QStringLiteral("nb"));
+    // Nobody chose a convention: the units follow the language.
+    EXPECT_EQ(cubicUnits(equations), QStringList());
+    EXPECT_FALSE(shownTexts(equations).filter(QStringLiteral("Gassvolum /L")).isEmpty());
 
     language.setCurrentIndex(language.findData(QString()));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(toolsTitle(), QStringLiteral("&Tools"));
     EXPECT_EQ(formulaMass.windowTitle(), QStringLiteral("Formula Mass"));
     EXPECT_EQ(settings.windowTitle(), QStringLiteral("Settings"));
+    EXPECT_FALSE(shownTexts(equations).filter(QStringLiteral("Gas volume /dm³")).isEmpty());
 }
 
 }  // namespace

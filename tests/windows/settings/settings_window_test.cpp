@@ -83,12 +83,13 @@ TEST_F(SettingsWindow, TheSchoolsDefaultIsChosenAndTheWindowShowsWhatItSets)
     QStringList names;
     for (int i = 0; i < choice().count(); ++i)
         names << choice().itemData(i).toString();
-    EXPECT_EQ(names, (QStringList{"iupac", "our-school", "school-one-decimal", "school-whole"}));
+    EXPECT_EQ(names, (QStringList{"iupac", "iupac-litres", "iupac-litres-fr", "our-school",
+                                  "school-one-decimal", "school-whole"}));
     EXPECT_EQ(formulaMass("CuSO4"), QStringLiteral("160.1 g/mol"));  // 64 + 32.1 + 4 × 16.0
 
     EXPECT_EQ(text("lblMasses"), QStringLiteral("Rounded to one decimal place, halves up"));
     EXPECT_EQ(text("lblOwnMasses"), QStringLiteral("Ar(Cu) = 64"));
-    EXPECT_EQ(text("lblMolarVolume"), QStringLiteral("24.5 dm³ mol⁻¹ at 25 °C and 1 atm"));
+    EXPECT_EQ(text("lblMolarVolume"), QStringLiteral("24.5 l mol⁻¹ at 25 °C and 1 atm"));
     EXPECT_EQ(text("lblVolumes"), QStringLiteral("ml and l"));
     EXPECT_EQ(text("lblTitreTolerance"), QStringLiteral("0.20 ml"));
     EXPECT_EQ(text("lblResults"), QStringLiteral("To 2 decimal places"));
@@ -117,7 +118,7 @@ TEST_F(SettingsWindow, TheConventionIsShownInTheUsersLanguageAndNumberForm)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(settings().windowTitle(), QStringLiteral("Einstellungen"));
     EXPECT_EQ(choice().currentText(), QStringLiteral("Datenblatt unserer Schule (our-school)"));
-    EXPECT_EQ(text("lblMolarVolume"), QStringLiteral("24,5 dm³ mol⁻¹ bei 25 °C und 1 atm"));
+    EXPECT_EQ(text("lblMolarVolume"), QStringLiteral("24,5 l mol⁻¹ bei 25 °C und 1 atm"));
     EXPECT_EQ(text("lblTitreTolerance"), QStringLiteral("0,20 ml"));
     choice().setCurrentIndex(choice().findData(QStringLiteral("school-whole")));
     EXPECT_EQ(text("lblOwnMasses"), QStringLiteral("Ar(Cl) = 35,5 und Ar(Cu) = 63,5"));
