@@ -231,11 +231,14 @@ void MainWindow::showCalcResult(const Result<CalcAnswer>& result, QLabel* label,
 
 void MainWindow::computeMass()
 {
+    const MassPage& p = ui_.massPage;
     const Result<CalcAnswer> result =
-        titrava::computeMassNeeded(plainText(ui_.massPage.molarMassField->text()),
-                                   plainText(ui_.massPage.concentrationField->text()),
-                                   plainText(ui_.massPage.volumeField->text()),
-                                   regionalDecimalSeparator(), services_.conventions.current());
+        anyCutAtLimit({p.molarMassField, p.concentrationField, p.volumeField})
+            ? Result<CalcAnswer>(fail(plainText(cutAtLimitText())))
+            : titrava::computeMassNeeded(
+                  plainText(p.molarMassField->text()), plainText(p.concentrationField->text()),
+                  plainText(p.volumeField->text()), regionalDecimalSeparator(),
+                  services_.conventions.current());
     massCalculated_ = true;
     showCalcResult(
         result, ui_.massPage.massLabel,
@@ -244,11 +247,14 @@ void MainWindow::computeMass()
 
 void MainWindow::computeConcentration()
 {
+    const ConcentrationPage& p = ui_.concentrationPage;
     const Result<CalcAnswer> result =
-        titrava::computeConcentration(plainText(ui_.concentrationPage.molarMassField->text()),
-                                      plainText(ui_.concentrationPage.massField->text()),
-                                      plainText(ui_.concentrationPage.volumeField->text()),
-                                      regionalDecimalSeparator(), services_.conventions.current());
+        anyCutAtLimit({p.molarMassField, p.massField, p.volumeField})
+            ? Result<CalcAnswer>(fail(plainText(cutAtLimitText())))
+            : titrava::computeConcentration(
+                  plainText(p.molarMassField->text()), plainText(p.massField->text()),
+                  plainText(p.volumeField->text()), regionalDecimalSeparator(),
+                  services_.conventions.current());
     concentrationCalculated_ = true;
     showCalcResult(result, ui_.concentrationPage.concentrationLabel,
                    {ui_.concentrationPage.molarMassField, ui_.concentrationPage.massField,
