@@ -958,6 +958,13 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     </message>
 </context>
 <context>
+    <name>Fields</name>
+    <message>
+        <source>The paste was cut at %1 characters, so it is not used.</source>
+        <translation>Eingefügtes bei %1 Zeichen gekürzt: wird nicht verwendet.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Cannot write %1: %2</source>
@@ -1740,6 +1747,14 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <source>The settings file %1 is damaged and cannot be read. It is left as it is, and no settings are saved in this session.</source>
         <translation>Die Einstellungsdatei %1 ist beschädigt und kann nicht gelesen werden. Die Datei bleibt, wie sie ist, und in dieser Sitzung werden keine Einstellungen gespeichert.</translation>
     </message>
+    <message>
+        <source>The settings file %1 may not be read, so no settings are read from it or saved in this session. Give yourself permission to read and write it.</source>
+        <translation>Die Einstellungsdatei %1 darf nicht gelesen werden. Deshalb werden in dieser Sitzung keine Einstellungen aus ihr gelesen oder gespeichert. Gib dir das Recht, sie zu lesen und zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2 holds a value that cannot be read, so its default is used.</source>
+        <translation>Die Einstellung %1 in %2 enthält einen Wert, der nicht gelesen werden kann. Deshalb wird ihr Standardwert verwendet.</translation>
+    </message>
 </context>
 <context>
     <name>StartupSetting</name>
@@ -2225,6 +2240,26 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
             <numerusform>Ergebnis: c(%1) = %2 %3, auf %n gültige Ziffer wie der ungenaueste Wert</numerusform>
             <numerusform>Ergebnis: c(%1) = %2 %3, auf %n gültige Ziffern wie der ungenaueste Wert</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Line %1: “%2” is longer than any number; a volume and a pH are expected.</source>
+        <translation>Zeile %1: „%2“ ist länger als jede Zahl; erwartet werden ein Volumen und ein pH-Wert.</translation>
+    </message>
+    <message>
+        <source>it is UTF-16 text with a broken character.</source>
+        <translation>es handelt sich um UTF-16-Text mit einem fehlerhaften Zeichen.</translation>
+    </message>
+    <message>
+        <source>it holds zero bytes, so it is no text file; save the readings as text or CSV.</source>
+        <translation>sie enthält Nullbytes und ist daher keine Textdatei; speichere die Messwerte als Text oder CSV.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>it is no regular file.</source>
+        <translation>es handelt sich um keine gewöhnliche Datei.</translation>
     </message>
 </context>
 <context>
@@ -2816,10 +2851,6 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
         <source>&amp;Working:</source>
         <translation>&amp;Rechenweg:</translation>
     </message>
-    <message>
-        <source>The field holds at most %1 characters: the rest of what was pasted was left out, so this is not weighed.</source>
-        <translation>Das Feld fasst höchstens %1 Zeichen: Der Rest des Eingefügten wurde weggelassen, daher wird dies nicht berechnet.</translation>
-    </message>
 </context>
 <context>
     <name>titrava::HelpWindow</name>
@@ -2886,6 +2917,10 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
     <message>
         <source>%1 - Titrava Manual</source>
         <translation>%1 - Titrava-Handbuch</translation>
+    </message>
+    <message>
+        <source>The manual %1 cannot be read: it is not a regular file.</source>
+        <translation>Das Handbuch %1 kann nicht gelesen werden: Es ist keine gewöhnliche Datei.</translation>
     </message>
 </context>
 <context>
@@ -3608,6 +3643,14 @@ Lege mit einem Texteditor eine Textdatei namens %1 mit einem Tipp pro Zeile an u
     <message>
         <source>&amp;Titrant /%1:</source>
         <translation>&amp;Maßlösung /%1:</translation>
+    </message>
+    <message>
+        <source>%1 was not loaded.</source>
+        <translation>%1 wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>%1 was not loaded; the readings shown before are kept.</source>
+        <translation>%1 wurde nicht geladen; die zuvor gezeigten Messwerte bleiben erhalten.</translation>
     </message>
 </context>
 <context>

@@ -953,6 +953,13 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     </message>
 </context>
 <context>
+    <name>Fields</name>
+    <message>
+        <source>The paste was cut at %1 characters, so it is not used.</source>
+        <translation>Lo pegado se cortó en %1 caracteres y no se usa.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Cannot write %1: %2</source>
@@ -1735,6 +1742,14 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <source>The settings file %1 is damaged and cannot be read. It is left as it is, and no settings are saved in this session.</source>
         <translation>El archivo de configuración %1 está dañado y no puede leerse. Se deja como está y en esta sesión no se guarda ninguna configuración.</translation>
     </message>
+    <message>
+        <source>The settings file %1 may not be read, so no settings are read from it or saved in this session. Give yourself permission to read and write it.</source>
+        <translation>No se permite leer el archivo de configuración %1, así que en esta sesión no se lee de él ni se guarda ninguna configuración. Concédete permiso para leerlo y escribirlo.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2 holds a value that cannot be read, so its default is used.</source>
+        <translation>El ajuste %1 de %2 contiene un valor que no se puede leer, así que se usa su valor predeterminado.</translation>
+    </message>
 </context>
 <context>
     <name>StartupSetting</name>
@@ -2220,6 +2235,26 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
             <numerusform>Resultado: c(%1) = %2 %3, con %n cifra significativa, como el dato menos preciso</numerusform>
             <numerusform>Resultado: c(%1) = %2 %3, con %n cifras significativas, como el dato menos preciso</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Line %1: “%2” is longer than any number; a volume and a pH are expected.</source>
+        <translation>Línea %1: «%2» es más largo que cualquier número; se esperan un volumen y un pH.</translation>
+    </message>
+    <message>
+        <source>it is UTF-16 text with a broken character.</source>
+        <translation>es texto UTF-16 con un carácter roto.</translation>
+    </message>
+    <message>
+        <source>it holds zero bytes, so it is no text file; save the readings as text or CSV.</source>
+        <translation>contiene bytes cero, así que no es un archivo de texto; guarda las medidas como texto o CSV.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>No se puede leer el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>it is no regular file.</source>
+        <translation>no es un archivo normal.</translation>
     </message>
 </context>
 <context>
@@ -2811,10 +2846,6 @@ No se pueden dibujar las gráficas; las propiedades de los elementos y los datos
         <source>&amp;Working:</source>
         <translation>&amp;Desarrollo:</translation>
     </message>
-    <message>
-        <source>The field holds at most %1 characters: the rest of what was pasted was left out, so this is not weighed.</source>
-        <translation>El campo admite como máximo %1 caracteres: el resto de lo pegado se ha omitido, así que esto no se calcula.</translation>
-    </message>
 </context>
 <context>
     <name>titrava::HelpWindow</name>
@@ -2881,6 +2912,10 @@ No se pueden dibujar las gráficas; las propiedades de los elementos y los datos
     <message>
         <source>%1 - Titrava Manual</source>
         <translation>%1 - Manual de Titrava</translation>
+    </message>
+    <message>
+        <source>The manual %1 cannot be read: it is not a regular file.</source>
+        <translation>No se puede leer el manual %1: no es un archivo normal.</translation>
     </message>
 </context>
 <context>
@@ -3603,6 +3638,14 @@ Crea con un editor de textos un archivo de texto llamado %1 con un consejo por l
     <message>
         <source>&amp;Titrant /%1:</source>
         <translation>Valoran&amp;te /%1:</translation>
+    </message>
+    <message>
+        <source>%1 was not loaded.</source>
+        <translation>%1 no se ha cargado.</translation>
+    </message>
+    <message>
+        <source>%1 was not loaded; the readings shown before are kept.</source>
+        <translation>%1 no se ha cargado; se conservan las medidas mostradas antes.</translation>
     </message>
 </context>
 <context>

@@ -955,6 +955,13 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     </message>
 </context>
 <context>
+    <name>Fields</name>
+    <message>
+        <source>The paste was cut at %1 characters, so it is not used.</source>
+        <translation>Collage coupé à %1 caractères&#xa0;: il n&apos;est pas utilisé.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Cannot write %1: %2</source>
@@ -1737,6 +1744,14 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
         <source>The settings file %1 is damaged and cannot be read. It is left as it is, and no settings are saved in this session.</source>
         <translation>Le fichier de réglages %1 est endommagé et ne peut pas être lu. Il est laissé tel quel, et aucun réglage n&apos;est enregistré pendant cette session.</translation>
     </message>
+    <message>
+        <source>The settings file %1 may not be read, so no settings are read from it or saved in this session. Give yourself permission to read and write it.</source>
+        <translation>Le fichier de réglages %1 ne peut pas être lu faute d&apos;autorisation&#xa0;: aucun réglage n&apos;y est lu ni enregistré pendant cette session. Donne-toi le droit de le lire et de l&apos;écrire.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2 holds a value that cannot be read, so its default is used.</source>
+        <translation>Le réglage %1 dans %2 contient une valeur illisible, donc sa valeur par défaut est utilisée.</translation>
+    </message>
 </context>
 <context>
     <name>StartupSetting</name>
@@ -2222,6 +2237,26 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
             <numerusform>Résultat&#xa0;: c(%1) = %2 %3, à %n chiffre significatif comme la donnée la moins précise</numerusform>
             <numerusform>Résultat&#xa0;: c(%1) = %2 %3, à %n chiffres significatifs comme la donnée la moins précise</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Line %1: “%2” is longer than any number; a volume and a pH are expected.</source>
+        <translation>Ligne %1&#xa0;: «&#xa0;%2&#xa0;» est plus long que tout nombre&#xa0;; un volume et un pH sont attendus.</translation>
+    </message>
+    <message>
+        <source>it is UTF-16 text with a broken character.</source>
+        <translation>c&apos;est un texte UTF-16 avec un caractère cassé.</translation>
+    </message>
+    <message>
+        <source>it holds zero bytes, so it is no text file; save the readings as text or CSV.</source>
+        <translation>il contient des octets nuls, ce n&apos;est donc pas un fichier texte&#xa0;; enregistrez les mesures en texte ou en CSV.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>Le fichier %1 ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it is no regular file.</source>
+        <translation>ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
@@ -2813,10 +2848,6 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
         <source>&amp;Working:</source>
         <translation>&amp;Calculs détaillés&#xa0;:</translation>
     </message>
-    <message>
-        <source>The field holds at most %1 characters: the rest of what was pasted was left out, so this is not weighed.</source>
-        <translation>Le champ contient au plus %1 caractères&#xa0;: le reste de ce qui a été collé a été omis, donc ceci n&apos;est pas calculé.</translation>
-    </message>
 </context>
 <context>
     <name>titrava::HelpWindow</name>
@@ -2883,6 +2914,10 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
     <message>
         <source>%1 - Titrava Manual</source>
         <translation>%1 - Manuel de Titrava</translation>
+    </message>
+    <message>
+        <source>The manual %1 cannot be read: it is not a regular file.</source>
+        <translation>Le manuel %1 ne peut pas être lu&#xa0;: ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
@@ -3607,6 +3642,14 @@ finale /%1</translation>
     <message>
         <source>&amp;Titrant /%1:</source>
         <translation>Solution &amp;titrante /%1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 was not loaded.</source>
+        <translation>%1 n&apos;a pas été chargé.</translation>
+    </message>
+    <message>
+        <source>%1 was not loaded; the readings shown before are kept.</source>
+        <translation>%1 n&apos;a pas été chargé&#xa0;; les mesures affichées auparavant sont conservées.</translation>
     </message>
 </context>
 <context>

@@ -952,6 +952,13 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     </message>
 </context>
 <context>
+    <name>Fields</name>
+    <message>
+        <source>The paste was cut at %1 characters, so it is not used.</source>
+        <translation>Innlimingen ble kuttet ved %1 tegn og brukes ikke.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Cannot write %1: %2</source>
@@ -1734,6 +1741,14 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <source>The settings file %1 is damaged and cannot be read. It is left as it is, and no settings are saved in this session.</source>
         <translation>Innstillingsfilen %1 er skadet og kan ikke leses. Den blir stående som den er, og ingen innstillinger lagres i denne økten.</translation>
     </message>
+    <message>
+        <source>The settings file %1 may not be read, so no settings are read from it or saved in this session. Give yourself permission to read and write it.</source>
+        <translation>Innstillingsfilen %1 kan ikke leses fordi du mangler tillatelse, så ingen innstillinger leses fra den eller lagres i denne økten. Gi deg selv tillatelse til å lese og skrive den.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2 holds a value that cannot be read, so its default is used.</source>
+        <translation>Innstillingen %1 i %2 har en verdi som ikke kan leses, så standardverdien brukes.</translation>
+    </message>
 </context>
 <context>
     <name>StartupSetting</name>
@@ -2219,6 +2234,26 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
             <numerusform>Svar: c(%1) = %2 %3, med %n gjeldende siffer som den minst nøyaktige verdien</numerusform>
             <numerusform>Svar: c(%1) = %2 %3, med %n gjeldende sifre som den minst nøyaktige verdien</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Line %1: “%2” is longer than any number; a volume and a pH are expected.</source>
+        <translation>Linje %1: «%2» er lengre enn noe tall; et volum og en pH var ventet.</translation>
+    </message>
+    <message>
+        <source>it is UTF-16 text with a broken character.</source>
+        <translation>den er UTF-16-tekst med et ødelagt tegn.</translation>
+    </message>
+    <message>
+        <source>it holds zero bytes, so it is no text file; save the readings as text or CSV.</source>
+        <translation>den inneholder nullbyte, så den er ingen tekstfil; lagre målingene som tekst eller CSV.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>Filen %1 kan ikke leses: %2</translation>
+    </message>
+    <message>
+        <source>it is no regular file.</source>
+        <translation>den er ingen vanlig fil.</translation>
     </message>
 </context>
 <context>
@@ -2810,10 +2845,6 @@ Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vi
         <source>&amp;Working:</source>
         <translation>&amp;Utregning:</translation>
     </message>
-    <message>
-        <source>The field holds at most %1 characters: the rest of what was pasted was left out, so this is not weighed.</source>
-        <translation>Feltet rommer høyst %1 tegn: resten av det som ble limt inn, ble utelatt, så dette beregnes ikke.</translation>
-    </message>
 </context>
 <context>
     <name>titrava::HelpWindow</name>
@@ -2880,6 +2911,10 @@ Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vi
     <message>
         <source>%1 - Titrava Manual</source>
         <translation>%1 - Titrava-håndbok</translation>
+    </message>
+    <message>
+        <source>The manual %1 cannot be read: it is not a regular file.</source>
+        <translation>Håndboken %1 kan ikke leses: den er ingen vanlig fil.</translation>
     </message>
 </context>
 <context>
@@ -3602,6 +3637,14 @@ Lag en tekstfil med navnet %1 i et tekstprogram, med ett tips per linje, og legg
     <message>
         <source>&amp;Titrant /%1:</source>
         <translation>&amp;Titrant /%1:</translation>
+    </message>
+    <message>
+        <source>%1 was not loaded.</source>
+        <translation>%1 ble ikke lastet inn.</translation>
+    </message>
+    <message>
+        <source>%1 was not loaded; the readings shown before are kept.</source>
+        <translation>%1 ble ikke lastet inn; målingene som ble vist før, beholdes.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
-// Any bytes as a convention file. A reading must hold a valid name and settings in range; a
-// failure must name the file and, when it gives a line, a line the bytes have.
+// Any bytes as a convention file. A reading must hold a valid name, every key's setting in
+// range and every translated text under a language code; a failure must name the file and,
+// when it gives a line, a line the bytes have.
 #include <logic/conventions/convention.h>
 #include <logic/formula/convention_mass.h>
 
@@ -26,6 +27,25 @@ void checkReading(const titrava::Convention& c)
     require(!c.title.empty());
     require(c.molarVolume() > 0.0 && c.molarVolume() <= 100.0);
     require(c.titreTolerance() > 0.0 && c.titreTolerance() <= 10.0);
+    const auto languageCode = [](const std::string& code) {
+        return !code.empty() && std::all_of(code.begin(), code.end(), [](char ch) {
+            return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '_';
+        });
+    };
+    for (const auto& [language, title] : c.titles) {
+        require(languageCode(language) && !title.empty());
+        require(titrava::conventionTitle(c, language) == title);
+    }
+    require(!c.molarVolumeConditions.empty());
+    for (const auto& [language, conditions] : c.molarVolumeConditionsIn) {
+        require(languageCode(language) && !conditions.empty());
+        require(titrava::molarVolumeConditions(c, language) == conditions);
+    }
+    require(c.volumeUnits == titrava::VolumeUnits::CubicCentimetres ||
+            c.volumeUnits == titrava::VolumeUnits::Millilitres);
+    require(c.resultRounding.rule == titrava::ResultRounding::Rule::LeastPreciseDatum ||
+            (c.resultRounding.decimals >= 0 &&
+             c.resultRounding.decimals <= titrava::kMaxResultDecimals));
     for (const auto& [n, mass] : c.massOverrides) {
         require(n >= 1 && n <= 118);
         require(titrava::conventionMassText(c, n, "12.011", ',').size() == mass.size());

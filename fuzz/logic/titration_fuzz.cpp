@@ -1,5 +1,5 @@
-// Any text through the titration readers, and any numbers through the pH solver: never a
-// crash or a hang, and what comes back keeps its promises.
+// Any text through the titration readers, any bytes as a readings file, and any numbers
+// through the pH solver: never a crash or a hang, and what comes back keeps its promises.
 #include <logic/cli/titration_command.h>
 #include <logic/titration/convention_titration.h>
 #include <logic/titration/measured_titration.h>
@@ -27,8 +27,14 @@ void require(bool condition)
 void measured(std::string_view text, char separator)
 {
     const auto points = titrava::readMeasuredPoints(text, separator);
-    if (!points.ok())
+    if (!points.ok()) {
+        // A refusal names a line the text has and quotes no more than the start of a field.
+        const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n') +
+                                                    std::count(text.begin(), text.end(), '\r'));
+        require(points.failure().line <= lines + 1);
+        require(points.failure().message.size() < 200);
         return;
+    }
     for (std::size_t i = 0; i < points->size(); ++i) {
         const auto& p = (*points)[i];
         require(std::isfinite(p.volume) && p.volume >= 0 && p.ph >= -2 && p.ph <= 16);
@@ -36,6 +42,17 @@ void measured(std::string_view text, char separator)
     }
     const auto end = titrava::measuredEndPoint(*points);
     require(end.has_value() == (points->size() >= 2));
+}
+
+// The bytes as a file: text decoded (UTF-8 kept, UTF-16 converted) is read as pasted text is.
+void readingsFile(std::string_view bytes, char separator)
+{
+    const auto text = titrava::measuredText(bytes);
+    if (!text.ok())
+        return;
+    require(text->find('\0') == std::string::npos || bytes.substr(0, 2) == "\xFF\xFE" ||
+            bytes.substr(0, 2) == "\xFE\xFF");
+    measured(*text, separator);
 }
 
 void titres(std::string_view text, char separator)
@@ -128,6 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const char separator = size > 0 && (data[0] & 2) ? ',' : '.';
     measured(bytes, separator);
+    readingsFile(bytes, separator);
     titres(bytes, separator);
     curve(data, size);
     commands(bytes);

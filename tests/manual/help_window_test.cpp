@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHelpSearchEngine>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +16,10 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace titrava::testing {
 namespace {
@@ -166,6 +171,63 @@ TEST_F(HelpWindowTest, AMissingOrUnreadableManualIsToldOnThePage)
     file.close();
     HelpWindow& other = open(text);
     EXPECT_TRUE(pageText(other).contains(QStringLiteral("cannot be read")));
+
+    const QString fifo = cache_.filePath(QStringLiteral("fifo.qch"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    HelpWindow& third = open(fifo);
+    EXPECT_TRUE(pageText(third).contains(QStringLiteral("it is not a regular file")))
+        << pageText(third).toStdString();
+}
+
+// The engine's collection in the cache is made again whatever took its place: damaged bytes,
+// an empty file, a FIFO (which would block the opening) or a link (whose file is left alone).
+TEST_F(HelpWindowTest, ACollectionThatCannotBeUsedIsMadeAgain)
+{
+    const QString folder = cache_.filePath(QStringLiteral("help"));
+    const QString collection = QDir(folder).filePath(QStringLiteral("titrava.qhc"));
+    const QString notes = cache_.filePath(QStringLiteral("notes.txt"));
+    const auto write = [](const QString& name, const QByteArray& bytes) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"damaged", [&] { write(collection, QByteArray(4096, 'x')); }},
+        {"cut short",
+         [&] {
+             QFile file(collection);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(file.resize(file.size() / 3));
+         }},
+        {"empty", [&] { write(collection, {}); }},
+        {"a FIFO",
+         [&] {
+             QFile::remove(collection);
+             ASSERT_EQ(::mkfifo(QFile::encodeName(collection).constData(), 0600), 0);
+         }},
+        {"a link",
+         [&] {
+             write(notes, "my notes");
+             QFile::remove(collection);
+             ASSERT_TRUE(QFile::link(notes, collection));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open();
+        help_.reset();
+        c.spoil();
+        HelpWindow& help = open();
+        help.showTopic({QStringLiteral("frmWorking")});
+        EXPECT_EQ(shown(help), QStringLiteral("show-working.html")) << pageText(help).toStdString();
+        EXPECT_TRUE(QFileInfo(collection).isFile() && !QFileInfo(collection).isSymLink());
+    }
+    QFile kept(notes);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "my notes");
 }
 
 TEST_F(HelpWindowTest, ACacheThatCannotBeWrittenLeavesTheManualWorking)

@@ -354,6 +354,22 @@ Result<void> writeFilesAtomically(std::span<const FileBytes> files)
     return {};
 }
 
+Result<void> writeOwnFile(const fs::path& target, std::string_view bytes)
+{
+    if (target.filename().empty() || target == "-")
+        return failure(target, translate("Files", "no file name"));
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        if (S_ISDIR(st.st_mode))
+            return failure(target, std::strerror(EISDIR));
+        // The entry goes, never what it names: replace() would take a linked file's mode.
+        if (::unlink(target.c_str()) != 0)
+            return failure(target, reasonOf(errno));
+    }
+    // A link made after this is replaced by the rename, not written through.
+    return replace(target, target, bytes);
+}
+
 void setBeforeReplaceHook(BeforeReplaceHook hook)
 {
     beforeReplace = hook;

@@ -32,6 +32,11 @@ struct FileBytes {
 };
 Result<void> writeFilesAtomically(std::span<const FileBytes> files);
 
+// The same for a file that is the program's own (a cache): it is only ever a regular file. A
+// link, a FIFO or a device in its place is replaced by the file, so that nothing is written
+// through the link or blocks on the FIFO; a folder there is refused.
+Result<void> writeOwnFile(const std::filesystem::path& target, std::string_view bytes);
+
 // For tests: called with the temporary's path once it holds every byte, just before it
 // replaces the target. Null: none.
 using BeforeReplaceHook = void (*)(const std::filesystem::path& temporary);

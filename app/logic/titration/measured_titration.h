@@ -3,18 +3,20 @@
 // point they show.
 //
 // One reading a line: the volume added, then the pH. Fields are separated by a tab, a
-// semicolon, a comma or blanks. Where the decimal separator is a comma, a line with a tab, a
-// semicolon or a blank between its fields reads its commas as decimal separators (as
-// spreadsheets of those regions write it); one without reads them as separators, the numbers
-// then written with the point. Blank lines are skipped, and so are lines
-// before the first reading whose first field is not a number (headings). Volumes must rise
-// from line to line.
+// semicolon, a comma or blanks. A line with a tab or a semicolon reads its commas as decimal
+// separators in every region, as spreadsheets of comma regions write it; where the decimal
+// separator is a comma, so does a line whose fields are separated by blanks. Any other line
+// reads commas as separators, the numbers then written with the point. Blank lines are
+// skipped, and so are lines before the first reading whose first field is not a number
+// (headings). A field longer than any number is refused at once, and a message quotes only
+// the start of a field. Volumes must rise from line to line.
 
 #include <logic/numbers/result.h>
 
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,7 +32,14 @@ struct MeasuredPoint {
 
 // A failure names its line (Failure::line and the message).
 Result<std::vector<MeasuredPoint>> readMeasuredPoints(std::string_view text, char decimalSeparator);
-// The same from a file of at most kMaxMeasuredFileBytes; a UTF-8 byte-order mark is skipped.
+// A file's bytes as text: a UTF-8 byte-order mark is skipped, UTF-16 with its mark converted to
+// UTF-8; bytes holding zeros (UTF-16 without its mark, a binary file) are refused with the
+// reason, in words that follow "The file F cannot be read: ".
+Result<std::string> measuredText(std::string_view bytes);
+// The text of a file of at most kMaxMeasuredFileBytes, which must be a regular file; a
+// failure names the file.
+Result<std::string> readMeasuredFileText(const std::filesystem::path& path);
+// Its readings.
 Result<std::vector<MeasuredPoint>> readMeasuredFile(const std::filesystem::path& path,
                                                     char decimalSeparator);
 

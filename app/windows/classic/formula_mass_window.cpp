@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -57,12 +56,8 @@ void FormulaMassWindow::compute()
     // An empty field is no error yet: the pupil has not started.
     if (text.trimmed().isEmpty())
         return;
-    // The field keeps only its first maxLength characters of a paste, without a word: what
-    // is left is not the formula pasted, so it is not weighed.
-    if (text.size() >= ui_.formulaField->maxLength()) {
-        ui_.errorLabel->setText(tr("The field holds at most %1 characters: the rest of what was "
-                                   "pasted was left out, so this is not weighed.")
-                                    .arg(QLocale().toString(ui_.formulaField->maxLength())));
+    if (cutAtLimit(text, ui_.formulaField->maxLength())) {
+        ui_.errorLabel->setText(cutAtLimitText(ui_.formulaField->maxLength()));
         return;
     }
     result_ = computeFormulaMass(services_.m, plainText(text), regionalDecimalSeparator(),

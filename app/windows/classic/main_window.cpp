@@ -233,11 +233,14 @@ void MainWindow::showCalcResult(const Result<CalcAnswer>& result, QLabel* label,
 
 void MainWindow::computeMass()
 {
+    const MassPage& p = ui_.massPage;
     const Result<CalcAnswer> result =
-        titrava::computeMassNeeded(plainText(ui_.massPage.molarMass.field->text()),
-                                   plainText(ui_.massPage.concentrationField->text()),
-                                   plainText(ui_.massPage.volumeField->text()),
-                                   regionalDecimalSeparator(), services_.conventions.current());
+        anyCutAtLimit({p.molarMass.field, p.concentrationField, p.volumeField})
+            ? Result<CalcAnswer>(fail(plainText(cutAtLimitText())))
+            : titrava::computeMassNeeded(
+                  plainText(p.molarMass.field->text()), plainText(p.concentrationField->text()),
+                  plainText(p.volumeField->text()), regionalDecimalSeparator(),
+                  services_.conventions.current());
     massCalculated_ = true;
     showCalcResult(
         result, ui_.massPage.massLabel,
@@ -246,11 +249,14 @@ void MainWindow::computeMass()
 
 void MainWindow::computeConcentration()
 {
+    const ConcentrationPage& p = ui_.concentrationPage;
     const Result<CalcAnswer> result =
-        titrava::computeConcentration(plainText(ui_.concentrationPage.molarMass.field->text()),
-                                      plainText(ui_.concentrationPage.massField->text()),
-                                      plainText(ui_.concentrationPage.volumeField->text()),
-                                      regionalDecimalSeparator(), services_.conventions.current());
+        anyCutAtLimit({p.molarMass.field, p.massField, p.volumeField})
+            ? Result<CalcAnswer>(fail(plainText(cutAtLimitText())))
+            : titrava::computeConcentration(
+                  plainText(p.molarMass.field->text()), plainText(p.massField->text()),
+                  plainText(p.volumeField->text()), regionalDecimalSeparator(),
+                  services_.conventions.current());
     concentrationCalculated_ = true;
     showCalcResult(result, ui_.concentrationPage.concentrationLabel,
                    {ui_.concentrationPage.molarMass.field, ui_.concentrationPage.massField,

@@ -102,7 +102,7 @@ bool CaptionFitCache::save()
     if (!QDir().mkpath(QFileInfo(file_).absolutePath()))
         return false;
     const Result<void> written =
-        writeFileAtomically(QFile::encodeName(file_).toStdString(), bytes.toStdString());
+        writeOwnFile(QFile::encodeName(file_).toStdString(), bytes.toStdString());
     changed_ = !written;
     return bool(written);
 }

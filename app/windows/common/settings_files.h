@@ -1,7 +1,8 @@
 #pragma once
 // The settings files are checked before anything reads them: one that is not a regular file
-// (a FIFO would block every read) or that is not in the settings format is neither read nor
-// written in this run, and the user is told why their settings are not kept.
+// (a FIFO would block every read), that may not be read or that is not in the settings format
+// is neither read nor written in this run, and the user is told why their settings are not
+// kept. A setting whose value Qt cannot read is told too; its default is used.
 
 #include <QString>
 #include <QStringList>
@@ -9,8 +10,10 @@
 namespace titrava {
 
 struct SettingsProblem {
+    enum class Kind { Special, Unreadable, Damaged, BadValue };
     QString file;
-    bool special = false;  // else damaged
+    Kind kind = Kind::Damaged;
+    QString key;  // the setting of a BadValue
 };
 
 // Checks the user's and the system's settings files; for each scope with a problem, the

@@ -79,13 +79,16 @@ void EquationsWindow::balance()
 {
     const QString text = ui_.equationField->text();
     balanced_.reset();
+    const bool cut = cutAtLimit(text, ui_.equationField->maxLength());
     // An empty field is no error yet: the pupil has not started.
-    if (!text.trimmed().isEmpty())
+    if (!text.trimmed().isEmpty() && !cut)
         balanced_ = balanceEquation(plainText(text));
     ui_.balancedLabel->setText(balanced_ && *balanced_ ? qtText(printedEquation(**balanced_))
                                                        : QString());
-    ui_.equationError->setText(balanced_ && !*balanced_ ? refusalText(balanced_->failure().message)
-                                                        : QString());
+    ui_.equationError->setText(cut ? cutAtLimitText(ui_.equationField->maxLength())
+                               : balanced_ && !*balanced_
+                                   ? refusalText(balanced_->failure().message)
+                                   : QString());
     showSpecies();
 }
 
@@ -132,10 +135,13 @@ void EquationsWindow::rememberAmount(int row)
 void EquationsWindow::react()
 {
     quantities_.reset();
+    // A cell's editor cuts a paste as a field does.
+    bool cut = cutAtLimit(ui_.actualMassField->text(), ui_.actualMassField->maxLength());
     if (balanced_ && *balanced_) {
         ReactionRequest request;
         for (int row = 0; row < ui_.speciesTable->rowCount(); ++row) {
             const QTableWidgetItem* item = ui_.speciesTable->item(row, AmountColumn);
+            cut = cut || cutAtLimit(item->text());
             if (!item->text().trimmed().isEmpty())
                 request.given.push_back({plainText(item->data(Qt::UserRole).toString()),
                                          plainText(item->text().trimmed())});
@@ -143,7 +149,8 @@ void EquationsWindow::react()
         request.product = plainText(ui_.productChoice->currentData().toString());
         request.actualMass = plainText(ui_.actualMassField->text().trimmed());
         // Nothing asked is nothing to refuse: the table still shows the molar masses.
-        if (!request.given.empty() || !request.product.empty() || !request.actualMass.empty())
+        if (!cut &&
+            (!request.given.empty() || !request.product.empty() || !request.actualMass.empty()))
             quantities_ = computeReactingQuantities(**balanced_, request, settings());
     }
     const bool ok = quantities_ && *quantities_;
@@ -155,8 +162,9 @@ void EquationsWindow::react()
             working.append(qtText(line));
     }
     ui_.resultsLabel->setText(answers.join(QLatin1Char('\n')));
-    ui_.reactionError->setText(quantities_ && !ok ? refusalText(quantities_->failure().message)
-                                                  : QString());
+    ui_.reactionError->setText(cut                  ? cutAtLimitText()
+                               : quantities_ && !ok ? refusalText(quantities_->failure().message)
+                                                    : QString());
     ui_.workingText->setPlainText(working.join(QLatin1Char('\n')));
     ui_.copyButton->setEnabled(ok);
     showRows();

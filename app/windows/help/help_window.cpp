@@ -7,10 +7,12 @@
 #include <QAction>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
+#include <QHelpEngineCore>
 #include <QHelpIndexModel>
 #include <QHelpIndexWidget>
 #include <QHelpLink>
@@ -35,6 +37,32 @@ namespace {
 bool writableFolder(const QString& folder)
 {
     return !folder.isEmpty() && QDir().mkpath(folder) && QFileInfo(folder).isWritable();
+}
+
+// The search index the engine keeps beside its collection.
+QString searchIndexOf(const QString& collection)
+{
+    const QFileInfo info(collection);
+    return info.absoluteDir().filePath(QLatin1Char('.') + info.completeBaseName());
+}
+
+// The collection is the cache's own, made again from the manual whenever it is needed: one
+// that is damaged, cut short or no file of its own (a link, a FIFO) is removed, with its search
+// index, so that the engine starts afresh instead of failing on every opening.
+void removeUnusableCollection(const QString& collection)
+{
+    const QFileInfo info(collection);
+    if (!info.exists() && !info.isSymLink())
+        return;
+    if (info.isFile() && !info.isSymLink()) {
+        // Opened as the window opens it, writable: read-only, damaged bytes pass.
+        QHelpEngineCore probe(collection);
+        probe.setReadOnly(false);
+        if (probe.setupData())
+            return;
+    }
+    QFile::remove(collection);
+    QDir(searchIndexOf(collection)).removeRecursively();
 }
 
 }  // namespace
@@ -64,7 +92,9 @@ QString HelpWindow::openCollection()
         scratch_ = std::make_unique<QTemporaryDir>();
         folder = scratch_->path();
     }
-    return QDir(folder).filePath(name);
+    const QString collection = QDir(folder).filePath(name);
+    removeUnusableCollection(collection);
+    return collection;
 }
 
 void HelpWindow::buildLayout()
@@ -217,8 +247,12 @@ void HelpWindow::connectEngine()
 bool HelpWindow::load()
 {
     const QString manual = QDir::toNativeSeparators(files_.manual);
-    if (!QFileInfo(files_.manual).isFile()) {
+    if (!QFileInfo::exists(files_.manual)) {
         showProblem(tr("The manual is not installed: %1 was not found.").arg(manual));
+        return true;
+    }
+    if (!QFileInfo(files_.manual).isFile()) {
+        showProblem(tr("The manual %1 cannot be read: it is not a regular file.").arg(manual));
         return true;
     }
     const QString space = QHelpEngineCore::namespaceName(files_.manual);

@@ -5,13 +5,13 @@
 #include <logic/titration/titration_report.h>
 #include <windows/charts/axis_chart.h>
 #include <windows/common/export_folder.h>
-#include <windows/common/open_regular.h>
 #include <windows/common/text_bridge.h>
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -206,8 +206,21 @@ void TitrationWindow::calculate()
         const QSignalBlocker quiet(results_.rough);
         results_.rough->setMaximum(static_cast<int>(runs.size()));
     }
-    const TitrationReport report =
-        titrationReport(services_.m, services_.conventions.current(), readRequest(std::move(runs)));
+    const ResultsPage& r = results_;
+    bool cut = anyCutAtLimit({r.tolerance, r.standardMass, r.standardFormula, r.flaskVolume,
+                              r.concentration, r.aliquot, r.dilution, r.ratio, r.equation,
+                              r.titrant, r.analyte, r.analyteFormula, r.burette, r.pipette,
+                              r.balance, r.flaskUncertainty});
+    for (int row = 0; row < r.runs->rowCount(); ++row)
+        for (const int column : {InitialColumn, FinalColumn, TitreColumn})
+            if (const QTableWidgetItem* item = r.runs->item(row, column))
+                cut = cut || cutAtLimit(item->text());
+    TitrationReport report;
+    if (cut)
+        report.refusal = plainText(cutAtLimitText());
+    else
+        report = titrationReport(services_.m, services_.conventions.current(),
+                                 readRequest(std::move(runs)));
     showReport(report);
     showRuns(rows, report.titres ? &*report.titres : nullptr);
 }
@@ -319,7 +332,9 @@ void TitrationWindow::drawCurve()
                          !c.titrantConcentration->text().trimmed().isEmpty();
     std::vector<Indicator> indicators = standardIndicators();
     indicators.insert(indicators.end(), ownIndicators_.begin(), ownIndicators_.end());
-    if (started) {
+    if (anyCutAtLimit({c.concentration, c.volume, c.pka, c.titrantConcentration, c.titrantPka})) {
+        error = cutAtLimitText();
+    } else if (started) {
         auto titration = readPhTitration(text, sep);
         auto curve = titration ? makeTitrationCurve(*titration, indicators, std::nullopt)
                                : Result<TitrationCurve>(titration.failure());
@@ -355,6 +370,11 @@ void TitrationWindow::drawCurve()
 void TitrationWindow::addIndicator()
 {
     CurvePage& c = curve_;
+    if (anyCutAtLimit({c.indicatorName, c.indicatorLow, c.indicatorHigh})) {
+        c.error->setText(cutAtLimitText());
+        c.error->setVisible(true);
+        return;
+    }
     const auto indicator = readIndicator(
         plainText(c.indicatorName->text().trimmed()), plainText(c.indicatorLow->text()),
         plainText(c.indicatorHigh->text()), regionalDecimalSeparator());
@@ -378,17 +398,22 @@ void TitrationWindow::loadReadings()
     if (file.isEmpty())
         return;
     // The name's own bytes: it need not be UTF-8.
+    const auto text = readMeasuredFileText(QFile::encodeName(file).toStdString());
     const auto points =
-        readMeasuredFile(QFile::encodeName(file).toStdString(), regionalDecimalSeparator());
+        text ? readMeasuredPoints(*text, regionalDecimalSeparator()) : text.failure();
     if (!points) {
-        curve_.readingsError->setText(refusalText(points.failure().message));
+        const QString name = QFileInfo(file).fileName();
+        const QString notLoaded =
+            curve_.readings->toPlainText().trimmed().isEmpty()
+                ? tr("%1 was not loaded.").arg(name)
+                : tr("%1 was not loaded; the readings shown before are kept.").arg(name);
+        curve_.readingsError->setText(notLoaded + QLatin1Char('\n') +
+                                      refusalText(points.failure().message));
         curve_.readingsError->setVisible(true);
         return;
     }
     // The file's own text, so that what is drawn can be read and corrected.
-    QFile in(file);
-    if (openRegular(in))
-        curve_.readings->setPlainText(QString::fromUtf8(in.readAll()));
+    curve_.readings->setPlainText(QString::fromStdString(*text));
 }
 
 void TitrationWindow::copyWorking()

@@ -72,6 +72,35 @@ TEST_F(AtomicFile, AMissingFolderIsReportedByName)
     EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
 }
 
+// A cache is the program's own: whatever stands in its place, it is written as a regular file
+// of its own, the file a link names and a FIFO's reader left alone, and nothing blocks.
+TEST_F(AtomicFile, AnOwnFileIsNeverWrittenThroughALinkOrIntoAFifo)
+{
+    const fs::path notes = folder_ / "notes.txt";
+    std::ofstream(notes) << "my notes";
+    const fs::path viaLink = folder_ / "linked-cache";
+    fs::create_symlink(notes, viaLink);
+    const fs::path dangling = folder_ / "dangling-cache";
+    fs::create_symlink(folder_ / "made-by-link", dangling);
+    const fs::path fifo = folder_ / "fifo-cache";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path plain = folder_ / "plain-cache";
+    std::ofstream(plain) << "old";
+    for (const fs::path& cache : {viaLink, dangling, fifo, plain, folder_ / "new-cache"}) {
+        const auto written = writeOwnFile(cache, "cache bytes");
+        ASSERT_TRUE(written.ok()) << cache << ": " << written.failure().message;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(cache))) << cache;
+        EXPECT_EQ(readAll(cache), "cache bytes") << cache;
+    }
+    EXPECT_EQ(readAll(notes), "my notes");
+    EXPECT_FALSE(fs::exists(folder_ / "made-by-link"));
+
+    fs::create_directory(folder_ / "folder-cache");
+    const auto refused = writeOwnFile(folder_ / "folder-cache", "x");
+    ASSERT_FALSE(refused.ok());
+    EXPECT_NE(refused.failure().message.find("folder-cache"), std::string::npos);
+}
+
 // Runs `check` in a child with its own mount namespace, where `mountOptions` puts a small
 // tmpfs on the folder after `before` filled it. Root ignores permission bits, so a read-only
 // mount is the only way to refuse it a write. Returns false when mounting is not allowed.

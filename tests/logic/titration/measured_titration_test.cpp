@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -67,11 +68,21 @@ TEST(MeasuredTitration, SeparatorsAsSpreadsheetsAndPastesWriteThem)
         char separator;
         double volume, ph;
     } cases[] = {
-        {"12.5,4.2", '.', 12.5, 4.2},      {"12.5, 4.2", '.', 12.5, 4.2},
-        {"12.5;4.2", '.', 12.5, 4.2},      {"12.5\t4.2", '.', 12.5, 4.2},
-        {"  12.5   4.2 ", '.', 12.5, 4.2}, {"12,5;4,2", ',', 12.5, 4.2},
-        {"12,5\t4,2", ',', 12.5, 4.2},     {"12.5,4.2", ',', 12.5, 4.2},
-        {"12,5 4,2", ',', 12.5, 4.2},      {"1.25e1,4.2", '.', 12.5, 4.2},
+        {"12.5,4.2", '.', 12.5, 4.2},
+        {"12.5, 4.2", '.', 12.5, 4.2},
+        {"12.5;4.2", '.', 12.5, 4.2},
+        {"12.5\t4.2", '.', 12.5, 4.2},
+        {"  12.5   4.2 ", '.', 12.5, 4.2},
+        {"12,5;4,2", ',', 12.5, 4.2},
+        {"12,5\t4,2", ',', 12.5, 4.2},
+        {"12.5,4.2", ',', 12.5, 4.2},
+        {"12,5 4,2", ',', 12.5, 4.2},
+        {"1.25e1,4.2", '.', 12.5, 4.2},
+        // What a spreadsheet of a comma region writes, read in a point region too.
+        {"12,5;4,2", '.', 12.5, 4.2},
+        {"12,5\t4,2", '.', 12.5, 4.2},
+        {"12,5 ; 4,2", '.', 12.5, 4.2},
+        {"12.5;4,2", '.', 12.5, 4.2},
     };
     for (const auto& c : cases) {
         const auto points = readMeasuredPoints(c.text, c.separator);
@@ -101,6 +112,10 @@ TEST(MeasuredTitration, FailuresNameTheLine)
          "Line 4: the volume 3 does not rise from the line before."},
         {"1,2\r2,3\r1.5,4\r", 3, "Line 3: the volume 1.5 does not rise from the line before."},
         {"12,5 4,2 1", 1, "Line 1: expected two values, a volume and a pH; this line has 3.", ','},
+        {"1;2\n2;3;4\n", 2, "Line 2: expected two values, a volume and a pH; this line has 3."},
+        {"1,2\n2,abcdefghijklmnopqrstuvwxyz\n", 2,
+         "Line 2: “abcdefghijklmnopqrstuvwx…” is not a pH."},
+        {"1,2\n2,3,4\n", 2, "Line 2: expected two values, a volume and a pH; this line has 3."},
     };
     for (const auto& c : cases) {
         const auto points = readMeasuredPoints(c.text, c.separator);
@@ -115,6 +130,79 @@ TEST(MeasuredTitration, FailuresNameTheLine)
     }
 }
 
+// A field no number can be as long as is refused before it is read, and only its start is
+// quoted: a million digits would otherwise take seconds and stretch the window.
+TEST(MeasuredTitration, AFieldLongerThanAnyNumberIsRefusedAtOnce)
+{
+    const std::string digits(1'000'000, '7');
+    const struct {
+        std::string text;
+        std::size_t line;
+    } cases[] = {
+        {digits, 1},
+        {"V,pH\n1,2\n2," + digits + "\n", 3},
+        {"1;2\n" + digits + ";3\n", 2},
+        {"0,1\n" + std::string(65, '1') + ",2\n", 2},
+    };
+    for (const auto& c : cases) {
+        const auto points = readMeasuredPoints(c.text, '.');
+        ASSERT_FALSE(points.ok()) << c.text.substr(0, 40);
+        EXPECT_EQ(points.failure().line, c.line);
+        EXPECT_LT(points.failure().message.size(), 120u) << points.failure().message;
+        EXPECT_NE(points.failure().message.find("is longer than any number"), std::string::npos)
+            << points.failure().message;
+    }
+    // As long as a number may be, and a long heading before the readings, are read.
+    const std::string longest = "1." + std::string(62, '0');
+    const auto read = readMeasuredPoints("Volume of sodium hydroxide solution added from the "
+                                         "burette in cubic centimetres;pH\n" +
+                                             longest + ";2\n",
+                                         '.');
+    ASSERT_TRUE(read.ok()) << read.failure().message;
+    EXPECT_DOUBLE_EQ((*read)[0].volume, 1.0);
+}
+
+std::string utf16(std::string_view ascii, bool littleEndian)
+{
+    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char c : ascii) {
+        bytes += littleEndian ? c : '\0';
+        bytes += littleEndian ? '\0' : c;
+    }
+    return bytes;
+}
+
+TEST(MeasuredTitration, UnicodeTextIsReadAndOtherBytesAreRefusedWithTheReason)
+{
+    for (const bool little : {true, false}) {
+        const auto text = measuredText(utf16("V;pH\r\n0,0;1,0\r\n25,0;7,0\r\n", little));
+        ASSERT_TRUE(text.ok()) << text.failure().message;
+        EXPECT_EQ(*text, "V;pH\r\n0,0;1,0\r\n25,0;7,0\r\n");
+    }
+    // A character beyond the first plane, as a surrogate pair: "𝑉" (U+1D449).
+    const auto pair = measuredText(std::string("\xFF\xFE\x35\xD8\x49\xDC", 6));
+    ASSERT_TRUE(pair.ok());
+    EXPECT_EQ(*pair, "\xF0\x9D\x91\x89");
+    const struct {
+        std::string bytes;
+        const char* reason;
+    } refused[] = {
+        {std::string("\xFF\xFE\x00\xDC", 4), "broken character"},
+        {std::string("\xFF\xFE\x35\xD8", 4), "broken character"},
+        {std::string("\xFE\xFF\x00", 3), "broken character"},
+        {std::string("0\0,\0"
+                     "1\0",
+                     6),
+         "holds zero bytes"},
+    };
+    for (const auto& r : refused) {
+        const auto text = measuredText(r.bytes);
+        ASSERT_FALSE(text.ok());
+        EXPECT_NE(text.failure().message.find(r.reason), std::string::npos)
+            << text.failure().message;
+    }
+}
+
 TEST(MeasuredTitration, ReadsAFileAndRefusesWhatIsNone)
 {
     // Of this process alone: other runs of the suite may share the machine.
@@ -126,6 +214,18 @@ TEST(MeasuredTitration, ReadsAFileAndRefusesWhatIsNone)
     const auto points = readMeasuredFile(file, '.');
     ASSERT_TRUE(points.ok()) << points.failure().message;
     EXPECT_EQ(points->size(), 8u);
+
+    const auto wide = folder / "readings-utf16.csv";
+    std::ofstream(wide, std::ios::binary) << utf16(kLogged, true);
+    const auto widePoints = readMeasuredFile(wide, '.');
+    ASSERT_TRUE(widePoints.ok()) << widePoints.failure().message;
+    EXPECT_EQ(widePoints->size(), 8u);
+    const auto fifo = folder / "fifo.csv";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto fromFifo = readMeasuredFile(fifo, '.');
+    ASSERT_FALSE(fromFifo.ok());
+    EXPECT_NE(fromFifo.failure().message.find("fifo.csv cannot be read: it is no regular file"),
+              std::string::npos);
 
     const auto missing = readMeasuredFile(folder / "missing.csv", '.');
     ASSERT_FALSE(missing.ok());

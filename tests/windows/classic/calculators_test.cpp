@@ -95,6 +95,25 @@ INSTANTIATE_TEST_SUITE_P(
         CalcCase{"concentration_huge", true, "1e-30", "1", "1", "1E+33", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A field keeps only the first 32,767 characters of a paste; what is left of "250" and a long
+// run of blanks would read as 250, so it is refused with what happened, as any refusal is.
+TEST(Calculators, APasteCutAtAFieldsLimitIsToldNotCalculated)
+{
+    storeSetting(QStringLiteral("0"));
+    ProgramHarness h(fixtures());
+    MainWindow& main = h.start();
+    control<QLineEdit>(main, "Text1").setText(QStringLiteral("58.44"));
+    control<QLineEdit>(main, "Text2").setText(QStringLiteral("0.1"));
+    control<QLineEdit>(main, "Text3")
+        .setText(QStringLiteral("250") + QString(40000, QLatin1Char(' ')) + QStringLiteral("000"));
+    control<QPushButton>(main, "Command1").click();
+    EXPECT_TRUE(control<QLabel>(main, "Label7").text().isEmpty());
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_EQ(h.messages.shown[0].text,
+              QStringLiteral("The paste was cut at %1 characters, so it is not used.")
+                  .arg(QLocale().toString(32767)));
+}
+
 TEST(MessageBox, HasTheTitleTheTextOneOkButtonAndNoIcon)
 {
     QtMessageBoxes boxes;

@@ -174,10 +174,11 @@ TEST_F(FormulaMass, APasteTooLongForTheFieldIsToldNotWeighedCut)
     ASSERT_EQ(field.text().size(), field.maxLength());
     EXPECT_TRUE(text(window, "lblMolarMass").isEmpty());
     EXPECT_EQ(table(window).rowCount(), 0);
-    EXPECT_EQ(text(window, "lblError"),
-              QStringLiteral("The field holds at most %1 characters: the rest of what was "
-                             "pasted was left out, so this is not weighed.")
-                  .arg(QLocale().toString(32767)));
+    const QLabel& error = control<QLabel>(window, "lblError");
+    EXPECT_EQ(error.text(), QStringLiteral("The paste was cut at %1 characters, so it is not used.")
+                                .arg(QLocale().toString(32767)));
+    // Whole within the label, which ends at the window's edge.
+    EXPECT_LE(error.fontMetrics().horizontalAdvance(error.text()), error.contentsRect().width());
     // One character short of the limit is weighed as typed.
     field.setText(QStringLiteral("H2O").repeated(10922));
     EXPECT_TRUE(text(window, "lblError").isEmpty());

@@ -5,10 +5,16 @@
 #include <windows/common/caption_fit_cache.h>
 
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace titrava::testing {
 namespace {
@@ -119,6 +125,36 @@ TEST_F(CaptionFitCacheTest, AFileThatCannotBeTrustedIsIgnoredAndRebuilt)
         ASSERT_TRUE(rebuilt);
         EXPECT_EQ(*rebuilt, condensed(9.0));
     }
+}
+
+// The cache is the program's own: a FIFO in its place neither blocks the save nor is written
+// into, and a link there never has the file it names overwritten.
+TEST_F(CaptionFitCacheTest, AFifoOrALinkInItsPlaceIsReplacedByTheCache)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file()).absolutePath()));
+    const QString notes = folder_.filePath(QStringLiteral("notes.txt"));
+    {
+        QFile out(notes);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("my notes");
+    }
+    const std::function<void()> spoil[] = {
+        [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(file()).constData(), 0600), 0); },
+        [&] { ASSERT_TRUE(QFile::link(notes, file())); },
+    };
+    for (const auto& placeBefore : spoil) {
+        QFile::remove(file());
+        placeBefore();
+        CaptionFitCache cache(file(), kFingerprint);
+        EXPECT_EQ(cache.size(), 0);
+        cache.insert(kKey, condensed(8.5));
+        ASSERT_TRUE(cache.save());
+        EXPECT_TRUE(QFileInfo(file()).isFile() && !QFileInfo(file()).isSymLink());
+        EXPECT_EQ(CaptionFitCache(file(), kFingerprint).find(kKey, design()), condensed(8.5));
+    }
+    QFile in(notes);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), "my notes");
 }
 
 // A fit larger than its design or of a stretch fitting never takes: not used.

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <sys/stat.h>
@@ -70,8 +71,9 @@ TEST_F(SpecialFiles, ASettingsFileThatIsAFifoIsToldAndNeitherReadNorWritten)
             ::alarm(10);
             useSettingsFolders();
             const QList<SettingsProblem> problems = protectSettingsFiles();
-            bool passed =
-                problems.size() == 1 && problems[0].special && problems[0].file == settingsFile();
+            bool passed = problems.size() == 1 &&
+                          problems[0].kind == SettingsProblem::Kind::Special &&
+                          problems[0].file == settingsFile();
             StartupSetting setting;
             passed = passed && setting.showTips() && setting.store(false).saved;
             passed = passed && QFileInfo(settingsFile()).isFile() == false;
@@ -93,7 +95,8 @@ TEST_F(SpecialFiles, ADamagedSettingsFileIsToldAndKeptAsItWas)
             ::alarm(10);
             useSettingsFolders();
             const QList<SettingsProblem> problems = protectSettingsFiles();
-            bool passed = problems.size() == 1 && !problems[0].special;
+            bool passed =
+                problems.size() == 1 && problems[0].kind == SettingsProblem::Kind::Damaged;
             // Saved for this run elsewhere: the message about the damage is the only one, and
             // is true.
             StartupSetting setting;
@@ -103,6 +106,68 @@ TEST_F(SpecialFiles, ADamagedSettingsFileIsToldAndKeptAsItWas)
             std::_Exit(passed ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// Mode 000 stops an ordinary user alone, so the case runs as one.
+TEST_F(SpecialFiles, ASettingsFileThatMayNotBeReadIsToldAndNeitherReadNorWritten)
+{
+    const QByteArray kept = "[Options]\nShow Tips at Startup=0\n";
+    {
+        QFile out(settingsFile());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(kept);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(settingsFile()).constData(), 0), 0);
+    for (const QString& folder :
+         {dir_.path(), dir_.filePath("config"), dir_.filePath("config/titrava")})
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    EXPECT_EXIT(
+        {
+            ::alarm(10);
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                std::_Exit(2);
+            useSettingsFolders();
+            const QList<SettingsProblem> problems = protectSettingsFiles();
+            bool passed = problems.size() == 1 &&
+                          problems[0].kind == SettingsProblem::Kind::Unreadable &&
+                          settingsProblemText(problems[0]).contains(settingsFile());
+            StartupSetting setting;
+            passed = passed && setting.showTips() && setting.store(false).saved;
+            std::_Exit(passed ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    ::chmod(QFile::encodeName(settingsFile()).constData(), 0600);
+    QFile in(settingsFile());
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), kept);
+}
+
+// A value of a type the program does not know: told in its words, not Qt's, and the file
+// stays in use for every other setting.
+TEST_F(SpecialFiles, ASettingQtCannotReadIsToldOnceAndTheOthersAreUsed)
+{
+    {
+        QFile out(settingsFile());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("[Options]\nShow Tips at Startup=0\n"
+                  "Convention=\"@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x4QFoo)\"\n");
+    }
+    EXPECT_EXIT(
+        {
+            useSettingsFolders();
+            const QList<SettingsProblem> problems = protectSettingsFiles();
+            bool passed = problems.size() == 1 &&
+                          problems[0].kind == SettingsProblem::Kind::BadValue &&
+                          problems[0].key == QStringLiteral("Options/Convention");
+            std::fprintf(stderr, "%s\n", qPrintable(settingsProblemText(problems.value(0))));
+            passed = passed && !StartupSetting().showTips();
+            QSettings(QStringLiteral("titrava"), QStringLiteral("titrava"))
+                .value(QStringLiteral("Options/Convention"));
+            std::_Exit(passed ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0),
+        "^The setting Options/Convention in .*titrava.conf holds a value that cannot be read, "
+        "so its default is used.\n$");
 }
 
 TEST_F(SpecialFiles, ASoundSettingsFileIsUsedAsItIs)

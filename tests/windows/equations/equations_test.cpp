@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -208,6 +209,37 @@ TEST_F(Equations, AmountsGiveTheResultsAndTheWorking)
 
 // The whole road by keyboard: the equation, Tab into the table and type the amount, Tab to
 // the product (arrow down), Tab to the actual mass, Tab on to the copy button, Space, Esc.
+// A field keeps only the first 32,767 characters of a paste. What is left can still balance,
+// so only the message tells the pupil that it is not what was pasted; nothing is worked.
+TEST_F(Equations, APasteCutAtTheFieldsLimitIsToldNotBalanced)
+{
+    QWidget& window = open();
+    QLineEdit& field = control<QLineEdit>(window, "txtEquation");
+    QGuiApplication::clipboard()->setText(QStringLiteral("Fe + O2 -> Fe2O3") +
+                                          QString(33000, QLatin1Char(' ')) +
+                                          QStringLiteral("+ Xx + Yy"));
+    field.setFocus();
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(field.text().size(), field.maxLength());
+    const QString cut = QStringLiteral("The paste was cut at %1 characters, so it is not used.")
+                            .arg(QLocale().toString(32767));
+    EXPECT_EQ(text(window, "lblEquationError"), cut);
+    EXPECT_TRUE(text(window, "lblBalanced").isEmpty());
+    EXPECT_EQ(table(window).rowCount(), 0);
+
+    // An amount or a mass cut the same way is not worked either.
+    type(window, "txtEquation", QStringLiteral("CaCO3 -> CaO + CO2"));
+    give(window, 0, QStringLiteral("25 g") + QString(32763, QLatin1Char(' ')));
+    EXPECT_EQ(text(window, "lblReactionError"), cut);
+    EXPECT_TRUE(text(window, "lblResults").isEmpty());
+    give(window, 0, QStringLiteral("25 g"));
+    EXPECT_TRUE(results(window).contains(QStringLiteral("Theoretical yield of CaO: 14 g")));
+    control<QLineEdit>(window, "txtActualMass")
+        .setText(QStringLiteral("12.6 g") + QString(32761, QLatin1Char(' ')));
+    EXPECT_EQ(text(window, "lblReactionError"), cut);
+    EXPECT_TRUE(text(window, "lblResults").isEmpty());
+}
+
 TEST_F(Equations, UsableByKeyboardAlone)
 {
     QWidget& window = open();

@@ -11,9 +11,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +24,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -242,6 +245,71 @@ TEST_F(Titration, CurvePageShowsTheEquivalencePoint)
     fill(window, "txtPka", QStringLiteral("7.21; 2.15"));
     EXPECT_TRUE(control<QLabel>(window, "lblCurveError").isVisibleTo(&window));
     EXPECT_EQ(features.count(), 0);
+}
+
+// A file loaded by its button: UTF-16 from a spreadsheet is read; a file refused names itself
+// and says that the readings already shown stay.
+TEST_F(Titration, ReadingsFilesAreLoadedOrRefusedByName)
+{
+    QWidget& window = open();
+    control<QTabWidget>(window, "tabPages").setCurrentIndex(1);
+    auto& readings = control<QPlainTextEdit>(window, "txtReadings");
+    auto& error = control<QLabel>(window, "lblReadingsError");
+    const auto load = [&window](const QString& file) {
+        QTimer::singleShot(0, [file] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(file);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        control<QPushButton>(window, "cmdLoadReadings").click();
+    };
+    const QString good = QDir(h.dir()).filePath(QStringLiteral("readings.csv"));
+    {
+        QFile out(good);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("\xFF\xFE");
+        const QString text = QStringLiteral("Volume;pH\r\n0,0;2,9\r\n50,5;10,1\r\n");
+        out.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    }
+    load(good);
+    EXPECT_EQ(readings.toPlainText(), QStringLiteral("Volume;pH\n0,0;2,9\n50,5;10,1\n"));
+    EXPECT_FALSE(error.isVisibleTo(&window)) << error.text().toStdString();
+
+    const QString bad = QDir(h.dir()).filePath(QStringLiteral("digits.csv"));
+    {
+        QFile out(bad);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("0,1\n" + QByteArray(1'000'000, '7') + ",2\n");
+    }
+    load(bad);
+    EXPECT_TRUE(error.isVisibleTo(&window));
+    EXPECT_EQ(error.text(),
+              QStringLiteral("digits.csv was not loaded; the readings shown before are kept.\n"
+                             "Line 2: “777777777777777777777777…” is longer than any number; a "
+                             "volume and a pH are expected."));
+    EXPECT_EQ(readings.toPlainText(), QStringLiteral("Volume;pH\n0,0;2,9\n50,5;10,1\n"));
+    EXPECT_LT(window.width(), 2000) << "the message does not stretch the window";
+}
+
+// What a field cuts of a paste is told, and nothing is worked from the rest.
+TEST_F(Titration, APasteCutAtAFieldsLimitIsToldNotUsed)
+{
+    QWidget& window = open();
+    const QString cut = QStringLiteral("The paste was cut at %1 characters, so it is not used.")
+                            .arg(QLocale().toString(32767));
+    titres(window, {QStringLiteral("25.00"), QStringLiteral("25.05")});
+    fill(window, "txtConcentration", QStringLiteral("0.100"));
+    fill(window, "txtAliquot", QStringLiteral("25.0") + QString(32763, QLatin1Char(' ')));
+    EXPECT_EQ(control<QLabel>(window, "lblResultError").text(), cut);
+    EXPECT_TRUE(control<QLabel>(window, "lblAnswer").text().isEmpty());
+
+    control<QTabWidget>(window, "tabPages").setCurrentIndex(1);
+    fill(window, "txtCurveConcentration", QStringLiteral("0.100"));
+    fill(window, "txtCurveVolume", QStringLiteral("50.00") + QString(32762, QLatin1Char(' ')));
+    fill(window, "txtCurveTitrantConcentration", QStringLiteral("0.100"));
+    EXPECT_EQ(control<QLabel>(window, "lblCurveError").text(), cut);
+    EXPECT_EQ(control<QListWidget>(window, "lstFeatures").count(), 0);
 }
 
 // The whole road by keyboard: Ctrl+T opens the window in the runs; the titres typed there,
