@@ -303,42 +303,6 @@
         <translation>--equation braucht --titrant STOFF und --analyte STOFF, die beiden Stoffe, die bei der Titration reagieren</translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
-               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
-               | --table-csv FILE | --balance EQUATION
-               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
-                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
-               | --periodic-table --colour-by WHAT [--temperature K] [--log]
-                 [--svg FILE] [--png FILE]
-               | --titration-curve acid|base --concentration C --volume V
-                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
-               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                 --titrant-concentration C --aliquot V
-                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
-                 [--analyte-formula F] [--convention NAME]
-               | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Aufruf: titrava [--molar-mass [--convention NAME] FORMEL...
-                | --plot ÜBERSCHRIFT --element SYMBOL [--png DATEI] [--svg DATEI] [--csv DATEI]
-                | --table-csv DATEI | --balance GLEICHUNG
-                | --react GLEICHUNG [--given STOFF=MENGE]... [--product STOFF]
-                  [--actual MASSE] [--convention NAME] [--molar-volume DM3]
-                | --periodic-table --colour-by MERKMAL [--temperature K] [--log]
-                  [--svg DATEI] [--png DATEI]
-                | --titration-curve acid|base --concentration C --volume V
-                  [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                  [--at V1,V2,...] [--csv DATEI] [--png DATEI] [--svg DATEI]
-                | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                  --titrant-concentration C --aliquot V
-                  (--ratio A:B | --equation GLEICHUNG --titrant STOFF --analyte STOFF)
-                  [--analyte-formula F] [--convention NAME]
-                | --version | --help]
-Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
-</translation>
-    </message>
-    <message>
         <source>  --periodic-table         draw the periodic table with its legend, coloured by WHAT
                            (--colour-by): category, block, state (of matter at the
                            --temperature in kelvin, 298.15 if not given) or a heading
@@ -474,6 +438,69 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>--plot needs somewhere to write: --csv FILE, --png FILE or --svg FILE</source>
         <translation>--plot braucht ein Ziel: --csv DATEI, --png DATEI oder --svg DATEI</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --periodic-table --colour-by WHAT [--temperature K] [--log]
+                 [--svg FILE] [--png FILE]
+               | --titration-curve acid|base --concentration C --volume V
+                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
+               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                 --titrant-concentration C --aliquot V
+                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
+                 [--analyte-formula F] [--convention NAME]
+               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Aufruf: titrava [--molar-mass [--convention NAME] FORMEL...
+                | --plot ÜBERSCHRIFT --element SYMBOL [--png DATEI] [--svg DATEI] [--csv DATEI]
+                | --table-csv DATEI | --balance GLEICHUNG
+                | --react GLEICHUNG [--given STOFF=MENGE]... [--product STOFF]
+                  [--actual MASSE] [--convention NAME] [--molar-volume DM3]
+                | --periodic-table --colour-by MERKMAL [--temperature K] [--log]
+                  [--svg DATEI] [--png DATEI]
+                | --titration-curve acid|base --concentration C --volume V
+                  [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                  [--at V1,V2,...] [--csv DATEI] [--png DATEI] [--svg DATEI]
+                | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                  --titrant-concentration C --aliquot V
+                  (--ratio A:B | --equation GLEICHUNG --titrant STOFF --analyte STOFF)
+                  [--analyte-formula F] [--convention NAME]
+                | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+                | --version | --help]
+Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
+</translation>
+    </message>
+    <message>
+        <source>--ph needs either --acid or --base</source>
+        <translation>--ph braucht entweder --acid oder --base</translation>
+    </message>
+    <message>
+        <source>--ph needs %1</source>
+        <translation>--ph braucht %1</translation>
+    </message>
+    <message>
+        <source>  --ph                     work out the pH of --acid or --base of --concentration C
+                           mol/dm3, exactly and by the textbook&apos;s approximation;
+                           --pka gives a weak acid&apos;s pKa values (a base&apos;s: those of
+                           its conjugate acid, ammonia 9.25), without it: strong.
+                           Prints pH, pOH, [H+] and [OH-] and the difference between
+                           the exact pH and the approximation
+</source>
+        <translation>  --ph                     den pH-Wert von --acid oder --base mit --concentration C
+                           mol/dm3 berechnen, exakt und mit der Näherung des
+                           Lehrbuchs; --pka gibt die pKs-Werte einer schwachen Säure
+                           an (bei einer Base die ihrer korrespondierenden Säure,
+                           Ammoniak 9.25), ohne sie: stark. Gibt pH, pOH, [H+] und
+                           [OH-] aus und den Unterschied zwischen dem exakten
+                           pH-Wert und der Näherung
+</translation>
     </message>
 </context>
 <context>
@@ -909,6 +936,49 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>&quot;%1&quot; stands more than once in the equation; add its state symbol to say which one is meant.</source>
         <translation>„%1“ kommt mehrmals in der Gleichung vor; füge das Zustandssymbol hinzu, um zu sagen, welches gemeint ist.</translation>
+    </message>
+</context>
+<context>
+    <name>Equilibria</name>
+    <message>
+        <source>pH: %1</source>
+        <translation>pH: %1</translation>
+    </message>
+    <message>
+        <source>pOH: %1</source>
+        <translation>pOH: %1</translation>
+    </message>
+    <message>
+        <source>[H⁺] = %1 mol/dm³, [OH⁻] = %2 mol/dm³</source>
+        <translation>[H⁺] = %1 mol/dm³, [OH⁻] = %2 mol/dm³</translation>
+    </message>
+    <message>
+        <source>Approximation %1: pH %2; exact, from the charge balance with water&apos;s ions: pH %3; difference %4</source>
+        <translation>Näherung %1: pH %2; exakt, aus der Ladungsbilanz mit den Ionen des Wassers: pH %3; Unterschied %4</translation>
+    </message>
+    <message>
+        <source>Kw = %1 mol² dm⁻⁶ at 25 °C</source>
+        <translation>Kw = %1 mol² dm⁻⁶ bei 25 °C</translation>
+    </message>
+    <message>
+        <source>Ka: %1 mol/dm³</source>
+        <translation>Ks: %1 mol/dm³</translation>
+    </message>
+    <message>
+        <source>pKa: %1</source>
+        <translation>pKs: %1</translation>
+    </message>
+    <message>
+        <source>Approximation Ka = [H⁺]² / c: %1 mol/dm³</source>
+        <translation>Näherung Ks = [H⁺]² / c: %1 mol/dm³</translation>
+    </message>
+    <message>
+        <source>A salt needs the pKa of its weak acid, or of the conjugate acid of its weak base.</source>
+        <translation>Ein Salz braucht den pKs-Wert seiner schwachen Säure oder der korrespondierenden Säure seiner schwachen Base.</translation>
+    </message>
+    <message>
+        <source>A weak acid of %1 mol/dm³ reads a pH above that of a strong acid and below 7, not %2.</source>
+        <translation>Eine schwache Säure mit %1 mol/dm³ zeigt einen pH-Wert über dem einer starken Säure und unter 7, nicht %2.</translation>
     </message>
 </context>
 <context>
@@ -2183,6 +2253,14 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>the volumes added</source>
         <translation>die zugegebenen Volumina</translation>
+    </message>
+    <message>
+        <source>the concentration</source>
+        <translation>die Konzentration</translation>
+    </message>
+    <message>
+        <source>the measured pH</source>
+        <translation>den gemessenen pH-Wert</translation>
     </message>
 </context>
 <context>

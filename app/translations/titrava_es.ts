@@ -302,42 +302,6 @@
         <translation>--equation necesita --titrant ESPECIE y --analyte ESPECIE, las dos especies que reaccionan en la valoración</translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
-               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
-               | --table-csv FILE | --balance EQUATION
-               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
-                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
-               | --periodic-table --colour-by WHAT [--temperature K] [--log]
-                 [--svg FILE] [--png FILE]
-               | --titration-curve acid|base --concentration C --volume V
-                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
-               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                 --titrant-concentration C --aliquot V
-                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
-                 [--analyte-formula F] [--convention NAME]
-               | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Uso: titrava [--molar-mass [--convention NOMBRE] FÓRMULA...
-             | --plot ENCABEZADO --element SÍMBOLO [--png ARCHIVO] [--svg ARCHIVO] [--csv ARCHIVO]
-             | --table-csv ARCHIVO | --balance ECUACIÓN
-             | --react ECUACIÓN [--given ESPECIE=CANTIDAD]... [--product ESPECIE]
-               [--actual MASA] [--convention NOMBRE] [--molar-volume DM3]
-             | --periodic-table --colour-by CRITERIO [--temperature K] [--log]
-               [--svg ARCHIVO] [--png ARCHIVO]
-             | --titration-curve acid|base --concentration C --volume V
-               [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-               [--at V1,V2,...] [--csv ARCHIVO] [--png ARCHIVO] [--svg ARCHIVO]
-             | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-               --titrant-concentration C --aliquot V
-               (--ratio A:B | --equation ECUACIÓN --titrant ESPECIE --analyte ESPECIE)
-               [--analyte-formula F] [--convention NOMBRE]
-             | --version | --help]
-Una calculadora de química para los ordenadores del centro. Sin opciones, abre sus ventanas.
-</translation>
-    </message>
-    <message>
         <source>  --periodic-table         draw the periodic table with its legend, coloured by WHAT
                            (--colour-by): category, block, state (of matter at the
                            --temperature in kelvin, 298.15 if not given) or a heading
@@ -469,6 +433,68 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>--plot needs somewhere to write: --csv FILE, --png FILE or --svg FILE</source>
         <translation>--plot necesita dónde escribir: --csv ARCHIVO, --png ARCHIVO o --svg ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --periodic-table --colour-by WHAT [--temperature K] [--log]
+                 [--svg FILE] [--png FILE]
+               | --titration-curve acid|base --concentration C --volume V
+                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
+               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                 --titrant-concentration C --aliquot V
+                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
+                 [--analyte-formula F] [--convention NAME]
+               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Uso: titrava [--molar-mass [--convention NOMBRE] FÓRMULA...
+             | --plot ENCABEZADO --element SÍMBOLO [--png ARCHIVO] [--svg ARCHIVO] [--csv ARCHIVO]
+             | --table-csv ARCHIVO | --balance ECUACIÓN
+             | --react ECUACIÓN [--given ESPECIE=CANTIDAD]... [--product ESPECIE]
+               [--actual MASA] [--convention NOMBRE] [--molar-volume DM3]
+             | --periodic-table --colour-by CRITERIO [--temperature K] [--log]
+               [--svg ARCHIVO] [--png ARCHIVO]
+             | --titration-curve acid|base --concentration C --volume V
+               [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+               [--at V1,V2,...] [--csv ARCHIVO] [--png ARCHIVO] [--svg ARCHIVO]
+             | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+               --titrant-concentration C --aliquot V
+               (--ratio A:B | --equation ECUACIÓN --titrant ESPECIE --analyte ESPECIE)
+               [--analyte-formula F] [--convention NOMBRE]
+             | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+             | --version | --help]
+Una calculadora de química para los ordenadores del centro. Sin opciones, abre sus ventanas.
+</translation>
+    </message>
+    <message>
+        <source>--ph needs either --acid or --base</source>
+        <translation>--ph necesita --acid o --base</translation>
+    </message>
+    <message>
+        <source>--ph needs %1</source>
+        <translation>--ph necesita %1</translation>
+    </message>
+    <message>
+        <source>  --ph                     work out the pH of --acid or --base of --concentration C
+                           mol/dm3, exactly and by the textbook&apos;s approximation;
+                           --pka gives a weak acid&apos;s pKa values (a base&apos;s: those of
+                           its conjugate acid, ammonia 9.25), without it: strong.
+                           Prints pH, pOH, [H+] and [OH-] and the difference between
+                           the exact pH and the approximation
+</source>
+        <translation>  --ph                     calcular el pH de --acid o --base de --concentration C
+                           mol/dm3, exactamente y con la aproximación del libro;
+                           --pka da los pKa de un ácido débil (los de una base: los
+                           de su ácido conjugado, amoníaco 9.25), sin él: fuerte.
+                           Muestra pH, pOH, [H+] y [OH-] y la diferencia entre el pH
+                           exacto y la aproximación
+</translation>
     </message>
 </context>
 <context>
@@ -904,6 +930,49 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>&quot;%1&quot; stands more than once in the equation; add its state symbol to say which one is meant.</source>
         <translation>«%1» aparece más de una vez en la ecuación; añade su símbolo de estado para indicar cuál es.</translation>
+    </message>
+</context>
+<context>
+    <name>Equilibria</name>
+    <message>
+        <source>pH: %1</source>
+        <translation>pH: %1</translation>
+    </message>
+    <message>
+        <source>pOH: %1</source>
+        <translation>pOH: %1</translation>
+    </message>
+    <message>
+        <source>[H⁺] = %1 mol/dm³, [OH⁻] = %2 mol/dm³</source>
+        <translation>[H⁺] = %1 mol/dm³, [OH⁻] = %2 mol/dm³</translation>
+    </message>
+    <message>
+        <source>Approximation %1: pH %2; exact, from the charge balance with water&apos;s ions: pH %3; difference %4</source>
+        <translation>Aproximación %1: pH %2; exacto, del balance de cargas con los iones del agua: pH %3; diferencia %4</translation>
+    </message>
+    <message>
+        <source>Kw = %1 mol² dm⁻⁶ at 25 °C</source>
+        <translation>Kw = %1 mol² dm⁻⁶ a 25 °C</translation>
+    </message>
+    <message>
+        <source>Ka: %1 mol/dm³</source>
+        <translation>Ka: %1 mol/dm³</translation>
+    </message>
+    <message>
+        <source>pKa: %1</source>
+        <translation>pKa: %1</translation>
+    </message>
+    <message>
+        <source>Approximation Ka = [H⁺]² / c: %1 mol/dm³</source>
+        <translation>Aproximación Ka = [H⁺]² / c: %1 mol/dm³</translation>
+    </message>
+    <message>
+        <source>A salt needs the pKa of its weak acid, or of the conjugate acid of its weak base.</source>
+        <translation>Una sal necesita el pKa de su ácido débil o del ácido conjugado de su base débil.</translation>
+    </message>
+    <message>
+        <source>A weak acid of %1 mol/dm³ reads a pH above that of a strong acid and below 7, not %2.</source>
+        <translation>Un ácido débil de %1 mol/dm³ da un pH por encima del de un ácido fuerte y por debajo de 7, no %2.</translation>
     </message>
 </context>
 <context>
@@ -2178,6 +2247,14 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>the volumes added</source>
         <translation>los volúmenes añadidos</translation>
+    </message>
+    <message>
+        <source>the concentration</source>
+        <translation>la concentración</translation>
+    </message>
+    <message>
+        <source>the measured pH</source>
+        <translation>el pH medido</translation>
     </message>
 </context>
 <context>

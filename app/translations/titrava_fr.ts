@@ -302,42 +302,6 @@
         <translation>--equation a besoin de --titrant ESPÈCE et --analyte ESPÈCE, les deux espèces qui réagissent lors du titrage</translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
-               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
-               | --table-csv FILE | --balance EQUATION
-               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
-                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
-               | --periodic-table --colour-by WHAT [--temperature K] [--log]
-                 [--svg FILE] [--png FILE]
-               | --titration-curve acid|base --concentration C --volume V
-                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
-               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                 --titrant-concentration C --aliquot V
-                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
-                 [--analyte-formula F] [--convention NAME]
-               | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Usage : titrava [--molar-mass [--convention NOM] FORMULE...
-                | --plot INTITULÉ --element SYMBOLE [--png FICHIER] [--svg FICHIER] [--csv FICHIER]
-                | --table-csv FICHIER | --balance ÉQUATION
-                | --react ÉQUATION [--given ESPÈCE=QUANTITÉ]... [--product ESPÈCE]
-                  [--actual MASSE] [--convention NOM] [--molar-volume DM3]
-                | --periodic-table --colour-by CRITÈRE [--temperature K] [--log]
-                  [--svg FICHIER] [--png FICHIER]
-                | --titration-curve acid|base --concentration C --volume V
-                  [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                  [--at V1,V2,...] [--csv FICHIER] [--png FICHIER] [--svg FICHIER]
-                | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                  --titrant-concentration C --aliquot V
-                  (--ratio A:B | --equation ÉQUATION --titrant ESPÈCE --analyte ESPÈCE)
-                  [--analyte-formula F] [--convention NOM]
-                | --version | --help]
-Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, elle ouvre ses fenêtres.
-</translation>
-    </message>
-    <message>
         <source>  --periodic-table         draw the periodic table with its legend, coloured by WHAT
                            (--colour-by): category, block, state (of matter at the
                            --temperature in kelvin, 298.15 if not given) or a heading
@@ -471,6 +435,68 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>--plot needs somewhere to write: --csv FILE, --png FILE or --svg FILE</source>
         <translation>--plot a besoin d&apos;une sortie&#xa0;: --csv FICHIER, --png FICHIER ou --svg FICHIER</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --periodic-table --colour-by WHAT [--temperature K] [--log]
+                 [--svg FILE] [--png FILE]
+               | --titration-curve acid|base --concentration C --volume V
+                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
+               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                 --titrant-concentration C --aliquot V
+                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
+                 [--analyte-formula F] [--convention NAME]
+               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Usage : titrava [--molar-mass [--convention NOM] FORMULE...
+                | --plot INTITULÉ --element SYMBOLE [--png FICHIER] [--svg FICHIER] [--csv FICHIER]
+                | --table-csv FICHIER | --balance ÉQUATION
+                | --react ÉQUATION [--given ESPÈCE=QUANTITÉ]... [--product ESPÈCE]
+                  [--actual MASSE] [--convention NOM] [--molar-volume DM3]
+                | --periodic-table --colour-by CRITÈRE [--temperature K] [--log]
+                  [--svg FICHIER] [--png FICHIER]
+                | --titration-curve acid|base --concentration C --volume V
+                  [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                  [--at V1,V2,...] [--csv FICHIER] [--png FICHIER] [--svg FICHIER]
+                | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                  --titrant-concentration C --aliquot V
+                  (--ratio A:B | --equation ÉQUATION --titrant ESPÈCE --analyte ESPÈCE)
+                  [--analyte-formula F] [--convention NOM]
+                | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+                | --version | --help]
+Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, elle ouvre ses fenêtres.
+</translation>
+    </message>
+    <message>
+        <source>--ph needs either --acid or --base</source>
+        <translation>--ph a besoin de --acid ou de --base</translation>
+    </message>
+    <message>
+        <source>--ph needs %1</source>
+        <translation>--ph a besoin de %1</translation>
+    </message>
+    <message>
+        <source>  --ph                     work out the pH of --acid or --base of --concentration C
+                           mol/dm3, exactly and by the textbook&apos;s approximation;
+                           --pka gives a weak acid&apos;s pKa values (a base&apos;s: those of
+                           its conjugate acid, ammonia 9.25), without it: strong.
+                           Prints pH, pOH, [H+] and [OH-] and the difference between
+                           the exact pH and the approximation
+</source>
+        <translation>  --ph                     calculer le pH de --acid ou --base à --concentration C
+                           mol/dm3, exactement et par l’approximation du manuel ;
+                           --pka donne les pKa d’un acide faible (pour une base :
+                           ceux de son acide conjugué, ammoniac 9.25), sans lui :
+                           fort. Affiche pH, pOH, [H+] et [OH-] et l’écart entre le
+                           pH exact et l’approximation
+</translation>
     </message>
 </context>
 <context>
@@ -906,6 +932,49 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>&quot;%1&quot; stands more than once in the equation; add its state symbol to say which one is meant.</source>
         <translation>«&#xa0;%1&#xa0;» figure plusieurs fois dans l&apos;équation&#xa0;; ajoute son symbole d&apos;état pour dire lequel est visé.</translation>
+    </message>
+</context>
+<context>
+    <name>Equilibria</name>
+    <message>
+        <source>pH: %1</source>
+        <translation>pH : %1</translation>
+    </message>
+    <message>
+        <source>pOH: %1</source>
+        <translation>pOH : %1</translation>
+    </message>
+    <message>
+        <source>[H⁺] = %1 mol/dm³, [OH⁻] = %2 mol/dm³</source>
+        <translation>[H⁺] = %1 mol/dm³, [OH⁻] = %2 mol/dm³</translation>
+    </message>
+    <message>
+        <source>Approximation %1: pH %2; exact, from the charge balance with water&apos;s ions: pH %3; difference %4</source>
+        <translation>Approximation %1 : pH %2 ; exact, d’après l’électroneutralité avec les ions de l’eau : pH %3 ; écart %4</translation>
+    </message>
+    <message>
+        <source>Kw = %1 mol² dm⁻⁶ at 25 °C</source>
+        <translation>Kw = %1 mol² dm⁻⁶ à 25 °C</translation>
+    </message>
+    <message>
+        <source>Ka: %1 mol/dm³</source>
+        <translation>Ka : %1 mol/dm³</translation>
+    </message>
+    <message>
+        <source>pKa: %1</source>
+        <translation>pKa : %1</translation>
+    </message>
+    <message>
+        <source>Approximation Ka = [H⁺]² / c: %1 mol/dm³</source>
+        <translation>Approximation Ka = [H⁺]² / c : %1 mol/dm³</translation>
+    </message>
+    <message>
+        <source>A salt needs the pKa of its weak acid, or of the conjugate acid of its weak base.</source>
+        <translation>Un sel a besoin du pKa de son acide faible, ou de l’acide conjugué de sa base faible.</translation>
+    </message>
+    <message>
+        <source>A weak acid of %1 mol/dm³ reads a pH above that of a strong acid and below 7, not %2.</source>
+        <translation>Un acide faible à %1 mol/dm³ donne un pH supérieur à celui d’un acide fort et inférieur à 7, pas %2.</translation>
     </message>
 </context>
 <context>
@@ -2180,6 +2249,14 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>the volumes added</source>
         <translation>les volumes versés</translation>
+    </message>
+    <message>
+        <source>the concentration</source>
+        <translation>la concentration</translation>
+    </message>
+    <message>
+        <source>the measured pH</source>
+        <translation>le pH mesuré</translation>
     </message>
 </context>
 <context>

@@ -302,42 +302,6 @@
         <translation>--equation trenger --titrant STOFF og --analyte STOFF, de to stoffene som reagerer i titreringen</translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
-               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
-               | --table-csv FILE | --balance EQUATION
-               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
-                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
-               | --periodic-table --colour-by WHAT [--temperature K] [--log]
-                 [--svg FILE] [--png FILE]
-               | --titration-curve acid|base --concentration C --volume V
-                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
-               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                 --titrant-concentration C --aliquot V
-                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
-                 [--analyte-formula F] [--convention NAME]
-               | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Bruk: titrava [--molar-mass [--convention NAVN] FORMEL...
-              | --plot OVERSKRIFT --element SYMBOL [--png FIL] [--svg FIL] [--csv FIL]
-              | --table-csv FIL | --balance LIKNING
-              | --react LIKNING [--given STOFF=MENGDE]... [--product STOFF]
-                [--actual MASSE] [--convention NAVN] [--molar-volume DM3]
-              | --periodic-table --colour-by KRITERIUM [--temperature K] [--log]
-                [--svg FIL] [--png FIL]
-              | --titration-curve acid|base --concentration C --volume V
-                [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                [--at V1,V2,...] [--csv FIL] [--png FIL] [--svg FIL]
-              | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                --titrant-concentration C --aliquot V
-                (--ratio A:B | --equation LIKNING --titrant STOFF --analyte STOFF)
-                [--analyte-formula F] [--convention NAVN]
-              | --version | --help]
-En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
-</translation>
-    </message>
-    <message>
         <source>  --periodic-table         draw the periodic table with its legend, coloured by WHAT
                            (--colour-by): category, block, state (of matter at the
                            --temperature in kelvin, 298.15 if not given) or a heading
@@ -468,6 +432,68 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>--plot needs somewhere to write: --csv FILE, --png FILE or --svg FILE</source>
         <translation>--plot trenger et sted å skrive: --csv FIL, --png FIL eller --svg FIL</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --periodic-table --colour-by WHAT [--temperature K] [--log]
+                 [--svg FILE] [--png FILE]
+               | --titration-curve acid|base --concentration C --volume V
+                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
+               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                 --titrant-concentration C --aliquot V
+                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
+                 [--analyte-formula F] [--convention NAME]
+               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Bruk: titrava [--molar-mass [--convention NAVN] FORMEL...
+              | --plot OVERSKRIFT --element SYMBOL [--png FIL] [--svg FIL] [--csv FIL]
+              | --table-csv FIL | --balance LIKNING
+              | --react LIKNING [--given STOFF=MENGDE]... [--product STOFF]
+                [--actual MASSE] [--convention NAVN] [--molar-volume DM3]
+              | --periodic-table --colour-by KRITERIUM [--temperature K] [--log]
+                [--svg FIL] [--png FIL]
+              | --titration-curve acid|base --concentration C --volume V
+                [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                [--at V1,V2,...] [--csv FIL] [--png FIL] [--svg FIL]
+              | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                --titrant-concentration C --aliquot V
+                (--ratio A:B | --equation LIKNING --titrant STOFF --analyte STOFF)
+                [--analyte-formula F] [--convention NAVN]
+              | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+              | --version | --help]
+En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
+</translation>
+    </message>
+    <message>
+        <source>--ph needs either --acid or --base</source>
+        <translation>--ph trenger enten --acid eller --base</translation>
+    </message>
+    <message>
+        <source>--ph needs %1</source>
+        <translation>--ph trenger %1</translation>
+    </message>
+    <message>
+        <source>  --ph                     work out the pH of --acid or --base of --concentration C
+                           mol/dm3, exactly and by the textbook&apos;s approximation;
+                           --pka gives a weak acid&apos;s pKa values (a base&apos;s: those of
+                           its conjugate acid, ammonia 9.25), without it: strong.
+                           Prints pH, pOH, [H+] and [OH-] and the difference between
+                           the exact pH and the approximation
+</source>
+        <translation>  --ph                     regne ut pH for --acid eller --base med --concentration C
+                           mol/dm3, eksakt og med lærebokas tilnærming; --pka gir
+                           pKa-verdiene til en svak syre (for en base: dem til den
+                           korresponderende syren, ammoniakk 9.25), uten den: sterk.
+                           Skriver ut pH, pOH, [H+] og [OH-] og forskjellen mellom
+                           eksakt pH og tilnærmingen
+</translation>
     </message>
 </context>
 <context>
@@ -903,6 +929,49 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>&quot;%1&quot; stands more than once in the equation; add its state symbol to say which one is meant.</source>
         <translation>«%1» står flere ganger i likningen; legg til tilstandssymbolet for å si hvilket som menes.</translation>
+    </message>
+</context>
+<context>
+    <name>Equilibria</name>
+    <message>
+        <source>pH: %1</source>
+        <translation>pH: %1</translation>
+    </message>
+    <message>
+        <source>pOH: %1</source>
+        <translation>pOH: %1</translation>
+    </message>
+    <message>
+        <source>[H⁺] = %1 mol/dm³, [OH⁻] = %2 mol/dm³</source>
+        <translation>[H⁺] = %1 mol/dm³, [OH⁻] = %2 mol/dm³</translation>
+    </message>
+    <message>
+        <source>Approximation %1: pH %2; exact, from the charge balance with water&apos;s ions: pH %3; difference %4</source>
+        <translation>Tilnærming %1: pH %2; eksakt, fra ladningsbalansen med vannets ioner: pH %3; forskjell %4</translation>
+    </message>
+    <message>
+        <source>Kw = %1 mol² dm⁻⁶ at 25 °C</source>
+        <translation>Kw = %1 mol² dm⁻⁶ ved 25 °C</translation>
+    </message>
+    <message>
+        <source>Ka: %1 mol/dm³</source>
+        <translation>Ka: %1 mol/dm³</translation>
+    </message>
+    <message>
+        <source>pKa: %1</source>
+        <translation>pKa: %1</translation>
+    </message>
+    <message>
+        <source>Approximation Ka = [H⁺]² / c: %1 mol/dm³</source>
+        <translation>Tilnærming Ka = [H⁺]² / c: %1 mol/dm³</translation>
+    </message>
+    <message>
+        <source>A salt needs the pKa of its weak acid, or of the conjugate acid of its weak base.</source>
+        <translation>Et salt trenger pKa for den svake syren sin, eller for den korresponderende syren til den svake basen sin.</translation>
+    </message>
+    <message>
+        <source>A weak acid of %1 mol/dm³ reads a pH above that of a strong acid and below 7, not %2.</source>
+        <translation>En svak syre på %1 mol/dm³ gir en pH over den til en sterk syre og under 7, ikke %2.</translation>
     </message>
 </context>
 <context>
@@ -2177,6 +2246,14 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>the volumes added</source>
         <translation>de tilsatte volumene</translation>
+    </message>
+    <message>
+        <source>the concentration</source>
+        <translation>konsentrasjonen</translation>
+    </message>
+    <message>
+        <source>the measured pH</source>
+        <translation>den målte pH-verdien</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include <logic/cli/command_modes.h>
 
+#include <logic/cli/equilibria_command.h>
 #include <logic/cli/molar_mass_command.h>
 #include <logic/cli/periodic_table_command.h>
 #include <logic/cli/plot_command.h>
@@ -31,6 +32,7 @@ constexpr const char* kUsage = TITRAVA_TEXT_NOOP(
     "                 --titrant-concentration C --aliquot V\n"
     "                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)\n"
     "                 [--analyte-formula F] [--convention NAME]\n"
+    "               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]\n"
     "               | --version | --help]\n"
     "A chemistry calculator for school desktops. Without an option it opens its "
     "windows.\n");
@@ -89,8 +91,9 @@ constexpr ModeRow kHelpMode{
 namespace {
 
 constexpr const ModeRow* kModes[] = {
-    &kMolarMassMode,     &kPlotMode,           &kTableCsvMode,        &kBalanceMode, &kReactMode,
-    &kPeriodicTableMode, &kTitrationCurveMode, &kTitrationResultMode, &kVersionMode, &kHelpMode,
+    &kMolarMassMode, &kPlotMode,          &kTableCsvMode,       &kBalanceMode,
+    &kReactMode,     &kPeriodicTableMode, &kTitrationCurveMode, &kTitrationResultMode,
+    &kPhMode,        &kVersionMode,       &kHelpMode,
 };
 
 }  // namespace

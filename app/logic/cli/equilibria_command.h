@@ -1,0 +1,28 @@
+#pragma once
+// The command-line modes of equilibria and pH, without any window:
+//
+//   titrava --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+//
+// Concentrations in mol/dm³, numbers with the point, exponents allowed ("1e-8"). Each prints
+// the report its page of the Equilibria and pH window shows. Errors go to err as
+// "titrava: ...".
+
+#include <logic/cli/command_modes.h>
+#include <logic/equilibria/ph_report.h>
+#include <logic/numbers/result.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace titrava {
+
+extern const ModeRow kPhMode;
+
+// args are the program's arguments after its name, "--ph" among them.
+Result<PhRequest> readPhCommand(const std::vector<std::string>& args);
+
+// Prints the report's lines, "pH: X" first. Returns the exit status.
+int runPhCommand(const PhRequest& request, std::ostream& out, std::ostream& err);
+
+}  // namespace titrava
