@@ -440,44 +440,6 @@
         <translation>--plot braucht ein Ziel: --csv DATEI, --png DATEI oder --svg DATEI</translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
-               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
-               | --table-csv FILE | --balance EQUATION
-               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
-                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
-               | --periodic-table --colour-by WHAT [--temperature K] [--log]
-                 [--svg FILE] [--png FILE]
-               | --titration-curve acid|base --concentration C --volume V
-                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
-               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                 --titrant-concentration C --aliquot V
-                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
-                 [--analyte-formula F] [--convention NAME]
-               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
-               | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Aufruf: titrava [--molar-mass [--convention NAME] FORMEL...
-                | --plot ÜBERSCHRIFT --element SYMBOL [--png DATEI] [--svg DATEI] [--csv DATEI]
-                | --table-csv DATEI | --balance GLEICHUNG
-                | --react GLEICHUNG [--given STOFF=MENGE]... [--product STOFF]
-                  [--actual MASSE] [--convention NAME] [--molar-volume DM3]
-                | --periodic-table --colour-by MERKMAL [--temperature K] [--log]
-                  [--svg DATEI] [--png DATEI]
-                | --titration-curve acid|base --concentration C --volume V
-                  [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                  [--at V1,V2,...] [--csv DATEI] [--png DATEI] [--svg DATEI]
-                | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                  --titrant-concentration C --aliquot V
-                  (--ratio A:B | --equation GLEICHUNG --titrant STOFF --analyte STOFF)
-                  [--analyte-formula F] [--convention NAME]
-                | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
-                | --version | --help]
-Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
-</translation>
-    </message>
-    <message>
         <source>--ph needs either --acid or --base</source>
         <translation>--ph braucht entweder --acid oder --base</translation>
     </message>
@@ -500,6 +462,94 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
                            Ammoniak 9.25), ohne sie: stark. Gibt pH, pOH, [H+] und
                            [OH-] aus und den Unterschied zwischen dem exakten
                            pH-Wert und der Näherung
+</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --periodic-table --colour-by WHAT [--temperature K] [--log]
+                 [--svg FILE] [--png FILE]
+               | --titration-curve acid|base --concentration C --volume V
+                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
+               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                 --titrant-concentration C --aliquot V
+                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
+                 [--analyte-formula F] [--convention NAME]
+               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+               | --buffer (--pka P | --ka K) --acid AMOUNT
+                 (--base AMOUNT | --strong-base AMOUNT) [--add-acid AMOUNT]
+                 [--add-base AMOUNT] [--target-ph X] [--salt-molar-mass M]
+                 [--base-concentration C]
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Aufruf: titrava [--molar-mass [--convention NAME] FORMEL...
+                | --plot ÜBERSCHRIFT --element SYMBOL [--png DATEI] [--svg DATEI] [--csv DATEI]
+                | --table-csv DATEI | --balance GLEICHUNG
+                | --react GLEICHUNG [--given STOFF=MENGE]... [--product STOFF]
+                  [--actual MASSE] [--convention NAME] [--molar-volume DM3]
+                | --periodic-table --colour-by MERKMAL [--temperature K] [--log]
+                  [--svg DATEI] [--png DATEI]
+                | --titration-curve acid|base --concentration C --volume V
+                  [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                  [--at V1,V2,...] [--csv DATEI] [--png DATEI] [--svg DATEI]
+                | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                  --titrant-concentration C --aliquot V
+                  (--ratio A:B | --equation GLEICHUNG --titrant STOFF --analyte STOFF)
+                  [--analyte-formula F] [--convention NAME]
+                | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+                | --buffer (--pka P | --ka K) --acid MENGE
+                  (--base MENGE | --strong-base MENGE) [--add-acid MENGE]
+                  [--add-base MENGE] [--target-ph X] [--salt-molar-mass M]
+                  [--base-concentration C]
+                | --version | --help]
+Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
+</translation>
+    </message>
+    <message>
+        <source>--buffer needs either --pka or --ka</source>
+        <translation>--buffer braucht entweder --pka oder --ka</translation>
+    </message>
+    <message>
+        <source>--buffer needs %1</source>
+        <translation>--buffer braucht %1</translation>
+    </message>
+    <message>
+        <source>--buffer needs either --base or --strong-base, or --target-ph</source>
+        <translation>--buffer braucht entweder --base oder --strong-base, oder --target-ph</translation>
+    </message>
+    <message>
+        <source>--add-acid and --add-base do not go together: give one of them</source>
+        <translation>--add-acid und --add-base passen nicht zusammen: gib eines davon an</translation>
+    </message>
+    <message>
+        <source>  --buffer                 work out the pH of a buffer of a weak acid (--pka P or
+                           --ka K) from --acid AMOUNT and its conjugate base, as a
+                           salt (--base AMOUNT) or made by a strong base (--strong-base
+                           AMOUNT); amounts as 0.125mol or 25.0cm3@0.150M, whose
+                           volumes give the exact pH beside the Henderson-Hasselbalch
+                           equation&apos;s. --add-acid or --add-base gives the change on
+                           adding a strong acid or base; --target-ph X the ratio of
+                           base to acid for that pH and what to add to the acid:
+                           the salt (its mass with --salt-molar-mass M in g/mol) or
+                           strong base (its volume with --base-concentration C)
+</source>
+        <translation>  --buffer                 den pH-Wert eines Puffers aus einer schwachen Säure (--pka
+                           P oder --ka K) berechnen, aus --acid MENGE und ihrer
+                           korrespondierenden Base, als Salz (--base MENGE) oder mit
+                           einer starken Base gebildet (--strong-base MENGE); Mengen
+                           als 0.125mol oder 25.0cm3@0.150M, deren Volumina den
+                           exakten pH-Wert neben dem der Henderson-Hasselbalch-
+                           Gleichung ergeben. --add-acid oder --add-base gibt die
+                           Änderung bei Zugabe einer starken Säure oder Base;
+                           --target-ph X das Verhältnis von Base zu Säure für diesen
+                           pH-Wert und was zur Säure zu geben ist: das Salz (seine
+                           Masse mit --salt-molar-mass M in g/mol) oder starke Base
+                           (ihr Volumen mit --base-concentration C)
 </translation>
     </message>
 </context>
@@ -979,6 +1029,66 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>A weak acid of %1 mol/dm³ reads a pH above that of a strong acid and below 7, not %2.</source>
         <translation>Eine schwache Säure mit %1 mol/dm³ zeigt einen pH-Wert über dem einer starken Säure und unter 7, nicht %2.</translation>
+    </message>
+    <message>
+        <source>Every amount of a buffer is zero or more.</source>
+        <translation>Jede Menge eines Puffers ist null oder mehr.</translation>
+    </message>
+    <message>
+        <source>The volume of a buffer is above zero.</source>
+        <translation>Das Volumen eines Puffers ist größer als null.</translation>
+    </message>
+    <message>
+        <source>This is no buffer: once the strong acid or base has reacted, the weak acid or its conjugate base is used up.</source>
+        <translation>Das ist kein Puffer: Sobald die starke Säure oder Base reagiert hat, ist die schwache Säure oder ihre korrespondierende Base aufgebraucht.</translation>
+    </message>
+    <message>
+        <source>Give “%1” in mol, or as a solution&apos;s volume and concentration, such as 25.0cm3@0.150M.</source>
+        <translation>Gib „%1“ in mol an oder als Volumen und Konzentration einer Lösung, etwa 25.0cm3@0.150M.</translation>
+    </message>
+    <message>
+        <source>Ratio of base to acid: %1</source>
+        <translation>Verhältnis von Base zu Säure: %1</translation>
+    </message>
+    <message>
+        <source>Conjugate base to add to %1 mol of the acid: %2 mol</source>
+        <translation>Zu %1 mol der Säure zu gebende korrespondierende Base: %2 mol</translation>
+    </message>
+    <message>
+        <source>Mass of the salt to add: %1 g</source>
+        <translation>Zuzugebende Masse des Salzes: %1 g</translation>
+    </message>
+    <message>
+        <source>Or strong base to add instead: %1 mol, %2 cm³ of it</source>
+        <translation>Oder stattdessen starke Base zugeben: %1 mol, %2 cm³ davon</translation>
+    </message>
+    <message>
+        <source>Henderson-Hasselbalch equation: pH %1; exact, from the charge balance with water&apos;s ions: pH %2; difference %3</source>
+        <translation>Henderson-Hasselbalch-Gleichung: pH %1; exakt, aus der Ladungsbilanz mit den Ionen des Wassers: pH %2; Unterschied %3</translation>
+    </message>
+    <message>
+        <source>Henderson-Hasselbalch equation: pH %1 (the exact pH needs the solutions&apos; volumes)</source>
+        <translation>Henderson-Hasselbalch-Gleichung: pH %1 (der exakte pH-Wert braucht die Volumina der Lösungen)</translation>
+    </message>
+    <message>
+        <source>Weak acid: %1 mol; conjugate base: %2 mol</source>
+        <translation>Schwache Säure: %1 mol; korrespondierende Base: %2 mol</translation>
+    </message>
+    <message>
+        <source>Buffer capacity: %1 mol/dm³ of strong base per pH</source>
+        <translation>Pufferkapazität: %1 mol/dm³ starke Base je pH-Einheit</translation>
+    </message>
+    <message>
+        <source>A buffer needs the conjugate base, or a strong base to make it from the acid.</source>
+        <translation>Ein Puffer braucht die korrespondierende Base oder eine starke Base, die sie aus der Säure bildet.</translation>
+    </message>
+    <message>
+        <source>After adding %1 mol of strong acid: pH %2, a change of %3</source>
+        <translation>Nach Zugabe von %1 mol starker Säure: pH %2, eine Änderung um %3</translation>
+    </message>
+    <message>
+        <source>After adding %1 mol of strong base: pH %2, a change of %3</source>
+        <translation>Nach Zugabe von %1 mol starker Base: pH %2, eine Änderung um %3</translation>
     </message>
 </context>
 <context>
@@ -2261,6 +2371,22 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>the measured pH</source>
         <translation>den gemessenen pH-Wert</translation>
+    </message>
+    <message>
+        <source>Ka</source>
+        <translation>Ks</translation>
+    </message>
+    <message>
+        <source>the target pH</source>
+        <translation>den gewünschten pH-Wert</translation>
+    </message>
+    <message>
+        <source>the salt&apos;s molar mass</source>
+        <translation>die molare Masse des Salzes</translation>
+    </message>
+    <message>
+        <source>the strong base&apos;s concentration</source>
+        <translation>die Konzentration der starken Base</translation>
     </message>
 </context>
 <context>

@@ -435,44 +435,6 @@
         <translation>--plot necesita dónde escribir: --csv ARCHIVO, --png ARCHIVO o --svg ARCHIVO</translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
-               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
-               | --table-csv FILE | --balance EQUATION
-               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
-                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
-               | --periodic-table --colour-by WHAT [--temperature K] [--log]
-                 [--svg FILE] [--png FILE]
-               | --titration-curve acid|base --concentration C --volume V
-                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
-               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                 --titrant-concentration C --aliquot V
-                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
-                 [--analyte-formula F] [--convention NAME]
-               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
-               | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Uso: titrava [--molar-mass [--convention NOMBRE] FÓRMULA...
-             | --plot ENCABEZADO --element SÍMBOLO [--png ARCHIVO] [--svg ARCHIVO] [--csv ARCHIVO]
-             | --table-csv ARCHIVO | --balance ECUACIÓN
-             | --react ECUACIÓN [--given ESPECIE=CANTIDAD]... [--product ESPECIE]
-               [--actual MASA] [--convention NOMBRE] [--molar-volume DM3]
-             | --periodic-table --colour-by CRITERIO [--temperature K] [--log]
-               [--svg ARCHIVO] [--png ARCHIVO]
-             | --titration-curve acid|base --concentration C --volume V
-               [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-               [--at V1,V2,...] [--csv ARCHIVO] [--png ARCHIVO] [--svg ARCHIVO]
-             | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-               --titrant-concentration C --aliquot V
-               (--ratio A:B | --equation ECUACIÓN --titrant ESPECIE --analyte ESPECIE)
-               [--analyte-formula F] [--convention NOMBRE]
-             | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
-             | --version | --help]
-Una calculadora de química para los ordenadores del centro. Sin opciones, abre sus ventanas.
-</translation>
-    </message>
-    <message>
         <source>--ph needs either --acid or --base</source>
         <translation>--ph necesita --acid o --base</translation>
     </message>
@@ -494,6 +456,93 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
                            de su ácido conjugado, amoníaco 9.25), sin él: fuerte.
                            Muestra pH, pOH, [H+] y [OH-] y la diferencia entre el pH
                            exacto y la aproximación
+</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --periodic-table --colour-by WHAT [--temperature K] [--log]
+                 [--svg FILE] [--png FILE]
+               | --titration-curve acid|base --concentration C --volume V
+                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
+               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                 --titrant-concentration C --aliquot V
+                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
+                 [--analyte-formula F] [--convention NAME]
+               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+               | --buffer (--pka P | --ka K) --acid AMOUNT
+                 (--base AMOUNT | --strong-base AMOUNT) [--add-acid AMOUNT]
+                 [--add-base AMOUNT] [--target-ph X] [--salt-molar-mass M]
+                 [--base-concentration C]
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Uso: titrava [--molar-mass [--convention NOMBRE] FÓRMULA...
+             | --plot ENCABEZADO --element SÍMBOLO [--png ARCHIVO] [--svg ARCHIVO] [--csv ARCHIVO]
+             | --table-csv ARCHIVO | --balance ECUACIÓN
+             | --react ECUACIÓN [--given ESPECIE=CANTIDAD]... [--product ESPECIE]
+               [--actual MASA] [--convention NOMBRE] [--molar-volume DM3]
+             | --periodic-table --colour-by CRITERIO [--temperature K] [--log]
+               [--svg ARCHIVO] [--png ARCHIVO]
+             | --titration-curve acid|base --concentration C --volume V
+               [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+               [--at V1,V2,...] [--csv ARCHIVO] [--png ARCHIVO] [--svg ARCHIVO]
+             | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+               --titrant-concentration C --aliquot V
+               (--ratio A:B | --equation ECUACIÓN --titrant ESPECIE --analyte ESPECIE)
+               [--analyte-formula F] [--convention NOMBRE]
+             | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+             | --buffer (--pka P | --ka K) --acid CANTIDAD
+               (--base CANTIDAD | --strong-base CANTIDAD) [--add-acid CANTIDAD]
+               [--add-base CANTIDAD] [--target-ph X] [--salt-molar-mass M]
+               [--base-concentration C]
+             | --version | --help]
+Una calculadora de química para los ordenadores del centro. Sin opciones, abre sus ventanas.
+</translation>
+    </message>
+    <message>
+        <source>--buffer needs either --pka or --ka</source>
+        <translation>--buffer necesita --pka o --ka</translation>
+    </message>
+    <message>
+        <source>--buffer needs %1</source>
+        <translation>--buffer necesita %1</translation>
+    </message>
+    <message>
+        <source>--buffer needs either --base or --strong-base, or --target-ph</source>
+        <translation>--buffer necesita --base o --strong-base, o bien --target-ph</translation>
+    </message>
+    <message>
+        <source>--add-acid and --add-base do not go together: give one of them</source>
+        <translation>--add-acid y --add-base no van juntos: indica uno de ellos</translation>
+    </message>
+    <message>
+        <source>  --buffer                 work out the pH of a buffer of a weak acid (--pka P or
+                           --ka K) from --acid AMOUNT and its conjugate base, as a
+                           salt (--base AMOUNT) or made by a strong base (--strong-base
+                           AMOUNT); amounts as 0.125mol or 25.0cm3@0.150M, whose
+                           volumes give the exact pH beside the Henderson-Hasselbalch
+                           equation&apos;s. --add-acid or --add-base gives the change on
+                           adding a strong acid or base; --target-ph X the ratio of
+                           base to acid for that pH and what to add to the acid:
+                           the salt (its mass with --salt-molar-mass M in g/mol) or
+                           strong base (its volume with --base-concentration C)
+</source>
+        <translation>  --buffer                 calcular el pH de un tampón de un ácido débil (--pka P o
+                           --ka K) a partir de --acid CANTIDAD y su base conjugada,
+                           como sal (--base CANTIDAD) o formada con una base fuerte
+                           (--strong-base CANTIDAD); cantidades como 0.125mol o
+                           25.0cm3@0.150M, cuyos volúmenes dan el pH exacto junto al
+                           de la ecuación de Henderson-Hasselbalch. --add-acid o
+                           --add-base da el cambio al añadir un ácido o una base
+                           fuerte; --target-ph X la razón de base a ácido para ese pH
+                           y lo que hay que añadir al ácido: la sal (su masa con
+                           --salt-molar-mass M en g/mol) o base fuerte (su volumen
+                           con --base-concentration C)
 </translation>
     </message>
 </context>
@@ -973,6 +1022,66 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>A weak acid of %1 mol/dm³ reads a pH above that of a strong acid and below 7, not %2.</source>
         <translation>Un ácido débil de %1 mol/dm³ da un pH por encima del de un ácido fuerte y por debajo de 7, no %2.</translation>
+    </message>
+    <message>
+        <source>Every amount of a buffer is zero or more.</source>
+        <translation>Cada cantidad de un tampón es cero o más.</translation>
+    </message>
+    <message>
+        <source>The volume of a buffer is above zero.</source>
+        <translation>El volumen de un tampón es mayor que cero.</translation>
+    </message>
+    <message>
+        <source>This is no buffer: once the strong acid or base has reacted, the weak acid or its conjugate base is used up.</source>
+        <translation>Esto no es un tampón: una vez que el ácido o la base fuerte ha reaccionado, el ácido débil o su base conjugada se ha agotado.</translation>
+    </message>
+    <message>
+        <source>Give “%1” in mol, or as a solution&apos;s volume and concentration, such as 25.0cm3@0.150M.</source>
+        <translation>Indica «%1» en mol, o como volumen y concentración de una disolución, por ejemplo 25.0cm3@0.150M.</translation>
+    </message>
+    <message>
+        <source>Ratio of base to acid: %1</source>
+        <translation>Razón de base a ácido: %1</translation>
+    </message>
+    <message>
+        <source>Conjugate base to add to %1 mol of the acid: %2 mol</source>
+        <translation>Base conjugada que hay que añadir a %1 mol del ácido: %2 mol</translation>
+    </message>
+    <message>
+        <source>Mass of the salt to add: %1 g</source>
+        <translation>Masa de la sal que hay que añadir: %1 g</translation>
+    </message>
+    <message>
+        <source>Or strong base to add instead: %1 mol, %2 cm³ of it</source>
+        <translation>O bien añadir base fuerte: %1 mol, %2 cm³ de ella</translation>
+    </message>
+    <message>
+        <source>Henderson-Hasselbalch equation: pH %1; exact, from the charge balance with water&apos;s ions: pH %2; difference %3</source>
+        <translation>Ecuación de Henderson-Hasselbalch: pH %1; exacto, del balance de cargas con los iones del agua: pH %2; diferencia %3</translation>
+    </message>
+    <message>
+        <source>Henderson-Hasselbalch equation: pH %1 (the exact pH needs the solutions&apos; volumes)</source>
+        <translation>Ecuación de Henderson-Hasselbalch: pH %1 (el pH exacto necesita los volúmenes de las disoluciones)</translation>
+    </message>
+    <message>
+        <source>Weak acid: %1 mol; conjugate base: %2 mol</source>
+        <translation>Ácido débil: %1 mol; base conjugada: %2 mol</translation>
+    </message>
+    <message>
+        <source>Buffer capacity: %1 mol/dm³ of strong base per pH</source>
+        <translation>Capacidad amortiguadora: %1 mol/dm³ de base fuerte por unidad de pH</translation>
+    </message>
+    <message>
+        <source>A buffer needs the conjugate base, or a strong base to make it from the acid.</source>
+        <translation>Un tampón necesita la base conjugada, o una base fuerte que la forme a partir del ácido.</translation>
+    </message>
+    <message>
+        <source>After adding %1 mol of strong acid: pH %2, a change of %3</source>
+        <translation>Tras añadir %1 mol de ácido fuerte: pH %2, un cambio de %3</translation>
+    </message>
+    <message>
+        <source>After adding %1 mol of strong base: pH %2, a change of %3</source>
+        <translation>Tras añadir %1 mol de base fuerte: pH %2, un cambio de %3</translation>
     </message>
 </context>
 <context>
@@ -2255,6 +2364,22 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>the measured pH</source>
         <translation>el pH medido</translation>
+    </message>
+    <message>
+        <source>Ka</source>
+        <translation>Ka</translation>
+    </message>
+    <message>
+        <source>the target pH</source>
+        <translation>el pH deseado</translation>
+    </message>
+    <message>
+        <source>the salt&apos;s molar mass</source>
+        <translation>la masa molar de la sal</translation>
+    </message>
+    <message>
+        <source>the strong base&apos;s concentration</source>
+        <translation>la concentración de la base fuerte</translation>
     </message>
 </context>
 <context>

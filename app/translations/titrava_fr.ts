@@ -437,44 +437,6 @@
         <translation>--plot a besoin d&apos;une sortie&#xa0;: --csv FICHIER, --png FICHIER ou --svg FICHIER</translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
-               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
-               | --table-csv FILE | --balance EQUATION
-               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
-                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
-               | --periodic-table --colour-by WHAT [--temperature K] [--log]
-                 [--svg FILE] [--png FILE]
-               | --titration-curve acid|base --concentration C --volume V
-                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
-               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                 --titrant-concentration C --aliquot V
-                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
-                 [--analyte-formula F] [--convention NAME]
-               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
-               | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Usage : titrava [--molar-mass [--convention NOM] FORMULE...
-                | --plot INTITULÉ --element SYMBOLE [--png FICHIER] [--svg FICHIER] [--csv FICHIER]
-                | --table-csv FICHIER | --balance ÉQUATION
-                | --react ÉQUATION [--given ESPÈCE=QUANTITÉ]... [--product ESPÈCE]
-                  [--actual MASSE] [--convention NOM] [--molar-volume DM3]
-                | --periodic-table --colour-by CRITÈRE [--temperature K] [--log]
-                  [--svg FICHIER] [--png FICHIER]
-                | --titration-curve acid|base --concentration C --volume V
-                  [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                  [--at V1,V2,...] [--csv FICHIER] [--png FICHIER] [--svg FICHIER]
-                | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                  --titrant-concentration C --aliquot V
-                  (--ratio A:B | --equation ÉQUATION --titrant ESPÈCE --analyte ESPÈCE)
-                  [--analyte-formula F] [--convention NOM]
-                | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
-                | --version | --help]
-Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, elle ouvre ses fenêtres.
-</translation>
-    </message>
-    <message>
         <source>--ph needs either --acid or --base</source>
         <translation>--ph a besoin de --acid ou de --base</translation>
     </message>
@@ -496,6 +458,94 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
                            ceux de son acide conjugué, ammoniac 9.25), sans lui :
                            fort. Affiche pH, pOH, [H+] et [OH-] et l’écart entre le
                            pH exact et l’approximation
+</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --periodic-table --colour-by WHAT [--temperature K] [--log]
+                 [--svg FILE] [--png FILE]
+               | --titration-curve acid|base --concentration C --volume V
+                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
+               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                 --titrant-concentration C --aliquot V
+                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
+                 [--analyte-formula F] [--convention NAME]
+               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+               | --buffer (--pka P | --ka K) --acid AMOUNT
+                 (--base AMOUNT | --strong-base AMOUNT) [--add-acid AMOUNT]
+                 [--add-base AMOUNT] [--target-ph X] [--salt-molar-mass M]
+                 [--base-concentration C]
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Usage : titrava [--molar-mass [--convention NOM] FORMULE...
+                | --plot INTITULÉ --element SYMBOLE [--png FICHIER] [--svg FICHIER] [--csv FICHIER]
+                | --table-csv FICHIER | --balance ÉQUATION
+                | --react ÉQUATION [--given ESPÈCE=QUANTITÉ]... [--product ESPÈCE]
+                  [--actual MASSE] [--convention NOM] [--molar-volume DM3]
+                | --periodic-table --colour-by CRITÈRE [--temperature K] [--log]
+                  [--svg FICHIER] [--png FICHIER]
+                | --titration-curve acid|base --concentration C --volume V
+                  [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                  [--at V1,V2,...] [--csv FICHIER] [--png FICHIER] [--svg FICHIER]
+                | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                  --titrant-concentration C --aliquot V
+                  (--ratio A:B | --equation ÉQUATION --titrant ESPÈCE --analyte ESPÈCE)
+                  [--analyte-formula F] [--convention NOM]
+                | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+                | --buffer (--pka P | --ka K) --acid QUANTITÉ
+                  (--base QUANTITÉ | --strong-base QUANTITÉ) [--add-acid QUANTITÉ]
+                  [--add-base QUANTITÉ] [--target-ph X] [--salt-molar-mass M]
+                  [--base-concentration C]
+                | --version | --help]
+Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, elle ouvre ses fenêtres.
+</translation>
+    </message>
+    <message>
+        <source>--buffer needs either --pka or --ka</source>
+        <translation>--buffer a besoin de --pka ou de --ka</translation>
+    </message>
+    <message>
+        <source>--buffer needs %1</source>
+        <translation>--buffer a besoin de %1</translation>
+    </message>
+    <message>
+        <source>--buffer needs either --base or --strong-base, or --target-ph</source>
+        <translation>--buffer a besoin de --base ou de --strong-base, ou de --target-ph</translation>
+    </message>
+    <message>
+        <source>--add-acid and --add-base do not go together: give one of them</source>
+        <translation>--add-acid et --add-base ne vont pas ensemble : donne l’un des deux</translation>
+    </message>
+    <message>
+        <source>  --buffer                 work out the pH of a buffer of a weak acid (--pka P or
+                           --ka K) from --acid AMOUNT and its conjugate base, as a
+                           salt (--base AMOUNT) or made by a strong base (--strong-base
+                           AMOUNT); amounts as 0.125mol or 25.0cm3@0.150M, whose
+                           volumes give the exact pH beside the Henderson-Hasselbalch
+                           equation&apos;s. --add-acid or --add-base gives the change on
+                           adding a strong acid or base; --target-ph X the ratio of
+                           base to acid for that pH and what to add to the acid:
+                           the salt (its mass with --salt-molar-mass M in g/mol) or
+                           strong base (its volume with --base-concentration C)
+</source>
+        <translation>  --buffer                 calculer le pH d’une solution tampon d’un acide faible
+                           (--pka P ou --ka K) à partir de --acid QUANTITÉ et de sa
+                           base conjuguée, sous forme de sel (--base QUANTITÉ) ou
+                           formée par une base forte (--strong-base QUANTITÉ) ;
+                           quantités comme 0.125mol ou 25.0cm3@0.150M, dont les
+                           volumes donnent le pH exact à côté de celui de l’équation
+                           de Henderson-Hasselbalch. --add-acid ou --add-base donne
+                           la variation à l’ajout d’un acide ou d’une base forte ;
+                           --target-ph X le rapport base/acide pour ce pH et ce qu’il
+                           faut ajouter à l’acide : le sel (sa masse avec
+                           --salt-molar-mass M en g/mol) ou une base forte (son
+                           volume avec --base-concentration C)
 </translation>
     </message>
 </context>
@@ -975,6 +1025,66 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>A weak acid of %1 mol/dm³ reads a pH above that of a strong acid and below 7, not %2.</source>
         <translation>Un acide faible à %1 mol/dm³ donne un pH supérieur à celui d’un acide fort et inférieur à 7, pas %2.</translation>
+    </message>
+    <message>
+        <source>Every amount of a buffer is zero or more.</source>
+        <translation>Chaque quantité d’une solution tampon vaut zéro ou plus.</translation>
+    </message>
+    <message>
+        <source>The volume of a buffer is above zero.</source>
+        <translation>Le volume d’une solution tampon est supérieur à zéro.</translation>
+    </message>
+    <message>
+        <source>This is no buffer: once the strong acid or base has reacted, the weak acid or its conjugate base is used up.</source>
+        <translation>Ce n’est pas une solution tampon : une fois l’acide ou la base forte consommé, l’acide faible ou sa base conjuguée est épuisé.</translation>
+    </message>
+    <message>
+        <source>Give “%1” in mol, or as a solution&apos;s volume and concentration, such as 25.0cm3@0.150M.</source>
+        <translation>Donne « %1 » en mol, ou comme volume et concentration d’une solution, par exemple 25.0cm3@0.150M.</translation>
+    </message>
+    <message>
+        <source>Ratio of base to acid: %1</source>
+        <translation>Rapport base/acide : %1</translation>
+    </message>
+    <message>
+        <source>Conjugate base to add to %1 mol of the acid: %2 mol</source>
+        <translation>Base conjuguée à ajouter à %1 mol de l’acide : %2 mol</translation>
+    </message>
+    <message>
+        <source>Mass of the salt to add: %1 g</source>
+        <translation>Masse du sel à ajouter : %1 g</translation>
+    </message>
+    <message>
+        <source>Or strong base to add instead: %1 mol, %2 cm³ of it</source>
+        <translation>Ou ajouter plutôt une base forte : %1 mol, soit %2 cm³</translation>
+    </message>
+    <message>
+        <source>Henderson-Hasselbalch equation: pH %1; exact, from the charge balance with water&apos;s ions: pH %2; difference %3</source>
+        <translation>Équation de Henderson-Hasselbalch : pH %1 ; exact, d’après l’électroneutralité avec les ions de l’eau : pH %2 ; écart %3</translation>
+    </message>
+    <message>
+        <source>Henderson-Hasselbalch equation: pH %1 (the exact pH needs the solutions&apos; volumes)</source>
+        <translation>Équation de Henderson-Hasselbalch : pH %1 (le pH exact demande les volumes des solutions)</translation>
+    </message>
+    <message>
+        <source>Weak acid: %1 mol; conjugate base: %2 mol</source>
+        <translation>Acide faible : %1 mol ; base conjuguée : %2 mol</translation>
+    </message>
+    <message>
+        <source>Buffer capacity: %1 mol/dm³ of strong base per pH</source>
+        <translation>Pouvoir tampon : %1 mol/dm³ de base forte par unité de pH</translation>
+    </message>
+    <message>
+        <source>A buffer needs the conjugate base, or a strong base to make it from the acid.</source>
+        <translation>Une solution tampon a besoin de la base conjuguée, ou d’une base forte qui la forme à partir de l’acide.</translation>
+    </message>
+    <message>
+        <source>After adding %1 mol of strong acid: pH %2, a change of %3</source>
+        <translation>Après ajout de %1 mol d’acide fort : pH %2, une variation de %3</translation>
+    </message>
+    <message>
+        <source>After adding %1 mol of strong base: pH %2, a change of %3</source>
+        <translation>Après ajout de %1 mol de base forte : pH %2, une variation de %3</translation>
     </message>
 </context>
 <context>
@@ -2257,6 +2367,22 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>the measured pH</source>
         <translation>le pH mesuré</translation>
+    </message>
+    <message>
+        <source>Ka</source>
+        <translation>Ka</translation>
+    </message>
+    <message>
+        <source>the target pH</source>
+        <translation>le pH visé</translation>
+    </message>
+    <message>
+        <source>the salt&apos;s molar mass</source>
+        <translation>la masse molaire du sel</translation>
+    </message>
+    <message>
+        <source>the strong base&apos;s concentration</source>
+        <translation>la concentration de la base forte</translation>
     </message>
 </context>
 <context>

@@ -434,44 +434,6 @@
         <translation>--plot trenger et sted å skrive: --csv FIL, --png FIL eller --svg FIL</translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
-               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
-               | --table-csv FILE | --balance EQUATION
-               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
-                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
-               | --periodic-table --colour-by WHAT [--temperature K] [--log]
-                 [--svg FILE] [--png FILE]
-               | --titration-curve acid|base --concentration C --volume V
-                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
-               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                 --titrant-concentration C --aliquot V
-                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
-                 [--analyte-formula F] [--convention NAME]
-               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
-               | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Bruk: titrava [--molar-mass [--convention NAVN] FORMEL...
-              | --plot OVERSKRIFT --element SYMBOL [--png FIL] [--svg FIL] [--csv FIL]
-              | --table-csv FIL | --balance LIKNING
-              | --react LIKNING [--given STOFF=MENGDE]... [--product STOFF]
-                [--actual MASSE] [--convention NAVN] [--molar-volume DM3]
-              | --periodic-table --colour-by KRITERIUM [--temperature K] [--log]
-                [--svg FIL] [--png FIL]
-              | --titration-curve acid|base --concentration C --volume V
-                [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                [--at V1,V2,...] [--csv FIL] [--png FIL] [--svg FIL]
-              | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                --titrant-concentration C --aliquot V
-                (--ratio A:B | --equation LIKNING --titrant STOFF --analyte STOFF)
-                [--analyte-formula F] [--convention NAVN]
-              | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
-              | --version | --help]
-En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
-</translation>
-    </message>
-    <message>
         <source>--ph needs either --acid or --base</source>
         <translation>--ph trenger enten --acid eller --base</translation>
     </message>
@@ -493,6 +455,93 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
                            korresponderende syren, ammoniakk 9.25), uten den: sterk.
                            Skriver ut pH, pOH, [H+] og [OH-] og forskjellen mellom
                            eksakt pH og tilnærmingen
+</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --periodic-table --colour-by WHAT [--temperature K] [--log]
+                 [--svg FILE] [--png FILE]
+               | --titration-curve acid|base --concentration C --volume V
+                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
+               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                 --titrant-concentration C --aliquot V
+                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
+                 [--analyte-formula F] [--convention NAME]
+               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+               | --buffer (--pka P | --ka K) --acid AMOUNT
+                 (--base AMOUNT | --strong-base AMOUNT) [--add-acid AMOUNT]
+                 [--add-base AMOUNT] [--target-ph X] [--salt-molar-mass M]
+                 [--base-concentration C]
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Bruk: titrava [--molar-mass [--convention NAVN] FORMEL...
+              | --plot OVERSKRIFT --element SYMBOL [--png FIL] [--svg FIL] [--csv FIL]
+              | --table-csv FIL | --balance LIKNING
+              | --react LIKNING [--given STOFF=MENGDE]... [--product STOFF]
+                [--actual MASSE] [--convention NAVN] [--molar-volume DM3]
+              | --periodic-table --colour-by KRITERIUM [--temperature K] [--log]
+                [--svg FIL] [--png FIL]
+              | --titration-curve acid|base --concentration C --volume V
+                [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                [--at V1,V2,...] [--csv FIL] [--png FIL] [--svg FIL]
+              | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                --titrant-concentration C --aliquot V
+                (--ratio A:B | --equation LIKNING --titrant STOFF --analyte STOFF)
+                [--analyte-formula F] [--convention NAVN]
+              | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+              | --buffer (--pka P | --ka K) --acid MENGDE
+                (--base MENGDE | --strong-base MENGDE) [--add-acid MENGDE]
+                [--add-base MENGDE] [--target-ph X] [--salt-molar-mass M]
+                [--base-concentration C]
+              | --version | --help]
+En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
+</translation>
+    </message>
+    <message>
+        <source>--buffer needs either --pka or --ka</source>
+        <translation>--buffer trenger enten --pka eller --ka</translation>
+    </message>
+    <message>
+        <source>--buffer needs %1</source>
+        <translation>--buffer trenger %1</translation>
+    </message>
+    <message>
+        <source>--buffer needs either --base or --strong-base, or --target-ph</source>
+        <translation>--buffer trenger enten --base eller --strong-base, eller --target-ph</translation>
+    </message>
+    <message>
+        <source>--add-acid and --add-base do not go together: give one of them</source>
+        <translation>--add-acid og --add-base hører ikke sammen: oppgi ett av dem</translation>
+    </message>
+    <message>
+        <source>  --buffer                 work out the pH of a buffer of a weak acid (--pka P or
+                           --ka K) from --acid AMOUNT and its conjugate base, as a
+                           salt (--base AMOUNT) or made by a strong base (--strong-base
+                           AMOUNT); amounts as 0.125mol or 25.0cm3@0.150M, whose
+                           volumes give the exact pH beside the Henderson-Hasselbalch
+                           equation&apos;s. --add-acid or --add-base gives the change on
+                           adding a strong acid or base; --target-ph X the ratio of
+                           base to acid for that pH and what to add to the acid:
+                           the salt (its mass with --salt-molar-mass M in g/mol) or
+                           strong base (its volume with --base-concentration C)
+</source>
+        <translation>  --buffer                 regne ut pH for en buffer av en svak syre (--pka P eller
+                           --ka K) fra --acid MENGDE og den korresponderende basen,
+                           som salt (--base MENGDE) eller laget med en sterk base
+                           (--strong-base MENGDE); mengder som 0.125mol eller
+                           25.0cm3@0.150M, der volumene gir eksakt pH ved siden av
+                           pH fra Henderson-Hasselbalch-likningen. --add-acid eller
+                           --add-base gir endringen når en sterk syre eller base
+                           tilsettes; --target-ph X forholdet mellom base og syre for
+                           den pH-en og hva som skal tilsettes syren: saltet (massen
+                           med --salt-molar-mass M i g/mol) eller sterk base
+                           (volumet med --base-concentration C)
 </translation>
     </message>
 </context>
@@ -972,6 +1021,66 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>A weak acid of %1 mol/dm³ reads a pH above that of a strong acid and below 7, not %2.</source>
         <translation>En svak syre på %1 mol/dm³ gir en pH over den til en sterk syre og under 7, ikke %2.</translation>
+    </message>
+    <message>
+        <source>Every amount of a buffer is zero or more.</source>
+        <translation>Hver mengde i en buffer er null eller mer.</translation>
+    </message>
+    <message>
+        <source>The volume of a buffer is above zero.</source>
+        <translation>Volumet til en buffer er over null.</translation>
+    </message>
+    <message>
+        <source>This is no buffer: once the strong acid or base has reacted, the weak acid or its conjugate base is used up.</source>
+        <translation>Dette er ingen buffer: når den sterke syren eller basen har reagert, er den svake syren eller den korresponderende basen brukt opp.</translation>
+    </message>
+    <message>
+        <source>Give “%1” in mol, or as a solution&apos;s volume and concentration, such as 25.0cm3@0.150M.</source>
+        <translation>Oppgi «%1» i mol, eller som volum og konsentrasjon for en løsning, for eksempel 25.0cm3@0.150M.</translation>
+    </message>
+    <message>
+        <source>Ratio of base to acid: %1</source>
+        <translation>Forhold mellom base og syre: %1</translation>
+    </message>
+    <message>
+        <source>Conjugate base to add to %1 mol of the acid: %2 mol</source>
+        <translation>Korresponderende base som skal tilsettes %1 mol av syren: %2 mol</translation>
+    </message>
+    <message>
+        <source>Mass of the salt to add: %1 g</source>
+        <translation>Masse av saltet som skal tilsettes: %1 g</translation>
+    </message>
+    <message>
+        <source>Or strong base to add instead: %1 mol, %2 cm³ of it</source>
+        <translation>Eller tilsett sterk base i stedet: %1 mol, %2 cm³ av den</translation>
+    </message>
+    <message>
+        <source>Henderson-Hasselbalch equation: pH %1; exact, from the charge balance with water&apos;s ions: pH %2; difference %3</source>
+        <translation>Henderson-Hasselbalch-likningen: pH %1; eksakt, fra ladningsbalansen med vannets ioner: pH %2; forskjell %3</translation>
+    </message>
+    <message>
+        <source>Henderson-Hasselbalch equation: pH %1 (the exact pH needs the solutions&apos; volumes)</source>
+        <translation>Henderson-Hasselbalch-likningen: pH %1 (eksakt pH trenger volumene til løsningene)</translation>
+    </message>
+    <message>
+        <source>Weak acid: %1 mol; conjugate base: %2 mol</source>
+        <translation>Svak syre: %1 mol; korresponderende base: %2 mol</translation>
+    </message>
+    <message>
+        <source>Buffer capacity: %1 mol/dm³ of strong base per pH</source>
+        <translation>Bufferkapasitet: %1 mol/dm³ sterk base per pH-enhet</translation>
+    </message>
+    <message>
+        <source>A buffer needs the conjugate base, or a strong base to make it from the acid.</source>
+        <translation>En buffer trenger den korresponderende basen, eller en sterk base som lager den av syren.</translation>
+    </message>
+    <message>
+        <source>After adding %1 mol of strong acid: pH %2, a change of %3</source>
+        <translation>Etter tilsetting av %1 mol sterk syre: pH %2, en endring på %3</translation>
+    </message>
+    <message>
+        <source>After adding %1 mol of strong base: pH %2, a change of %3</source>
+        <translation>Etter tilsetting av %1 mol sterk base: pH %2, en endring på %3</translation>
     </message>
 </context>
 <context>
@@ -2254,6 +2363,22 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>the measured pH</source>
         <translation>den målte pH-verdien</translation>
+    </message>
+    <message>
+        <source>Ka</source>
+        <translation>Ka</translation>
+    </message>
+    <message>
+        <source>the target pH</source>
+        <translation>ønsket pH</translation>
+    </message>
+    <message>
+        <source>the salt&apos;s molar mass</source>
+        <translation>den molare massen til saltet</translation>
+    </message>
+    <message>
+        <source>the strong base&apos;s concentration</source>
+        <translation>konsentrasjonen til den sterke basen</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,10 @@ constexpr const char* kUsage = TITRAVA_TEXT_NOOP(
     "                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)\n"
     "                 [--analyte-formula F] [--convention NAME]\n"
     "               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]\n"
+    "               | --buffer (--pka P | --ka K) --acid AMOUNT\n"
+    "                 (--base AMOUNT | --strong-base AMOUNT) [--add-acid AMOUNT]\n"
+    "                 [--add-base AMOUNT] [--target-ph X] [--salt-molar-mass M]\n"
+    "                 [--base-concentration C]\n"
     "               | --version | --help]\n"
     "A chemistry calculator for school desktops. Without an option it opens its "
     "windows.\n");
@@ -93,7 +97,7 @@ namespace {
 constexpr const ModeRow* kModes[] = {
     &kMolarMassMode, &kPlotMode,          &kTableCsvMode,       &kBalanceMode,
     &kReactMode,     &kPeriodicTableMode, &kTitrationCurveMode, &kTitrationResultMode,
-    &kPhMode,        &kVersionMode,       &kHelpMode,
+    &kPhMode,        &kBufferMode,        &kVersionMode,        &kHelpMode,
 };
 
 }  // namespace

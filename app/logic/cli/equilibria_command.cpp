@@ -49,6 +49,41 @@ int runPhCommand(const PhRequest& request, std::ostream& out, std::ostream& err)
     return printReport(report.refusal, report.lines, out, err);
 }
 
+Result<BufferRequest> readBufferCommand(const std::vector<std::string>& args)
+{
+    const auto options = readCommandOptions(args, optionRules(kBufferMode));
+    if (!options)
+        return options.failure();
+    if (options->has("--pka") == options->has("--ka"))
+        return failWith(TITRAVA_TEXT_NOOP("CommandLine", "--buffer needs either --pka or --ka"));
+    if (!options->has("--acid"))
+        return failWith(TITRAVA_TEXT_NOOP("CommandLine", "--buffer needs %1"), {"--acid"});
+    if (!options->has("--target-ph") && options->has("--base") == options->has("--strong-base"))
+        return failWith(TITRAVA_TEXT_NOOP("CommandLine", "--buffer needs either --base or "
+                                                         "--strong-base, or --target-ph"));
+    if (options->has("--add-acid") && options->has("--add-base"))
+        return failWith(TITRAVA_TEXT_NOOP("CommandLine", "--add-acid and --add-base do not go "
+                                                         "together: give one of them"));
+    BufferRequest request;
+    request.kaGiven = options->has("--ka");
+    request.pka = options->value(request.kaGiven ? "--ka" : "--pka");
+    request.acid = options->value("--acid");
+    request.base = options->value("--base");
+    request.strongBase = options->value("--strong-base");
+    request.addedIsAcid = options->has("--add-acid");
+    request.added = options->value(request.addedIsAcid ? "--add-acid" : "--add-base");
+    request.targetPh = options->value("--target-ph");
+    request.saltMolarMass = options->value("--salt-molar-mass");
+    request.baseConcentration = options->value("--base-concentration");
+    return request;
+}
+
+int runBufferCommand(const BufferRequest& request, std::ostream& out, std::ostream& err)
+{
+    const BufferReport report = bufferReport(request);
+    return printReport(report.refusal, report.lines, out, err);
+}
+
 namespace {
 
 int runPhMode(const PhRequest& request, ModeContext& context)
@@ -75,6 +110,40 @@ constexpr const char* kPhHelp[] = {
         "                           the exact pH and the approximation\n"),
 };
 
+int runBufferMode(const BufferRequest& request, ModeContext& context)
+{
+    return runBufferCommand(request, context.out(), context.err());
+}
+
+constexpr OptionSpec kBufferOptions[] = {
+    {"--buffer", OptionKind::Flag, ""},
+    {"--pka", OptionKind::Valued, "P"},
+    {"--ka", OptionKind::Valued, "K"},
+    {"--acid", OptionKind::Valued, "AMOUNT"},
+    {"--base", OptionKind::Valued, "AMOUNT"},
+    {"--strong-base", OptionKind::Valued, "AMOUNT"},
+    {"--add-acid", OptionKind::Valued, "AMOUNT"},
+    {"--add-base", OptionKind::Valued, "AMOUNT"},
+    {"--target-ph", OptionKind::Valued, "X"},
+    {"--salt-molar-mass", OptionKind::Valued, "M"},
+    {"--base-concentration", OptionKind::Valued, "C"},
+};
+
+constexpr const char* kBufferHelp[] = {
+    TITRAVA_TEXT_NOOP(
+        "CommandLine",
+        "  --buffer                 work out the pH of a buffer of a weak acid (--pka P or\n"
+        "                           --ka K) from --acid AMOUNT and its conjugate base, as a\n"
+        "                           salt (--base AMOUNT) or made by a strong base (--strong-base\n"
+        "                           AMOUNT); amounts as 0.125mol or 25.0cm3@0.150M, whose\n"
+        "                           volumes give the exact pH beside the Henderson-Hasselbalch\n"
+        "                           equation's. --add-acid or --add-base gives the change on\n"
+        "                           adding a strong acid or base; --target-ph X the ratio of\n"
+        "                           base to acid for that pH and what to add to the acid:\n"
+        "                           the salt (its mass with --salt-molar-mass M in g/mol) or\n"
+        "                           strong base (its volume with --base-concentration C)\n"),
+};
+
 }  // namespace
 
 constexpr ModeRow kPhMode{
@@ -90,5 +159,29 @@ constexpr ModeRow kPhMode{
               "\tis strong. Prints *pH:*, *pOH:*, [H+] and [OH-], then the textbook's\n"
               "\tapproximation beside the exact pH with the difference between them.\n",
     .run = readThenRun<readPhCommand, runPhMode>};
+
+constexpr ModeRow kBufferMode{
+    .name = "--buffer",
+    .options = kBufferOptions,
+    .help = kBufferHelp,
+    .manual =
+        "*--buffer* *--pka* _p_|*--ka* _k_ *--acid* _amount_ *--base* _amount_|*--strong-base* "
+        "_amount_\n"
+        "\tWork out the pH of a buffer of a weak acid, given by its pKa or Ka, from\n"
+        "\tthe amount of the acid and of its conjugate base, added as its salt\n"
+        "\t(*--base*) or made from the acid by a strong base (*--strong-base*).\n"
+        "\tAmounts are written in mol (*0.125mol*) or as a solution's volume and\n"
+        "\tconcentration (*25.0cm3@0.150M*); when the solutions' volumes are known,\n"
+        "\tthe exact pH from the charge balance is printed as *pH:* beside the\n"
+        "\tHenderson-Hasselbalch equation's, with the buffer capacity; else the\n"
+        "\tequation's pH. *--add-acid* or *--add-base* _amount_ adds a strong acid\n"
+        "\tor base and prints the new pH and the change.\n"
+        "\n"
+        "*--target-ph* _x_\n"
+        "\tMake the buffer to order: prints *Ratio of base to acid:* first, then the\n"
+        "\tconjugate base to add to the acid of *--acid*, its mass with\n"
+        "\t*--salt-molar-mass* _m_ (g/mol), and the strong base to add instead, its\n"
+        "\tvolume with *--base-concentration* _c_ (mol/dm3).\n",
+    .run = readThenRun<readBufferCommand, runBufferMode>};
 
 }  // namespace titrava

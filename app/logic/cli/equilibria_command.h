@@ -2,12 +2,16 @@
 // The command-line modes of equilibria and pH, without any window:
 //
 //   titrava --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+//   titrava --buffer (--pka P | --ka K) --acid AMOUNT (--base AMOUNT | --strong-base AMOUNT)
+//           [--add-acid AMOUNT | --add-base AMOUNT] [--target-ph X [--salt-molar-mass M]
+//           [--base-concentration C]]
 //
-// Concentrations in mol/dm³, numbers with the point, exponents allowed ("1e-8"). Each prints
+// Amounts as "0.125mol" or "25.0cm3@0.150M"; concentrations in mol/dm³, numbers with the point, exponents allowed ("1e-8"). Each prints
 // the report its page of the Equilibria and pH window shows. Errors go to err as
 // "titrava: ...".
 
 #include <logic/cli/command_modes.h>
+#include <logic/equilibria/buffer_report.h>
 #include <logic/equilibria/ph_report.h>
 #include <logic/numbers/result.h>
 
@@ -18,11 +22,18 @@
 namespace titrava {
 
 extern const ModeRow kPhMode;
+extern const ModeRow kBufferMode;
 
 // args are the program's arguments after its name, "--ph" among them.
 Result<PhRequest> readPhCommand(const std::vector<std::string>& args);
 
 // Prints the report's lines, "pH: X" first. Returns the exit status.
 int runPhCommand(const PhRequest& request, std::ostream& out, std::ostream& err);
+
+// args as for readPhCommand, "--buffer" among them.
+Result<BufferRequest> readBufferCommand(const std::vector<std::string>& args);
+
+// Prints the report's lines: "pH: X" first, or with a target pH "Ratio of base to acid: R".
+int runBufferCommand(const BufferRequest& request, std::ostream& out, std::ostream& err);
 
 }  // namespace titrava
