@@ -465,52 +465,6 @@
 </translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
-               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
-               | --table-csv FILE | --balance EQUATION
-               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
-                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
-               | --periodic-table --colour-by WHAT [--temperature K] [--log]
-                 [--svg FILE] [--png FILE]
-               | --titration-curve acid|base --concentration C --volume V
-                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
-               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                 --titrant-concentration C --aliquot V
-                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
-                 [--analyte-formula F] [--convention NAME]
-               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
-               | --buffer (--pka P | --ka K) --acid AMOUNT
-                 (--base AMOUNT | --strong-base AMOUNT) [--add-acid AMOUNT]
-                 [--add-base AMOUNT] [--target-ph X] [--salt-molar-mass M]
-                 [--base-concentration C]
-               | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Aufruf: titrava [--molar-mass [--convention NAME] FORMEL...
-                | --plot ÜBERSCHRIFT --element SYMBOL [--png DATEI] [--svg DATEI] [--csv DATEI]
-                | --table-csv DATEI | --balance GLEICHUNG
-                | --react GLEICHUNG [--given STOFF=MENGE]... [--product STOFF]
-                  [--actual MASSE] [--convention NAME] [--molar-volume DM3]
-                | --periodic-table --colour-by MERKMAL [--temperature K] [--log]
-                  [--svg DATEI] [--png DATEI]
-                | --titration-curve acid|base --concentration C --volume V
-                  [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                  [--at V1,V2,...] [--csv DATEI] [--png DATEI] [--svg DATEI]
-                | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                  --titrant-concentration C --aliquot V
-                  (--ratio A:B | --equation GLEICHUNG --titrant STOFF --analyte STOFF)
-                  [--analyte-formula F] [--convention NAME]
-                | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
-                | --buffer (--pka P | --ka K) --acid MENGE
-                  (--base MENGE | --strong-base MENGE) [--add-acid MENGE]
-                  [--add-base MENGE] [--target-ph X] [--salt-molar-mass M]
-                  [--base-concentration C]
-                | --version | --help]
-Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
-</translation>
-    </message>
-    <message>
         <source>--buffer needs either --pka or --ka</source>
         <translation>--buffer braucht entweder --pka oder --ka</translation>
     </message>
@@ -550,6 +504,102 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
                            pH-Wert und was zur Säure zu geben ist: das Salz (seine
                            Masse mit --salt-molar-mass M in g/mol) oder starke Base
                            (ihr Volumen mit --base-concentration C)
+</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --periodic-table --colour-by WHAT [--temperature K] [--log]
+                 [--svg FILE] [--png FILE]
+               | --titration-curve acid|base --concentration C --volume V
+                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
+               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                 --titrant-concentration C --aliquot V
+                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
+                 [--analyte-formula F] [--convention NAME]
+               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+               | --buffer (--pka P | --ka K) --acid AMOUNT
+                 (--base AMOUNT | --strong-base AMOUNT) [--add-acid AMOUNT]
+                 [--add-base AMOUNT] [--target-ph X] [--salt-molar-mass M]
+                 [--base-concentration C]
+               | --kc EQUATION (--equilibrium S=AMOUNT,... | --initial S=AMOUNT,...
+                 (--at-equilibrium S=AMOUNT | --kc-value K)) [--volume V]
+               | --kp EQUATION (--pressures S=P,... | --equilibrium S=AMOUNT,...
+                 --total-pressure P)
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Aufruf: titrava [--molar-mass [--convention NAME] FORMEL...
+                | --plot ÜBERSCHRIFT --element SYMBOL [--png DATEI] [--svg DATEI] [--csv DATEI]
+                | --table-csv DATEI | --balance GLEICHUNG
+                | --react GLEICHUNG [--given STOFF=MENGE]... [--product STOFF]
+                  [--actual MASSE] [--convention NAME] [--molar-volume DM3]
+                | --periodic-table --colour-by MERKMAL [--temperature K] [--log]
+                  [--svg DATEI] [--png DATEI]
+                | --titration-curve acid|base --concentration C --volume V
+                  [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                  [--at V1,V2,...] [--csv DATEI] [--png DATEI] [--svg DATEI]
+                | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                  --titrant-concentration C --aliquot V
+                  (--ratio A:B | --equation GLEICHUNG --titrant STOFF --analyte STOFF)
+                  [--analyte-formula F] [--convention NAME]
+                | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+                | --buffer (--pka P | --ka K) --acid MENGE
+                  (--base MENGE | --strong-base MENGE) [--add-acid MENGE]
+                  [--add-base MENGE] [--target-ph X] [--salt-molar-mass M]
+                  [--base-concentration C]
+                | --kc GLEICHUNG (--equilibrium S=MENGE,... | --initial S=MENGE,...
+                  (--at-equilibrium S=MENGE | --kc-value K)) [--volume V]
+                | --kp GLEICHUNG (--pressures S=P,... | --equilibrium S=MENGE,...
+                  --total-pressure P)
+                | --version | --help]
+Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
+</translation>
+    </message>
+    <message>
+        <source>--kc needs either --equilibrium S=AMOUNT,... or --initial S=AMOUNT,... with --at-equilibrium S=AMOUNT or --kc-value K</source>
+        <translation>--kc braucht entweder --equilibrium S=MENGE,... oder --initial S=MENGE,... mit --at-equilibrium S=MENGE oder --kc-value K</translation>
+    </message>
+    <message>
+        <source>--at-equilibrium needs one species and its amount, such as H2O=0.667mol</source>
+        <translation>--at-equilibrium braucht einen Stoff und seine Menge, etwa H2O=0.667mol</translation>
+    </message>
+    <message>
+        <source>--kp needs either --pressures S=P,... or --equilibrium S=AMOUNT,... with --total-pressure P</source>
+        <translation>--kp braucht entweder --pressures S=P,... oder --equilibrium S=MENGE,... mit --total-pressure P</translation>
+    </message>
+    <message>
+        <source>  --kc EQUATION            work out Kc with its units for the equation, balanced,
+                           from --equilibrium amounts (&quot;H2O=0.667mol,...&quot;) in
+                           --volume V (dm3, or 500cm3); or complete the table of
+                           initial, change and equilibrium amounts from --initial
+                           amounts and one --at-equilibrium amount first; or with
+                           --kc-value K work out the amounts at equilibrium
+</source>
+        <translation>  --kc GLEICHUNG           Kc mit seinen Einheiten für die ausgeglichene Gleichung
+                           berechnen, aus den Mengen im Gleichgewicht (--equilibrium
+                           &quot;H2O=0.667mol,...&quot;) im Volumen --volume V (dm3 oder
+                           500cm3); oder zuerst die Tabelle aus Anfangsmengen,
+                           Änderung und Gleichgewichtsmengen aus --initial und einer
+                           Menge --at-equilibrium vervollständigen; oder mit
+                           --kc-value K die Mengen im Gleichgewicht berechnen
+</translation>
+    </message>
+    <message>
+        <source>  --kp EQUATION            work out Kp with its units for the equation, balanced,
+                           from the --pressures at equilibrium (&quot;NO2=29kPa,...&quot;),
+                           or from the --equilibrium amounts and --total-pressure P;
+                           pressures in Pa, kPa, MPa, bar or atm
+</source>
+        <translation>  --kp GLEICHUNG           Kp mit seinen Einheiten für die ausgeglichene Gleichung
+                           berechnen, aus den Drücken im Gleichgewicht (--pressures
+                           &quot;NO2=29kPa,...&quot;) oder aus den Mengen (--equilibrium) und
+                           dem Gesamtdruck --total-pressure P; Drücke in Pa, kPa,
+                           MPa, bar oder atm
 </translation>
     </message>
 </context>
@@ -1089,6 +1139,66 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>After adding %1 mol of strong base: pH %2, a change of %3</source>
         <translation>Nach Zugabe von %1 mol starker Base: pH %2, eine Änderung um %3</translation>
+    </message>
+    <message>
+        <source>Give the volume in dm3 or cm3, such as 0.500 or 500cm3, not “%1”.</source>
+        <translation>Gib das Volumen in dm3 oder cm3 an, etwa 0.500 oder 500cm3, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>Give a pressure above zero with its unit (Pa, kPa, MPa, bar or atm), such as 29kPa, not “%1”.</source>
+        <translation>Gib einen Druck über null mit seiner Einheit an (Pa, kPa, MPa, bar oder atm), etwa 29kPa, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>Write each species with its amount, such as H2O=0.667mol, not “%1”.</source>
+        <translation>Schreibe jeden Stoff mit seiner Menge, etwa H2O=0.667mol, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>The amounts of the two sides differ, so K depends on the volume: give it.</source>
+        <translation>Die Stoffmengen der beiden Seiten unterscheiden sich, also hängt K vom Volumen ab: gib es an.</translation>
+    </message>
+    <message>
+        <source>Give %1 an amount above zero at equilibrium, not %2.</source>
+        <translation>Gib %1 im Gleichgewicht eine Menge über null, nicht %2.</translation>
+    </message>
+    <message>
+        <source>That would leave less than nothing of %1: %2 mol.</source>
+        <translation>Dann bliebe von %1 weniger als nichts: %2 mol.</translation>
+    </message>
+    <message>
+        <source>Kc is above zero, not %1.</source>
+        <translation>Kc ist größer als null, nicht %1.</translation>
+    </message>
+    <message>
+        <source>Nothing can react: give the initial amounts of the reactants or of the products.</source>
+        <translation>Nichts kann reagieren: gib die Anfangsmengen der Edukte oder der Produkte an.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 (no units)</source>
+        <translation>%1 = %2 (ohne Einheit)</translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3</source>
+        <translation>%1 = %2 %3</translation>
+    </message>
+    <message>
+        <source>Give every pressure in the same unit.</source>
+        <translation>Gib alle Drücke in derselben Einheit an.</translation>
+    </message>
+    <message>
+        <source>Give the amount of %1 at equilibrium.</source>
+        <translation>Gib die Menge von %1 im Gleichgewicht an.</translation>
+    </message>
+    <message>
+        <source>%1: initial %2 mol, change %3 mol, equilibrium %4 mol</source>
+        <translation>%1: Anfang %2 mol, Änderung %3 mol, Gleichgewicht %4 mol</translation>
+    </message>
+    <message>
+        <source>Partial pressure of %1: %2 %3</source>
+        <translation>Partialdruck von %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Equation: %1</source>
+        <translation>Gleichung: %1</translation>
     </message>
 </context>
 <context>
@@ -2387,6 +2497,10 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>the strong base&apos;s concentration</source>
         <translation>die Konzentration der starken Base</translation>
+    </message>
+    <message>
+        <source>Kc</source>
+        <translation>Kc</translation>
     </message>
 </context>
 <context>

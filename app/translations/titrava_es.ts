@@ -459,52 +459,6 @@
 </translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
-               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
-               | --table-csv FILE | --balance EQUATION
-               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
-                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
-               | --periodic-table --colour-by WHAT [--temperature K] [--log]
-                 [--svg FILE] [--png FILE]
-               | --titration-curve acid|base --concentration C --volume V
-                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
-               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                 --titrant-concentration C --aliquot V
-                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
-                 [--analyte-formula F] [--convention NAME]
-               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
-               | --buffer (--pka P | --ka K) --acid AMOUNT
-                 (--base AMOUNT | --strong-base AMOUNT) [--add-acid AMOUNT]
-                 [--add-base AMOUNT] [--target-ph X] [--salt-molar-mass M]
-                 [--base-concentration C]
-               | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Uso: titrava [--molar-mass [--convention NOMBRE] FÓRMULA...
-             | --plot ENCABEZADO --element SÍMBOLO [--png ARCHIVO] [--svg ARCHIVO] [--csv ARCHIVO]
-             | --table-csv ARCHIVO | --balance ECUACIÓN
-             | --react ECUACIÓN [--given ESPECIE=CANTIDAD]... [--product ESPECIE]
-               [--actual MASA] [--convention NOMBRE] [--molar-volume DM3]
-             | --periodic-table --colour-by CRITERIO [--temperature K] [--log]
-               [--svg ARCHIVO] [--png ARCHIVO]
-             | --titration-curve acid|base --concentration C --volume V
-               [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-               [--at V1,V2,...] [--csv ARCHIVO] [--png ARCHIVO] [--svg ARCHIVO]
-             | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-               --titrant-concentration C --aliquot V
-               (--ratio A:B | --equation ECUACIÓN --titrant ESPECIE --analyte ESPECIE)
-               [--analyte-formula F] [--convention NOMBRE]
-             | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
-             | --buffer (--pka P | --ka K) --acid CANTIDAD
-               (--base CANTIDAD | --strong-base CANTIDAD) [--add-acid CANTIDAD]
-               [--add-base CANTIDAD] [--target-ph X] [--salt-molar-mass M]
-               [--base-concentration C]
-             | --version | --help]
-Una calculadora de química para los ordenadores del centro. Sin opciones, abre sus ventanas.
-</translation>
-    </message>
-    <message>
         <source>--buffer needs either --pka or --ka</source>
         <translation>--buffer necesita --pka o --ka</translation>
     </message>
@@ -543,6 +497,102 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
                            y lo que hay que añadir al ácido: la sal (su masa con
                            --salt-molar-mass M en g/mol) o base fuerte (su volumen
                            con --base-concentration C)
+</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --periodic-table --colour-by WHAT [--temperature K] [--log]
+                 [--svg FILE] [--png FILE]
+               | --titration-curve acid|base --concentration C --volume V
+                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
+               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                 --titrant-concentration C --aliquot V
+                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
+                 [--analyte-formula F] [--convention NAME]
+               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+               | --buffer (--pka P | --ka K) --acid AMOUNT
+                 (--base AMOUNT | --strong-base AMOUNT) [--add-acid AMOUNT]
+                 [--add-base AMOUNT] [--target-ph X] [--salt-molar-mass M]
+                 [--base-concentration C]
+               | --kc EQUATION (--equilibrium S=AMOUNT,... | --initial S=AMOUNT,...
+                 (--at-equilibrium S=AMOUNT | --kc-value K)) [--volume V]
+               | --kp EQUATION (--pressures S=P,... | --equilibrium S=AMOUNT,...
+                 --total-pressure P)
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Uso: titrava [--molar-mass [--convention NOMBRE] FÓRMULA...
+             | --plot ENCABEZADO --element SÍMBOLO [--png ARCHIVO] [--svg ARCHIVO] [--csv ARCHIVO]
+             | --table-csv ARCHIVO | --balance ECUACIÓN
+             | --react ECUACIÓN [--given ESPECIE=CANTIDAD]... [--product ESPECIE]
+               [--actual MASA] [--convention NOMBRE] [--molar-volume DM3]
+             | --periodic-table --colour-by CRITERIO [--temperature K] [--log]
+               [--svg ARCHIVO] [--png ARCHIVO]
+             | --titration-curve acid|base --concentration C --volume V
+               [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+               [--at V1,V2,...] [--csv ARCHIVO] [--png ARCHIVO] [--svg ARCHIVO]
+             | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+               --titrant-concentration C --aliquot V
+               (--ratio A:B | --equation ECUACIÓN --titrant ESPECIE --analyte ESPECIE)
+               [--analyte-formula F] [--convention NOMBRE]
+             | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+             | --buffer (--pka P | --ka K) --acid CANTIDAD
+               (--base CANTIDAD | --strong-base CANTIDAD) [--add-acid CANTIDAD]
+               [--add-base CANTIDAD] [--target-ph X] [--salt-molar-mass M]
+               [--base-concentration C]
+             | --kc ECUACIÓN (--equilibrium S=CANTIDAD,... | --initial S=CANTIDAD,...
+               (--at-equilibrium S=CANTIDAD | --kc-value K)) [--volume V]
+             | --kp ECUACIÓN (--pressures S=P,... | --equilibrium S=CANTIDAD,...
+               --total-pressure P)
+             | --version | --help]
+Una calculadora de química para los ordenadores del centro. Sin opciones, abre sus ventanas.
+</translation>
+    </message>
+    <message>
+        <source>--kc needs either --equilibrium S=AMOUNT,... or --initial S=AMOUNT,... with --at-equilibrium S=AMOUNT or --kc-value K</source>
+        <translation>--kc necesita --equilibrium S=CANTIDAD,... o bien --initial S=CANTIDAD,... con --at-equilibrium S=CANTIDAD o --kc-value K</translation>
+    </message>
+    <message>
+        <source>--at-equilibrium needs one species and its amount, such as H2O=0.667mol</source>
+        <translation>--at-equilibrium necesita una especie y su cantidad, por ejemplo H2O=0.667mol</translation>
+    </message>
+    <message>
+        <source>--kp needs either --pressures S=P,... or --equilibrium S=AMOUNT,... with --total-pressure P</source>
+        <translation>--kp necesita --pressures S=P,... o bien --equilibrium S=CANTIDAD,... con --total-pressure P</translation>
+    </message>
+    <message>
+        <source>  --kc EQUATION            work out Kc with its units for the equation, balanced,
+                           from --equilibrium amounts (&quot;H2O=0.667mol,...&quot;) in
+                           --volume V (dm3, or 500cm3); or complete the table of
+                           initial, change and equilibrium amounts from --initial
+                           amounts and one --at-equilibrium amount first; or with
+                           --kc-value K work out the amounts at equilibrium
+</source>
+        <translation>  --kc ECUACIÓN            calcular Kc con sus unidades para la ecuación ajustada, a
+                           partir de las cantidades en el equilibrio (--equilibrium
+                           &quot;H2O=0.667mol,...&quot;) en el volumen --volume V (dm3, o
+                           500cm3); o completar antes la tabla de cantidades
+                           iniciales, cambio y equilibrio a partir de --initial y una
+                           cantidad --at-equilibrium; o con --kc-value K calcular
+                           las cantidades en el equilibrio
+</translation>
+    </message>
+    <message>
+        <source>  --kp EQUATION            work out Kp with its units for the equation, balanced,
+                           from the --pressures at equilibrium (&quot;NO2=29kPa,...&quot;),
+                           or from the --equilibrium amounts and --total-pressure P;
+                           pressures in Pa, kPa, MPa, bar or atm
+</source>
+        <translation>  --kp ECUACIÓN            calcular Kp con sus unidades para la ecuación ajustada, a
+                           partir de las presiones en el equilibrio (--pressures
+                           &quot;NO2=29kPa,...&quot;) o de las cantidades (--equilibrium) y la
+                           presión total --total-pressure P; presiones en Pa, kPa,
+                           MPa, bar o atm
 </translation>
     </message>
 </context>
@@ -1082,6 +1132,66 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>After adding %1 mol of strong base: pH %2, a change of %3</source>
         <translation>Tras añadir %1 mol de base fuerte: pH %2, un cambio de %3</translation>
+    </message>
+    <message>
+        <source>Give the volume in dm3 or cm3, such as 0.500 or 500cm3, not “%1”.</source>
+        <translation>Indica el volumen en dm3 o cm3, por ejemplo 0.500 o 500cm3, no «%1».</translation>
+    </message>
+    <message>
+        <source>Give a pressure above zero with its unit (Pa, kPa, MPa, bar or atm), such as 29kPa, not “%1”.</source>
+        <translation>Indica una presión mayor que cero con su unidad (Pa, kPa, MPa, bar o atm), por ejemplo 29kPa, no «%1».</translation>
+    </message>
+    <message>
+        <source>Write each species with its amount, such as H2O=0.667mol, not “%1”.</source>
+        <translation>Escribe cada especie con su cantidad, por ejemplo H2O=0.667mol, no «%1».</translation>
+    </message>
+    <message>
+        <source>The amounts of the two sides differ, so K depends on the volume: give it.</source>
+        <translation>Las cantidades de los dos lados difieren, así que K depende del volumen: indícalo.</translation>
+    </message>
+    <message>
+        <source>Give %1 an amount above zero at equilibrium, not %2.</source>
+        <translation>Da a %1 una cantidad mayor que cero en el equilibrio, no %2.</translation>
+    </message>
+    <message>
+        <source>That would leave less than nothing of %1: %2 mol.</source>
+        <translation>Eso dejaría menos que nada de %1: %2 mol.</translation>
+    </message>
+    <message>
+        <source>Kc is above zero, not %1.</source>
+        <translation>Kc es mayor que cero, no %1.</translation>
+    </message>
+    <message>
+        <source>Nothing can react: give the initial amounts of the reactants or of the products.</source>
+        <translation>Nada puede reaccionar: indica las cantidades iniciales de los reactivos o de los productos.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 (no units)</source>
+        <translation>%1 = %2 (sin unidades)</translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3</source>
+        <translation>%1 = %2 %3</translation>
+    </message>
+    <message>
+        <source>Give every pressure in the same unit.</source>
+        <translation>Indica todas las presiones en la misma unidad.</translation>
+    </message>
+    <message>
+        <source>Give the amount of %1 at equilibrium.</source>
+        <translation>Indica la cantidad de %1 en el equilibrio.</translation>
+    </message>
+    <message>
+        <source>%1: initial %2 mol, change %3 mol, equilibrium %4 mol</source>
+        <translation>%1: inicial %2 mol, cambio %3 mol, equilibrio %4 mol</translation>
+    </message>
+    <message>
+        <source>Partial pressure of %1: %2 %3</source>
+        <translation>Presión parcial de %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Equation: %1</source>
+        <translation>Ecuación: %1</translation>
     </message>
 </context>
 <context>
@@ -2380,6 +2490,10 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>the strong base&apos;s concentration</source>
         <translation>la concentración de la base fuerte</translation>
+    </message>
+    <message>
+        <source>Kc</source>
+        <translation>Kc</translation>
     </message>
 </context>
 <context>

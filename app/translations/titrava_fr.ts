@@ -461,52 +461,6 @@
 </translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
-               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
-               | --table-csv FILE | --balance EQUATION
-               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
-                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
-               | --periodic-table --colour-by WHAT [--temperature K] [--log]
-                 [--svg FILE] [--png FILE]
-               | --titration-curve acid|base --concentration C --volume V
-                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
-               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                 --titrant-concentration C --aliquot V
-                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
-                 [--analyte-formula F] [--convention NAME]
-               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
-               | --buffer (--pka P | --ka K) --acid AMOUNT
-                 (--base AMOUNT | --strong-base AMOUNT) [--add-acid AMOUNT]
-                 [--add-base AMOUNT] [--target-ph X] [--salt-molar-mass M]
-                 [--base-concentration C]
-               | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Usage : titrava [--molar-mass [--convention NOM] FORMULE...
-                | --plot INTITULÉ --element SYMBOLE [--png FICHIER] [--svg FICHIER] [--csv FICHIER]
-                | --table-csv FICHIER | --balance ÉQUATION
-                | --react ÉQUATION [--given ESPÈCE=QUANTITÉ]... [--product ESPÈCE]
-                  [--actual MASSE] [--convention NOM] [--molar-volume DM3]
-                | --periodic-table --colour-by CRITÈRE [--temperature K] [--log]
-                  [--svg FICHIER] [--png FICHIER]
-                | --titration-curve acid|base --concentration C --volume V
-                  [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                  [--at V1,V2,...] [--csv FICHIER] [--png FICHIER] [--svg FICHIER]
-                | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                  --titrant-concentration C --aliquot V
-                  (--ratio A:B | --equation ÉQUATION --titrant ESPÈCE --analyte ESPÈCE)
-                  [--analyte-formula F] [--convention NOM]
-                | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
-                | --buffer (--pka P | --ka K) --acid QUANTITÉ
-                  (--base QUANTITÉ | --strong-base QUANTITÉ) [--add-acid QUANTITÉ]
-                  [--add-base QUANTITÉ] [--target-ph X] [--salt-molar-mass M]
-                  [--base-concentration C]
-                | --version | --help]
-Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, elle ouvre ses fenêtres.
-</translation>
-    </message>
-    <message>
         <source>--buffer needs either --pka or --ka</source>
         <translation>--buffer a besoin de --pka ou de --ka</translation>
     </message>
@@ -546,6 +500,102 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
                            faut ajouter à l’acide : le sel (sa masse avec
                            --salt-molar-mass M en g/mol) ou une base forte (son
                            volume avec --base-concentration C)
+</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --periodic-table --colour-by WHAT [--temperature K] [--log]
+                 [--svg FILE] [--png FILE]
+               | --titration-curve acid|base --concentration C --volume V
+                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
+               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                 --titrant-concentration C --aliquot V
+                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
+                 [--analyte-formula F] [--convention NAME]
+               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+               | --buffer (--pka P | --ka K) --acid AMOUNT
+                 (--base AMOUNT | --strong-base AMOUNT) [--add-acid AMOUNT]
+                 [--add-base AMOUNT] [--target-ph X] [--salt-molar-mass M]
+                 [--base-concentration C]
+               | --kc EQUATION (--equilibrium S=AMOUNT,... | --initial S=AMOUNT,...
+                 (--at-equilibrium S=AMOUNT | --kc-value K)) [--volume V]
+               | --kp EQUATION (--pressures S=P,... | --equilibrium S=AMOUNT,...
+                 --total-pressure P)
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Usage : titrava [--molar-mass [--convention NOM] FORMULE...
+                | --plot INTITULÉ --element SYMBOLE [--png FICHIER] [--svg FICHIER] [--csv FICHIER]
+                | --table-csv FICHIER | --balance ÉQUATION
+                | --react ÉQUATION [--given ESPÈCE=QUANTITÉ]... [--product ESPÈCE]
+                  [--actual MASSE] [--convention NOM] [--molar-volume DM3]
+                | --periodic-table --colour-by CRITÈRE [--temperature K] [--log]
+                  [--svg FICHIER] [--png FICHIER]
+                | --titration-curve acid|base --concentration C --volume V
+                  [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                  [--at V1,V2,...] [--csv FICHIER] [--png FICHIER] [--svg FICHIER]
+                | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                  --titrant-concentration C --aliquot V
+                  (--ratio A:B | --equation ÉQUATION --titrant ESPÈCE --analyte ESPÈCE)
+                  [--analyte-formula F] [--convention NOM]
+                | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+                | --buffer (--pka P | --ka K) --acid QUANTITÉ
+                  (--base QUANTITÉ | --strong-base QUANTITÉ) [--add-acid QUANTITÉ]
+                  [--add-base QUANTITÉ] [--target-ph X] [--salt-molar-mass M]
+                  [--base-concentration C]
+                | --kc ÉQUATION (--equilibrium S=QUANTITÉ,... | --initial S=QUANTITÉ,...
+                  (--at-equilibrium S=QUANTITÉ | --kc-value K)) [--volume V]
+                | --kp ÉQUATION (--pressures S=P,... | --equilibrium S=QUANTITÉ,...
+                  --total-pressure P)
+                | --version | --help]
+Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, elle ouvre ses fenêtres.
+</translation>
+    </message>
+    <message>
+        <source>--kc needs either --equilibrium S=AMOUNT,... or --initial S=AMOUNT,... with --at-equilibrium S=AMOUNT or --kc-value K</source>
+        <translation>--kc a besoin de --equilibrium S=QUANTITÉ,... ou de --initial S=QUANTITÉ,... avec --at-equilibrium S=QUANTITÉ ou --kc-value K</translation>
+    </message>
+    <message>
+        <source>--at-equilibrium needs one species and its amount, such as H2O=0.667mol</source>
+        <translation>--at-equilibrium a besoin d’une espèce et de sa quantité, par exemple H2O=0.667mol</translation>
+    </message>
+    <message>
+        <source>--kp needs either --pressures S=P,... or --equilibrium S=AMOUNT,... with --total-pressure P</source>
+        <translation>--kp a besoin de --pressures S=P,... ou de --equilibrium S=QUANTITÉ,... avec --total-pressure P</translation>
+    </message>
+    <message>
+        <source>  --kc EQUATION            work out Kc with its units for the equation, balanced,
+                           from --equilibrium amounts (&quot;H2O=0.667mol,...&quot;) in
+                           --volume V (dm3, or 500cm3); or complete the table of
+                           initial, change and equilibrium amounts from --initial
+                           amounts and one --at-equilibrium amount first; or with
+                           --kc-value K work out the amounts at equilibrium
+</source>
+        <translation>  --kc ÉQUATION            calculer Kc avec ses unités pour l’équation équilibrée, à
+                           partir des quantités à l’équilibre (--equilibrium
+                           &quot;H2O=0.667mol,...&quot;) dans le volume --volume V (dm3, ou
+                           500cm3) ; ou compléter d’abord le tableau des quantités
+                           initiales, de la variation et de l’équilibre à partir de
+                           --initial et d’une quantité --at-equilibrium ; ou avec
+                           --kc-value K calculer les quantités à l’équilibre
+</translation>
+    </message>
+    <message>
+        <source>  --kp EQUATION            work out Kp with its units for the equation, balanced,
+                           from the --pressures at equilibrium (&quot;NO2=29kPa,...&quot;),
+                           or from the --equilibrium amounts and --total-pressure P;
+                           pressures in Pa, kPa, MPa, bar or atm
+</source>
+        <translation>  --kp ÉQUATION            calculer Kp avec ses unités pour l’équation équilibrée, à
+                           partir des pressions à l’équilibre (--pressures
+                           &quot;NO2=29kPa,...&quot;) ou des quantités (--equilibrium) et de la
+                           pression totale --total-pressure P ; pressions en Pa, kPa,
+                           MPa, bar ou atm
 </translation>
     </message>
 </context>
@@ -1085,6 +1135,66 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>After adding %1 mol of strong base: pH %2, a change of %3</source>
         <translation>Après ajout de %1 mol de base forte : pH %2, une variation de %3</translation>
+    </message>
+    <message>
+        <source>Give the volume in dm3 or cm3, such as 0.500 or 500cm3, not “%1”.</source>
+        <translation>Donne le volume en dm3 ou cm3, par exemple 0.500 ou 500cm3, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>Give a pressure above zero with its unit (Pa, kPa, MPa, bar or atm), such as 29kPa, not “%1”.</source>
+        <translation>Donne une pression supérieure à zéro avec son unité (Pa, kPa, MPa, bar ou atm), par exemple 29kPa, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>Write each species with its amount, such as H2O=0.667mol, not “%1”.</source>
+        <translation>Écris chaque espèce avec sa quantité, par exemple H2O=0.667mol, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>The amounts of the two sides differ, so K depends on the volume: give it.</source>
+        <translation>Les quantités des deux côtés diffèrent, donc K dépend du volume : donne-le.</translation>
+    </message>
+    <message>
+        <source>Give %1 an amount above zero at equilibrium, not %2.</source>
+        <translation>Donne à %1 une quantité supérieure à zéro à l’équilibre, pas %2.</translation>
+    </message>
+    <message>
+        <source>That would leave less than nothing of %1: %2 mol.</source>
+        <translation>Il resterait moins que rien de %1 : %2 mol.</translation>
+    </message>
+    <message>
+        <source>Kc is above zero, not %1.</source>
+        <translation>Kc est supérieur à zéro, pas %1.</translation>
+    </message>
+    <message>
+        <source>Nothing can react: give the initial amounts of the reactants or of the products.</source>
+        <translation>Rien ne peut réagir : donne les quantités initiales des réactifs ou des produits.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 (no units)</source>
+        <translation>%1 = %2 (sans unité)</translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3</source>
+        <translation>%1 = %2 %3</translation>
+    </message>
+    <message>
+        <source>Give every pressure in the same unit.</source>
+        <translation>Donne toutes les pressions dans la même unité.</translation>
+    </message>
+    <message>
+        <source>Give the amount of %1 at equilibrium.</source>
+        <translation>Donne la quantité de %1 à l’équilibre.</translation>
+    </message>
+    <message>
+        <source>%1: initial %2 mol, change %3 mol, equilibrium %4 mol</source>
+        <translation>%1 : initial %2 mol, variation %3 mol, équilibre %4 mol</translation>
+    </message>
+    <message>
+        <source>Partial pressure of %1: %2 %3</source>
+        <translation>Pression partielle de %1 : %2 %3</translation>
+    </message>
+    <message>
+        <source>Equation: %1</source>
+        <translation>Équation : %1</translation>
     </message>
 </context>
 <context>
@@ -2383,6 +2493,10 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>the strong base&apos;s concentration</source>
         <translation>la concentration de la base forte</translation>
+    </message>
+    <message>
+        <source>Kc</source>
+        <translation>Kc</translation>
     </message>
 </context>
 <context>

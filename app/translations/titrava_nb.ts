@@ -458,52 +458,6 @@
 </translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
-               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
-               | --table-csv FILE | --balance EQUATION
-               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
-                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
-               | --periodic-table --colour-by WHAT [--temperature K] [--log]
-                 [--svg FILE] [--png FILE]
-               | --titration-curve acid|base --concentration C --volume V
-                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
-               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                 --titrant-concentration C --aliquot V
-                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
-                 [--analyte-formula F] [--convention NAME]
-               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
-               | --buffer (--pka P | --ka K) --acid AMOUNT
-                 (--base AMOUNT | --strong-base AMOUNT) [--add-acid AMOUNT]
-                 [--add-base AMOUNT] [--target-ph X] [--salt-molar-mass M]
-                 [--base-concentration C]
-               | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Bruk: titrava [--molar-mass [--convention NAVN] FORMEL...
-              | --plot OVERSKRIFT --element SYMBOL [--png FIL] [--svg FIL] [--csv FIL]
-              | --table-csv FIL | --balance LIKNING
-              | --react LIKNING [--given STOFF=MENGDE]... [--product STOFF]
-                [--actual MASSE] [--convention NAVN] [--molar-volume DM3]
-              | --periodic-table --colour-by KRITERIUM [--temperature K] [--log]
-                [--svg FIL] [--png FIL]
-              | --titration-curve acid|base --concentration C --volume V
-                [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                [--at V1,V2,...] [--csv FIL] [--png FIL] [--svg FIL]
-              | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                --titrant-concentration C --aliquot V
-                (--ratio A:B | --equation LIKNING --titrant STOFF --analyte STOFF)
-                [--analyte-formula F] [--convention NAVN]
-              | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
-              | --buffer (--pka P | --ka K) --acid MENGDE
-                (--base MENGDE | --strong-base MENGDE) [--add-acid MENGDE]
-                [--add-base MENGDE] [--target-ph X] [--salt-molar-mass M]
-                [--base-concentration C]
-              | --version | --help]
-En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
-</translation>
-    </message>
-    <message>
         <source>--buffer needs either --pka or --ka</source>
         <translation>--buffer trenger enten --pka eller --ka</translation>
     </message>
@@ -542,6 +496,100 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
                            den pH-en og hva som skal tilsettes syren: saltet (massen
                            med --salt-molar-mass M i g/mol) eller sterk base
                            (volumet med --base-concentration C)
+</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --periodic-table --colour-by WHAT [--temperature K] [--log]
+                 [--svg FILE] [--png FILE]
+               | --titration-curve acid|base --concentration C --volume V
+                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
+               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                 --titrant-concentration C --aliquot V
+                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
+                 [--analyte-formula F] [--convention NAME]
+               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+               | --buffer (--pka P | --ka K) --acid AMOUNT
+                 (--base AMOUNT | --strong-base AMOUNT) [--add-acid AMOUNT]
+                 [--add-base AMOUNT] [--target-ph X] [--salt-molar-mass M]
+                 [--base-concentration C]
+               | --kc EQUATION (--equilibrium S=AMOUNT,... | --initial S=AMOUNT,...
+                 (--at-equilibrium S=AMOUNT | --kc-value K)) [--volume V]
+               | --kp EQUATION (--pressures S=P,... | --equilibrium S=AMOUNT,...
+                 --total-pressure P)
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Bruk: titrava [--molar-mass [--convention NAVN] FORMEL...
+              | --plot OVERSKRIFT --element SYMBOL [--png FIL] [--svg FIL] [--csv FIL]
+              | --table-csv FIL | --balance LIKNING
+              | --react LIKNING [--given STOFF=MENGDE]... [--product STOFF]
+                [--actual MASSE] [--convention NAVN] [--molar-volume DM3]
+              | --periodic-table --colour-by KRITERIUM [--temperature K] [--log]
+                [--svg FIL] [--png FIL]
+              | --titration-curve acid|base --concentration C --volume V
+                [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                [--at V1,V2,...] [--csv FIL] [--png FIL] [--svg FIL]
+              | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                --titrant-concentration C --aliquot V
+                (--ratio A:B | --equation LIKNING --titrant STOFF --analyte STOFF)
+                [--analyte-formula F] [--convention NAVN]
+              | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+              | --buffer (--pka P | --ka K) --acid MENGDE
+                (--base MENGDE | --strong-base MENGDE) [--add-acid MENGDE]
+                [--add-base MENGDE] [--target-ph X] [--salt-molar-mass M]
+                [--base-concentration C]
+              | --kc LIKNING (--equilibrium S=MENGDE,... | --initial S=MENGDE,...
+                (--at-equilibrium S=MENGDE | --kc-value K)) [--volume V]
+              | --kp LIKNING (--pressures S=P,... | --equilibrium S=MENGDE,...
+                --total-pressure P)
+              | --version | --help]
+En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
+</translation>
+    </message>
+    <message>
+        <source>--kc needs either --equilibrium S=AMOUNT,... or --initial S=AMOUNT,... with --at-equilibrium S=AMOUNT or --kc-value K</source>
+        <translation>--kc trenger enten --equilibrium S=MENGDE,... eller --initial S=MENGDE,... med --at-equilibrium S=MENGDE eller --kc-value K</translation>
+    </message>
+    <message>
+        <source>--at-equilibrium needs one species and its amount, such as H2O=0.667mol</source>
+        <translation>--at-equilibrium trenger ett stoff og mengden av det, for eksempel H2O=0.667mol</translation>
+    </message>
+    <message>
+        <source>--kp needs either --pressures S=P,... or --equilibrium S=AMOUNT,... with --total-pressure P</source>
+        <translation>--kp trenger enten --pressures S=P,... eller --equilibrium S=MENGDE,... med --total-pressure P</translation>
+    </message>
+    <message>
+        <source>  --kc EQUATION            work out Kc with its units for the equation, balanced,
+                           from --equilibrium amounts (&quot;H2O=0.667mol,...&quot;) in
+                           --volume V (dm3, or 500cm3); or complete the table of
+                           initial, change and equilibrium amounts from --initial
+                           amounts and one --at-equilibrium amount first; or with
+                           --kc-value K work out the amounts at equilibrium
+</source>
+        <translation>  --kc LIKNING             regne ut Kc med enheter for den balanserte likningen, fra
+                           mengdene ved likevekt (--equilibrium &quot;H2O=0.667mol,...&quot;)
+                           i volumet --volume V (dm3, eller 500cm3); eller fyll først
+                           ut tabellen med startmengder, endring og likevektsmengder
+                           fra --initial og én mengde --at-equilibrium; eller regn
+                           med --kc-value K ut mengdene ved likevekt
+</translation>
+    </message>
+    <message>
+        <source>  --kp EQUATION            work out Kp with its units for the equation, balanced,
+                           from the --pressures at equilibrium (&quot;NO2=29kPa,...&quot;),
+                           or from the --equilibrium amounts and --total-pressure P;
+                           pressures in Pa, kPa, MPa, bar or atm
+</source>
+        <translation>  --kp LIKNING             regne ut Kp med enheter for den balanserte likningen, fra
+                           trykkene ved likevekt (--pressures &quot;NO2=29kPa,...&quot;) eller
+                           fra mengdene (--equilibrium) og totaltrykket
+                           --total-pressure P; trykk i Pa, kPa, MPa, bar eller atm
 </translation>
     </message>
 </context>
@@ -1081,6 +1129,66 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>After adding %1 mol of strong base: pH %2, a change of %3</source>
         <translation>Etter tilsetting av %1 mol sterk base: pH %2, en endring på %3</translation>
+    </message>
+    <message>
+        <source>Give the volume in dm3 or cm3, such as 0.500 or 500cm3, not “%1”.</source>
+        <translation>Oppgi volumet i dm3 eller cm3, for eksempel 0.500 eller 500cm3, ikke «%1».</translation>
+    </message>
+    <message>
+        <source>Give a pressure above zero with its unit (Pa, kPa, MPa, bar or atm), such as 29kPa, not “%1”.</source>
+        <translation>Oppgi et trykk over null med enhet (Pa, kPa, MPa, bar eller atm), for eksempel 29kPa, ikke «%1».</translation>
+    </message>
+    <message>
+        <source>Write each species with its amount, such as H2O=0.667mol, not “%1”.</source>
+        <translation>Skriv hvert stoff med mengden, for eksempel H2O=0.667mol, ikke «%1».</translation>
+    </message>
+    <message>
+        <source>The amounts of the two sides differ, so K depends on the volume: give it.</source>
+        <translation>Mengdene på de to sidene er ulike, så K avhenger av volumet: oppgi det.</translation>
+    </message>
+    <message>
+        <source>Give %1 an amount above zero at equilibrium, not %2.</source>
+        <translation>Gi %1 en mengde over null ved likevekt, ikke %2.</translation>
+    </message>
+    <message>
+        <source>That would leave less than nothing of %1: %2 mol.</source>
+        <translation>Da ville det bli mindre enn ingenting igjen av %1: %2 mol.</translation>
+    </message>
+    <message>
+        <source>Kc is above zero, not %1.</source>
+        <translation>Kc er over null, ikke %1.</translation>
+    </message>
+    <message>
+        <source>Nothing can react: give the initial amounts of the reactants or of the products.</source>
+        <translation>Ingenting kan reagere: oppgi startmengdene av reaktantene eller av produktene.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 (no units)</source>
+        <translation>%1 = %2 (uten enhet)</translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3</source>
+        <translation>%1 = %2 %3</translation>
+    </message>
+    <message>
+        <source>Give every pressure in the same unit.</source>
+        <translation>Oppgi alle trykk i samme enhet.</translation>
+    </message>
+    <message>
+        <source>Give the amount of %1 at equilibrium.</source>
+        <translation>Oppgi mengden av %1 ved likevekt.</translation>
+    </message>
+    <message>
+        <source>%1: initial %2 mol, change %3 mol, equilibrium %4 mol</source>
+        <translation>%1: start %2 mol, endring %3 mol, likevekt %4 mol</translation>
+    </message>
+    <message>
+        <source>Partial pressure of %1: %2 %3</source>
+        <translation>Partialtrykk av %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Equation: %1</source>
+        <translation>Likning: %1</translation>
     </message>
 </context>
 <context>
@@ -2379,6 +2487,10 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>the strong base&apos;s concentration</source>
         <translation>konsentrasjonen til den sterke basen</translation>
+    </message>
+    <message>
+        <source>Kc</source>
+        <translation>Kc</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,10 @@ constexpr const char* kUsage = TITRAVA_TEXT_NOOP(
     "                 (--base AMOUNT | --strong-base AMOUNT) [--add-acid AMOUNT]\n"
     "                 [--add-base AMOUNT] [--target-ph X] [--salt-molar-mass M]\n"
     "                 [--base-concentration C]\n"
+    "               | --kc EQUATION (--equilibrium S=AMOUNT,... | --initial S=AMOUNT,...\n"
+    "                 (--at-equilibrium S=AMOUNT | --kc-value K)) [--volume V]\n"
+    "               | --kp EQUATION (--pressures S=P,... | --equilibrium S=AMOUNT,...\n"
+    "                 --total-pressure P)\n"
     "               | --version | --help]\n"
     "A chemistry calculator for school desktops. Without an option it opens its "
     "windows.\n");
@@ -95,9 +99,20 @@ constexpr ModeRow kHelpMode{
 namespace {
 
 constexpr const ModeRow* kModes[] = {
-    &kMolarMassMode, &kPlotMode,          &kTableCsvMode,       &kBalanceMode,
-    &kReactMode,     &kPeriodicTableMode, &kTitrationCurveMode, &kTitrationResultMode,
-    &kPhMode,        &kBufferMode,        &kVersionMode,        &kHelpMode,
+    &kMolarMassMode,
+    &kPlotMode,
+    &kTableCsvMode,
+    &kBalanceMode,
+    &kReactMode,
+    &kPeriodicTableMode,
+    &kTitrationCurveMode,
+    &kTitrationResultMode,
+    &kPhMode,
+    &kBufferMode,
+    &kKcMode,
+    &kKpMode,
+    &kVersionMode,
+    &kHelpMode,
 };
 
 }  // namespace

@@ -86,6 +86,81 @@ int runBufferCommand(const BufferRequest& request, std::ostream& out, std::ostre
 
 namespace {
 
+Result<std::vector<SpeciesText>> speciesList(const CommandOptions& options, const char* option)
+{
+    return readSpeciesList(options.value(option), '.');
+}
+
+}  // namespace
+
+Result<EquilibriumRequest> readKcCommand(const std::vector<std::string>& args)
+{
+    const auto options = readCommandOptions(args, optionRules(kKcMode));
+    if (!options)
+        return options.failure();
+    EquilibriumRequest request;
+    request.equation = options->value("--kc");
+    request.volume = options->value("--volume");
+    request.kc = options->value("--kc-value");
+    const bool fromTable = options->has("--initial");
+    if (fromTable == options->has("--equilibrium") ||
+        (fromTable && options->has("--at-equilibrium") == options->has("--kc-value")))
+        return failWith(TITRAVA_TEXT_NOOP("CommandLine",
+                                          "--kc needs either --equilibrium S=AMOUNT,... or "
+                                          "--initial S=AMOUNT,... with --at-equilibrium "
+                                          "S=AMOUNT or --kc-value K"));
+    request.question = !fromTable                   ? EquilibriumQuestion::KcFromAmounts
+                       : options->has("--kc-value") ? EquilibriumQuestion::AmountsFromKc
+                                                    : EquilibriumQuestion::KcFromTable;
+    const char* const list = fromTable ? "--initial" : "--equilibrium";
+    auto amounts = speciesList(*options, list);
+    if (!amounts)
+        return amounts.failure();
+    (fromTable ? request.initial : request.equilibrium) = *std::move(amounts);
+    if (request.question == EquilibriumQuestion::KcFromTable) {
+        const auto known = speciesList(*options, "--at-equilibrium");
+        if (!known)
+            return known.failure();
+        if (known->size() != 1)
+            return failWith(TITRAVA_TEXT_NOOP("CommandLine", "--at-equilibrium needs one "
+                                                             "species and its amount, such as "
+                                                             "H2O=0.667mol"));
+        request.atEquilibrium = known->front();
+    }
+    return request;
+}
+
+Result<EquilibriumRequest> readKpCommand(const std::vector<std::string>& args)
+{
+    const auto options = readCommandOptions(args, optionRules(kKpMode));
+    if (!options)
+        return options.failure();
+    const bool pressures = options->has("--pressures");
+    if (pressures == (options->has("--equilibrium") || options->has("--total-pressure")) ||
+        (!pressures && !(options->has("--equilibrium") && options->has("--total-pressure"))))
+        return failWith(TITRAVA_TEXT_NOOP("CommandLine",
+                                          "--kp needs either --pressures S=P,... or "
+                                          "--equilibrium S=AMOUNT,... with --total-pressure P"));
+    EquilibriumRequest request;
+    request.question =
+        pressures ? EquilibriumQuestion::KpFromPressures : EquilibriumQuestion::KpFromAmounts;
+    request.equation = options->value("--kp");
+    request.totalPressure = options->value("--total-pressure");
+    auto list = speciesList(*options, pressures ? "--pressures" : "--equilibrium");
+    if (!list)
+        return list.failure();
+    request.equilibrium = *std::move(list);
+    return request;
+}
+
+int runEquilibriumCommand(const EquilibriumRequest& request, std::ostream& out, std::ostream& err)
+{
+    const EquilibriumReport report = equilibriumReport(request);
+    return printReport(report.refusal, report.lines, out, err);
+}
+
+namespace {
+
 int runPhMode(const PhRequest& request, ModeContext& context)
 {
     return runPhCommand(request, context.out(), context.err());
@@ -144,6 +219,47 @@ constexpr const char* kBufferHelp[] = {
         "                           strong base (its volume with --base-concentration C)\n"),
 };
 
+int runEquilibriumMode(const EquilibriumRequest& request, ModeContext& context)
+{
+    return runEquilibriumCommand(request, context.out(), context.err());
+}
+
+constexpr OptionSpec kKcOptions[] = {
+    {"--kc", OptionKind::Valued, "EQUATION"},
+    {"--equilibrium", OptionKind::Valued, "S=AMOUNT,..."},
+    {"--initial", OptionKind::Valued, "S=AMOUNT,..."},
+    {"--at-equilibrium", OptionKind::Valued, "S=AMOUNT"},
+    {"--kc-value", OptionKind::Valued, "K"},
+    {"--volume", OptionKind::Valued, "V"},
+};
+
+constexpr const char* kKcHelp[] = {
+    TITRAVA_TEXT_NOOP(
+        "CommandLine",
+        "  --kc EQUATION            work out Kc with its units for the equation, balanced,\n"
+        "                           from --equilibrium amounts (\"H2O=0.667mol,...\") in\n"
+        "                           --volume V (dm3, or 500cm3); or complete the table of\n"
+        "                           initial, change and equilibrium amounts from --initial\n"
+        "                           amounts and one --at-equilibrium amount first; or with\n"
+        "                           --kc-value K work out the amounts at equilibrium\n"),
+};
+
+constexpr OptionSpec kKpOptions[] = {
+    {"--kp", OptionKind::Valued, "EQUATION"},
+    {"--pressures", OptionKind::Valued, "S=P,..."},
+    {"--equilibrium", OptionKind::Valued, "S=AMOUNT,..."},
+    {"--total-pressure", OptionKind::Valued, "P"},
+};
+
+constexpr const char* kKpHelp[] = {
+    TITRAVA_TEXT_NOOP(
+        "CommandLine",
+        "  --kp EQUATION            work out Kp with its units for the equation, balanced,\n"
+        "                           from the --pressures at equilibrium (\"NO2=29kPa,...\"),\n"
+        "                           or from the --equilibrium amounts and --total-pressure P;\n"
+        "                           pressures in Pa, kPa, MPa, bar or atm\n"),
+};
+
 }  // namespace
 
 constexpr ModeRow kPhMode{
@@ -183,5 +299,36 @@ constexpr ModeRow kBufferMode{
         "\t*--salt-molar-mass* _m_ (g/mol), and the strong base to add instead, its\n"
         "\tvolume with *--base-concentration* _c_ (mol/dm3).\n",
     .run = readThenRun<readBufferCommand, runBufferMode>};
+
+constexpr ModeRow kKcMode{
+    .name = "--kc",
+    .options = kKcOptions,
+    .help = kKcHelp,
+    .manual = "*--kc* _equation_\n"
+              "\tWork out Kc for the equation, which is balanced first (its smallest whole\n"
+              "\tnumbers; solids stay out of Kc), and print *Kc =* with its value and\n"
+              "\tunits, then the equation. *--equilibrium* gives the amount of each species\n"
+              "\tat equilibrium, as *CH3COOH=0.333mol,C2H5OH=0.333mol,...*, in mol or as\n"
+              "\t*25.0cm3@0.100M*; *--volume* the volume in dm3 (or as *500cm3*), needed\n"
+              "\twhen the two sides hold different numbers of moles. Or *--initial* gives\n"
+              "\tthe initial amounts (a species left out starts from none) and\n"
+              "\t*--at-equilibrium* the amount of one species at equilibrium: the table of\n"
+              "\tinitial, change and equilibrium amounts is completed and printed after\n"
+              "\tKc. With *--initial* and *--kc-value* _k_ instead, the amounts at\n"
+              "\tequilibrium are worked out from Kc, exactly.\n",
+    .run = readThenRun<readKcCommand, runEquilibriumMode>};
+
+constexpr ModeRow kKpMode{
+    .name = "--kp",
+    .options = kKpOptions,
+    .help = kKpHelp,
+    .manual = "*--kp* _equation_\n"
+              "\tWork out Kp for the equation, balanced first, and print *Kp =* with its\n"
+              "\tvalue and units, each partial pressure and the equation. *--pressures*\n"
+              "\tgives the partial pressures at equilibrium, as *N2O4=72kPa,NO2=29kPa*,\n"
+              "\tall in one unit of Pa, kPa, MPa, bar or atm; or *--equilibrium* gives the\n"
+              "\tamounts at equilibrium and *--total-pressure* the total pressure, from\n"
+              "\twhich the partial pressures are worked out.\n",
+    .run = readThenRun<readKpCommand, runEquilibriumMode>};
 
 }  // namespace titrava

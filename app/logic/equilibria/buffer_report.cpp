@@ -1,6 +1,6 @@
 #include <logic/equilibria/buffer_report.h>
 
-#include <logic/equations/amount.h>
+#include <logic/equilibria/equilibria_input.h>
 #include <logic/numbers/numbers.h>
 #include <logic/numbers/significant_figures.h>
 #include <logic/text/translate.h>
@@ -18,27 +18,6 @@ const char* const kMolarMass = TITRAVA_TEXT_NOOP("Titration", "the salt's molar 
 const char* const kBaseConcentration =
     TITRAVA_TEXT_NOOP("Titration", "the strong base's concentration");
 
-struct Mol {
-    double moles = 0;
-    double volume = 0;  // dm³ of solution it brings; 0 for none
-};
-
-Result<Mol> readMoles(const std::string& text, char separator)
-{
-    if (titration::trimmed(text).empty())
-        return Mol{};
-    const auto amount = readAmount(text, separator);
-    if (!amount)
-        return amount.failure();
-    if (amount->kind == AmountKind::Moles)
-        return Mol{amount->value, 0};
-    if (amount->kind == AmountKind::Volume && amount->hasConcentration())
-        return Mol{amount->value * amount->concentration, amount->value};
-    return fail(fillText(translate("Equilibria", "Give “%1” in mol, or as a solution's volume "
-                                                 "and concentration, such as 25.0cm3@0.150M."),
-                         {titration::trimmed(text)}));
-}
-
 Result<double> readPka(const BufferRequest& r)
 {
     const auto d = titration::readDatum(r.pka, r.decimalSeparator);
@@ -51,7 +30,7 @@ Result<double> readPka(const BufferRequest& r)
     return -std::log10(d->value);
 }
 
-Result<BufferMix> readMix(const BufferRequest& r, Mol& added)
+Result<BufferMix> readMix(const BufferRequest& r, MolesGiven& added)
 {
     BufferMix mix;
     const auto pka = readPka(r);
@@ -96,9 +75,10 @@ Result<std::vector<std::string>> orderLines(const BufferRequest& r, const Buffer
                                             {sig(bufferRatio(mix.pka, target->value))})};
     if (!(mix.acid > 0))
         return lines;
-    lines.push_back(fillText(translate("Equilibria", "Conjugate base to add to %1 mol of the acid: "
-                                                     "%2 mol"),
-                             {sig(mix.acid), sig(saltForTarget(mix.pka, target->value, mix.acid))}));
+    lines.push_back(
+        fillText(translate("Equilibria", "Conjugate base to add to %1 mol of the acid: "
+                                         "%2 mol"),
+                 {sig(mix.acid), sig(saltForTarget(mix.pka, target->value, mix.acid))}));
     if (!titration::trimmed(r.saltMolarMass).empty()) {
         const auto m = readPositiveText(r.saltMolarMass, sep, kMolarMass);
         if (!m)
@@ -144,7 +124,7 @@ std::vector<std::string> bufferLines(const BufferAnswer& a, const BufferMix& mix
 }
 
 // The buffer with the strong acid or base added; its solution's volume joins the buffer's.
-Result<BufferAnswer> afterAdding(const BufferRequest& r, BufferMix mix, const Mol& added)
+Result<BufferAnswer> afterAdding(const BufferRequest& r, BufferMix mix, const MolesGiven& added)
 {
     (r.addedIsAcid ? mix.strongAcid : mix.strongBase) += added.moles;
     if (mix.volume)
@@ -163,7 +143,7 @@ BufferReport bufferReport(const BufferRequest& request)
         report.refusal = f.message;
         return report;
     };
-    Mol added;
+    MolesGiven added;
     auto mix = readMix(request, added);
     if (!mix)
         return refuse(mix.failure());

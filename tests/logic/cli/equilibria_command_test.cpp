@@ -1,4 +1,4 @@
-// The arguments of titrava --ph and --buffer. The program itself is run in tests/windows/cli.
+// The arguments of titrava --ph, --buffer, --kc and --kp. The program itself is run in tests/windows/cli.
 #include <logic/cli/equilibria_command.h>
 
 #include <gtest/gtest.h>
@@ -105,6 +105,68 @@ TEST(BufferCommand, RefusesWithTheReason)
         EXPECT_EQ(r.status, 1) << c.err;
         EXPECT_EQ(r.out, "") << c.err;
         EXPECT_EQ(r.err, c.err);
+    }
+}
+
+TEST(EquilibriumCommands, PrintTheConstantFirst)
+{
+    // Esterification from 1 mol each: 2/3 mol of ester, Kc = 4 (NCERT Chemistry Part I, unit
+    // 7); N2O4 ⇌ 2NO2 at 72 and 29 kPa: Kp = 11.7 kPa (userz.net).
+    const struct {
+        Args args;
+        const char* first;
+    } cases[] = {
+        {{"--kc", "CH3COOH + C2H5OH <=> CH3COOC2H5 + H2O", "--equilibrium",
+          "CH3COOH=0.3333mol,C2H5OH=0.3333mol,CH3COOC2H5=0.6667mol,H2O=0.6667mol"},
+         "Kc = 4.00 (no units)\n"},
+        {{"--kc", "CH3COOH + C2H5OH <=> CH3COOC2H5 + H2O", "--initial", "CH3COOH=1mol,C2H5OH=1mol",
+          "--at-equilibrium", "H2O=0.6667mol"},
+         "Kc = 4.00 (no units)\n"},
+        {{"--kc", "CH3COOH + C2H5OH <=> CH3COOC2H5 + H2O", "--initial", "CH3COOH=1mol,C2H5OH=1mol",
+          "--kc-value", "4"},
+         "Equation: CH₃COOH + C₂H₅OH ⇌ CH₃COOC₂H₅ + H₂O\n"},
+        {{"--kp", "N2O4 <=> 2NO2", "--pressures", "N2O4=72kPa, NO2=29kPa"}, "Kp = 11.7 kPa\n"},
+        {{"--kp", "N2O4 <=> 2NO2", "--equilibrium", "N2O4=0.72mol,NO2=0.29mol", "--total-pressure",
+          "101kPa"},
+         "Kp = 11.7 kPa\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = c.args[0] == "--kc"
+                              ? runMode<readKcCommand, runEquilibriumCommand>(c.args)
+                              : runMode<readKpCommand, runEquilibriumCommand>(c.args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out.substr(0, std::string(c.first).size()), c.first) << r.out;
+    }
+}
+
+TEST(EquilibriumCommands, RefuseWithTheReason)
+{
+    const char* eq = "N2 + 3H2 <=> 2NH3";
+    const struct {
+        Args args;
+        const char* err;
+    } cases[] = {
+        {{"--kc", eq}, "--kc needs either --equilibrium"},
+        {{"--kc", eq, "--initial", "N2=1mol", "--equilibrium", "N2=1mol"},
+         "--kc needs either --equilibrium"},
+        {{"--kc", eq, "--initial", "N2=1mol,H2=3mol"}, "--kc needs either --equilibrium"},
+        {{"--kc", eq, "--initial", "N2=1mol", "--at-equilibrium", "NH3=0.2mol,N2=0.9mol"},
+         "--at-equilibrium needs one species"},
+        {{"--kc", eq, "--equilibrium", "N2=0.5mol,H2=1.5mol,NH3=1mol"}, "give it"},
+        {{"--kc", eq, "--equilibrium", "N2 0.5mol"}, "such as H2O=0.667mol"},
+        {{"--kp", eq, "--equilibrium", "N2=0.5mol,H2=1.5mol,NH3=1mol"},
+         "--kp needs either --pressures"},
+        {{"--kp", eq, "--pressures", "N2=1atm", "--total-pressure", "3atm"},
+         "--kp needs either --pressures"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = c.args[0] == "--kc"
+                              ? runMode<readKcCommand, runEquilibriumCommand>(c.args)
+                              : runMode<readKpCommand, runEquilibriumCommand>(c.args);
+        EXPECT_EQ(r.status, 1) << c.err;
+        EXPECT_EQ(r.out, "") << c.err;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.substr(0, 9), "titrava: ") << r.err;
     }
 }
 
