@@ -3055,6 +3055,157 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
     </message>
 </context>
 <context>
+    <name>titrava::EquilibriaWindow</name>
+    <message>
+        <source>Equilibria and pH</source>
+        <translation>Gleichgewichte und pH</translation>
+    </message>
+    <message>
+        <source>pH of a solution</source>
+        <translation>pH-Wert einer Lösung</translation>
+    </message>
+    <message>
+        <source>Buffers</source>
+        <translation>Puffer</translation>
+    </message>
+    <message>
+        <source>Kc and Kp</source>
+        <translation>Kc und Kp</translation>
+    </message>
+    <message>
+        <source>An acid</source>
+        <translation>Eine Säure</translation>
+    </message>
+    <message>
+        <source>A base</source>
+        <translation>Eine Base</translation>
+    </message>
+    <message>
+        <source>The salt of a weak acid</source>
+        <translation>Das Salz einer schwachen Säure</translation>
+    </message>
+    <message>
+        <source>The salt of a weak base</source>
+        <translation>Das Salz einer schwachen Base</translation>
+    </message>
+    <message>
+        <source>Its pH</source>
+        <translation>Ihr pH-Wert</translation>
+    </message>
+    <message>
+        <source>Ka from its measured pH</source>
+        <translation>Ks aus dem gemessenen pH-Wert</translation>
+    </message>
+    <message>
+        <source>pKa of the weak acid:</source>
+        <translation>pKs der schwachen Säure:</translation>
+    </message>
+    <message>
+        <source>Ka of the weak acid:</source>
+        <translation>Ks der schwachen Säure:</translation>
+    </message>
+    <message>
+        <source>Then add strong acid:</source>
+        <translation>Dann starke Säure zugeben:</translation>
+    </message>
+    <message>
+        <source>Then add strong base:</source>
+        <translation>Dann starke Base zugeben:</translation>
+    </message>
+    <message>
+        <source>Kc from the amounts at equilibrium</source>
+        <translation>Kc aus den Mengen im Gleichgewicht</translation>
+    </message>
+    <message>
+        <source>Kc from the initial amounts and one at equilibrium</source>
+        <translation>Kc aus den Anfangsmengen und einer Gleichgewichtsmenge</translation>
+    </message>
+    <message>
+        <source>The amounts at equilibrium from Kc</source>
+        <translation>Die Mengen im Gleichgewicht aus Kc</translation>
+    </message>
+    <message>
+        <source>Kp from the partial pressures</source>
+        <translation>Kp aus den Partialdrücken</translation>
+    </message>
+    <message>
+        <source>Kp from the amounts and the total pressure</source>
+        <translation>Kp aus den Mengen und dem Gesamtdruck</translation>
+    </message>
+    <message>
+        <source>Concentration /mol dm⁻³:</source>
+        <translation>Konzentration /mol dm⁻³:</translation>
+    </message>
+    <message>
+        <source>pKa values (none: strong):</source>
+        <translation>pKs-Werte (keine: stark):</translation>
+    </message>
+    <message>
+        <source>Measured pH:</source>
+        <translation>Gemessener pH-Wert:</translation>
+    </message>
+    <message>
+        <source>Weak acid, in mol or as volume@concentration:</source>
+        <translation>Schwache Säure, in mol oder als Volumen@Konzentration:</translation>
+    </message>
+    <message>
+        <source>Conjugate base, as its salt:</source>
+        <translation>Korrespondierende Base, als ihr Salz:</translation>
+    </message>
+    <message>
+        <source>Strong base added to the acid:</source>
+        <translation>Zur Säure gegebene starke Base:</translation>
+    </message>
+    <message>
+        <source>Target pH, to make a buffer to order:</source>
+        <translation>Gewünschter pH-Wert, um einen Puffer herzustellen:</translation>
+    </message>
+    <message>
+        <source>Molar mass of the salt /g mol⁻¹:</source>
+        <translation>Molare Masse des Salzes /g mol⁻¹:</translation>
+    </message>
+    <message>
+        <source>Concentration of the strong base /mol dm⁻³:</source>
+        <translation>Konzentration der starken Base /mol dm⁻³:</translation>
+    </message>
+    <message>
+        <source>Equation:</source>
+        <translation>Gleichung:</translation>
+    </message>
+    <message>
+        <source>At equilibrium, amounts or partial pressures:</source>
+        <translation>Im Gleichgewicht, Mengen oder Partialdrücke:</translation>
+    </message>
+    <message>
+        <source>Initial amounts:</source>
+        <translation>Anfangsmengen:</translation>
+    </message>
+    <message>
+        <source>One amount at equilibrium:</source>
+        <translation>Eine Menge im Gleichgewicht:</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volumen:</translation>
+    </message>
+    <message>
+        <source>Kc:</source>
+        <translation>Kc-Wert:</translation>
+    </message>
+    <message>
+        <source>Total pressure:</source>
+        <translation>Gesamtdruck:</translation>
+    </message>
+    <message>
+        <source>rising, such as %1; a base: those of its conjugate acid</source>
+        <translation>steigend, etwa %1; bei einer Base die ihrer korrespondierenden Säure</translation>
+    </message>
+    <message>
+        <source>such as %1</source>
+        <translation>etwa %1</translation>
+    </message>
+</context>
+<context>
     <name>titrava::FormulaMassWindow</name>
     <message>
         <source>%1 g/mol</source>
@@ -3377,6 +3528,10 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
     <message>
         <source>&amp;Titration...</source>
         <translation>&amp;Titration...</translation>
+    </message>
+    <message>
+        <source>Equilibria and &amp;pH...</source>
+        <translation>Gleichgewichte und &amp;pH...</translation>
     </message>
 </context>
 <context>

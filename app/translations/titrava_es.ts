@@ -3048,6 +3048,157 @@ No se pueden dibujar las gráficas; las propiedades de los elementos y los datos
     </message>
 </context>
 <context>
+    <name>titrava::EquilibriaWindow</name>
+    <message>
+        <source>Equilibria and pH</source>
+        <translation>Equilibrios y pH</translation>
+    </message>
+    <message>
+        <source>pH of a solution</source>
+        <translation>pH de una disolución</translation>
+    </message>
+    <message>
+        <source>Buffers</source>
+        <translation>Tampones</translation>
+    </message>
+    <message>
+        <source>Kc and Kp</source>
+        <translation>Kc y Kp</translation>
+    </message>
+    <message>
+        <source>An acid</source>
+        <translation>Un ácido</translation>
+    </message>
+    <message>
+        <source>A base</source>
+        <translation>Una base</translation>
+    </message>
+    <message>
+        <source>The salt of a weak acid</source>
+        <translation>La sal de un ácido débil</translation>
+    </message>
+    <message>
+        <source>The salt of a weak base</source>
+        <translation>La sal de una base débil</translation>
+    </message>
+    <message>
+        <source>Its pH</source>
+        <translation>Su pH</translation>
+    </message>
+    <message>
+        <source>Ka from its measured pH</source>
+        <translation>Ka a partir del pH medido</translation>
+    </message>
+    <message>
+        <source>pKa of the weak acid:</source>
+        <translation>pKa del ácido débil:</translation>
+    </message>
+    <message>
+        <source>Ka of the weak acid:</source>
+        <translation>Ka del ácido débil:</translation>
+    </message>
+    <message>
+        <source>Then add strong acid:</source>
+        <translation>Después añadir ácido fuerte:</translation>
+    </message>
+    <message>
+        <source>Then add strong base:</source>
+        <translation>Después añadir base fuerte:</translation>
+    </message>
+    <message>
+        <source>Kc from the amounts at equilibrium</source>
+        <translation>Kc a partir de las cantidades en el equilibrio</translation>
+    </message>
+    <message>
+        <source>Kc from the initial amounts and one at equilibrium</source>
+        <translation>Kc a partir de las cantidades iniciales y una en el equilibrio</translation>
+    </message>
+    <message>
+        <source>The amounts at equilibrium from Kc</source>
+        <translation>Las cantidades en el equilibrio a partir de Kc</translation>
+    </message>
+    <message>
+        <source>Kp from the partial pressures</source>
+        <translation>Kp a partir de las presiones parciales</translation>
+    </message>
+    <message>
+        <source>Kp from the amounts and the total pressure</source>
+        <translation>Kp a partir de las cantidades y la presión total</translation>
+    </message>
+    <message>
+        <source>Concentration /mol dm⁻³:</source>
+        <translation>Concentración /mol dm⁻³:</translation>
+    </message>
+    <message>
+        <source>pKa values (none: strong):</source>
+        <translation>Valores de pKa (ninguno: fuerte):</translation>
+    </message>
+    <message>
+        <source>Measured pH:</source>
+        <translation>pH medido:</translation>
+    </message>
+    <message>
+        <source>Weak acid, in mol or as volume@concentration:</source>
+        <translation>Ácido débil, en mol o como volumen@concentración:</translation>
+    </message>
+    <message>
+        <source>Conjugate base, as its salt:</source>
+        <translation>Base conjugada, como su sal:</translation>
+    </message>
+    <message>
+        <source>Strong base added to the acid:</source>
+        <translation>Base fuerte añadida al ácido:</translation>
+    </message>
+    <message>
+        <source>Target pH, to make a buffer to order:</source>
+        <translation>pH deseado, para preparar un tampón:</translation>
+    </message>
+    <message>
+        <source>Molar mass of the salt /g mol⁻¹:</source>
+        <translation>Masa molar de la sal /g mol⁻¹:</translation>
+    </message>
+    <message>
+        <source>Concentration of the strong base /mol dm⁻³:</source>
+        <translation>Concentración de la base fuerte /mol dm⁻³:</translation>
+    </message>
+    <message>
+        <source>Equation:</source>
+        <translation>Ecuación:</translation>
+    </message>
+    <message>
+        <source>At equilibrium, amounts or partial pressures:</source>
+        <translation>En el equilibrio, cantidades o presiones parciales:</translation>
+    </message>
+    <message>
+        <source>Initial amounts:</source>
+        <translation>Cantidades iniciales:</translation>
+    </message>
+    <message>
+        <source>One amount at equilibrium:</source>
+        <translation>Una cantidad en el equilibrio:</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volumen:</translation>
+    </message>
+    <message>
+        <source>Kc:</source>
+        <translation>Valor de Kc:</translation>
+    </message>
+    <message>
+        <source>Total pressure:</source>
+        <translation>Presión total:</translation>
+    </message>
+    <message>
+        <source>rising, such as %1; a base: those of its conjugate acid</source>
+        <translation>crecientes, por ejemplo %1; una base: los de su ácido conjugado</translation>
+    </message>
+    <message>
+        <source>such as %1</source>
+        <translation>por ejemplo %1</translation>
+    </message>
+</context>
+<context>
     <name>titrava::FormulaMassWindow</name>
     <message>
         <source>%1 g/mol</source>
@@ -3370,6 +3521,10 @@ No se pueden dibujar las gráficas; las propiedades de los elementos y los datos
     <message>
         <source>&amp;Titration...</source>
         <translation>&amp;Valoración...</translation>
+    </message>
+    <message>
+        <source>Equilibria and &amp;pH...</source>
+        <translation>Equilibrios y &amp;pH...</translation>
     </message>
 </context>
 <context>

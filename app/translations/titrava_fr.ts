@@ -3051,6 +3051,157 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
     </message>
 </context>
 <context>
+    <name>titrava::EquilibriaWindow</name>
+    <message>
+        <source>Equilibria and pH</source>
+        <translation>Équilibres et pH</translation>
+    </message>
+    <message>
+        <source>pH of a solution</source>
+        <translation>pH d’une solution</translation>
+    </message>
+    <message>
+        <source>Buffers</source>
+        <translation>Solutions tampons</translation>
+    </message>
+    <message>
+        <source>Kc and Kp</source>
+        <translation>Kc et Kp</translation>
+    </message>
+    <message>
+        <source>An acid</source>
+        <translation>Un acide</translation>
+    </message>
+    <message>
+        <source>A base</source>
+        <translation>Une base</translation>
+    </message>
+    <message>
+        <source>The salt of a weak acid</source>
+        <translation>Le sel d’un acide faible</translation>
+    </message>
+    <message>
+        <source>The salt of a weak base</source>
+        <translation>Le sel d’une base faible</translation>
+    </message>
+    <message>
+        <source>Its pH</source>
+        <translation>Son pH</translation>
+    </message>
+    <message>
+        <source>Ka from its measured pH</source>
+        <translation>Ka d’après le pH mesuré</translation>
+    </message>
+    <message>
+        <source>pKa of the weak acid:</source>
+        <translation>pKa de l’acide faible :</translation>
+    </message>
+    <message>
+        <source>Ka of the weak acid:</source>
+        <translation>Ka de l’acide faible :</translation>
+    </message>
+    <message>
+        <source>Then add strong acid:</source>
+        <translation>Puis ajouter un acide fort :</translation>
+    </message>
+    <message>
+        <source>Then add strong base:</source>
+        <translation>Puis ajouter une base forte :</translation>
+    </message>
+    <message>
+        <source>Kc from the amounts at equilibrium</source>
+        <translation>Kc d’après les quantités à l’équilibre</translation>
+    </message>
+    <message>
+        <source>Kc from the initial amounts and one at equilibrium</source>
+        <translation>Kc d’après les quantités initiales et une à l’équilibre</translation>
+    </message>
+    <message>
+        <source>The amounts at equilibrium from Kc</source>
+        <translation>Les quantités à l’équilibre d’après Kc</translation>
+    </message>
+    <message>
+        <source>Kp from the partial pressures</source>
+        <translation>Kp d’après les pressions partielles</translation>
+    </message>
+    <message>
+        <source>Kp from the amounts and the total pressure</source>
+        <translation>Kp d’après les quantités et la pression totale</translation>
+    </message>
+    <message>
+        <source>Concentration /mol dm⁻³:</source>
+        <translation>Concentration /mol dm⁻³ :</translation>
+    </message>
+    <message>
+        <source>pKa values (none: strong):</source>
+        <translation>Valeurs de pKa (aucune : fort) :</translation>
+    </message>
+    <message>
+        <source>Measured pH:</source>
+        <translation>pH mesuré :</translation>
+    </message>
+    <message>
+        <source>Weak acid, in mol or as volume@concentration:</source>
+        <translation>Acide faible, en mol ou en volume@concentration :</translation>
+    </message>
+    <message>
+        <source>Conjugate base, as its salt:</source>
+        <translation>Base conjuguée, sous forme de sel :</translation>
+    </message>
+    <message>
+        <source>Strong base added to the acid:</source>
+        <translation>Base forte ajoutée à l’acide :</translation>
+    </message>
+    <message>
+        <source>Target pH, to make a buffer to order:</source>
+        <translation>pH visé, pour préparer une solution tampon :</translation>
+    </message>
+    <message>
+        <source>Molar mass of the salt /g mol⁻¹:</source>
+        <translation>Masse molaire du sel /g mol⁻¹ :</translation>
+    </message>
+    <message>
+        <source>Concentration of the strong base /mol dm⁻³:</source>
+        <translation>Concentration de la base forte /mol dm⁻³ :</translation>
+    </message>
+    <message>
+        <source>Equation:</source>
+        <translation>Équation :</translation>
+    </message>
+    <message>
+        <source>At equilibrium, amounts or partial pressures:</source>
+        <translation>À l’équilibre, quantités ou pressions partielles :</translation>
+    </message>
+    <message>
+        <source>Initial amounts:</source>
+        <translation>Quantités initiales :</translation>
+    </message>
+    <message>
+        <source>One amount at equilibrium:</source>
+        <translation>Une quantité à l’équilibre :</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume :</translation>
+    </message>
+    <message>
+        <source>Kc:</source>
+        <translation>Kc :</translation>
+    </message>
+    <message>
+        <source>Total pressure:</source>
+        <translation>Pression totale :</translation>
+    </message>
+    <message>
+        <source>rising, such as %1; a base: those of its conjugate acid</source>
+        <translation>croissantes, par exemple %1 ; une base : ceux de son acide conjugué</translation>
+    </message>
+    <message>
+        <source>such as %1</source>
+        <translation>par exemple %1</translation>
+    </message>
+</context>
+<context>
     <name>titrava::FormulaMassWindow</name>
     <message>
         <source>%1 g/mol</source>
@@ -3373,6 +3524,10 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
     <message>
         <source>&amp;Titration...</source>
         <translation>&amp;Titrage...</translation>
+    </message>
+    <message>
+        <source>Equilibria and &amp;pH...</source>
+        <translation>Équilibres et p&amp;H...</translation>
     </message>
 </context>
 <context>

@@ -3045,6 +3045,157 @@ Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vi
     </message>
 </context>
 <context>
+    <name>titrava::EquilibriaWindow</name>
+    <message>
+        <source>Equilibria and pH</source>
+        <translation>Likevekter og pH</translation>
+    </message>
+    <message>
+        <source>pH of a solution</source>
+        <translation>pH i en løsning</translation>
+    </message>
+    <message>
+        <source>Buffers</source>
+        <translation>Buffere</translation>
+    </message>
+    <message>
+        <source>Kc and Kp</source>
+        <translation>Kc og Kp</translation>
+    </message>
+    <message>
+        <source>An acid</source>
+        <translation>En syre</translation>
+    </message>
+    <message>
+        <source>A base</source>
+        <translation>En base</translation>
+    </message>
+    <message>
+        <source>The salt of a weak acid</source>
+        <translation>Saltet av en svak syre</translation>
+    </message>
+    <message>
+        <source>The salt of a weak base</source>
+        <translation>Saltet av en svak base</translation>
+    </message>
+    <message>
+        <source>Its pH</source>
+        <translation>pH-en</translation>
+    </message>
+    <message>
+        <source>Ka from its measured pH</source>
+        <translation>Ka fra målt pH</translation>
+    </message>
+    <message>
+        <source>pKa of the weak acid:</source>
+        <translation>pKa for den svake syren:</translation>
+    </message>
+    <message>
+        <source>Ka of the weak acid:</source>
+        <translation>Ka for den svake syren:</translation>
+    </message>
+    <message>
+        <source>Then add strong acid:</source>
+        <translation>Tilsett så sterk syre:</translation>
+    </message>
+    <message>
+        <source>Then add strong base:</source>
+        <translation>Tilsett så sterk base:</translation>
+    </message>
+    <message>
+        <source>Kc from the amounts at equilibrium</source>
+        <translation>Kc fra mengdene ved likevekt</translation>
+    </message>
+    <message>
+        <source>Kc from the initial amounts and one at equilibrium</source>
+        <translation>Kc fra startmengdene og én mengde ved likevekt</translation>
+    </message>
+    <message>
+        <source>The amounts at equilibrium from Kc</source>
+        <translation>Mengdene ved likevekt fra Kc</translation>
+    </message>
+    <message>
+        <source>Kp from the partial pressures</source>
+        <translation>Kp fra partialtrykkene</translation>
+    </message>
+    <message>
+        <source>Kp from the amounts and the total pressure</source>
+        <translation>Kp fra mengdene og totaltrykket</translation>
+    </message>
+    <message>
+        <source>Concentration /mol dm⁻³:</source>
+        <translation>Konsentrasjon /mol dm⁻³:</translation>
+    </message>
+    <message>
+        <source>pKa values (none: strong):</source>
+        <translation>pKa-verdier (ingen: sterk):</translation>
+    </message>
+    <message>
+        <source>Measured pH:</source>
+        <translation>Målt pH:</translation>
+    </message>
+    <message>
+        <source>Weak acid, in mol or as volume@concentration:</source>
+        <translation>Svak syre, i mol eller som volum@konsentrasjon:</translation>
+    </message>
+    <message>
+        <source>Conjugate base, as its salt:</source>
+        <translation>Korresponderende base, som salt:</translation>
+    </message>
+    <message>
+        <source>Strong base added to the acid:</source>
+        <translation>Sterk base tilsatt syren:</translation>
+    </message>
+    <message>
+        <source>Target pH, to make a buffer to order:</source>
+        <translation>Ønsket pH, for å lage en buffer:</translation>
+    </message>
+    <message>
+        <source>Molar mass of the salt /g mol⁻¹:</source>
+        <translation>Molar masse av saltet /g mol⁻¹:</translation>
+    </message>
+    <message>
+        <source>Concentration of the strong base /mol dm⁻³:</source>
+        <translation>Konsentrasjon av den sterke basen /mol dm⁻³:</translation>
+    </message>
+    <message>
+        <source>Equation:</source>
+        <translation>Likning:</translation>
+    </message>
+    <message>
+        <source>At equilibrium, amounts or partial pressures:</source>
+        <translation>Ved likevekt, mengder eller partialtrykk:</translation>
+    </message>
+    <message>
+        <source>Initial amounts:</source>
+        <translation>Startmengder:</translation>
+    </message>
+    <message>
+        <source>One amount at equilibrium:</source>
+        <translation>Én mengde ved likevekt:</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volum:</translation>
+    </message>
+    <message>
+        <source>Kc:</source>
+        <translation>Kc-verdi:</translation>
+    </message>
+    <message>
+        <source>Total pressure:</source>
+        <translation>Totaltrykk:</translation>
+    </message>
+    <message>
+        <source>rising, such as %1; a base: those of its conjugate acid</source>
+        <translation>stigende, for eksempel %1; en base: dem til den korresponderende syren</translation>
+    </message>
+    <message>
+        <source>such as %1</source>
+        <translation>for eksempel %1</translation>
+    </message>
+</context>
+<context>
     <name>titrava::FormulaMassWindow</name>
     <message>
         <source>%1 g/mol</source>
@@ -3367,6 +3518,10 @@ Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vi
     <message>
         <source>&amp;Titration...</source>
         <translation>&amp;Titrering...</translation>
+    </message>
+    <message>
+        <source>Equilibria and &amp;pH...</source>
+        <translation>Likevekter og &amp;pH...</translation>
     </message>
 </context>
 <context>
