@@ -50,7 +50,8 @@ Result<Pressure> readPressure(std::string_view text, char decimalSeparator)
             unit = u;
             break;
         }
-    const auto d = titration::readDatum(text.substr(0, text.size() - unit.size()), decimalSeparator);
+    const auto d =
+        titration::readDatum(text.substr(0, text.size() - unit.size()), decimalSeparator);
     if (!d || !(d->value > 0))
         return fail(fillText(translate("Equilibria", "Give a pressure above zero with its unit "
                                                      "(Pa, kPa, MPa, bar or atm), such as "

@@ -132,8 +132,7 @@ std::vector<double> partialPressures(const EquilibriumSystem& s, const std::vect
 Result<IceTable> completeIceTable(const EquilibriumSystem& s, const std::vector<double>& initial,
                                   std::size_t known, double equilibriumAmount)
 {
-    const IceTable t =
-        tableAt(s, initial, (equilibriumAmount - initial[known]) / s.nu(known));
+    const IceTable t = tableAt(s, initial, (equilibriumAmount - initial[known]) / s.nu(known));
     for (std::size_t i = 0; i < s.size(); ++i)
         if (t.equilibrium[i] < -1e-12 * std::max(1.0, initial[i]))
             return fail(fillText(translate("Equilibria", "That would leave less than nothing of "
@@ -146,8 +145,8 @@ Result<IceTable> solveFromKc(const EquilibriumSystem& s, const std::vector<doubl
                              double kc, std::optional<double> volume)
 {
     if (!(kc > 0) || !std::isfinite(kc))
-        return fail(fillText(translate("Equilibria", "Kc is above zero, not %1."),
-                             {formatDouble(kc)}));
+        return fail(
+            fillText(translate("Equilibria", "Kc is above zero, not %1."), {formatDouble(kc)}));
     if (!volume && s.deltaN() != 0)
         return needsVolume();
     // The extents between which every amount stays above zero.
@@ -167,8 +166,7 @@ Result<IceTable> solveFromKc(const EquilibriumSystem& s, const std::vector<doubl
         const double middle = 0.5 * (lo + hi);
         if (middle <= lo || middle >= hi)
             break;
-        (logExpression(s, tableAt(s, initial, middle).equilibrium) < logTarget ? lo : hi) =
-            middle;
+        (logExpression(s, tableAt(s, initial, middle).equilibrium) < logTarget ? lo : hi) = middle;
     }
     return tableAt(s, initial, 0.5 * (lo + hi));
 }

@@ -111,8 +111,7 @@ Result<EquilibriumReport> kcReport(const Context& c)
     if (!k)
         return k.failure();
     report.k = *k;
-    report.lines.push_back(
-        constantLine("Kc", c.sig(*k), concentrationUnits(c.system.deltaN())));
+    report.lines.push_back(constantLine("Kc", c.sig(*k), concentrationUnits(c.system.deltaN())));
     return report;
 }
 
@@ -125,8 +124,8 @@ Result<EquilibriumReport> amountsReport(const Context& c)
     const auto initial = valuesOf(c, r.initial, 0.0, false);
     if (!initial)
         return initial.failure();
-    const auto kc = titration::readPositive(r.kc, r.decimalSeparator,
-                                            TITRAVA_TEXT_NOOP("Titration", "Kc"));
+    const auto kc =
+        titration::readPositive(r.kc, r.decimalSeparator, TITRAVA_TEXT_NOOP("Titration", "Kc"));
     if (!kc)
         return kc.failure();
     auto table = solveFromKc(c.system, *initial, kc->value, *volume);
@@ -168,8 +167,9 @@ Result<EquilibriumReport> kpReport(const Context& c)
     report.lines.push_back(constantLine("Kp", c.sig(*k), pressureUnits(unit, c.system.deltaN())));
     for (std::size_t i = 0; i < c.system.size(); ++i)
         if (c.system.counted(i))
-            report.lines.push_back(fillText(translate("Equilibria", "Partial pressure of %1: %2 %3"),
-                                            {c.system.name(i), c.sig(pressures[i]), unit}));
+            report.lines.push_back(
+                fillText(translate("Equilibria", "Partial pressure of %1: %2 %3"),
+                         {c.system.name(i), c.sig(pressures[i]), unit}));
     return report;
 }
 
@@ -193,8 +193,8 @@ EquilibriumReport equilibriumReport(const EquilibriumRequest& request)
         return report;
     }
     report = *std::move(answer);
-    report.lines.push_back(fillText(translate("Equilibria", "Equation: %1"),
-                                    {printedEquation(system->balanced())}));
+    report.lines.push_back(
+        fillText(translate("Equilibria", "Equation: %1"), {printedEquation(system->balanced())}));
     if (report.table)
         for (auto& line : tableLines(c, *report.table))
             report.lines.push_back(std::move(line));
