@@ -3090,7 +3090,7 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
     </message>
     <message>
         <source>Its pH</source>
-        <translation>Ihr pH-Wert</translation>
+        <translation>pH-Wert der Lösung</translation>
     </message>
     <message>
         <source>Ka from its measured pH</source>
