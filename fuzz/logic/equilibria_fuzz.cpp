@@ -88,8 +88,7 @@ void numbers(const std::uint8_t* data, std::size_t size)
     const auto ester = titrava::EquilibriumSystem::read("CH3COOH + C2H5OH <=> CH3COOC2H5 + H2O");
     require(ester.ok());
     const std::vector<double> initial{std::fabs(d[2]), std::fabs(d[3]), std::fabs(d[4]), 0};
-    if (const auto t = titrava::solveFromKc(*ester, initial, std::fabs(d[5]), std::nullopt);
-        t.ok())
+    if (const auto t = titrava::solveFromKc(*ester, initial, std::fabs(d[5]), std::nullopt); t.ok())
         for (const double n : t->equilibrium)
             require(n >= 0 || std::isnan(n));
 }

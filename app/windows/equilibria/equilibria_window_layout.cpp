@@ -187,9 +187,8 @@ void EquilibriaWindow::setFieldTexts()
     const auto regional = [](const char* numbers) {
         return qtText(regionalText(numbers, regionalDecimalSeparator()));
     };
-    ui_.pka.edit->setPlaceholderText(
-        tr("rising, such as %1; a base: those of its conjugate acid")
-            .arg(regional("2.15 7.20 12.35")));
+    ui_.pka.edit->setPlaceholderText(tr("rising, such as %1; a base: those of its conjugate acid")
+                                         .arg(regional("2.15 7.20 12.35")));
     ui_.acid.edit->setPlaceholderText(tr("such as %1").arg(QStringLiteral("25.0cm3@0.150M")));
     ui_.equation.edit->setPlaceholderText(
         tr("such as %1").arg(QStringLiteral("CH3COOH + C2H5OH <=> CH3COOC2H5 + H2O")));
