@@ -299,42 +299,6 @@
         <translation>--equation braucht --titrant STOFF und --analyte STOFF, die beiden Stoffe, die bei der Titration reagieren</translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
-               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
-               | --table-csv FILE | --balance EQUATION
-               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
-                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
-               | --periodic-table --colour-by WHAT [--temperature K] [--log]
-                 [--svg FILE] [--png FILE]
-               | --titration-curve acid|base --concentration C --volume V
-                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
-               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                 --titrant-concentration C --aliquot V
-                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
-                 [--analyte-formula F] [--convention NAME]
-               | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Aufruf: titrava [--molar-mass [--convention NAME] FORMEL...
-                | --plot ÜBERSCHRIFT --element SYMBOL [--png DATEI] [--svg DATEI] [--csv DATEI]
-                | --table-csv DATEI | --balance GLEICHUNG
-                | --react GLEICHUNG [--given STOFF=MENGE]... [--product STOFF]
-                  [--actual MASSE] [--convention NAME] [--molar-volume DM3]
-                | --periodic-table --colour-by MERKMAL [--temperature K] [--log]
-                  [--svg DATEI] [--png DATEI]
-                | --titration-curve acid|base --concentration C --volume V
-                  [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                  [--at V1,V2,...] [--csv DATEI] [--png DATEI] [--svg DATEI]
-                | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                  --titrant-concentration C --aliquot V
-                  (--ratio A:B | --equation GLEICHUNG --titrant STOFF --analyte STOFF)
-                  [--analyte-formula F] [--convention NAME]
-                | --version | --help]
-Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
-</translation>
-    </message>
-    <message>
         <source>  --periodic-table         draw the periodic table with its legend, coloured by WHAT
                            (--colour-by): category, block, state (of matter at the
                            --temperature in kelvin, 298.15 if not given) or a heading
@@ -490,6 +454,169 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>it is closed</source>
         <translation>sie ist geschlossen</translation>
+    </message>
+    <message>
+        <source>--ph needs either --acid or --base</source>
+        <translation>--ph braucht entweder --acid oder --base</translation>
+    </message>
+    <message>
+        <source>--ph needs %1</source>
+        <translation>--ph braucht %1</translation>
+    </message>
+    <message>
+        <source>  --ph                     work out the pH of --acid or --base of --concentration C
+                           mol/dm3, exactly and by the textbook&apos;s approximation;
+                           --pka gives a weak acid&apos;s pKa values (a base&apos;s: those of
+                           its conjugate acid, ammonia 9.25), without it: strong.
+                           Prints pH, pOH, [H+] and [OH-] and the difference between
+                           the exact pH and the approximation
+</source>
+        <translation>  --ph                     den pH-Wert von --acid oder --base mit --concentration C
+                           mol/dm3 berechnen, exakt und mit der Näherung des
+                           Lehrbuchs; --pka gibt die pKs-Werte einer schwachen Säure
+                           an (bei einer Base die ihrer korrespondierenden Säure,
+                           Ammoniak 9.25), ohne sie: stark. Gibt pH, pOH, [H+] und
+                           [OH-] aus und den Unterschied zwischen dem exakten
+                           pH-Wert und der Näherung
+</translation>
+    </message>
+    <message>
+        <source>--buffer needs either --pka or --ka</source>
+        <translation>--buffer braucht entweder --pka oder --ka</translation>
+    </message>
+    <message>
+        <source>--buffer needs %1</source>
+        <translation>--buffer braucht %1</translation>
+    </message>
+    <message>
+        <source>--buffer needs either --base or --strong-base, or --target-ph</source>
+        <translation>--buffer braucht entweder --base oder --strong-base, oder --target-ph</translation>
+    </message>
+    <message>
+        <source>--add-acid and --add-base do not go together: give one of them</source>
+        <translation>--add-acid und --add-base passen nicht zusammen: gib eines davon an</translation>
+    </message>
+    <message>
+        <source>  --buffer                 work out the pH of a buffer of a weak acid (--pka P or
+                           --ka K) from --acid AMOUNT and its conjugate base, as a
+                           salt (--base AMOUNT) or made by a strong base (--strong-base
+                           AMOUNT); amounts as 0.125mol or 25.0cm3@0.150M, whose
+                           volumes give the exact pH beside the Henderson-Hasselbalch
+                           equation&apos;s. --add-acid or --add-base gives the change on
+                           adding a strong acid or base; --target-ph X the ratio of
+                           base to acid for that pH and what to add to the acid:
+                           the salt (its mass with --salt-molar-mass M in g/mol) or
+                           strong base (its volume with --base-concentration C)
+</source>
+        <translation>  --buffer                 den pH-Wert eines Puffers aus einer schwachen Säure (--pka
+                           P oder --ka K) berechnen, aus --acid MENGE und ihrer
+                           korrespondierenden Base, als Salz (--base MENGE) oder mit
+                           einer starken Base gebildet (--strong-base MENGE); Mengen
+                           als 0.125mol oder 25.0cm3@0.150M, deren Volumina den
+                           exakten pH-Wert neben dem der Henderson-Hasselbalch-
+                           Gleichung ergeben. --add-acid oder --add-base gibt die
+                           Änderung bei Zugabe einer starken Säure oder Base;
+                           --target-ph X das Verhältnis von Base zu Säure für diesen
+                           pH-Wert und was zur Säure zu geben ist: das Salz (seine
+                           Masse mit --salt-molar-mass M in g/mol) oder starke Base
+                           (ihr Volumen mit --base-concentration C)
+</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --periodic-table --colour-by WHAT [--temperature K] [--log]
+                 [--svg FILE] [--png FILE]
+               | --titration-curve acid|base --concentration C --volume V
+                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
+               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                 --titrant-concentration C --aliquot V
+                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
+                 [--analyte-formula F] [--convention NAME]
+               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+               | --buffer (--pka P | --ka K) --acid AMOUNT
+                 (--base AMOUNT | --strong-base AMOUNT) [--add-acid AMOUNT]
+                 [--add-base AMOUNT] [--target-ph X] [--salt-molar-mass M]
+                 [--base-concentration C]
+               | --kc EQUATION (--equilibrium S=AMOUNT,... | --initial S=AMOUNT,...
+                 (--at-equilibrium S=AMOUNT | --kc-value K)) [--volume V]
+               | --kp EQUATION (--pressures S=P,... | --equilibrium S=AMOUNT,...
+                 --total-pressure P)
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Aufruf: titrava [--molar-mass [--convention NAME] FORMEL...
+                | --plot ÜBERSCHRIFT --element SYMBOL [--png DATEI] [--svg DATEI] [--csv DATEI]
+                | --table-csv DATEI | --balance GLEICHUNG
+                | --react GLEICHUNG [--given STOFF=MENGE]... [--product STOFF]
+                  [--actual MASSE] [--convention NAME] [--molar-volume DM3]
+                | --periodic-table --colour-by MERKMAL [--temperature K] [--log]
+                  [--svg DATEI] [--png DATEI]
+                | --titration-curve acid|base --concentration C --volume V
+                  [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                  [--at V1,V2,...] [--csv DATEI] [--png DATEI] [--svg DATEI]
+                | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                  --titrant-concentration C --aliquot V
+                  (--ratio A:B | --equation GLEICHUNG --titrant STOFF --analyte STOFF)
+                  [--analyte-formula F] [--convention NAME]
+                | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+                | --buffer (--pka P | --ka K) --acid MENGE
+                  (--base MENGE | --strong-base MENGE) [--add-acid MENGE]
+                  [--add-base MENGE] [--target-ph X] [--salt-molar-mass M]
+                  [--base-concentration C]
+                | --kc GLEICHUNG (--equilibrium S=MENGE,... | --initial S=MENGE,...
+                  (--at-equilibrium S=MENGE | --kc-value K)) [--volume V]
+                | --kp GLEICHUNG (--pressures S=P,... | --equilibrium S=MENGE,...
+                  --total-pressure P)
+                | --version | --help]
+Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
+</translation>
+    </message>
+    <message>
+        <source>--kc needs either --equilibrium S=AMOUNT,... or --initial S=AMOUNT,... with --at-equilibrium S=AMOUNT or --kc-value K</source>
+        <translation>--kc braucht entweder --equilibrium S=MENGE,... oder --initial S=MENGE,... mit --at-equilibrium S=MENGE oder --kc-value K</translation>
+    </message>
+    <message>
+        <source>--at-equilibrium needs one species and its amount, such as H2O=0.667mol</source>
+        <translation>--at-equilibrium braucht einen Stoff und seine Menge, etwa H2O=0.667mol</translation>
+    </message>
+    <message>
+        <source>--kp needs either --pressures S=P,... or --equilibrium S=AMOUNT,... with --total-pressure P</source>
+        <translation>--kp braucht entweder --pressures S=P,... oder --equilibrium S=MENGE,... mit --total-pressure P</translation>
+    </message>
+    <message>
+        <source>  --kc EQUATION            work out Kc with its units for the equation, balanced,
+                           from --equilibrium amounts (&quot;H2O=0.667mol,...&quot;) in
+                           --volume V (dm3, or 500cm3); or complete the table of
+                           initial, change and equilibrium amounts from --initial
+                           amounts and one --at-equilibrium amount first; or with
+                           --kc-value K work out the amounts at equilibrium
+</source>
+        <translation>  --kc GLEICHUNG           Kc mit seinen Einheiten für die ausgeglichene Gleichung
+                           berechnen, aus den Mengen im Gleichgewicht (--equilibrium
+                           &quot;H2O=0.667mol,...&quot;) im Volumen --volume V (dm3 oder
+                           500cm3); oder zuerst die Tabelle aus Anfangsmengen,
+                           Änderung und Gleichgewichtsmengen aus --initial und einer
+                           Menge --at-equilibrium vervollständigen; oder mit
+                           --kc-value K die Mengen im Gleichgewicht berechnen
+</translation>
+    </message>
+    <message>
+        <source>  --kp EQUATION            work out Kp with its units for the equation, balanced,
+                           from the --pressures at equilibrium (&quot;NO2=29kPa,...&quot;),
+                           or from the --equilibrium amounts and --total-pressure P;
+                           pressures in Pa, kPa, MPa, bar or atm
+</source>
+        <translation>  --kp GLEICHUNG           Kp mit seinen Einheiten für die ausgeglichene Gleichung
+                           berechnen, aus den Drücken im Gleichgewicht (--pressures
+                           &quot;NO2=29kPa,...&quot;) oder aus den Mengen (--equilibrium) und
+                           dem Gesamtdruck --total-pressure P; Drücke in Pa, kPa,
+                           MPa, bar oder atm
+</translation>
     </message>
 </context>
 <context>
@@ -925,6 +1052,169 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>&quot;%1&quot; stands more than once in the equation; add its state symbol to say which one is meant.</source>
         <translation>„%1“ kommt mehrmals in der Gleichung vor; füge die Angabe des Aggregatzustands hinzu, z. B. (aq), um zu sagen, welches gemeint ist.</translation>
+    </message>
+</context>
+<context>
+    <name>Equilibria</name>
+    <message>
+        <source>pH: %1</source>
+        <translation>pH: %1</translation>
+    </message>
+    <message>
+        <source>pOH: %1</source>
+        <translation>pOH: %1</translation>
+    </message>
+    <message>
+        <source>[H⁺] = %1 mol/dm³, [OH⁻] = %2 mol/dm³</source>
+        <translation>[H⁺] = %1 mol/dm³, [OH⁻] = %2 mol/dm³</translation>
+    </message>
+    <message>
+        <source>Approximation %1: pH %2; exact, from the charge balance with water&apos;s ions: pH %3; difference %4</source>
+        <translation>Näherung %1: pH %2; exakt, aus der Ladungsbilanz mit den Ionen des Wassers: pH %3; Unterschied %4</translation>
+    </message>
+    <message>
+        <source>Kw = %1 mol² dm⁻⁶ at 25 °C</source>
+        <translation>Kw = %1 mol² dm⁻⁶ bei 25 °C</translation>
+    </message>
+    <message>
+        <source>Ka: %1 mol/dm³</source>
+        <translation>Ks: %1 mol/dm³</translation>
+    </message>
+    <message>
+        <source>pKa: %1</source>
+        <translation>pKs: %1</translation>
+    </message>
+    <message>
+        <source>Approximation Ka = [H⁺]² / c: %1 mol/dm³</source>
+        <translation>Näherung Ks = [H⁺]² / c: %1 mol/dm³</translation>
+    </message>
+    <message>
+        <source>A salt needs the pKa of its weak acid, or of the conjugate acid of its weak base.</source>
+        <translation>Ein Salz braucht den pKs-Wert seiner schwachen Säure oder der korrespondierenden Säure seiner schwachen Base.</translation>
+    </message>
+    <message>
+        <source>A weak acid of %1 mol/dm³ reads a pH above that of a strong acid and below 7, not %2.</source>
+        <translation>Eine schwache Säure mit %1 mol/dm³ zeigt einen pH-Wert über dem einer starken Säure und unter 7, nicht %2.</translation>
+    </message>
+    <message>
+        <source>Every amount of a buffer is zero or more.</source>
+        <translation>Jede Menge eines Puffers ist null oder mehr.</translation>
+    </message>
+    <message>
+        <source>The volume of a buffer is above zero.</source>
+        <translation>Das Volumen eines Puffers ist größer als null.</translation>
+    </message>
+    <message>
+        <source>This is no buffer: once the strong acid or base has reacted, the weak acid or its conjugate base is used up.</source>
+        <translation>Das ist kein Puffer: Sobald die starke Säure oder Base reagiert hat, ist die schwache Säure oder ihre korrespondierende Base aufgebraucht.</translation>
+    </message>
+    <message>
+        <source>Give “%1” in mol, or as a solution&apos;s volume and concentration, such as 25.0cm3@0.150M.</source>
+        <translation>Gib „%1“ in mol an oder als Volumen und Konzentration einer Lösung, etwa 25.0cm3@0.150M.</translation>
+    </message>
+    <message>
+        <source>Ratio of base to acid: %1</source>
+        <translation>Verhältnis von Base zu Säure: %1</translation>
+    </message>
+    <message>
+        <source>Conjugate base to add to %1 mol of the acid: %2 mol</source>
+        <translation>Zu %1 mol der Säure zu gebende korrespondierende Base: %2 mol</translation>
+    </message>
+    <message>
+        <source>Mass of the salt to add: %1 g</source>
+        <translation>Zuzugebende Masse des Salzes: %1 g</translation>
+    </message>
+    <message>
+        <source>Or strong base to add instead: %1 mol, %2 cm³ of it</source>
+        <translation>Oder stattdessen starke Base zugeben: %1 mol, %2 cm³ davon</translation>
+    </message>
+    <message>
+        <source>Henderson-Hasselbalch equation: pH %1; exact, from the charge balance with water&apos;s ions: pH %2; difference %3</source>
+        <translation>Henderson-Hasselbalch-Gleichung: pH %1; exakt, aus der Ladungsbilanz mit den Ionen des Wassers: pH %2; Unterschied %3</translation>
+    </message>
+    <message>
+        <source>Henderson-Hasselbalch equation: pH %1 (the exact pH needs the solutions&apos; volumes)</source>
+        <translation>Henderson-Hasselbalch-Gleichung: pH %1 (der exakte pH-Wert braucht die Volumina der Lösungen)</translation>
+    </message>
+    <message>
+        <source>Weak acid: %1 mol; conjugate base: %2 mol</source>
+        <translation>Schwache Säure: %1 mol; korrespondierende Base: %2 mol</translation>
+    </message>
+    <message>
+        <source>Buffer capacity: %1 mol/dm³ of strong base per pH</source>
+        <translation>Pufferkapazität: %1 mol/dm³ starke Base je pH-Einheit</translation>
+    </message>
+    <message>
+        <source>A buffer needs the conjugate base, or a strong base to make it from the acid.</source>
+        <translation>Ein Puffer braucht die korrespondierende Base oder eine starke Base, die sie aus der Säure bildet.</translation>
+    </message>
+    <message>
+        <source>After adding %1 mol of strong acid: pH %2, a change of %3</source>
+        <translation>Nach Zugabe von %1 mol starker Säure: pH %2, eine Änderung um %3</translation>
+    </message>
+    <message>
+        <source>After adding %1 mol of strong base: pH %2, a change of %3</source>
+        <translation>Nach Zugabe von %1 mol starker Base: pH %2, eine Änderung um %3</translation>
+    </message>
+    <message>
+        <source>Give the volume in dm3 or cm3, such as 0.500 or 500cm3, not “%1”.</source>
+        <translation>Gib das Volumen in dm3 oder cm3 an, etwa 0.500 oder 500cm3, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>Give a pressure above zero with its unit (Pa, kPa, MPa, bar or atm), such as 29kPa, not “%1”.</source>
+        <translation>Gib einen Druck über null mit seiner Einheit an (Pa, kPa, MPa, bar oder atm), etwa 29kPa, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>Write each species with its amount, such as H2O=0.667mol, not “%1”.</source>
+        <translation>Schreibe jeden Stoff mit seiner Menge, etwa H2O=0.667mol, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>The amounts of the two sides differ, so K depends on the volume: give it.</source>
+        <translation>Die Stoffmengen der beiden Seiten unterscheiden sich, also hängt K vom Volumen ab: gib es an.</translation>
+    </message>
+    <message>
+        <source>Give %1 an amount above zero at equilibrium, not %2.</source>
+        <translation>Gib %1 im Gleichgewicht eine Menge über null, nicht %2.</translation>
+    </message>
+    <message>
+        <source>That would leave less than nothing of %1: %2 mol.</source>
+        <translation>Dann bliebe von %1 weniger als nichts: %2 mol.</translation>
+    </message>
+    <message>
+        <source>Kc is above zero, not %1.</source>
+        <translation>Kc ist größer als null, nicht %1.</translation>
+    </message>
+    <message>
+        <source>Nothing can react: give the initial amounts of the reactants or of the products.</source>
+        <translation>Nichts kann reagieren: gib die Anfangsmengen der Edukte oder der Produkte an.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 (no units)</source>
+        <translation>%1 = %2 (ohne Einheit)</translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3</source>
+        <translation>%1 = %2 %3</translation>
+    </message>
+    <message>
+        <source>Give every pressure in the same unit.</source>
+        <translation>Gib alle Drücke in derselben Einheit an.</translation>
+    </message>
+    <message>
+        <source>Give the amount of %1 at equilibrium.</source>
+        <translation>Gib die Menge von %1 im Gleichgewicht an.</translation>
+    </message>
+    <message>
+        <source>%1: initial %2 mol, change %3 mol, equilibrium %4 mol</source>
+        <translation>%1: Anfang %2 mol, Änderung %3 mol, Gleichgewicht %4 mol</translation>
+    </message>
+    <message>
+        <source>Partial pressure of %1: %2 %3</source>
+        <translation>Partialdruck von %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Equation: %1</source>
+        <translation>Gleichung: %1</translation>
     </message>
 </context>
 <context>
@@ -2261,6 +2551,34 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <source>it is no regular file.</source>
         <translation>es handelt sich um keine gewöhnliche Datei.</translation>
     </message>
+    <message>
+        <source>the concentration</source>
+        <translation>die Konzentration</translation>
+    </message>
+    <message>
+        <source>the measured pH</source>
+        <translation>den gemessenen pH-Wert</translation>
+    </message>
+    <message>
+        <source>Ka</source>
+        <translation>Ks</translation>
+    </message>
+    <message>
+        <source>the target pH</source>
+        <translation>den gewünschten pH-Wert</translation>
+    </message>
+    <message>
+        <source>the salt&apos;s molar mass</source>
+        <translation>die molare Masse des Salzes</translation>
+    </message>
+    <message>
+        <source>the strong base&apos;s concentration</source>
+        <translation>die Konzentration der starken Base</translation>
+    </message>
+    <message>
+        <source>Kc</source>
+        <translation>Kc</translation>
+    </message>
 </context>
 <context>
     <name>TitrationChart</name>
@@ -2814,6 +3132,157 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
     </message>
 </context>
 <context>
+    <name>titrava::EquilibriaWindow</name>
+    <message>
+        <source>Equilibria and pH</source>
+        <translation>Gleichgewichte und pH</translation>
+    </message>
+    <message>
+        <source>pH of a solution</source>
+        <translation>pH-Wert einer Lösung</translation>
+    </message>
+    <message>
+        <source>Buffers</source>
+        <translation>Puffer</translation>
+    </message>
+    <message>
+        <source>Kc and Kp</source>
+        <translation>Kc und Kp</translation>
+    </message>
+    <message>
+        <source>An acid</source>
+        <translation>Eine Säure</translation>
+    </message>
+    <message>
+        <source>A base</source>
+        <translation>Eine Base</translation>
+    </message>
+    <message>
+        <source>The salt of a weak acid</source>
+        <translation>Das Salz einer schwachen Säure</translation>
+    </message>
+    <message>
+        <source>The salt of a weak base</source>
+        <translation>Das Salz einer schwachen Base</translation>
+    </message>
+    <message>
+        <source>Its pH</source>
+        <translation>pH-Wert der Lösung</translation>
+    </message>
+    <message>
+        <source>Ka from its measured pH</source>
+        <translation>Ks aus dem gemessenen pH-Wert</translation>
+    </message>
+    <message>
+        <source>pKa of the weak acid:</source>
+        <translation>pKs der schwachen Säure:</translation>
+    </message>
+    <message>
+        <source>Ka of the weak acid:</source>
+        <translation>Ks der schwachen Säure:</translation>
+    </message>
+    <message>
+        <source>Then add strong acid:</source>
+        <translation>Dann starke Säure zugeben:</translation>
+    </message>
+    <message>
+        <source>Then add strong base:</source>
+        <translation>Dann starke Base zugeben:</translation>
+    </message>
+    <message>
+        <source>Kc from the amounts at equilibrium</source>
+        <translation>Kc aus den Mengen im Gleichgewicht</translation>
+    </message>
+    <message>
+        <source>Kc from the initial amounts and one at equilibrium</source>
+        <translation>Kc aus den Anfangsmengen und einer Gleichgewichtsmenge</translation>
+    </message>
+    <message>
+        <source>The amounts at equilibrium from Kc</source>
+        <translation>Die Mengen im Gleichgewicht aus Kc</translation>
+    </message>
+    <message>
+        <source>Kp from the partial pressures</source>
+        <translation>Kp aus den Partialdrücken</translation>
+    </message>
+    <message>
+        <source>Kp from the amounts and the total pressure</source>
+        <translation>Kp aus den Mengen und dem Gesamtdruck</translation>
+    </message>
+    <message>
+        <source>Concentration /mol dm⁻³:</source>
+        <translation>Konzentration /mol dm⁻³:</translation>
+    </message>
+    <message>
+        <source>pKa values (none: strong):</source>
+        <translation>pKs-Werte (keine: stark):</translation>
+    </message>
+    <message>
+        <source>Measured pH:</source>
+        <translation>Gemessener pH-Wert:</translation>
+    </message>
+    <message>
+        <source>Weak acid, in mol or as volume@concentration:</source>
+        <translation>Schwache Säure, in mol oder als Volumen@Konzentration:</translation>
+    </message>
+    <message>
+        <source>Conjugate base, as its salt:</source>
+        <translation>Korrespondierende Base, als ihr Salz:</translation>
+    </message>
+    <message>
+        <source>Strong base added to the acid:</source>
+        <translation>Zur Säure gegebene starke Base:</translation>
+    </message>
+    <message>
+        <source>Target pH, to make a buffer to order:</source>
+        <translation>Gewünschter pH-Wert, um einen Puffer herzustellen:</translation>
+    </message>
+    <message>
+        <source>Molar mass of the salt /g mol⁻¹:</source>
+        <translation>Molare Masse des Salzes /g mol⁻¹:</translation>
+    </message>
+    <message>
+        <source>Concentration of the strong base /mol dm⁻³:</source>
+        <translation>Konzentration der starken Base /mol dm⁻³:</translation>
+    </message>
+    <message>
+        <source>Equation:</source>
+        <translation>Gleichung:</translation>
+    </message>
+    <message>
+        <source>At equilibrium, amounts or partial pressures:</source>
+        <translation>Im Gleichgewicht, Mengen oder Partialdrücke:</translation>
+    </message>
+    <message>
+        <source>Initial amounts:</source>
+        <translation>Anfangsmengen:</translation>
+    </message>
+    <message>
+        <source>One amount at equilibrium:</source>
+        <translation>Eine Menge im Gleichgewicht:</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volumen:</translation>
+    </message>
+    <message>
+        <source>Kc:</source>
+        <translation>Kc-Wert:</translation>
+    </message>
+    <message>
+        <source>Total pressure:</source>
+        <translation>Gesamtdruck:</translation>
+    </message>
+    <message>
+        <source>rising, such as %1; a base: those of its conjugate acid</source>
+        <translation>steigend, etwa %1; bei einer Base die ihrer korrespondierenden Säure</translation>
+    </message>
+    <message>
+        <source>such as %1</source>
+        <translation>etwa %1</translation>
+    </message>
+</context>
+<context>
     <name>titrava::FormulaMassWindow</name>
     <message>
         <source>%1 g/mol</source>
@@ -3124,6 +3593,10 @@ Die Diagramme können nicht gezeichnet werden; die Elementeigenschaften und die 
     <message>
         <source>Enter here the volume of the solution, in %1</source>
         <translation>Gib hier das Volumen der Lösung in %1 ein</translation>
+    </message>
+    <message>
+        <source>Equilibria and &amp;pH...</source>
+        <translation>Gleichgewichte und &amp;pH...</translation>
     </message>
 </context>
 <context>

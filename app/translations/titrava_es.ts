@@ -298,42 +298,6 @@
         <translation>--equation necesita --titrant ESPECIE y --analyte ESPECIE, las dos especies que reaccionan en la valoración</translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
-               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
-               | --table-csv FILE | --balance EQUATION
-               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
-                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
-               | --periodic-table --colour-by WHAT [--temperature K] [--log]
-                 [--svg FILE] [--png FILE]
-               | --titration-curve acid|base --concentration C --volume V
-                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
-               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                 --titrant-concentration C --aliquot V
-                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
-                 [--analyte-formula F] [--convention NAME]
-               | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Uso: titrava [--molar-mass [--convention NOMBRE] FÓRMULA...
-             | --plot ENCABEZADO --element SÍMBOLO [--png ARCHIVO] [--svg ARCHIVO] [--csv ARCHIVO]
-             | --table-csv ARCHIVO | --balance ECUACIÓN
-             | --react ECUACIÓN [--given ESPECIE=CANTIDAD]... [--product ESPECIE]
-               [--actual MASA] [--convention NOMBRE] [--molar-volume DM3]
-             | --periodic-table --colour-by CRITERIO [--temperature K] [--log]
-               [--svg ARCHIVO] [--png ARCHIVO]
-             | --titration-curve acid|base --concentration C --volume V
-               [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-               [--at V1,V2,...] [--csv ARCHIVO] [--png ARCHIVO] [--svg ARCHIVO]
-             | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-               --titrant-concentration C --aliquot V
-               (--ratio A:B | --equation ECUACIÓN --titrant ESPECIE --analyte ESPECIE)
-               [--analyte-formula F] [--convention NOMBRE]
-             | --version | --help]
-Una calculadora de química para los ordenadores del centro. Sin opciones, abre sus ventanas.
-</translation>
-    </message>
-    <message>
         <source>  --periodic-table         draw the periodic table with its legend, coloured by WHAT
                            (--colour-by): category, block, state (of matter at the
                            --temperature in kelvin, 298.15 if not given) or a heading
@@ -485,6 +449,167 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>it is closed</source>
         <translation>está cerrada</translation>
+    </message>
+    <message>
+        <source>--ph needs either --acid or --base</source>
+        <translation>--ph necesita --acid o --base</translation>
+    </message>
+    <message>
+        <source>--ph needs %1</source>
+        <translation>--ph necesita %1</translation>
+    </message>
+    <message>
+        <source>  --ph                     work out the pH of --acid or --base of --concentration C
+                           mol/dm3, exactly and by the textbook&apos;s approximation;
+                           --pka gives a weak acid&apos;s pKa values (a base&apos;s: those of
+                           its conjugate acid, ammonia 9.25), without it: strong.
+                           Prints pH, pOH, [H+] and [OH-] and the difference between
+                           the exact pH and the approximation
+</source>
+        <translation>  --ph                     calcular el pH de --acid o --base de --concentration C
+                           mol/dm3, exactamente y con la aproximación del libro;
+                           --pka da los pKa de un ácido débil (los de una base: los
+                           de su ácido conjugado, amoníaco 9.25), sin él: fuerte.
+                           Muestra pH, pOH, [H+] y [OH-] y la diferencia entre el pH
+                           exacto y la aproximación
+</translation>
+    </message>
+    <message>
+        <source>--buffer needs either --pka or --ka</source>
+        <translation>--buffer necesita --pka o --ka</translation>
+    </message>
+    <message>
+        <source>--buffer needs %1</source>
+        <translation>--buffer necesita %1</translation>
+    </message>
+    <message>
+        <source>--buffer needs either --base or --strong-base, or --target-ph</source>
+        <translation>--buffer necesita --base o --strong-base, o bien --target-ph</translation>
+    </message>
+    <message>
+        <source>--add-acid and --add-base do not go together: give one of them</source>
+        <translation>--add-acid y --add-base no van juntos: indica uno de ellos</translation>
+    </message>
+    <message>
+        <source>  --buffer                 work out the pH of a buffer of a weak acid (--pka P or
+                           --ka K) from --acid AMOUNT and its conjugate base, as a
+                           salt (--base AMOUNT) or made by a strong base (--strong-base
+                           AMOUNT); amounts as 0.125mol or 25.0cm3@0.150M, whose
+                           volumes give the exact pH beside the Henderson-Hasselbalch
+                           equation&apos;s. --add-acid or --add-base gives the change on
+                           adding a strong acid or base; --target-ph X the ratio of
+                           base to acid for that pH and what to add to the acid:
+                           the salt (its mass with --salt-molar-mass M in g/mol) or
+                           strong base (its volume with --base-concentration C)
+</source>
+        <translation>  --buffer                 calcular el pH de un tampón de un ácido débil (--pka P o
+                           --ka K) a partir de --acid CANTIDAD y su base conjugada,
+                           como sal (--base CANTIDAD) o formada con una base fuerte
+                           (--strong-base CANTIDAD); cantidades como 0.125mol o
+                           25.0cm3@0.150M, cuyos volúmenes dan el pH exacto junto al
+                           de la ecuación de Henderson-Hasselbalch. --add-acid o
+                           --add-base da el cambio al añadir un ácido o una base
+                           fuerte; --target-ph X la razón de base a ácido para ese pH
+                           y lo que hay que añadir al ácido: la sal (su masa con
+                           --salt-molar-mass M en g/mol) o base fuerte (su volumen
+                           con --base-concentration C)
+</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --periodic-table --colour-by WHAT [--temperature K] [--log]
+                 [--svg FILE] [--png FILE]
+               | --titration-curve acid|base --concentration C --volume V
+                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
+               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                 --titrant-concentration C --aliquot V
+                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
+                 [--analyte-formula F] [--convention NAME]
+               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+               | --buffer (--pka P | --ka K) --acid AMOUNT
+                 (--base AMOUNT | --strong-base AMOUNT) [--add-acid AMOUNT]
+                 [--add-base AMOUNT] [--target-ph X] [--salt-molar-mass M]
+                 [--base-concentration C]
+               | --kc EQUATION (--equilibrium S=AMOUNT,... | --initial S=AMOUNT,...
+                 (--at-equilibrium S=AMOUNT | --kc-value K)) [--volume V]
+               | --kp EQUATION (--pressures S=P,... | --equilibrium S=AMOUNT,...
+                 --total-pressure P)
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Uso: titrava [--molar-mass [--convention NOMBRE] FÓRMULA...
+             | --plot ENCABEZADO --element SÍMBOLO [--png ARCHIVO] [--svg ARCHIVO] [--csv ARCHIVO]
+             | --table-csv ARCHIVO | --balance ECUACIÓN
+             | --react ECUACIÓN [--given ESPECIE=CANTIDAD]... [--product ESPECIE]
+               [--actual MASA] [--convention NOMBRE] [--molar-volume DM3]
+             | --periodic-table --colour-by CRITERIO [--temperature K] [--log]
+               [--svg ARCHIVO] [--png ARCHIVO]
+             | --titration-curve acid|base --concentration C --volume V
+               [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+               [--at V1,V2,...] [--csv ARCHIVO] [--png ARCHIVO] [--svg ARCHIVO]
+             | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+               --titrant-concentration C --aliquot V
+               (--ratio A:B | --equation ECUACIÓN --titrant ESPECIE --analyte ESPECIE)
+               [--analyte-formula F] [--convention NOMBRE]
+             | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+             | --buffer (--pka P | --ka K) --acid CANTIDAD
+               (--base CANTIDAD | --strong-base CANTIDAD) [--add-acid CANTIDAD]
+               [--add-base CANTIDAD] [--target-ph X] [--salt-molar-mass M]
+               [--base-concentration C]
+             | --kc ECUACIÓN (--equilibrium S=CANTIDAD,... | --initial S=CANTIDAD,...
+               (--at-equilibrium S=CANTIDAD | --kc-value K)) [--volume V]
+             | --kp ECUACIÓN (--pressures S=P,... | --equilibrium S=CANTIDAD,...
+               --total-pressure P)
+             | --version | --help]
+Una calculadora de química para los ordenadores del centro. Sin opciones, abre sus ventanas.
+</translation>
+    </message>
+    <message>
+        <source>--kc needs either --equilibrium S=AMOUNT,... or --initial S=AMOUNT,... with --at-equilibrium S=AMOUNT or --kc-value K</source>
+        <translation>--kc necesita --equilibrium S=CANTIDAD,... o bien --initial S=CANTIDAD,... con --at-equilibrium S=CANTIDAD o --kc-value K</translation>
+    </message>
+    <message>
+        <source>--at-equilibrium needs one species and its amount, such as H2O=0.667mol</source>
+        <translation>--at-equilibrium necesita una especie y su cantidad, por ejemplo H2O=0.667mol</translation>
+    </message>
+    <message>
+        <source>--kp needs either --pressures S=P,... or --equilibrium S=AMOUNT,... with --total-pressure P</source>
+        <translation>--kp necesita --pressures S=P,... o bien --equilibrium S=CANTIDAD,... con --total-pressure P</translation>
+    </message>
+    <message>
+        <source>  --kc EQUATION            work out Kc with its units for the equation, balanced,
+                           from --equilibrium amounts (&quot;H2O=0.667mol,...&quot;) in
+                           --volume V (dm3, or 500cm3); or complete the table of
+                           initial, change and equilibrium amounts from --initial
+                           amounts and one --at-equilibrium amount first; or with
+                           --kc-value K work out the amounts at equilibrium
+</source>
+        <translation>  --kc ECUACIÓN            calcular Kc con sus unidades para la ecuación ajustada, a
+                           partir de las cantidades en el equilibrio (--equilibrium
+                           &quot;H2O=0.667mol,...&quot;) en el volumen --volume V (dm3, o
+                           500cm3); o completar antes la tabla de cantidades
+                           iniciales, cambio y equilibrio a partir de --initial y una
+                           cantidad --at-equilibrium; o con --kc-value K calcular
+                           las cantidades en el equilibrio
+</translation>
+    </message>
+    <message>
+        <source>  --kp EQUATION            work out Kp with its units for the equation, balanced,
+                           from the --pressures at equilibrium (&quot;NO2=29kPa,...&quot;),
+                           or from the --equilibrium amounts and --total-pressure P;
+                           pressures in Pa, kPa, MPa, bar or atm
+</source>
+        <translation>  --kp ECUACIÓN            calcular Kp con sus unidades para la ecuación ajustada, a
+                           partir de las presiones en el equilibrio (--pressures
+                           &quot;NO2=29kPa,...&quot;) o de las cantidades (--equilibrium) y la
+                           presión total --total-pressure P; presiones en Pa, kPa,
+                           MPa, bar o atm
+</translation>
     </message>
 </context>
 <context>
@@ -920,6 +1045,169 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>&quot;%1&quot; stands more than once in the equation; add its state symbol to say which one is meant.</source>
         <translation>«%1» aparece más de una vez en la ecuación; añade su estado de agregación, como (aq), para indicar cuál es.</translation>
+    </message>
+</context>
+<context>
+    <name>Equilibria</name>
+    <message>
+        <source>pH: %1</source>
+        <translation>pH: %1</translation>
+    </message>
+    <message>
+        <source>pOH: %1</source>
+        <translation>pOH: %1</translation>
+    </message>
+    <message>
+        <source>[H⁺] = %1 mol/dm³, [OH⁻] = %2 mol/dm³</source>
+        <translation>[H⁺] = %1 mol/dm³, [OH⁻] = %2 mol/dm³</translation>
+    </message>
+    <message>
+        <source>Approximation %1: pH %2; exact, from the charge balance with water&apos;s ions: pH %3; difference %4</source>
+        <translation>Aproximación %1: pH %2; exacto, del balance de cargas con los iones del agua: pH %3; diferencia %4</translation>
+    </message>
+    <message>
+        <source>Kw = %1 mol² dm⁻⁶ at 25 °C</source>
+        <translation>Kw = %1 mol² dm⁻⁶ a 25 °C</translation>
+    </message>
+    <message>
+        <source>Ka: %1 mol/dm³</source>
+        <translation>Ka: %1 mol/dm³</translation>
+    </message>
+    <message>
+        <source>pKa: %1</source>
+        <translation>pKa: %1</translation>
+    </message>
+    <message>
+        <source>Approximation Ka = [H⁺]² / c: %1 mol/dm³</source>
+        <translation>Aproximación Ka = [H⁺]² / c: %1 mol/dm³</translation>
+    </message>
+    <message>
+        <source>A salt needs the pKa of its weak acid, or of the conjugate acid of its weak base.</source>
+        <translation>Una sal necesita el pKa de su ácido débil o del ácido conjugado de su base débil.</translation>
+    </message>
+    <message>
+        <source>A weak acid of %1 mol/dm³ reads a pH above that of a strong acid and below 7, not %2.</source>
+        <translation>Un ácido débil de %1 mol/dm³ da un pH por encima del de un ácido fuerte y por debajo de 7, no %2.</translation>
+    </message>
+    <message>
+        <source>Every amount of a buffer is zero or more.</source>
+        <translation>Cada cantidad de un tampón es cero o más.</translation>
+    </message>
+    <message>
+        <source>The volume of a buffer is above zero.</source>
+        <translation>El volumen de un tampón es mayor que cero.</translation>
+    </message>
+    <message>
+        <source>This is no buffer: once the strong acid or base has reacted, the weak acid or its conjugate base is used up.</source>
+        <translation>Esto no es un tampón: una vez que el ácido o la base fuerte ha reaccionado, el ácido débil o su base conjugada se ha agotado.</translation>
+    </message>
+    <message>
+        <source>Give “%1” in mol, or as a solution&apos;s volume and concentration, such as 25.0cm3@0.150M.</source>
+        <translation>Indica «%1» en mol, o como volumen y concentración de una disolución, por ejemplo 25.0cm3@0.150M.</translation>
+    </message>
+    <message>
+        <source>Ratio of base to acid: %1</source>
+        <translation>Razón de base a ácido: %1</translation>
+    </message>
+    <message>
+        <source>Conjugate base to add to %1 mol of the acid: %2 mol</source>
+        <translation>Base conjugada que hay que añadir a %1 mol del ácido: %2 mol</translation>
+    </message>
+    <message>
+        <source>Mass of the salt to add: %1 g</source>
+        <translation>Masa de la sal que hay que añadir: %1 g</translation>
+    </message>
+    <message>
+        <source>Or strong base to add instead: %1 mol, %2 cm³ of it</source>
+        <translation>O bien añadir base fuerte: %1 mol, %2 cm³ de ella</translation>
+    </message>
+    <message>
+        <source>Henderson-Hasselbalch equation: pH %1; exact, from the charge balance with water&apos;s ions: pH %2; difference %3</source>
+        <translation>Ecuación de Henderson-Hasselbalch: pH %1; exacto, del balance de cargas con los iones del agua: pH %2; diferencia %3</translation>
+    </message>
+    <message>
+        <source>Henderson-Hasselbalch equation: pH %1 (the exact pH needs the solutions&apos; volumes)</source>
+        <translation>Ecuación de Henderson-Hasselbalch: pH %1 (el pH exacto necesita los volúmenes de las disoluciones)</translation>
+    </message>
+    <message>
+        <source>Weak acid: %1 mol; conjugate base: %2 mol</source>
+        <translation>Ácido débil: %1 mol; base conjugada: %2 mol</translation>
+    </message>
+    <message>
+        <source>Buffer capacity: %1 mol/dm³ of strong base per pH</source>
+        <translation>Capacidad amortiguadora: %1 mol/dm³ de base fuerte por unidad de pH</translation>
+    </message>
+    <message>
+        <source>A buffer needs the conjugate base, or a strong base to make it from the acid.</source>
+        <translation>Un tampón necesita la base conjugada, o una base fuerte que la forme a partir del ácido.</translation>
+    </message>
+    <message>
+        <source>After adding %1 mol of strong acid: pH %2, a change of %3</source>
+        <translation>Tras añadir %1 mol de ácido fuerte: pH %2, un cambio de %3</translation>
+    </message>
+    <message>
+        <source>After adding %1 mol of strong base: pH %2, a change of %3</source>
+        <translation>Tras añadir %1 mol de base fuerte: pH %2, un cambio de %3</translation>
+    </message>
+    <message>
+        <source>Give the volume in dm3 or cm3, such as 0.500 or 500cm3, not “%1”.</source>
+        <translation>Indica el volumen en dm3 o cm3, por ejemplo 0.500 o 500cm3, no «%1».</translation>
+    </message>
+    <message>
+        <source>Give a pressure above zero with its unit (Pa, kPa, MPa, bar or atm), such as 29kPa, not “%1”.</source>
+        <translation>Indica una presión mayor que cero con su unidad (Pa, kPa, MPa, bar o atm), por ejemplo 29kPa, no «%1».</translation>
+    </message>
+    <message>
+        <source>Write each species with its amount, such as H2O=0.667mol, not “%1”.</source>
+        <translation>Escribe cada especie con su cantidad, por ejemplo H2O=0.667mol, no «%1».</translation>
+    </message>
+    <message>
+        <source>The amounts of the two sides differ, so K depends on the volume: give it.</source>
+        <translation>Las cantidades de los dos lados difieren, así que K depende del volumen: indícalo.</translation>
+    </message>
+    <message>
+        <source>Give %1 an amount above zero at equilibrium, not %2.</source>
+        <translation>Da a %1 una cantidad mayor que cero en el equilibrio, no %2.</translation>
+    </message>
+    <message>
+        <source>That would leave less than nothing of %1: %2 mol.</source>
+        <translation>Eso dejaría menos que nada de %1: %2 mol.</translation>
+    </message>
+    <message>
+        <source>Kc is above zero, not %1.</source>
+        <translation>Kc es mayor que cero, no %1.</translation>
+    </message>
+    <message>
+        <source>Nothing can react: give the initial amounts of the reactants or of the products.</source>
+        <translation>Nada puede reaccionar: indica las cantidades iniciales de los reactivos o de los productos.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 (no units)</source>
+        <translation>%1 = %2 (sin unidades)</translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3</source>
+        <translation>%1 = %2 %3</translation>
+    </message>
+    <message>
+        <source>Give every pressure in the same unit.</source>
+        <translation>Indica todas las presiones en la misma unidad.</translation>
+    </message>
+    <message>
+        <source>Give the amount of %1 at equilibrium.</source>
+        <translation>Indica la cantidad de %1 en el equilibrio.</translation>
+    </message>
+    <message>
+        <source>%1: initial %2 mol, change %3 mol, equilibrium %4 mol</source>
+        <translation>%1: inicial %2 mol, cambio %3 mol, equilibrio %4 mol</translation>
+    </message>
+    <message>
+        <source>Partial pressure of %1: %2 %3</source>
+        <translation>Presión parcial de %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Equation: %1</source>
+        <translation>Ecuación: %1</translation>
     </message>
 </context>
 <context>
@@ -2256,6 +2544,34 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <source>it is no regular file.</source>
         <translation>no es un archivo normal.</translation>
     </message>
+    <message>
+        <source>the concentration</source>
+        <translation>la concentración</translation>
+    </message>
+    <message>
+        <source>the measured pH</source>
+        <translation>el pH medido</translation>
+    </message>
+    <message>
+        <source>Ka</source>
+        <translation>Ka</translation>
+    </message>
+    <message>
+        <source>the target pH</source>
+        <translation>el pH deseado</translation>
+    </message>
+    <message>
+        <source>the salt&apos;s molar mass</source>
+        <translation>la masa molar de la sal</translation>
+    </message>
+    <message>
+        <source>the strong base&apos;s concentration</source>
+        <translation>la concentración de la base fuerte</translation>
+    </message>
+    <message>
+        <source>Kc</source>
+        <translation>Kc</translation>
+    </message>
 </context>
 <context>
     <name>TitrationChart</name>
@@ -2809,6 +3125,157 @@ No se pueden dibujar las gráficas; las propiedades de los elementos y los datos
     </message>
 </context>
 <context>
+    <name>titrava::EquilibriaWindow</name>
+    <message>
+        <source>Equilibria and pH</source>
+        <translation>Equilibrios y pH</translation>
+    </message>
+    <message>
+        <source>pH of a solution</source>
+        <translation>pH de una disolución</translation>
+    </message>
+    <message>
+        <source>Buffers</source>
+        <translation>Tampones</translation>
+    </message>
+    <message>
+        <source>Kc and Kp</source>
+        <translation>Kc y Kp</translation>
+    </message>
+    <message>
+        <source>An acid</source>
+        <translation>Un ácido</translation>
+    </message>
+    <message>
+        <source>A base</source>
+        <translation>Una base</translation>
+    </message>
+    <message>
+        <source>The salt of a weak acid</source>
+        <translation>La sal de un ácido débil</translation>
+    </message>
+    <message>
+        <source>The salt of a weak base</source>
+        <translation>La sal de una base débil</translation>
+    </message>
+    <message>
+        <source>Its pH</source>
+        <translation>Su pH</translation>
+    </message>
+    <message>
+        <source>Ka from its measured pH</source>
+        <translation>Ka a partir del pH medido</translation>
+    </message>
+    <message>
+        <source>pKa of the weak acid:</source>
+        <translation>pKa del ácido débil:</translation>
+    </message>
+    <message>
+        <source>Ka of the weak acid:</source>
+        <translation>Ka del ácido débil:</translation>
+    </message>
+    <message>
+        <source>Then add strong acid:</source>
+        <translation>Después añadir ácido fuerte:</translation>
+    </message>
+    <message>
+        <source>Then add strong base:</source>
+        <translation>Después añadir base fuerte:</translation>
+    </message>
+    <message>
+        <source>Kc from the amounts at equilibrium</source>
+        <translation>Kc a partir de las cantidades en el equilibrio</translation>
+    </message>
+    <message>
+        <source>Kc from the initial amounts and one at equilibrium</source>
+        <translation>Kc a partir de las cantidades iniciales y una en el equilibrio</translation>
+    </message>
+    <message>
+        <source>The amounts at equilibrium from Kc</source>
+        <translation>Las cantidades en el equilibrio a partir de Kc</translation>
+    </message>
+    <message>
+        <source>Kp from the partial pressures</source>
+        <translation>Kp a partir de las presiones parciales</translation>
+    </message>
+    <message>
+        <source>Kp from the amounts and the total pressure</source>
+        <translation>Kp a partir de las cantidades y la presión total</translation>
+    </message>
+    <message>
+        <source>Concentration /mol dm⁻³:</source>
+        <translation>Concentración /mol dm⁻³:</translation>
+    </message>
+    <message>
+        <source>pKa values (none: strong):</source>
+        <translation>Valores de pKa (ninguno: fuerte):</translation>
+    </message>
+    <message>
+        <source>Measured pH:</source>
+        <translation>pH medido:</translation>
+    </message>
+    <message>
+        <source>Weak acid, in mol or as volume@concentration:</source>
+        <translation>Ácido débil, en mol o como volumen@concentración:</translation>
+    </message>
+    <message>
+        <source>Conjugate base, as its salt:</source>
+        <translation>Base conjugada, como su sal:</translation>
+    </message>
+    <message>
+        <source>Strong base added to the acid:</source>
+        <translation>Base fuerte añadida al ácido:</translation>
+    </message>
+    <message>
+        <source>Target pH, to make a buffer to order:</source>
+        <translation>pH deseado, para preparar un tampón:</translation>
+    </message>
+    <message>
+        <source>Molar mass of the salt /g mol⁻¹:</source>
+        <translation>Masa molar de la sal /g mol⁻¹:</translation>
+    </message>
+    <message>
+        <source>Concentration of the strong base /mol dm⁻³:</source>
+        <translation>Concentración de la base fuerte /mol dm⁻³:</translation>
+    </message>
+    <message>
+        <source>Equation:</source>
+        <translation>Ecuación:</translation>
+    </message>
+    <message>
+        <source>At equilibrium, amounts or partial pressures:</source>
+        <translation>En el equilibrio, cantidades o presiones parciales:</translation>
+    </message>
+    <message>
+        <source>Initial amounts:</source>
+        <translation>Cantidades iniciales:</translation>
+    </message>
+    <message>
+        <source>One amount at equilibrium:</source>
+        <translation>Una cantidad en el equilibrio:</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volumen:</translation>
+    </message>
+    <message>
+        <source>Kc:</source>
+        <translation>Valor de Kc:</translation>
+    </message>
+    <message>
+        <source>Total pressure:</source>
+        <translation>Presión total:</translation>
+    </message>
+    <message>
+        <source>rising, such as %1; a base: those of its conjugate acid</source>
+        <translation>crecientes, por ejemplo %1; una base: los de su ácido conjugado</translation>
+    </message>
+    <message>
+        <source>such as %1</source>
+        <translation>por ejemplo %1</translation>
+    </message>
+</context>
+<context>
     <name>titrava::FormulaMassWindow</name>
     <message>
         <source>%1 g/mol</source>
@@ -3119,6 +3586,10 @@ No se pueden dibujar las gráficas; las propiedades de los elementos y los datos
     <message>
         <source>Enter here the volume of the solution, in %1</source>
         <translation>Escribe aquí el volumen de la disolución, en %1</translation>
+    </message>
+    <message>
+        <source>Equilibria and &amp;pH...</source>
+        <translation>Equilibrios y &amp;pH...</translation>
     </message>
 </context>
 <context>

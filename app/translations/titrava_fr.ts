@@ -298,42 +298,6 @@
         <translation>--equation a besoin de --titrant ESPÈCE et --analyte ESPÈCE, les deux espèces qui réagissent lors du titrage</translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
-               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
-               | --table-csv FILE | --balance EQUATION
-               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
-                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
-               | --periodic-table --colour-by WHAT [--temperature K] [--log]
-                 [--svg FILE] [--png FILE]
-               | --titration-curve acid|base --concentration C --volume V
-                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
-               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                 --titrant-concentration C --aliquot V
-                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
-                 [--analyte-formula F] [--convention NAME]
-               | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Usage : titrava [--molar-mass [--convention NOM] FORMULE...
-                | --plot INTITULÉ --element SYMBOLE [--png FICHIER] [--svg FICHIER] [--csv FICHIER]
-                | --table-csv FICHIER | --balance ÉQUATION
-                | --react ÉQUATION [--given ESPÈCE=QUANTITÉ]... [--product ESPÈCE]
-                  [--actual MASSE] [--convention NOM] [--molar-volume DM3]
-                | --periodic-table --colour-by CRITÈRE [--temperature K] [--log]
-                  [--svg FICHIER] [--png FICHIER]
-                | --titration-curve acid|base --concentration C --volume V
-                  [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                  [--at V1,V2,...] [--csv FICHIER] [--png FICHIER] [--svg FICHIER]
-                | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                  --titrant-concentration C --aliquot V
-                  (--ratio A:B | --equation ÉQUATION --titrant ESPÈCE --analyte ESPÈCE)
-                  [--analyte-formula F] [--convention NOM]
-                | --version | --help]
-Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, elle ouvre ses fenêtres.
-</translation>
-    </message>
-    <message>
         <source>  --periodic-table         draw the periodic table with its legend, coloured by WHAT
                            (--colour-by): category, block, state (of matter at the
                            --temperature in kelvin, 298.15 if not given) or a heading
@@ -487,6 +451,168 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>it is closed</source>
         <translation>elle est fermée</translation>
+    </message>
+    <message>
+        <source>--ph needs either --acid or --base</source>
+        <translation>--ph a besoin de --acid ou de --base</translation>
+    </message>
+    <message>
+        <source>--ph needs %1</source>
+        <translation>--ph a besoin de %1</translation>
+    </message>
+    <message>
+        <source>  --ph                     work out the pH of --acid or --base of --concentration C
+                           mol/dm3, exactly and by the textbook&apos;s approximation;
+                           --pka gives a weak acid&apos;s pKa values (a base&apos;s: those of
+                           its conjugate acid, ammonia 9.25), without it: strong.
+                           Prints pH, pOH, [H+] and [OH-] and the difference between
+                           the exact pH and the approximation
+</source>
+        <translation>  --ph                     calculer le pH de --acid ou --base à --concentration C
+                           mol/dm3, exactement et par l’approximation du manuel ;
+                           --pka donne les pKa d’un acide faible (pour une base :
+                           ceux de son acide conjugué, ammoniac 9.25), sans lui :
+                           fort. Affiche pH, pOH, [H+] et [OH-] et l’écart entre le
+                           pH exact et l’approximation
+</translation>
+    </message>
+    <message>
+        <source>--buffer needs either --pka or --ka</source>
+        <translation>--buffer a besoin de --pka ou de --ka</translation>
+    </message>
+    <message>
+        <source>--buffer needs %1</source>
+        <translation>--buffer a besoin de %1</translation>
+    </message>
+    <message>
+        <source>--buffer needs either --base or --strong-base, or --target-ph</source>
+        <translation>--buffer a besoin de --base ou de --strong-base, ou de --target-ph</translation>
+    </message>
+    <message>
+        <source>--add-acid and --add-base do not go together: give one of them</source>
+        <translation>--add-acid et --add-base ne vont pas ensemble : donne l’un des deux</translation>
+    </message>
+    <message>
+        <source>  --buffer                 work out the pH of a buffer of a weak acid (--pka P or
+                           --ka K) from --acid AMOUNT and its conjugate base, as a
+                           salt (--base AMOUNT) or made by a strong base (--strong-base
+                           AMOUNT); amounts as 0.125mol or 25.0cm3@0.150M, whose
+                           volumes give the exact pH beside the Henderson-Hasselbalch
+                           equation&apos;s. --add-acid or --add-base gives the change on
+                           adding a strong acid or base; --target-ph X the ratio of
+                           base to acid for that pH and what to add to the acid:
+                           the salt (its mass with --salt-molar-mass M in g/mol) or
+                           strong base (its volume with --base-concentration C)
+</source>
+        <translation>  --buffer                 calculer le pH d’une solution tampon d’un acide faible
+                           (--pka P ou --ka K) à partir de --acid QUANTITÉ et de sa
+                           base conjuguée, sous forme de sel (--base QUANTITÉ) ou
+                           formée par une base forte (--strong-base QUANTITÉ) ;
+                           quantités comme 0.125mol ou 25.0cm3@0.150M, dont les
+                           volumes donnent le pH exact à côté de celui de l’équation
+                           de Henderson-Hasselbalch. --add-acid ou --add-base donne
+                           la variation à l’ajout d’un acide ou d’une base forte ;
+                           --target-ph X le rapport base/acide pour ce pH et ce qu’il
+                           faut ajouter à l’acide : le sel (sa masse avec
+                           --salt-molar-mass M en g/mol) ou une base forte (son
+                           volume avec --base-concentration C)
+</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --periodic-table --colour-by WHAT [--temperature K] [--log]
+                 [--svg FILE] [--png FILE]
+               | --titration-curve acid|base --concentration C --volume V
+                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
+               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                 --titrant-concentration C --aliquot V
+                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
+                 [--analyte-formula F] [--convention NAME]
+               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+               | --buffer (--pka P | --ka K) --acid AMOUNT
+                 (--base AMOUNT | --strong-base AMOUNT) [--add-acid AMOUNT]
+                 [--add-base AMOUNT] [--target-ph X] [--salt-molar-mass M]
+                 [--base-concentration C]
+               | --kc EQUATION (--equilibrium S=AMOUNT,... | --initial S=AMOUNT,...
+                 (--at-equilibrium S=AMOUNT | --kc-value K)) [--volume V]
+               | --kp EQUATION (--pressures S=P,... | --equilibrium S=AMOUNT,...
+                 --total-pressure P)
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Usage : titrava [--molar-mass [--convention NOM] FORMULE...
+                | --plot INTITULÉ --element SYMBOLE [--png FICHIER] [--svg FICHIER] [--csv FICHIER]
+                | --table-csv FICHIER | --balance ÉQUATION
+                | --react ÉQUATION [--given ESPÈCE=QUANTITÉ]... [--product ESPÈCE]
+                  [--actual MASSE] [--convention NOM] [--molar-volume DM3]
+                | --periodic-table --colour-by CRITÈRE [--temperature K] [--log]
+                  [--svg FICHIER] [--png FICHIER]
+                | --titration-curve acid|base --concentration C --volume V
+                  [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                  [--at V1,V2,...] [--csv FICHIER] [--png FICHIER] [--svg FICHIER]
+                | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                  --titrant-concentration C --aliquot V
+                  (--ratio A:B | --equation ÉQUATION --titrant ESPÈCE --analyte ESPÈCE)
+                  [--analyte-formula F] [--convention NOM]
+                | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+                | --buffer (--pka P | --ka K) --acid QUANTITÉ
+                  (--base QUANTITÉ | --strong-base QUANTITÉ) [--add-acid QUANTITÉ]
+                  [--add-base QUANTITÉ] [--target-ph X] [--salt-molar-mass M]
+                  [--base-concentration C]
+                | --kc ÉQUATION (--equilibrium S=QUANTITÉ,... | --initial S=QUANTITÉ,...
+                  (--at-equilibrium S=QUANTITÉ | --kc-value K)) [--volume V]
+                | --kp ÉQUATION (--pressures S=P,... | --equilibrium S=QUANTITÉ,...
+                  --total-pressure P)
+                | --version | --help]
+Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, elle ouvre ses fenêtres.
+</translation>
+    </message>
+    <message>
+        <source>--kc needs either --equilibrium S=AMOUNT,... or --initial S=AMOUNT,... with --at-equilibrium S=AMOUNT or --kc-value K</source>
+        <translation>--kc a besoin de --equilibrium S=QUANTITÉ,... ou de --initial S=QUANTITÉ,... avec --at-equilibrium S=QUANTITÉ ou --kc-value K</translation>
+    </message>
+    <message>
+        <source>--at-equilibrium needs one species and its amount, such as H2O=0.667mol</source>
+        <translation>--at-equilibrium a besoin d’une espèce et de sa quantité, par exemple H2O=0.667mol</translation>
+    </message>
+    <message>
+        <source>--kp needs either --pressures S=P,... or --equilibrium S=AMOUNT,... with --total-pressure P</source>
+        <translation>--kp a besoin de --pressures S=P,... ou de --equilibrium S=QUANTITÉ,... avec --total-pressure P</translation>
+    </message>
+    <message>
+        <source>  --kc EQUATION            work out Kc with its units for the equation, balanced,
+                           from --equilibrium amounts (&quot;H2O=0.667mol,...&quot;) in
+                           --volume V (dm3, or 500cm3); or complete the table of
+                           initial, change and equilibrium amounts from --initial
+                           amounts and one --at-equilibrium amount first; or with
+                           --kc-value K work out the amounts at equilibrium
+</source>
+        <translation>  --kc ÉQUATION            calculer Kc avec ses unités pour l’équation équilibrée, à
+                           partir des quantités à l’équilibre (--equilibrium
+                           &quot;H2O=0.667mol,...&quot;) dans le volume --volume V (dm3, ou
+                           500cm3) ; ou compléter d’abord le tableau des quantités
+                           initiales, de la variation et de l’équilibre à partir de
+                           --initial et d’une quantité --at-equilibrium ; ou avec
+                           --kc-value K calculer les quantités à l’équilibre
+</translation>
+    </message>
+    <message>
+        <source>  --kp EQUATION            work out Kp with its units for the equation, balanced,
+                           from the --pressures at equilibrium (&quot;NO2=29kPa,...&quot;),
+                           or from the --equilibrium amounts and --total-pressure P;
+                           pressures in Pa, kPa, MPa, bar or atm
+</source>
+        <translation>  --kp ÉQUATION            calculer Kp avec ses unités pour l’équation équilibrée, à
+                           partir des pressions à l’équilibre (--pressures
+                           &quot;NO2=29kPa,...&quot;) ou des quantités (--equilibrium) et de la
+                           pression totale --total-pressure P ; pressions en Pa, kPa,
+                           MPa, bar ou atm
+</translation>
     </message>
 </context>
 <context>
@@ -922,6 +1048,169 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>&quot;%1&quot; stands more than once in the equation; add its state symbol to say which one is meant.</source>
         <translation>«&#xa0;%1&#xa0;» figure plusieurs fois dans l&apos;équation&#xa0;; ajoute son état physique, comme (aq), pour dire lequel est visé.</translation>
+    </message>
+</context>
+<context>
+    <name>Equilibria</name>
+    <message>
+        <source>pH: %1</source>
+        <translation>pH : %1</translation>
+    </message>
+    <message>
+        <source>pOH: %1</source>
+        <translation>pOH : %1</translation>
+    </message>
+    <message>
+        <source>[H⁺] = %1 mol/dm³, [OH⁻] = %2 mol/dm³</source>
+        <translation>[H⁺] = %1 mol/dm³, [OH⁻] = %2 mol/dm³</translation>
+    </message>
+    <message>
+        <source>Approximation %1: pH %2; exact, from the charge balance with water&apos;s ions: pH %3; difference %4</source>
+        <translation>Approximation %1 : pH %2 ; exact, d’après l’électroneutralité avec les ions de l’eau : pH %3 ; écart %4</translation>
+    </message>
+    <message>
+        <source>Kw = %1 mol² dm⁻⁶ at 25 °C</source>
+        <translation>Kw = %1 mol² dm⁻⁶ à 25 °C</translation>
+    </message>
+    <message>
+        <source>Ka: %1 mol/dm³</source>
+        <translation>Ka : %1 mol/dm³</translation>
+    </message>
+    <message>
+        <source>pKa: %1</source>
+        <translation>pKa : %1</translation>
+    </message>
+    <message>
+        <source>Approximation Ka = [H⁺]² / c: %1 mol/dm³</source>
+        <translation>Approximation Ka = [H⁺]² / c : %1 mol/dm³</translation>
+    </message>
+    <message>
+        <source>A salt needs the pKa of its weak acid, or of the conjugate acid of its weak base.</source>
+        <translation>Un sel a besoin du pKa de son acide faible, ou de l’acide conjugué de sa base faible.</translation>
+    </message>
+    <message>
+        <source>A weak acid of %1 mol/dm³ reads a pH above that of a strong acid and below 7, not %2.</source>
+        <translation>Un acide faible à %1 mol/dm³ donne un pH supérieur à celui d’un acide fort et inférieur à 7, pas %2.</translation>
+    </message>
+    <message>
+        <source>Every amount of a buffer is zero or more.</source>
+        <translation>Chaque quantité d’une solution tampon vaut zéro ou plus.</translation>
+    </message>
+    <message>
+        <source>The volume of a buffer is above zero.</source>
+        <translation>Le volume d’une solution tampon est supérieur à zéro.</translation>
+    </message>
+    <message>
+        <source>This is no buffer: once the strong acid or base has reacted, the weak acid or its conjugate base is used up.</source>
+        <translation>Ce n’est pas une solution tampon : une fois l’acide ou la base forte consommé, l’acide faible ou sa base conjuguée est épuisé.</translation>
+    </message>
+    <message>
+        <source>Give “%1” in mol, or as a solution&apos;s volume and concentration, such as 25.0cm3@0.150M.</source>
+        <translation>Donne « %1 » en mol, ou comme volume et concentration d’une solution, par exemple 25.0cm3@0.150M.</translation>
+    </message>
+    <message>
+        <source>Ratio of base to acid: %1</source>
+        <translation>Rapport base/acide : %1</translation>
+    </message>
+    <message>
+        <source>Conjugate base to add to %1 mol of the acid: %2 mol</source>
+        <translation>Base conjuguée à ajouter à %1 mol de l’acide : %2 mol</translation>
+    </message>
+    <message>
+        <source>Mass of the salt to add: %1 g</source>
+        <translation>Masse du sel à ajouter : %1 g</translation>
+    </message>
+    <message>
+        <source>Or strong base to add instead: %1 mol, %2 cm³ of it</source>
+        <translation>Ou ajouter plutôt une base forte : %1 mol, soit %2 cm³</translation>
+    </message>
+    <message>
+        <source>Henderson-Hasselbalch equation: pH %1; exact, from the charge balance with water&apos;s ions: pH %2; difference %3</source>
+        <translation>Équation de Henderson-Hasselbalch : pH %1 ; exact, d’après l’électroneutralité avec les ions de l’eau : pH %2 ; écart %3</translation>
+    </message>
+    <message>
+        <source>Henderson-Hasselbalch equation: pH %1 (the exact pH needs the solutions&apos; volumes)</source>
+        <translation>Équation de Henderson-Hasselbalch : pH %1 (le pH exact demande les volumes des solutions)</translation>
+    </message>
+    <message>
+        <source>Weak acid: %1 mol; conjugate base: %2 mol</source>
+        <translation>Acide faible : %1 mol ; base conjuguée : %2 mol</translation>
+    </message>
+    <message>
+        <source>Buffer capacity: %1 mol/dm³ of strong base per pH</source>
+        <translation>Pouvoir tampon : %1 mol/dm³ de base forte par unité de pH</translation>
+    </message>
+    <message>
+        <source>A buffer needs the conjugate base, or a strong base to make it from the acid.</source>
+        <translation>Une solution tampon a besoin de la base conjuguée, ou d’une base forte qui la forme à partir de l’acide.</translation>
+    </message>
+    <message>
+        <source>After adding %1 mol of strong acid: pH %2, a change of %3</source>
+        <translation>Après ajout de %1 mol d’acide fort : pH %2, une variation de %3</translation>
+    </message>
+    <message>
+        <source>After adding %1 mol of strong base: pH %2, a change of %3</source>
+        <translation>Après ajout de %1 mol de base forte : pH %2, une variation de %3</translation>
+    </message>
+    <message>
+        <source>Give the volume in dm3 or cm3, such as 0.500 or 500cm3, not “%1”.</source>
+        <translation>Donne le volume en dm3 ou cm3, par exemple 0.500 ou 500cm3, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>Give a pressure above zero with its unit (Pa, kPa, MPa, bar or atm), such as 29kPa, not “%1”.</source>
+        <translation>Donne une pression supérieure à zéro avec son unité (Pa, kPa, MPa, bar ou atm), par exemple 29kPa, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>Write each species with its amount, such as H2O=0.667mol, not “%1”.</source>
+        <translation>Écris chaque espèce avec sa quantité, par exemple H2O=0.667mol, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>The amounts of the two sides differ, so K depends on the volume: give it.</source>
+        <translation>Les quantités des deux côtés diffèrent, donc K dépend du volume : donne-le.</translation>
+    </message>
+    <message>
+        <source>Give %1 an amount above zero at equilibrium, not %2.</source>
+        <translation>Donne à %1 une quantité supérieure à zéro à l’équilibre, pas %2.</translation>
+    </message>
+    <message>
+        <source>That would leave less than nothing of %1: %2 mol.</source>
+        <translation>Il resterait moins que rien de %1 : %2 mol.</translation>
+    </message>
+    <message>
+        <source>Kc is above zero, not %1.</source>
+        <translation>Kc est supérieur à zéro, pas %1.</translation>
+    </message>
+    <message>
+        <source>Nothing can react: give the initial amounts of the reactants or of the products.</source>
+        <translation>Rien ne peut réagir : donne les quantités initiales des réactifs ou des produits.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 (no units)</source>
+        <translation>%1 = %2 (sans unité)</translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3</source>
+        <translation>%1 = %2 %3</translation>
+    </message>
+    <message>
+        <source>Give every pressure in the same unit.</source>
+        <translation>Donne toutes les pressions dans la même unité.</translation>
+    </message>
+    <message>
+        <source>Give the amount of %1 at equilibrium.</source>
+        <translation>Donne la quantité de %1 à l’équilibre.</translation>
+    </message>
+    <message>
+        <source>%1: initial %2 mol, change %3 mol, equilibrium %4 mol</source>
+        <translation>%1 : initial %2 mol, variation %3 mol, équilibre %4 mol</translation>
+    </message>
+    <message>
+        <source>Partial pressure of %1: %2 %3</source>
+        <translation>Pression partielle de %1 : %2 %3</translation>
+    </message>
+    <message>
+        <source>Equation: %1</source>
+        <translation>Équation : %1</translation>
     </message>
 </context>
 <context>
@@ -2258,6 +2547,34 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
         <source>it is no regular file.</source>
         <translation>ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
+    <message>
+        <source>the concentration</source>
+        <translation>la concentration</translation>
+    </message>
+    <message>
+        <source>the measured pH</source>
+        <translation>le pH mesuré</translation>
+    </message>
+    <message>
+        <source>Ka</source>
+        <translation>Ka</translation>
+    </message>
+    <message>
+        <source>the target pH</source>
+        <translation>le pH visé</translation>
+    </message>
+    <message>
+        <source>the salt&apos;s molar mass</source>
+        <translation>la masse molaire du sel</translation>
+    </message>
+    <message>
+        <source>the strong base&apos;s concentration</source>
+        <translation>la concentration de la base forte</translation>
+    </message>
+    <message>
+        <source>Kc</source>
+        <translation>Kc</translation>
+    </message>
 </context>
 <context>
     <name>TitrationChart</name>
@@ -2811,6 +3128,157 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
     </message>
 </context>
 <context>
+    <name>titrava::EquilibriaWindow</name>
+    <message>
+        <source>Equilibria and pH</source>
+        <translation>Équilibres et pH</translation>
+    </message>
+    <message>
+        <source>pH of a solution</source>
+        <translation>pH d’une solution</translation>
+    </message>
+    <message>
+        <source>Buffers</source>
+        <translation>Solutions tampons</translation>
+    </message>
+    <message>
+        <source>Kc and Kp</source>
+        <translation>Kc et Kp</translation>
+    </message>
+    <message>
+        <source>An acid</source>
+        <translation>Un acide</translation>
+    </message>
+    <message>
+        <source>A base</source>
+        <translation>Une base</translation>
+    </message>
+    <message>
+        <source>The salt of a weak acid</source>
+        <translation>Le sel d’un acide faible</translation>
+    </message>
+    <message>
+        <source>The salt of a weak base</source>
+        <translation>Le sel d’une base faible</translation>
+    </message>
+    <message>
+        <source>Its pH</source>
+        <translation>Son pH</translation>
+    </message>
+    <message>
+        <source>Ka from its measured pH</source>
+        <translation>Ka d’après le pH mesuré</translation>
+    </message>
+    <message>
+        <source>pKa of the weak acid:</source>
+        <translation>pKa de l’acide faible :</translation>
+    </message>
+    <message>
+        <source>Ka of the weak acid:</source>
+        <translation>Ka de l’acide faible :</translation>
+    </message>
+    <message>
+        <source>Then add strong acid:</source>
+        <translation>Puis ajouter un acide fort :</translation>
+    </message>
+    <message>
+        <source>Then add strong base:</source>
+        <translation>Puis ajouter une base forte :</translation>
+    </message>
+    <message>
+        <source>Kc from the amounts at equilibrium</source>
+        <translation>Kc d’après les quantités à l’équilibre</translation>
+    </message>
+    <message>
+        <source>Kc from the initial amounts and one at equilibrium</source>
+        <translation>Kc d’après les quantités initiales et une à l’équilibre</translation>
+    </message>
+    <message>
+        <source>The amounts at equilibrium from Kc</source>
+        <translation>Les quantités à l’équilibre d’après Kc</translation>
+    </message>
+    <message>
+        <source>Kp from the partial pressures</source>
+        <translation>Kp d’après les pressions partielles</translation>
+    </message>
+    <message>
+        <source>Kp from the amounts and the total pressure</source>
+        <translation>Kp d’après les quantités et la pression totale</translation>
+    </message>
+    <message>
+        <source>Concentration /mol dm⁻³:</source>
+        <translation>Concentration /mol dm⁻³ :</translation>
+    </message>
+    <message>
+        <source>pKa values (none: strong):</source>
+        <translation>Valeurs de pKa (aucune : fort) :</translation>
+    </message>
+    <message>
+        <source>Measured pH:</source>
+        <translation>pH mesuré :</translation>
+    </message>
+    <message>
+        <source>Weak acid, in mol or as volume@concentration:</source>
+        <translation>Acide faible, en mol ou en volume@concentration :</translation>
+    </message>
+    <message>
+        <source>Conjugate base, as its salt:</source>
+        <translation>Base conjuguée, sous forme de sel :</translation>
+    </message>
+    <message>
+        <source>Strong base added to the acid:</source>
+        <translation>Base forte ajoutée à l’acide :</translation>
+    </message>
+    <message>
+        <source>Target pH, to make a buffer to order:</source>
+        <translation>pH visé, pour préparer une solution tampon :</translation>
+    </message>
+    <message>
+        <source>Molar mass of the salt /g mol⁻¹:</source>
+        <translation>Masse molaire du sel /g mol⁻¹ :</translation>
+    </message>
+    <message>
+        <source>Concentration of the strong base /mol dm⁻³:</source>
+        <translation>Concentration de la base forte /mol dm⁻³ :</translation>
+    </message>
+    <message>
+        <source>Equation:</source>
+        <translation>Équation :</translation>
+    </message>
+    <message>
+        <source>At equilibrium, amounts or partial pressures:</source>
+        <translation>À l’équilibre, quantités ou pressions partielles :</translation>
+    </message>
+    <message>
+        <source>Initial amounts:</source>
+        <translation>Quantités initiales :</translation>
+    </message>
+    <message>
+        <source>One amount at equilibrium:</source>
+        <translation>Une quantité à l’équilibre :</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume :</translation>
+    </message>
+    <message>
+        <source>Kc:</source>
+        <translation>Kc :</translation>
+    </message>
+    <message>
+        <source>Total pressure:</source>
+        <translation>Pression totale :</translation>
+    </message>
+    <message>
+        <source>rising, such as %1; a base: those of its conjugate acid</source>
+        <translation>croissantes, par exemple %1 ; une base : ceux de son acide conjugué</translation>
+    </message>
+    <message>
+        <source>such as %1</source>
+        <translation>par exemple %1</translation>
+    </message>
+</context>
+<context>
     <name>titrava::FormulaMassWindow</name>
     <message>
         <source>%1 g/mol</source>
@@ -3121,6 +3589,10 @@ Les graphiques ne peuvent pas être tracés&#xa0;; les propriétés des élémen
     <message>
         <source>Enter here the volume of the solution, in %1</source>
         <translation>Saisis ici le volume de la solution, en %1</translation>
+    </message>
+    <message>
+        <source>Equilibria and &amp;pH...</source>
+        <translation>Équilibres et p&amp;H...</translation>
     </message>
 </context>
 <context>

@@ -298,42 +298,6 @@
         <translation>--equation trenger --titrant STOFF og --analyte STOFF, de to stoffene som reagerer i titreringen</translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
-               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
-               | --table-csv FILE | --balance EQUATION
-               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
-                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
-               | --periodic-table --colour-by WHAT [--temperature K] [--log]
-                 [--svg FILE] [--png FILE]
-               | --titration-curve acid|base --concentration C --volume V
-                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
-               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                 --titrant-concentration C --aliquot V
-                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
-                 [--analyte-formula F] [--convention NAME]
-               | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Bruk: titrava [--molar-mass [--convention NAVN] FORMEL...
-              | --plot OVERSKRIFT --element SYMBOL [--png FIL] [--svg FIL] [--csv FIL]
-              | --table-csv FIL | --balance LIKNING
-              | --react LIKNING [--given STOFF=MENGDE]... [--product STOFF]
-                [--actual MASSE] [--convention NAVN] [--molar-volume DM3]
-              | --periodic-table --colour-by KRITERIUM [--temperature K] [--log]
-                [--svg FIL] [--png FIL]
-              | --titration-curve acid|base --concentration C --volume V
-                [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                [--at V1,V2,...] [--csv FIL] [--png FIL] [--svg FIL]
-              | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                --titrant-concentration C --aliquot V
-                (--ratio A:B | --equation LIKNING --titrant STOFF --analyte STOFF)
-                [--analyte-formula F] [--convention NAVN]
-              | --version | --help]
-En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
-</translation>
-    </message>
-    <message>
         <source>  --periodic-table         draw the periodic table with its legend, coloured by WHAT
                            (--colour-by): category, block, state (of matter at the
                            --temperature in kelvin, 298.15 if not given) or a heading
@@ -484,6 +448,165 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>it is closed</source>
         <translation>den er lukket</translation>
+    </message>
+    <message>
+        <source>--ph needs either --acid or --base</source>
+        <translation>--ph trenger enten --acid eller --base</translation>
+    </message>
+    <message>
+        <source>--ph needs %1</source>
+        <translation>--ph trenger %1</translation>
+    </message>
+    <message>
+        <source>  --ph                     work out the pH of --acid or --base of --concentration C
+                           mol/dm3, exactly and by the textbook&apos;s approximation;
+                           --pka gives a weak acid&apos;s pKa values (a base&apos;s: those of
+                           its conjugate acid, ammonia 9.25), without it: strong.
+                           Prints pH, pOH, [H+] and [OH-] and the difference between
+                           the exact pH and the approximation
+</source>
+        <translation>  --ph                     regne ut pH for --acid eller --base med --concentration C
+                           mol/dm3, eksakt og med lærebokas tilnærming; --pka gir
+                           pKa-verdiene til en svak syre (for en base: dem til den
+                           korresponderende syren, ammoniakk 9.25), uten den: sterk.
+                           Skriver ut pH, pOH, [H+] og [OH-] og forskjellen mellom
+                           eksakt pH og tilnærmingen
+</translation>
+    </message>
+    <message>
+        <source>--buffer needs either --pka or --ka</source>
+        <translation>--buffer trenger enten --pka eller --ka</translation>
+    </message>
+    <message>
+        <source>--buffer needs %1</source>
+        <translation>--buffer trenger %1</translation>
+    </message>
+    <message>
+        <source>--buffer needs either --base or --strong-base, or --target-ph</source>
+        <translation>--buffer trenger enten --base eller --strong-base, eller --target-ph</translation>
+    </message>
+    <message>
+        <source>--add-acid and --add-base do not go together: give one of them</source>
+        <translation>--add-acid og --add-base hører ikke sammen: oppgi ett av dem</translation>
+    </message>
+    <message>
+        <source>  --buffer                 work out the pH of a buffer of a weak acid (--pka P or
+                           --ka K) from --acid AMOUNT and its conjugate base, as a
+                           salt (--base AMOUNT) or made by a strong base (--strong-base
+                           AMOUNT); amounts as 0.125mol or 25.0cm3@0.150M, whose
+                           volumes give the exact pH beside the Henderson-Hasselbalch
+                           equation&apos;s. --add-acid or --add-base gives the change on
+                           adding a strong acid or base; --target-ph X the ratio of
+                           base to acid for that pH and what to add to the acid:
+                           the salt (its mass with --salt-molar-mass M in g/mol) or
+                           strong base (its volume with --base-concentration C)
+</source>
+        <translation>  --buffer                 regne ut pH for en buffer av en svak syre (--pka P eller
+                           --ka K) fra --acid MENGDE og den korresponderende basen,
+                           som salt (--base MENGDE) eller laget med en sterk base
+                           (--strong-base MENGDE); mengder som 0.125mol eller
+                           25.0cm3@0.150M, der volumene gir eksakt pH ved siden av
+                           pH fra Henderson-Hasselbalch-likningen. --add-acid eller
+                           --add-base gir endringen når en sterk syre eller base
+                           tilsettes; --target-ph X forholdet mellom base og syre for
+                           den pH-en og hva som skal tilsettes syren: saltet (massen
+                           med --salt-molar-mass M i g/mol) eller sterk base
+                           (volumet med --base-concentration C)
+</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --periodic-table --colour-by WHAT [--temperature K] [--log]
+                 [--svg FILE] [--png FILE]
+               | --titration-curve acid|base --concentration C --volume V
+                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
+               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                 --titrant-concentration C --aliquot V
+                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
+                 [--analyte-formula F] [--convention NAME]
+               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+               | --buffer (--pka P | --ka K) --acid AMOUNT
+                 (--base AMOUNT | --strong-base AMOUNT) [--add-acid AMOUNT]
+                 [--add-base AMOUNT] [--target-ph X] [--salt-molar-mass M]
+                 [--base-concentration C]
+               | --kc EQUATION (--equilibrium S=AMOUNT,... | --initial S=AMOUNT,...
+                 (--at-equilibrium S=AMOUNT | --kc-value K)) [--volume V]
+               | --kp EQUATION (--pressures S=P,... | --equilibrium S=AMOUNT,...
+                 --total-pressure P)
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Bruk: titrava [--molar-mass [--convention NAVN] FORMEL...
+              | --plot OVERSKRIFT --element SYMBOL [--png FIL] [--svg FIL] [--csv FIL]
+              | --table-csv FIL | --balance LIKNING
+              | --react LIKNING [--given STOFF=MENGDE]... [--product STOFF]
+                [--actual MASSE] [--convention NAVN] [--molar-volume DM3]
+              | --periodic-table --colour-by KRITERIUM [--temperature K] [--log]
+                [--svg FIL] [--png FIL]
+              | --titration-curve acid|base --concentration C --volume V
+                [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                [--at V1,V2,...] [--csv FIL] [--png FIL] [--svg FIL]
+              | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                --titrant-concentration C --aliquot V
+                (--ratio A:B | --equation LIKNING --titrant STOFF --analyte STOFF)
+                [--analyte-formula F] [--convention NAVN]
+              | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]
+              | --buffer (--pka P | --ka K) --acid MENGDE
+                (--base MENGDE | --strong-base MENGDE) [--add-acid MENGDE]
+                [--add-base MENGDE] [--target-ph X] [--salt-molar-mass M]
+                [--base-concentration C]
+              | --kc LIKNING (--equilibrium S=MENGDE,... | --initial S=MENGDE,...
+                (--at-equilibrium S=MENGDE | --kc-value K)) [--volume V]
+              | --kp LIKNING (--pressures S=P,... | --equilibrium S=MENGDE,...
+                --total-pressure P)
+              | --version | --help]
+En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
+</translation>
+    </message>
+    <message>
+        <source>--kc needs either --equilibrium S=AMOUNT,... or --initial S=AMOUNT,... with --at-equilibrium S=AMOUNT or --kc-value K</source>
+        <translation>--kc trenger enten --equilibrium S=MENGDE,... eller --initial S=MENGDE,... med --at-equilibrium S=MENGDE eller --kc-value K</translation>
+    </message>
+    <message>
+        <source>--at-equilibrium needs one species and its amount, such as H2O=0.667mol</source>
+        <translation>--at-equilibrium trenger ett stoff og mengden av det, for eksempel H2O=0.667mol</translation>
+    </message>
+    <message>
+        <source>--kp needs either --pressures S=P,... or --equilibrium S=AMOUNT,... with --total-pressure P</source>
+        <translation>--kp trenger enten --pressures S=P,... eller --equilibrium S=MENGDE,... med --total-pressure P</translation>
+    </message>
+    <message>
+        <source>  --kc EQUATION            work out Kc with its units for the equation, balanced,
+                           from --equilibrium amounts (&quot;H2O=0.667mol,...&quot;) in
+                           --volume V (dm3, or 500cm3); or complete the table of
+                           initial, change and equilibrium amounts from --initial
+                           amounts and one --at-equilibrium amount first; or with
+                           --kc-value K work out the amounts at equilibrium
+</source>
+        <translation>  --kc LIKNING             regne ut Kc med enheter for den balanserte likningen, fra
+                           mengdene ved likevekt (--equilibrium &quot;H2O=0.667mol,...&quot;)
+                           i volumet --volume V (dm3, eller 500cm3); eller fyll først
+                           ut tabellen med startmengder, endring og likevektsmengder
+                           fra --initial og én mengde --at-equilibrium; eller regn
+                           med --kc-value K ut mengdene ved likevekt
+</translation>
+    </message>
+    <message>
+        <source>  --kp EQUATION            work out Kp with its units for the equation, balanced,
+                           from the --pressures at equilibrium (&quot;NO2=29kPa,...&quot;),
+                           or from the --equilibrium amounts and --total-pressure P;
+                           pressures in Pa, kPa, MPa, bar or atm
+</source>
+        <translation>  --kp LIKNING             regne ut Kp med enheter for den balanserte likningen, fra
+                           trykkene ved likevekt (--pressures &quot;NO2=29kPa,...&quot;) eller
+                           fra mengdene (--equilibrium) og totaltrykket
+                           --total-pressure P; trykk i Pa, kPa, MPa, bar eller atm
+</translation>
     </message>
 </context>
 <context>
@@ -919,6 +1042,169 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>&quot;%1&quot; stands more than once in the equation; add its state symbol to say which one is meant.</source>
         <translation>«%1» står flere ganger i likningen; legg til tilstandssymbolet for å si hvilket som menes.</translation>
+    </message>
+</context>
+<context>
+    <name>Equilibria</name>
+    <message>
+        <source>pH: %1</source>
+        <translation>pH: %1</translation>
+    </message>
+    <message>
+        <source>pOH: %1</source>
+        <translation>pOH: %1</translation>
+    </message>
+    <message>
+        <source>[H⁺] = %1 mol/dm³, [OH⁻] = %2 mol/dm³</source>
+        <translation>[H⁺] = %1 mol/dm³, [OH⁻] = %2 mol/dm³</translation>
+    </message>
+    <message>
+        <source>Approximation %1: pH %2; exact, from the charge balance with water&apos;s ions: pH %3; difference %4</source>
+        <translation>Tilnærming %1: pH %2; eksakt, fra ladningsbalansen med vannets ioner: pH %3; forskjell %4</translation>
+    </message>
+    <message>
+        <source>Kw = %1 mol² dm⁻⁶ at 25 °C</source>
+        <translation>Kw = %1 mol² dm⁻⁶ ved 25 °C</translation>
+    </message>
+    <message>
+        <source>Ka: %1 mol/dm³</source>
+        <translation>Ka: %1 mol/dm³</translation>
+    </message>
+    <message>
+        <source>pKa: %1</source>
+        <translation>pKa: %1</translation>
+    </message>
+    <message>
+        <source>Approximation Ka = [H⁺]² / c: %1 mol/dm³</source>
+        <translation>Tilnærming Ka = [H⁺]² / c: %1 mol/dm³</translation>
+    </message>
+    <message>
+        <source>A salt needs the pKa of its weak acid, or of the conjugate acid of its weak base.</source>
+        <translation>Et salt trenger pKa for den svake syren sin, eller for den korresponderende syren til den svake basen sin.</translation>
+    </message>
+    <message>
+        <source>A weak acid of %1 mol/dm³ reads a pH above that of a strong acid and below 7, not %2.</source>
+        <translation>En svak syre på %1 mol/dm³ gir en pH over den til en sterk syre og under 7, ikke %2.</translation>
+    </message>
+    <message>
+        <source>Every amount of a buffer is zero or more.</source>
+        <translation>Hver mengde i en buffer er null eller mer.</translation>
+    </message>
+    <message>
+        <source>The volume of a buffer is above zero.</source>
+        <translation>Volumet til en buffer er over null.</translation>
+    </message>
+    <message>
+        <source>This is no buffer: once the strong acid or base has reacted, the weak acid or its conjugate base is used up.</source>
+        <translation>Dette er ingen buffer: når den sterke syren eller basen har reagert, er den svake syren eller den korresponderende basen brukt opp.</translation>
+    </message>
+    <message>
+        <source>Give “%1” in mol, or as a solution&apos;s volume and concentration, such as 25.0cm3@0.150M.</source>
+        <translation>Oppgi «%1» i mol, eller som volum og konsentrasjon for en løsning, for eksempel 25.0cm3@0.150M.</translation>
+    </message>
+    <message>
+        <source>Ratio of base to acid: %1</source>
+        <translation>Forhold mellom base og syre: %1</translation>
+    </message>
+    <message>
+        <source>Conjugate base to add to %1 mol of the acid: %2 mol</source>
+        <translation>Korresponderende base som skal tilsettes %1 mol av syren: %2 mol</translation>
+    </message>
+    <message>
+        <source>Mass of the salt to add: %1 g</source>
+        <translation>Masse av saltet som skal tilsettes: %1 g</translation>
+    </message>
+    <message>
+        <source>Or strong base to add instead: %1 mol, %2 cm³ of it</source>
+        <translation>Eller tilsett sterk base i stedet: %1 mol, %2 cm³ av den</translation>
+    </message>
+    <message>
+        <source>Henderson-Hasselbalch equation: pH %1; exact, from the charge balance with water&apos;s ions: pH %2; difference %3</source>
+        <translation>Henderson-Hasselbalch-likningen: pH %1; eksakt, fra ladningsbalansen med vannets ioner: pH %2; forskjell %3</translation>
+    </message>
+    <message>
+        <source>Henderson-Hasselbalch equation: pH %1 (the exact pH needs the solutions&apos; volumes)</source>
+        <translation>Henderson-Hasselbalch-likningen: pH %1 (eksakt pH trenger volumene til løsningene)</translation>
+    </message>
+    <message>
+        <source>Weak acid: %1 mol; conjugate base: %2 mol</source>
+        <translation>Svak syre: %1 mol; korresponderende base: %2 mol</translation>
+    </message>
+    <message>
+        <source>Buffer capacity: %1 mol/dm³ of strong base per pH</source>
+        <translation>Bufferkapasitet: %1 mol/dm³ sterk base per pH-enhet</translation>
+    </message>
+    <message>
+        <source>A buffer needs the conjugate base, or a strong base to make it from the acid.</source>
+        <translation>En buffer trenger den korresponderende basen, eller en sterk base som lager den av syren.</translation>
+    </message>
+    <message>
+        <source>After adding %1 mol of strong acid: pH %2, a change of %3</source>
+        <translation>Etter tilsetting av %1 mol sterk syre: pH %2, en endring på %3</translation>
+    </message>
+    <message>
+        <source>After adding %1 mol of strong base: pH %2, a change of %3</source>
+        <translation>Etter tilsetting av %1 mol sterk base: pH %2, en endring på %3</translation>
+    </message>
+    <message>
+        <source>Give the volume in dm3 or cm3, such as 0.500 or 500cm3, not “%1”.</source>
+        <translation>Oppgi volumet i dm3 eller cm3, for eksempel 0.500 eller 500cm3, ikke «%1».</translation>
+    </message>
+    <message>
+        <source>Give a pressure above zero with its unit (Pa, kPa, MPa, bar or atm), such as 29kPa, not “%1”.</source>
+        <translation>Oppgi et trykk over null med enhet (Pa, kPa, MPa, bar eller atm), for eksempel 29kPa, ikke «%1».</translation>
+    </message>
+    <message>
+        <source>Write each species with its amount, such as H2O=0.667mol, not “%1”.</source>
+        <translation>Skriv hvert stoff med mengden, for eksempel H2O=0.667mol, ikke «%1».</translation>
+    </message>
+    <message>
+        <source>The amounts of the two sides differ, so K depends on the volume: give it.</source>
+        <translation>Mengdene på de to sidene er ulike, så K avhenger av volumet: oppgi det.</translation>
+    </message>
+    <message>
+        <source>Give %1 an amount above zero at equilibrium, not %2.</source>
+        <translation>Gi %1 en mengde over null ved likevekt, ikke %2.</translation>
+    </message>
+    <message>
+        <source>That would leave less than nothing of %1: %2 mol.</source>
+        <translation>Da ville det bli mindre enn ingenting igjen av %1: %2 mol.</translation>
+    </message>
+    <message>
+        <source>Kc is above zero, not %1.</source>
+        <translation>Kc er over null, ikke %1.</translation>
+    </message>
+    <message>
+        <source>Nothing can react: give the initial amounts of the reactants or of the products.</source>
+        <translation>Ingenting kan reagere: oppgi startmengdene av reaktantene eller av produktene.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 (no units)</source>
+        <translation>%1 = %2 (uten enhet)</translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3</source>
+        <translation>%1 = %2 %3</translation>
+    </message>
+    <message>
+        <source>Give every pressure in the same unit.</source>
+        <translation>Oppgi alle trykk i samme enhet.</translation>
+    </message>
+    <message>
+        <source>Give the amount of %1 at equilibrium.</source>
+        <translation>Oppgi mengden av %1 ved likevekt.</translation>
+    </message>
+    <message>
+        <source>%1: initial %2 mol, change %3 mol, equilibrium %4 mol</source>
+        <translation>%1: start %2 mol, endring %3 mol, likevekt %4 mol</translation>
+    </message>
+    <message>
+        <source>Partial pressure of %1: %2 %3</source>
+        <translation>Partialtrykk av %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Equation: %1</source>
+        <translation>Likning: %1</translation>
     </message>
 </context>
 <context>
@@ -2255,6 +2541,34 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <source>it is no regular file.</source>
         <translation>den er ingen vanlig fil.</translation>
     </message>
+    <message>
+        <source>the concentration</source>
+        <translation>konsentrasjonen</translation>
+    </message>
+    <message>
+        <source>the measured pH</source>
+        <translation>den målte pH-verdien</translation>
+    </message>
+    <message>
+        <source>Ka</source>
+        <translation>Ka</translation>
+    </message>
+    <message>
+        <source>the target pH</source>
+        <translation>ønsket pH</translation>
+    </message>
+    <message>
+        <source>the salt&apos;s molar mass</source>
+        <translation>den molare massen til saltet</translation>
+    </message>
+    <message>
+        <source>the strong base&apos;s concentration</source>
+        <translation>konsentrasjonen til den sterke basen</translation>
+    </message>
+    <message>
+        <source>Kc</source>
+        <translation>Kc</translation>
+    </message>
 </context>
 <context>
     <name>TitrationChart</name>
@@ -2808,6 +3122,157 @@ Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vi
     </message>
 </context>
 <context>
+    <name>titrava::EquilibriaWindow</name>
+    <message>
+        <source>Equilibria and pH</source>
+        <translation>Likevekter og pH</translation>
+    </message>
+    <message>
+        <source>pH of a solution</source>
+        <translation>pH i en løsning</translation>
+    </message>
+    <message>
+        <source>Buffers</source>
+        <translation>Buffere</translation>
+    </message>
+    <message>
+        <source>Kc and Kp</source>
+        <translation>Kc og Kp</translation>
+    </message>
+    <message>
+        <source>An acid</source>
+        <translation>En syre</translation>
+    </message>
+    <message>
+        <source>A base</source>
+        <translation>En base</translation>
+    </message>
+    <message>
+        <source>The salt of a weak acid</source>
+        <translation>Saltet av en svak syre</translation>
+    </message>
+    <message>
+        <source>The salt of a weak base</source>
+        <translation>Saltet av en svak base</translation>
+    </message>
+    <message>
+        <source>Its pH</source>
+        <translation>pH-en</translation>
+    </message>
+    <message>
+        <source>Ka from its measured pH</source>
+        <translation>Ka fra målt pH</translation>
+    </message>
+    <message>
+        <source>pKa of the weak acid:</source>
+        <translation>pKa for den svake syren:</translation>
+    </message>
+    <message>
+        <source>Ka of the weak acid:</source>
+        <translation>Ka for den svake syren:</translation>
+    </message>
+    <message>
+        <source>Then add strong acid:</source>
+        <translation>Tilsett så sterk syre:</translation>
+    </message>
+    <message>
+        <source>Then add strong base:</source>
+        <translation>Tilsett så sterk base:</translation>
+    </message>
+    <message>
+        <source>Kc from the amounts at equilibrium</source>
+        <translation>Kc fra mengdene ved likevekt</translation>
+    </message>
+    <message>
+        <source>Kc from the initial amounts and one at equilibrium</source>
+        <translation>Kc fra startmengdene og én mengde ved likevekt</translation>
+    </message>
+    <message>
+        <source>The amounts at equilibrium from Kc</source>
+        <translation>Mengdene ved likevekt fra Kc</translation>
+    </message>
+    <message>
+        <source>Kp from the partial pressures</source>
+        <translation>Kp fra partialtrykkene</translation>
+    </message>
+    <message>
+        <source>Kp from the amounts and the total pressure</source>
+        <translation>Kp fra mengdene og totaltrykket</translation>
+    </message>
+    <message>
+        <source>Concentration /mol dm⁻³:</source>
+        <translation>Konsentrasjon /mol dm⁻³:</translation>
+    </message>
+    <message>
+        <source>pKa values (none: strong):</source>
+        <translation>pKa-verdier (ingen: sterk):</translation>
+    </message>
+    <message>
+        <source>Measured pH:</source>
+        <translation>Målt pH:</translation>
+    </message>
+    <message>
+        <source>Weak acid, in mol or as volume@concentration:</source>
+        <translation>Svak syre, i mol eller som volum@konsentrasjon:</translation>
+    </message>
+    <message>
+        <source>Conjugate base, as its salt:</source>
+        <translation>Korresponderende base, som salt:</translation>
+    </message>
+    <message>
+        <source>Strong base added to the acid:</source>
+        <translation>Sterk base tilsatt syren:</translation>
+    </message>
+    <message>
+        <source>Target pH, to make a buffer to order:</source>
+        <translation>Ønsket pH, for å lage en buffer:</translation>
+    </message>
+    <message>
+        <source>Molar mass of the salt /g mol⁻¹:</source>
+        <translation>Molar masse av saltet /g mol⁻¹:</translation>
+    </message>
+    <message>
+        <source>Concentration of the strong base /mol dm⁻³:</source>
+        <translation>Konsentrasjon av den sterke basen /mol dm⁻³:</translation>
+    </message>
+    <message>
+        <source>Equation:</source>
+        <translation>Likning:</translation>
+    </message>
+    <message>
+        <source>At equilibrium, amounts or partial pressures:</source>
+        <translation>Ved likevekt, mengder eller partialtrykk:</translation>
+    </message>
+    <message>
+        <source>Initial amounts:</source>
+        <translation>Startmengder:</translation>
+    </message>
+    <message>
+        <source>One amount at equilibrium:</source>
+        <translation>Én mengde ved likevekt:</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volum:</translation>
+    </message>
+    <message>
+        <source>Kc:</source>
+        <translation>Kc-verdi:</translation>
+    </message>
+    <message>
+        <source>Total pressure:</source>
+        <translation>Totaltrykk:</translation>
+    </message>
+    <message>
+        <source>rising, such as %1; a base: those of its conjugate acid</source>
+        <translation>stigende, for eksempel %1; en base: dem til den korresponderende syren</translation>
+    </message>
+    <message>
+        <source>such as %1</source>
+        <translation>for eksempel %1</translation>
+    </message>
+</context>
+<context>
     <name>titrava::FormulaMassWindow</name>
     <message>
         <source>%1 g/mol</source>
@@ -3118,6 +3583,10 @@ Diagrammene kan ikke tegnes; grunnstoffenes egenskaper og de plottede dataene vi
     <message>
         <source>Enter here the volume of the solution, in %1</source>
         <translation>Skriv inn volumet av løsningen her, i %1</translation>
+    </message>
+    <message>
+        <source>Equilibria and &amp;pH...</source>
+        <translation>Likevekter og &amp;pH...</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,22 @@ const std::map<QString, Shot>& windowShots()
         {QStringLiteral("chemist-of-the-day"),
          [](Run&) -> QWidget& { return window(QStringLiteral("frmTip")); }},
         {QStringLiteral("equations"), equations},
+        {QStringLiteral("equilibria"),
+         [](Run& run) -> QWidget& {
+             // The manual's buffer: 20.0 cm³ of 0.100 mol/dm³ NaOH into 25.0 cm³ of
+             // 0.150 mol/dm³ ethanoic acid.
+             run.menu("mnuEquilibria");
+             QWidget& w = window(QStringLiteral("frmEquilibria"));
+             control<QTabWidget>(w, QStringLiteral("tabEquilibria")).setCurrentIndex(1);
+             control<QComboBox>(w, QStringLiteral("cboConstantKind")).setCurrentIndex(1);
+             control<QLineEdit>(w, QStringLiteral("txtBufferConstant"))
+                 .setText(QStringLiteral("1.74e-5"));
+             control<QLineEdit>(w, QStringLiteral("txtAcidAmount"))
+                 .setText(QStringLiteral("25.0cm3@0.150M"));
+             control<QLineEdit>(w, QStringLiteral("txtStrongBase"))
+                 .setText(QStringLiteral("20.0cm3@0.100M"));
+             return w;
+         }},
         {QStringLiteral("settings"),
          [](Run& run) -> QWidget& {
              run.menu("mnuSettings");

@@ -175,6 +175,7 @@ const std::map<QString, QString>& windowPages()
         {QStringLiteral("frmAbout"), QStringLiteral("about-box.html")},
         {QStringLiteral("frmElementExplorer"), QStringLiteral("element-explorer.html")},
         {QStringLiteral("frmTitration"), QStringLiteral("titration.html")},
+        {QStringLiteral("frmEquilibria"), QStringLiteral("equilibria.html")},
     };
     return pages;
 }

@@ -4,10 +4,13 @@
 //                     conventionworking|help|help-periodic|help-equations|help-settings|
 //                     explorer[-block|-state|-property|-log|-search|-data|-trends]>[-dark] <folder>
 //                     titration|titration-curve>[-dark] <folder>
+//                     equilibria[-buffer|-kc] <folder>
 // With "-dark", under a dark desktop palette. The convention ones choose school-whole first.
 // "help" is the manual after F1 in the main window's molar mass field, "help-periodic" after
 // F1 on the periodic table's iron, "help-equations" after F1 in the species table of the
 // "equations" window, "help-settings" after F1 on the Settings window's convention list.
+// "equilibria" shows its pages filled in: 1.0 × 10⁻⁸ mol/dm³ HCl, the ethanoic acid buffer and
+// the esterification's table; "-buffer" and "-kc" open those pages.
 // "titration" is a titre table with a rough run, the ratio from an equation and the answer;
 // "titration-curve" ethanoic acid with sodium hydroxide, its indicator bands and a pupil's
 // meter readings over it.
@@ -175,6 +178,24 @@ int main(int argc, char* argv[])
             product.findText(redox ? QStringLiteral("Cl₂") : QStringLiteral("CaO(s)")));
         if (!redox)
             control<QLineEdit>(*shown, "txtActualMass").setText(QStringLiteral("12.6 g"));
+    } else if (which.startsWith(QStringLiteral("equilibria"))) {
+        control<QAction>(main, "mnuEquilibria").trigger();
+        shown = findWindow(QStringLiteral("frmEquilibria"));
+        control<QLineEdit>(*shown, "txtConcentration").setText(QStringLiteral("1.0e-8"));
+        control<QLineEdit>(*shown, "txtBufferConstant").setText(QStringLiteral("4.76"));
+        control<QLineEdit>(*shown, "txtAcidAmount").setText(QStringLiteral("25.0cm3@0.150M"));
+        control<QLineEdit>(*shown, "txtStrongBase").setText(QStringLiteral("20.0cm3@0.100M"));
+        control<QLineEdit>(*shown, "txtAdded").setText(QStringLiteral("1.0cm3@0.100M"));
+        control<QLineEdit>(*shown, "txtEquilibriumEquation")
+            .setText(QStringLiteral("CH3COOH + C2H5OH <=> CH3COOC2H5 + H2O"));
+        control<QComboBox>(*shown, "cboEquilibriumQuestion").setCurrentIndex(1);
+        control<QLineEdit>(*shown, "txtInitial")
+            .setText(QStringLiteral("CH3COOH=1mol, C2H5OH=1mol"));
+        control<QLineEdit>(*shown, "txtKnownAmount").setText(QStringLiteral("H2O=0.667mol"));
+        auto& tabs = control<QTabWidget>(*shown, "tabEquilibria");
+        tabs.setCurrentIndex(which.endsWith(QStringLiteral("buffer")) ? 1
+                             : which.endsWith(QStringLiteral("kc"))   ? 2
+                                                                      : 0);
     } else if (which == QStringLiteral("titration")) {
         control<QAction>(main, "mnuTitration").trigger();
         shown = findWindow(QStringLiteral("frmTitration"));

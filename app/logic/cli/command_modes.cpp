@@ -1,5 +1,6 @@
 #include <logic/cli/command_modes.h>
 
+#include <logic/cli/equilibria_command.h>
 #include <logic/cli/molar_mass_command.h>
 #include <logic/cli/periodic_table_command.h>
 #include <logic/cli/plot_command.h>
@@ -31,6 +32,15 @@ constexpr const char* kUsage = TITRAVA_TEXT_NOOP(
     "                 --titrant-concentration C --aliquot V\n"
     "                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)\n"
     "                 [--analyte-formula F] [--convention NAME]\n"
+    "               | --ph (--acid | --base) --concentration C [--pka P1[,P2[,P3]]]\n"
+    "               | --buffer (--pka P | --ka K) --acid AMOUNT\n"
+    "                 (--base AMOUNT | --strong-base AMOUNT) [--add-acid AMOUNT]\n"
+    "                 [--add-base AMOUNT] [--target-ph X] [--salt-molar-mass M]\n"
+    "                 [--base-concentration C]\n"
+    "               | --kc EQUATION (--equilibrium S=AMOUNT,... | --initial S=AMOUNT,...\n"
+    "                 (--at-equilibrium S=AMOUNT | --kc-value K)) [--volume V]\n"
+    "               | --kp EQUATION (--pressures S=P,... | --equilibrium S=AMOUNT,...\n"
+    "                 --total-pressure P)\n"
     "               | --version | --help]\n"
     "A chemistry calculator for school desktops. Without an option it opens its "
     "windows.\n");
@@ -89,8 +99,20 @@ constexpr ModeRow kHelpMode{
 namespace {
 
 constexpr const ModeRow* kModes[] = {
-    &kMolarMassMode,     &kPlotMode,           &kTableCsvMode,        &kBalanceMode, &kReactMode,
-    &kPeriodicTableMode, &kTitrationCurveMode, &kTitrationResultMode, &kVersionMode, &kHelpMode,
+    &kMolarMassMode,
+    &kPlotMode,
+    &kTableCsvMode,
+    &kBalanceMode,
+    &kReactMode,
+    &kPeriodicTableMode,
+    &kTitrationCurveMode,
+    &kTitrationResultMode,
+    &kPhMode,
+    &kBufferMode,
+    &kKcMode,
+    &kKpMode,
+    &kVersionMode,
+    &kHelpMode,
 };
 
 }  // namespace

@@ -16,8 +16,6 @@ namespace {
 constexpr double kLn10 = 2.302585092994045684;
 constexpr double kMinPka = -2;
 constexpr double kMaxPka = 16;
-constexpr double kPhTolerance = 1e-13;
-constexpr int kMaxIterations = 200;
 
 const char* const kAnalyteConcentration =
     TITRAVA_TEXT_NOOP("Titration", "the concentration in the flask");
@@ -72,24 +70,26 @@ Result<PhTitration> readPhTitration(const PhTitrationText& text, char decimalSep
     return t;
 }
 
-Result<PhCurveModel> PhCurveModel::create(PhTitration titration)
+namespace {
+
+Result<void> checkRange(double value, const char* what, QuantityRange range)
 {
-    const struct {
-        double value;
-        const char* what;
-        QuantityRange range;
-    } quantities[] = {
-        {titration.analyteConcentration, kAnalyteConcentration, kConcentrationRange},
-        {titration.analyteVolume, kAnalyteVolume, kVolumeRange},
-        {titration.titrantConcentration, kTitrantConcentration, kConcentrationRange},
-    };
-    for (const auto& q : quantities) {
-        if (!(q.value > 0))
-            return titration::notPositive(q.what, shown(q.value));
-        if (!q.range.holds(q.value))
-            return titration::outOfRange(q.what, q.range, shown(q.value));
-    }
-    const auto& pka = titration.analytePka;
+    if (!(value > 0))
+        return titration::notPositive(what, shown(value));
+    if (!range.holds(value))
+        return titration::outOfRange(what, range, shown(value));
+    return {};
+}
+
+}  // namespace
+
+Result<void> checkConcentration(double value, const char* what)
+{
+    return checkRange(value, what, kConcentrationRange);
+}
+
+Result<void> checkPkaValues(std::span<const double> pka)
+{
     if (pka.size() > kMaxPkaValues)
         return fail(fillText(translate("Titration", "Give at most three pKa values, not %1."),
                              {std::to_string(pka.size())}));
@@ -102,6 +102,25 @@ Result<PhCurveModel> PhCurveModel::create(PhTitration titration)
                                    "The pKa values must rise from first to last: %1 follows %2."),
                          {shown(pka[i]), shown(pka[i - 1])}));
     }
+    return {};
+}
+
+Result<PhCurveModel> PhCurveModel::create(PhTitration titration)
+{
+    const struct {
+        double value;
+        const char* what;
+        QuantityRange range;
+    } quantities[] = {
+        {titration.analyteConcentration, kAnalyteConcentration, kConcentrationRange},
+        {titration.analyteVolume, kAnalyteVolume, kVolumeRange},
+        {titration.titrantConcentration, kTitrantConcentration, kConcentrationRange},
+    };
+    for (const auto& q : quantities)
+        if (auto checked = checkRange(q.value, q.what, q.range); !checked)
+            return checked.failure();
+    if (auto checked = checkPkaValues(titration.analytePka); !checked)
+        return checked.failure();
     if (titration.titrantPka)
         if (auto checked = checkPka(*titration.titrantPka); !checked)
             return checked.failure();
@@ -111,45 +130,11 @@ Result<PhCurveModel> PhCurveModel::create(PhTitration titration)
 PhCurveModel::PhCurveModel(PhTitration titration) : titration_(std::move(titration))
 {
     const auto& t = titration_;
-    analyte_.acid = t.analyte == FlaskSolution::Acid;
-    analyte_.strong = t.analytePka.empty();
-    analyte_.count = analyte_.strong ? 1 : static_cast<int>(t.analytePka.size());
-    for (std::size_t i = 0; i < t.analytePka.size(); ++i)
-        analyte_.ka[i] = std::pow(10.0, -t.analytePka[i]);
-    titrant_.acid = !analyte_.acid;
-    titrant_.strong = !t.titrantPka;
-    if (t.titrantPka)
-        titrant_.ka[0] = std::pow(10.0, -*t.titrantPka);
+    analyte_ = ProtonSystem::of(t.analyte == FlaskSolution::Acid, t.analytePka);
+    const std::vector<double> titrantPka(t.titrantPka ? 1 : 0, t.titrantPka.value_or(0));
+    titrant_ = ProtonSystem::of(t.analyte != FlaskSolution::Acid, titrantPka);
     protons_ = analyte_.count;
     stepVolume_ = t.analyteConcentration * t.analyteVolume / t.titrantConcentration;
-}
-
-// The charge one mole brings to the solution beside its counter-ions: minus the protons an
-// acid has lost, or plus those a base has taken; and the variance of that count, which is
-// how strongly it buffers.
-void PhCurveModel::charge(const Protons& p, double h, double& perMole, double& variance)
-{
-    if (p.strong) {
-        perMole = p.acid ? -1.0 : 1.0;
-        variance = 0;
-        return;
-    }
-    // Weights of the species that have lost 0, 1, ... protons; with the limits on pKa values
-    // and concentrations the products stay well inside the double range.
-    double w[kMaxPkaValues + 1] = {1.0};
-    double total = 1.0;
-    double lost = 0;
-    for (int i = 1; i <= p.count; ++i) {
-        w[i] = w[i - 1] * p.ka[i - 1] / h;
-        total += w[i];
-        lost += i * w[i];
-    }
-    lost /= total;
-    variance = 0;
-    for (int i = 0; i <= p.count; ++i)
-        variance += (i - lost) * (i - lost) * w[i];
-    variance /= total;
-    perMole = p.acid ? -lost : p.count - lost;
 }
 
 std::pair<double, double> PhCurveModel::concentrations(double volume) const
@@ -160,27 +145,15 @@ std::pair<double, double> PhCurveModel::concentrations(double volume) const
             titration_.titrantConcentration * (volume / total)};
 }
 
-// The charge balance split into its positive side (H⁺ and the protons bases have taken) and
-// its negative side (OH⁻ and the protons acids have lost), each with its derivative by pH.
-PhCurveModel::Balance PhCurveModel::balance(double volume, double ph) const
+std::array<Dissolved, 2> PhCurveModel::parts(double volume) const
 {
     const auto [ca, ct] = concentrations(volume);
-    const double h = std::exp(-kLn10 * ph);
-    const double oh = kWaterIonProduct / h;
-    Balance b{h, oh, -kLn10 * h, kLn10 * oh};
-    const std::pair<const Protons*, double> sides[] = {{&analyte_, ca}, {&titrant_, ct}};
-    for (const auto& [p, c] : sides) {
-        double perMole = 0, variance = 0;
-        charge(*p, h, perMole, variance);
-        if (p->acid) {
-            b.negative -= c * perMole;
-            b.negativeByPh += kLn10 * c * variance;
-        } else {
-            b.positive += c * perMole;
-            b.positiveByPh -= kLn10 * c * variance;
-        }
-    }
-    return b;
+    return {Dissolved{analyte_, ca}, Dissolved{titrant_, ct}};
+}
+
+ChargeBalance PhCurveModel::balance(double volume, double ph) const
+{
+    return chargeBalance(parts(volume), ph);
 }
 
 double PhCurveModel::phAt(double volume) const
@@ -190,46 +163,7 @@ double PhCurveModel::phAt(double volume) const
 
 double PhCurveModel::phAt(double volume, double guess) const
 {
-    // The positive side of the balance falls as the pH rises and the negative side grows, from
-    // [H⁺] above every proton the acids could give to [OH⁻] above all the bases could take: one
-    // root in between. Newton's method finds it on ln(positive) - ln(negative), which is close
-    // to a straight line in the pH where the difference itself is exponential, and bisection
-    // keeps it inside the bracket.
-    const auto [ca, ct] = concentrations(volume);
-    const double acids = (analyte_.acid ? ca * analyte_.count : 0) + (titrant_.acid ? ct : 0);
-    const double bases = (analyte_.acid ? 0 : ca * analyte_.count) + (titrant_.acid ? 0 : ct);
-    double lo = -std::log10(acids + 1e-6);
-    double hi = -std::log10(kWaterIonProduct / (bases + 1e-6));
-    double ph = guess > lo && guess < hi ? guess : 0.5 * (lo + hi);
-    double step = hi - lo;
-    double stepBefore = step;
-    for (int i = 0; i < kMaxIterations; ++i) {
-        const Balance b = balance(volume, ph);
-        const double value = std::log(b.positive) - std::log(b.negative);
-        if (value == 0)
-            break;
-        (value > 0 ? lo : hi) = ph;
-        const double newton = value / (b.positiveByPh / b.positive - b.negativeByPh / b.negative);
-        const double next = ph - newton;
-        if (std::fabs(newton) < kPhTolerance) {
-            ph = std::clamp(next, lo, hi);
-            break;
-        }
-        // Bisect where Newton would leave the bracket or is not converging fast enough.
-        const bool bisect =
-            next <= lo || next >= hi || std::fabs(2 * newton) > std::fabs(stepBefore);
-        stepBefore = step;
-        if (bisect) {
-            step = 0.5 * (hi - lo);
-            ph = lo + step;
-            if (step < kPhTolerance)
-                break;
-        } else {
-            step = newton;
-            ph = next;
-        }
-    }
-    return ph;
+    return solvePh(parts(volume), guess);
 }
 
 double PhCurveModel::slopeAt(double volume, double ph) const
@@ -239,12 +173,12 @@ double PhCurveModel::slopeAt(double volume, double ph) const
     const double total = va + volume;
     const double h = std::exp(-kLn10 * ph);
     double ga = 0, vara = 0, gt = 0, vart = 0;
-    charge(analyte_, h, ga, vara);
-    charge(titrant_, h, gt, vart);
+    protonCharge(analyte_, h, ga, vara);
+    protonCharge(titrant_, h, gt, vart);
     const double byVolume =
         (va / total) / total *
         (titration_.titrantConcentration * gt - titration_.analyteConcentration * ga);
-    const Balance b = balance(volume, ph);
+    const ChargeBalance b = balance(volume, ph);
     return -byVolume / (b.positiveByPh - b.negativeByPh);
 }
 

@@ -5,18 +5,19 @@
 
 #include <logic/conventions/titration_settings.h>
 #include <logic/numbers/result.h>
+#include <logic/titration/charge_balance.h>
 #include <logic/titration/indicators.h>
 
+#include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace titrava {
 
-inline constexpr double kWaterIonProduct = 1.0e-14;
-inline constexpr std::size_t kMaxPkaValues = 3;
 inline constexpr std::size_t kMaxCurvePoints = 1000000;
 
 enum class FlaskSolution { Acid, Base };
@@ -44,6 +45,12 @@ struct PhTitrationText {
 
 Result<PhTitration> readPhTitration(const PhTitrationText& text, char decimalSeparator);
 
+// The limits every pH calculation keeps. `what` names the concentration in the failure, marked
+// with TITRAVA_TEXT_NOOP("Titration", ...): fails unless it lies from 10⁻¹⁵ to 100 mol/dm³.
+Result<void> checkConcentration(double value, const char* what);
+// Fails unless there are at most three pKa values, rising, each from -2 to 16.
+Result<void> checkPkaValues(std::span<const double> pka);
+
 class PhCurveModel {
 public:
     // Fails, naming the first fault, unless both concentrations lie from 10⁻¹⁵ to 100 mol/dm³,
@@ -68,28 +75,15 @@ public:
     double slopeAt(double volume) const { return slopeAt(volume, phAt(volume)); }
 
 private:
-    struct Protons {
-        bool acid = true;
-        int count = 1;
-        bool strong = true;
-        double ka[kMaxPkaValues] = {};
-    };
-    struct Balance {
-        double positive;  // mol/dm³ of positive charge beside the counter-ions
-        double negative;
-        double positiveByPh;  // derivatives by pH
-        double negativeByPh;
-    };
-
     explicit PhCurveModel(PhTitration titration);
-    static void charge(const Protons& p, double h, double& perMole, double& variance);
     // In the flask at that volume added: the analyte's and the titrant's, in mol/dm³.
     std::pair<double, double> concentrations(double volume) const;
-    Balance balance(double volume, double ph) const;
+    std::array<Dissolved, 2> parts(double volume) const;
+    ChargeBalance balance(double volume, double ph) const;
 
     PhTitration titration_;
-    Protons analyte_;
-    Protons titrant_;
+    ProtonSystem analyte_;
+    ProtonSystem titrant_;
     int protons_ = 1;
     double stepVolume_ = 0;
 };

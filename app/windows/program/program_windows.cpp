@@ -14,6 +14,7 @@
 #include <windows/common/text_bridge.h>
 #include <windows/common/window_front.h>
 #include <windows/equations/equations_window.h>
+#include <windows/equilibria/equilibria_window.h>
 #include <windows/explorer/element_explorer_window.h>
 #include <windows/program/program.h>
 #include <windows/settings/settings_window.h>
@@ -198,6 +199,14 @@ void Program::addToolWindows()
                    "mnuTitration",
                    {QKeySequence(Qt::CTRL | Qt::Key_T)}},
                   showAndRaise<TitrationWindow>}},
+    });
+    windows_.add<EquilibriaWindow>({
+        .objectName = "frmEquilibria",
+        .create = [this] { return new EquilibriaWindow(services_, mainWindow_.get()); },
+        .menu = {{{MainMenu::Tools,
+                   QT_TRANSLATE_NOOP("titrava::MainWindow", "Equilibria and &pH..."),
+                   "mnuEquilibria"},
+                  showAndRaise<EquilibriaWindow>}},
     });
     windows_.add<SettingsWindow>({
         .objectName = "frmSettings",

@@ -160,6 +160,7 @@ TEST_P(Languages, EveryWindowSpeaksItAndWritesNumbersInTheRegionsForm)
                           &open("mnuEquations", "frmEquations"),
                           &open("mnuElementExplorer", "frmElementExplorer"),
                           &open("mnuTitration", "frmTitration"),
+                          &open("mnuEquilibria", "frmEquilibria"),
                           &open("mnuSettings", "frmSettings"),
                           &open("mnuAbout", "frmAbout")};
     // The data table opens from an element of the periodic table in its properties mode.
@@ -259,6 +260,7 @@ TEST_P(AccessKeys, NoTwoControlsShownTogetherShareOne)
                                        {"mnuEquations", "frmEquations"},
                                        {"mnuElementExplorer", "frmElementExplorer"},
                                        {"mnuTitration", "frmTitration"},
+                                       {"mnuEquilibria", "frmEquilibria"},
                                        {"mnuSettings", "frmSettings"}}) {
         control<QAction>(h.mainWindow(), action).trigger();
         QWidget* window = findWindow(name);

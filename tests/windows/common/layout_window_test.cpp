@@ -124,6 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Equations", "txtEquation", true},
                       ToolWindow{"mnuTitration", "frmTitration", "titrava::TitrationWindow",
                                  "Titration", "grdRuns", true},
+                      ToolWindow{"mnuEquilibria", "frmEquilibria", "titrava::EquilibriaWindow",
+                                 "Equilibria and pH", "txtConcentration", true},
                       ToolWindow{"mnuSettings", "frmSettings", "titrava::SettingsWindow",
                                  "Settings", "cboConvention", true}),
     [](const ::testing::TestParamInfo<ToolWindow>& info) { return std::string(info.param.name); });

@@ -54,7 +54,7 @@ TEST_F(WindowRegistryTest, ToolsAndHelpHoldTheRowsItemsInRowOrder)
     EXPECT_EQ(itemsOf(MainMenu::Help), help);
     EXPECT_EQ(tools, (QStringList{"mnuMassCalc", "mnuElementData", "", "mnuFormulaMass",
                                   "mnuShowWorking", "mnuEquations", "mnuElementExplorer",
-                                  "mnuTitration", "", "mnuSettings"}));
+                                  "mnuTitration", "mnuEquilibria", "", "mnuSettings"}));
     EXPECT_EQ(help, (QStringList{"mnuContents", "mnuAbout"}));
 }
 

@@ -1,0 +1,149 @@
+#include <windows/equilibria/equilibria_window.h>
+
+#include <logic/equilibria/buffer_report.h>
+#include <logic/equilibria/equilibrium_report.h>
+#include <logic/equilibria/ph_report.h>
+#include <windows/common/text_bridge.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <algorithm>
+
+namespace titrava {
+namespace {
+
+std::string typed(const QLineEdit* field)
+{
+    return plainText(field->text());
+}
+
+}  // namespace
+
+EquilibriaWindow::EquilibriaWindow(const WindowServices& services, QWidget* owner)
+    : LayoutWindow(services, owner, "frmEquilibria")
+{
+    buildLayout();
+    setTexts();
+    keepPlace(QStringLiteral("EquilibriaWindow/Place"), textSize(120, 34));
+    const struct {
+        std::vector<QLineEdit*> fields;
+        std::vector<QComboBox*> choices;
+        void (EquilibriaWindow::*update)();
+    } pages[] = {
+        {{ui_.concentration.edit, ui_.pka.edit, ui_.measuredPh.edit},
+         {ui_.solute, ui_.phQuestion},
+         &EquilibriaWindow::workOutPh},
+        {{ui_.constant.edit, ui_.acid.edit, ui_.base.edit, ui_.strongBase.edit, ui_.added.edit,
+          ui_.targetPh.edit, ui_.saltMolarMass.edit, ui_.baseConcentration.edit},
+         {ui_.constantKind, ui_.addedKind},
+         &EquilibriaWindow::workOutBuffer},
+        {{ui_.equation.edit, ui_.atEquilibrium.edit, ui_.initial.edit, ui_.known.edit,
+          ui_.volume.edit, ui_.kc.edit, ui_.totalPressure.edit},
+         {ui_.equilibriumQuestion},
+         &EquilibriaWindow::workOutEquilibrium},
+    };
+    for (const auto& page : pages) {
+        for (QLineEdit* field : page.fields)
+            connect(field, &QLineEdit::textChanged, this, page.update);
+        for (QComboBox* choice : page.choices)
+            connect(choice, &QComboBox::currentIndexChanged, this, page.update);
+    }
+}
+
+void EquilibriaWindow::raised(bool /*opening*/)
+{
+    QLineEdit* const first[] = {ui_.concentration.edit, ui_.constant.edit, ui_.equation.edit};
+    first[std::clamp(ui_.tabs->currentIndex(), 0, 2)]->setFocus();
+}
+
+void EquilibriaWindow::show(const Answer& answer, const std::vector<std::string>& lines,
+                            const std::string& refusal)
+{
+    QStringList shown;
+    for (const auto& line : lines)
+        shown << qtText(line);
+    answer.result->setText(shown.join(u'\n'));
+    answer.error->setText(refusal.empty() ? QString() : refusalText(refusal));
+}
+
+void EquilibriaWindow::workOutPh()
+{
+    const bool measured = ui_.phQuestion->currentIndex() == 1;
+    ui_.measuredPh.edit->setEnabled(measured);
+    PhRequest r;
+    r.question = measured ? PhQuestion::KaFromPh : PhQuestion::Solution;
+    r.solute = static_cast<SoluteKind>(ui_.solute->currentIndex());
+    r.concentration = typed(ui_.concentration.edit);
+    r.pka = typed(ui_.pka.edit);
+    r.measuredPh = typed(ui_.measuredPh.edit);
+    r.decimalSeparator = regionalDecimalSeparator();
+    // Nothing typed yet is no error: the pupil has not started.
+    if (r.concentration.empty())
+        return show(ui_.ph, {}, {});
+    const PhReport report = phReport(r);
+    show(ui_.ph, report.lines, report.refusal);
+}
+
+void EquilibriaWindow::workOutBuffer()
+{
+    BufferRequest r;
+    r.kaGiven = ui_.constantKind->currentIndex() == 1;
+    r.pka = typed(ui_.constant.edit);
+    r.acid = typed(ui_.acid.edit);
+    r.base = typed(ui_.base.edit);
+    r.strongBase = typed(ui_.strongBase.edit);
+    r.added = typed(ui_.added.edit);
+    r.addedIsAcid = ui_.addedKind->currentIndex() == 0;
+    r.targetPh = typed(ui_.targetPh.edit);
+    r.saltMolarMass = typed(ui_.saltMolarMass.edit);
+    r.baseConcentration = typed(ui_.baseConcentration.edit);
+    r.decimalSeparator = regionalDecimalSeparator();
+    if (r.pka.empty() || r.acid.empty())
+        return show(ui_.buffer, {}, {});
+    const BufferReport report = bufferReport(r);
+    show(ui_.buffer, report.lines, report.refusal);
+}
+
+void EquilibriaWindow::workOutEquilibrium()
+{
+    using Q = EquilibriumQuestion;
+    const auto question = static_cast<Q>(ui_.equilibriumQuestion->currentIndex());
+    const bool table = question == Q::KcFromTable || question == Q::AmountsFromKc;
+    ui_.atEquilibrium.edit->setEnabled(!table);
+    ui_.initial.edit->setEnabled(table);
+    ui_.known.edit->setEnabled(question == Q::KcFromTable);
+    ui_.kc.edit->setEnabled(question == Q::AmountsFromKc);
+    ui_.volume.edit->setEnabled(question != Q::KpFromPressures && question != Q::KpFromAmounts);
+    ui_.totalPressure.edit->setEnabled(question == Q::KpFromAmounts);
+    EquilibriumRequest r;
+    r.question = question;
+    r.equation = typed(ui_.equation.edit);
+    r.decimalSeparator = regionalDecimalSeparator();
+    r.volume = typed(ui_.volume.edit);
+    r.kc = typed(ui_.kc.edit);
+    r.totalPressure = typed(ui_.totalPressure.edit);
+    std::string refusal;
+    const auto list = [&](const QLineEdit* field, std::vector<SpeciesText>& into) {
+        auto read = readSpeciesList(typed(field), r.decimalSeparator);
+        if (read)
+            into = *std::move(read);
+        else if (refusal.empty())
+            refusal = read.failure().message;
+    };
+    list(ui_.atEquilibrium.edit, r.equilibrium);
+    list(ui_.initial.edit, r.initial);
+    std::vector<SpeciesText> known;
+    list(ui_.known.edit, known);
+    if (!known.empty())
+        r.atEquilibrium = known.front();
+    if (r.equation.empty())
+        return show(ui_.equilibrium, {}, {});
+    if (!refusal.empty())
+        return show(ui_.equilibrium, {}, refusal);
+    const EquilibriumReport report = equilibriumReport(r);
+    show(ui_.equilibrium, report.lines, report.refusal);
+}
+
+}  // namespace titrava

@@ -1,0 +1,72 @@
+#pragma once
+// "Equilibria and pH": the pH of a solution, buffers and Kc and Kp, one page each, worked out
+// as the pupil types, with the same reports as titrava --ph, --buffer, --kc and --kp.
+
+#include <windows/common/layout_window.h>
+
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+
+namespace titrava {
+
+class EquilibriaWindow : public LayoutWindow {
+    Q_OBJECT
+public:
+    EquilibriaWindow(const WindowServices& services, QWidget* owner);
+
+private:
+    // A field and the label before it, which setTexts fills.
+    struct Field {
+        QLabel* prompt = nullptr;
+        QLineEdit* edit = nullptr;
+    };
+    // A page's answer: its lines, or why there is none.
+    struct Answer {
+        QLabel* result = nullptr;
+        QLabel* error = nullptr;
+    };
+    struct Controls {
+        QTabWidget* tabs = nullptr;
+        // The pH of a solution.
+        QComboBox* solute = nullptr;
+        QComboBox* phQuestion = nullptr;
+        Field concentration, pka, measuredPh;
+        Answer ph;
+        // Buffers.
+        QComboBox* constantKind = nullptr;  // pKa or Ka
+        Field constant, acid, base, strongBase, added, targetPh, saltMolarMass, baseConcentration;
+        QComboBox* addedKind = nullptr;  // strong acid or strong base
+        Answer buffer;
+        // Kc and Kp.
+        QComboBox* equilibriumQuestion = nullptr;
+        Field equation, atEquilibrium, initial, known, volume, kc, totalPressure;
+        Answer equilibrium;
+    };
+
+    void buildLayout();
+    QWidget* phPage();
+    QWidget* bufferPage();
+    QWidget* equilibriumPage();
+    Field addField(QFormLayout* form, const char* name);
+    Answer addAnswer(QFormLayout* form, const char* result, const char* error);
+    void colourErrors();
+    void followPalette() override { colourErrors(); }
+    void setTexts() override;
+    void setFieldTexts();
+    void raised(bool opening) override;
+    void workOutPh();
+    void workOutBuffer();
+    void workOutEquilibrium();
+    static void show(const Answer& answer, const std::vector<std::string>& lines,
+                     const std::string& refusal);
+
+    Controls ui_;
+};
+
+}  // namespace titrava

@@ -1,0 +1,200 @@
+// The Equilibria and pH window's layout and its texts.
+#include <logic/numbers/numbers.h>
+#include <windows/common/qt_colours.h>
+#include <windows/common/text_bridge.h>
+#include <windows/common/window_parts.h>
+#include <windows/equilibria/equilibria_window.h>
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace titrava {
+
+EquilibriaWindow::Field EquilibriaWindow::addField(QFormLayout* form, const char* name)
+{
+    Field f{new QLabel, named(name, new QLineEdit)};
+    f.prompt->setBuddy(f.edit);
+    form->addRow(f.prompt, f.edit);
+    return f;
+}
+
+EquilibriaWindow::Answer EquilibriaWindow::addAnswer(QFormLayout* form, const char* result,
+                                                     const char* error)
+{
+    Answer a{named(result, new QLabel), errorLabel(error)};
+    a.result->setTextFormat(Qt::PlainText);
+    a.result->setWordWrap(true);
+    a.result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = a.result->font();
+    bold.setBold(true);
+    a.result->setFont(bold);
+    form->addRow(a.result);
+    form->addRow(a.error);
+    return a;
+}
+
+namespace {
+
+QComboBox* choice(const char* name, int items)
+{
+    auto* box = named(name, new QComboBox);
+    for (int i = 0; i < items; ++i)
+        box->addItem(QString());
+    return box;
+}
+
+QFormLayout* form(QWidget* page)
+{
+    auto* f = new QFormLayout(page);
+    f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    return f;
+}
+
+}  // namespace
+
+QWidget* EquilibriaWindow::phPage()
+{
+    auto* page = named("tabPh", new QWidget);
+    QFormLayout* f = form(page);
+    ui_.solute = choice("cboSolute", 4);
+    ui_.phQuestion = choice("cboPhQuestion", 2);
+    f->addRow(ui_.solute);
+    f->addRow(ui_.phQuestion);
+    ui_.concentration = addField(f, "txtConcentration");
+    ui_.pka = addField(f, "txtPka");
+    ui_.measuredPh = addField(f, "txtMeasuredPh");
+    ui_.measuredPh.edit->setEnabled(false);
+    ui_.ph = addAnswer(f, "lblPhResult", "lblPhError");
+    return page;
+}
+
+QWidget* EquilibriaWindow::bufferPage()
+{
+    auto* page = named("tabBuffer", new QWidget);
+    QFormLayout* f = form(page);
+    ui_.constantKind = choice("cboConstantKind", 2);
+    ui_.constant.edit = named("txtBufferConstant", new QLineEdit);
+    f->addRow(ui_.constantKind, ui_.constant.edit);
+    ui_.acid = addField(f, "txtAcidAmount");
+    ui_.base = addField(f, "txtBaseAmount");
+    ui_.strongBase = addField(f, "txtStrongBase");
+    ui_.addedKind = choice("cboAddedKind", 2);
+    ui_.added.edit = named("txtAdded", new QLineEdit);
+    f->addRow(ui_.addedKind, ui_.added.edit);
+    ui_.targetPh = addField(f, "txtTargetPh");
+    ui_.saltMolarMass = addField(f, "txtSaltMolarMass");
+    ui_.baseConcentration = addField(f, "txtBaseConcentration");
+    ui_.buffer = addAnswer(f, "lblBufferResult", "lblBufferError");
+    return page;
+}
+
+QWidget* EquilibriaWindow::equilibriumPage()
+{
+    auto* page = named("tabEquilibrium", new QWidget);
+    QFormLayout* f = form(page);
+    ui_.equation = addField(f, "txtEquilibriumEquation");
+    ui_.equilibriumQuestion = choice("cboEquilibriumQuestion", 5);
+    f->addRow(ui_.equilibriumQuestion);
+    ui_.atEquilibrium = addField(f, "txtAtEquilibrium");
+    ui_.initial = addField(f, "txtInitial");
+    ui_.known = addField(f, "txtKnownAmount");
+    ui_.volume = addField(f, "txtVolume");
+    ui_.kc = addField(f, "txtKcValue");
+    ui_.totalPressure = addField(f, "txtTotalPressure");
+    ui_.equilibrium = addAnswer(f, "lblEquilibriumResult", "lblEquilibriumError");
+    for (QLineEdit* field : {ui_.initial.edit, ui_.known.edit, ui_.kc.edit, ui_.totalPressure.edit})
+        field->setEnabled(false);
+    return page;
+}
+
+void EquilibriaWindow::buildLayout()
+{
+    ui_.tabs = named("tabEquilibria", new QTabWidget);
+    ui_.tabs->addTab(phPage(), QString());
+    ui_.tabs->addTab(bufferPage(), QString());
+    ui_.tabs->addTab(equilibriumPage(), QString());
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ui_.tabs);
+    colourErrors();
+}
+
+void EquilibriaWindow::colourErrors()
+{
+    // From the window's palette, so that a desktop switched to dark is followed.
+    const QColor colour = errorColour(palette());
+    for (QLabel* label : {ui_.ph.error, ui_.buffer.error, ui_.equilibrium.error}) {
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, colour);
+        label->setPalette(colours);
+    }
+}
+
+void EquilibriaWindow::setTexts()
+{
+    setWindowTitle(tr("Equilibria and pH"));
+    ui_.tabs->setTabText(0, tr("pH of a solution"));
+    ui_.tabs->setTabText(1, tr("Buffers"));
+    ui_.tabs->setTabText(2, tr("Kc and Kp"));
+    const std::pair<QComboBox*, QStringList> choices[] = {
+        {ui_.solute,
+         {tr("An acid"), tr("A base"), tr("The salt of a weak acid"),
+          tr("The salt of a weak base")}},
+        {ui_.phQuestion, {tr("Its pH"), tr("Ka from its measured pH")}},
+        {ui_.constantKind, {tr("pKa of the weak acid:"), tr("Ka of the weak acid:")}},
+        {ui_.addedKind, {tr("Then add strong acid:"), tr("Then add strong base:")}},
+        {ui_.equilibriumQuestion,
+         {tr("Kc from the amounts at equilibrium"),
+          tr("Kc from the initial amounts and one at equilibrium"),
+          tr("The amounts at equilibrium from Kc"), tr("Kp from the partial pressures"),
+          tr("Kp from the amounts and the total pressure")}},
+    };
+    for (const auto& [box, texts] : choices)
+        for (int i = 0; i < texts.size(); ++i)
+            box->setItemText(i, texts[i]);
+    setFieldTexts();
+    // The reports are written in the language in use too.
+    workOutPh();
+    workOutBuffer();
+    workOutEquilibrium();
+}
+
+void EquilibriaWindow::setFieldTexts()
+{
+    const std::pair<Field*, QString> prompts[] = {
+        {&ui_.concentration, tr("Concentration /mol dm⁻³:")},
+        {&ui_.pka, tr("pKa values (none: strong):")},
+        {&ui_.measuredPh, tr("Measured pH:")},
+        {&ui_.acid, tr("Weak acid, in mol or as volume@concentration:")},
+        {&ui_.base, tr("Conjugate base, as its salt:")},
+        {&ui_.strongBase, tr("Strong base added to the acid:")},
+        {&ui_.targetPh, tr("Target pH, to make a buffer to order:")},
+        {&ui_.saltMolarMass, tr("Molar mass of the salt /g mol⁻¹:")},
+        {&ui_.baseConcentration, tr("Concentration of the strong base /mol dm⁻³:")},
+        {&ui_.equation, tr("Equation:")},
+        {&ui_.atEquilibrium, tr("At equilibrium, amounts or partial pressures:")},
+        {&ui_.initial, tr("Initial amounts:")},
+        {&ui_.known, tr("One amount at equilibrium:")},
+        {&ui_.volume, tr("Volume:")},
+        {&ui_.kc, tr("Kc:")},
+        {&ui_.totalPressure, tr("Total pressure:")},
+    };
+    for (const auto& [field, text] : prompts)
+        field->prompt->setText(text);
+    const auto regional = [](const char* numbers) {
+        return qtText(regionalText(numbers, regionalDecimalSeparator()));
+    };
+    ui_.pka.edit->setPlaceholderText(tr("rising, such as %1; a base: those of its conjugate acid")
+                                         .arg(regional("2.15 7.20 12.35")));
+    ui_.acid.edit->setPlaceholderText(tr("such as %1").arg(QStringLiteral("25.0cm3@0.150M")));
+    ui_.equation.edit->setPlaceholderText(
+        tr("such as %1").arg(QStringLiteral("CH3COOH + C2H5OH <=> CH3COOC2H5 + H2O")));
+    ui_.atEquilibrium.edit->setPlaceholderText(
+        tr("such as %1").arg(QStringLiteral("H2O=0.667mol, NO2=29kPa")));
+    ui_.volume.edit->setPlaceholderText(tr("such as %1").arg(QStringLiteral("500cm3")));
+}
+
+}  // namespace titrava

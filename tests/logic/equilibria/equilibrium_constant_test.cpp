@@ -1,0 +1,166 @@
+// Kc and Kp against published values:
+// - CH3COOH + C2H5OH ⇌ CH3COOC2H5 + H2O from 1 mol each: 2/3 mol of ester at equilibrium,
+//   Kc = 4 (Berthelot and Saint-Gilles; NCERT Chemistry Part I, unit 7, and byjus.com); from
+//   1 mol each of acid, alcohol and water, 0.543 mol of ester, Kc = 4 (byjus.com);
+// - N2O4 ⇌ 2NO2 with 72 kPa of N2O4 and 29 kPa of NO2: Kp = 29² / 72 = 11.7 kPa, and
+//   CO + H2O ⇌ CO2 + H2 from 10 mol each, 7.4 mol of CO2 at 1.50 atm: Kp = 8.1 (userz.net,
+//   "three scenarios" of Kp);
+// - N2 + 3H2 ⇌ 2NH3 with 0.80 atm of N2 and 0.40 atm of H2 in 2.80 atm in all: 1.60 atm of
+//   NH3, Kp = 50.0 atm⁻² (NCERT Chemistry Part I, unit 7, exercises; vidyadip.com 409361);
+// - the units of Kc are (mol dm⁻³) to the change in the number of moles: mol⁻² dm⁶ for the
+//   ammonia equilibrium (A-level textbooks).
+#include <logic/equilibria/equilibrium_constant.h>
+#include <logic/equilibria/equilibrium_report.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace titrava {
+namespace {
+
+const char* const kEster = "CH3COOH + C2H5OH <=> CH3COOC2H5 + H2O";
+
+EquilibriumSystem system(const char* equation)
+{
+    auto s = EquilibriumSystem::read(equation);
+    EXPECT_TRUE(s.ok()) << (s.ok() ? "" : s.failure().message);
+    return *std::move(s);
+}
+
+TEST(EquilibriumConstant, EsterificationKcIsFour)
+{
+    const EquilibriumSystem s = system(kEster);
+    EXPECT_EQ(s.deltaN(), 0);
+    const auto kc = kcFromAmounts(s, {1.0 / 3, 1.0 / 3, 2.0 / 3, 2.0 / 3}, std::nullopt);
+    ASSERT_TRUE(kc.ok()) << kc.failure().message;
+    EXPECT_NEAR(*kc, 4.0, 1e-12);
+    // The volume cancels where the two sides hold as many moles.
+    EXPECT_NEAR(*kcFromAmounts(s, {1.0 / 3, 1.0 / 3, 2.0 / 3, 2.0 / 3}, 0.25), 4.0, 1e-12);
+
+    const auto table = completeIceTable(s, {1, 1, 0, 0}, 2, 2.0 / 3);
+    ASSERT_TRUE(table.ok()) << table.failure().message;
+    EXPECT_NEAR(table->change[0], -2.0 / 3, 1e-15);
+    EXPECT_NEAR(table->equilibrium[1], 1.0 / 3, 1e-15);
+    EXPECT_NEAR(table->equilibrium[3], 2.0 / 3, 1e-15);
+}
+
+TEST(EquilibriumConstant, AmountsFromKcSolvedExactly)
+{
+    const EquilibriumSystem s = system(kEster);
+    const auto fromNothing = solveFromKc(s, {1, 1, 0, 0}, 4, std::nullopt);
+    ASSERT_TRUE(fromNothing.ok()) << fromNothing.failure().message;
+    EXPECT_NEAR(fromNothing->equilibrium[2], 2.0 / 3, 1e-14);
+    // With water there from the start, less ester forms.
+    const auto withWater = solveFromKc(s, {1, 1, 0, 1}, 4, std::nullopt);
+    ASSERT_TRUE(withWater.ok());
+    EXPECT_NEAR(withWater->equilibrium[2], 0.543, 0.0005);
+    // Ammonia, whose Kc depends on the volume: the amounts found give Kc back.
+    const EquilibriumSystem haber = system("N2 + 3H2 <=> 2NH3");
+    const auto made = solveFromKc(haber, {1, 3, 0}, 0.5, 2.0);
+    ASSERT_TRUE(made.ok()) << made.failure().message;
+    EXPECT_NEAR(*kcFromAmounts(haber, made->equilibrium, 2.0), 0.5, 1e-12);
+    EXPECT_FALSE(solveFromKc(haber, {1, 3, 0}, 0.5, std::nullopt).ok());
+}
+
+TEST(EquilibriumConstant, KcScalesWithTheVolumeByTheChangeInMoles)
+{
+    const EquilibriumSystem haber = system("N2 + 3H2 <=> 2NH3");
+    EXPECT_EQ(haber.deltaN(), -2);
+    const std::vector<double> moles{0.5, 1.5, 1.0};
+    // Kc = (n/V)² / ((n/V)(n/V)³) = n-quotient × V².
+    const double quotient = 1.0 / (0.5 * 1.5 * 1.5 * 1.5);
+    EXPECT_NEAR(*kcFromAmounts(haber, moles, 1.0), quotient, 1e-12);
+    EXPECT_NEAR(*kcFromAmounts(haber, moles, 2.0), quotient * 4, 1e-12);
+    EXPECT_FALSE(kcFromAmounts(haber, moles, std::nullopt).ok());
+    EXPECT_EQ(concentrationUnits(-2), "mol⁻² dm⁶");
+    EXPECT_EQ(concentrationUnits(1), "mol dm⁻³");
+    EXPECT_EQ(concentrationUnits(0), "");
+    EXPECT_EQ(pressureUnits("atm", -2), "atm⁻²");
+    EXPECT_EQ(pressureUnits("kPa", 1), "kPa");
+}
+
+TEST(EquilibriumConstant, KpFromPressuresAndFromAmounts)
+{
+    const EquilibriumSystem dimer = system("N2O4 <=> 2NO2");
+    EXPECT_NEAR(*kpFromPressures(dimer, {72, 29}), 11.7, 0.05);
+    const EquilibriumSystem haber = system("N2 + 3H2 <=> 2NH3");
+    EXPECT_NEAR(*kpFromPressures(haber, {0.80, 0.40, 2.80 - 0.80 - 0.40}), 50.0, 1e-9);
+    const EquilibriumSystem shift = system("CO + H2O <=> CO2 + H2");
+    const auto p = partialPressures(shift, {2.6, 2.6, 7.4, 7.4}, 1.50);
+    EXPECT_NEAR(p[2], 7.4 / 20 * 1.50, 1e-12);
+    EXPECT_NEAR(*kpFromPressures(shift, p), 8.1, 0.05);
+}
+
+TEST(EquilibriumConstant, SolidsStayOutOfTheExpression)
+{
+    // CaCO3(s) ⇌ CaO(s) + CO2(g): Kp is the pressure of CO2 alone.
+    const EquilibriumSystem lime = system("CaCO3(s) <=> CaO(s) + CO2(g)");
+    EXPECT_EQ(lime.deltaN(), 1);
+    EXPECT_NEAR(*kpFromPressures(lime, {0, 0, 0.236}), 0.236, 1e-12);
+}
+
+TEST(EquilibriumConstant, RefusesWhatCannotBe)
+{
+    const EquilibriumSystem s = system(kEster);
+    EXPECT_FALSE(kcFromAmounts(s, {0, 1, 1, 1}, std::nullopt).ok());
+    // More ester than the acid could make.
+    EXPECT_FALSE(completeIceTable(s, {1, 1, 0, 0}, 2, 1.5).ok());
+    EXPECT_FALSE(solveFromKc(s, {1, 0, 0, 0}, 4, std::nullopt).ok());
+    EXPECT_FALSE(solveFromKc(s, {1, 1, 0, 0}, -4, std::nullopt).ok());
+    EXPECT_FALSE(EquilibriumSystem::read("H2 + O2 <=> H2O2 + H2O").ok());
+}
+
+EquilibriumRequest esterRequest(EquilibriumQuestion question)
+{
+    EquilibriumRequest r;
+    r.question = question;
+    r.equation = kEster;
+    return r;
+}
+
+TEST(EquilibriumReport, KcThenTheEquationThenTheTable)
+{
+    EquilibriumRequest r = esterRequest(EquilibriumQuestion::KcFromTable);
+    r.initial = {{"CH3COOH", "1.00mol"}, {"C2H5OH", "1.00mol"}};
+    r.atEquilibrium = {"CH3COOC2H5", "0.667mol"};
+    const EquilibriumReport report = equilibriumReport(r);
+    ASSERT_TRUE(report.k) << report.refusal;
+    ASSERT_EQ(report.lines.size(), 6u);
+    // 0.667 rounds 2/3 up, so Kc comes out a little over 4.
+    EXPECT_EQ(report.lines[0], "Kc = 4.01 (no units)");
+    EXPECT_EQ(report.lines[1], "Equation: CH₃COOH + C₂H₅OH ⇌ CH₃COOC₂H₅ + H₂O");
+    EXPECT_EQ(report.lines[2], "CH3COOH: initial 1.00 mol, change -0.667 mol, equilibrium "
+                               "0.333 mol");
+}
+
+TEST(EquilibriumReport, KpWithItsUnitsAndRefusals)
+{
+    EquilibriumRequest r;
+    r.question = EquilibriumQuestion::KpFromPressures;
+    r.equation = "N2O4 <=> 2NO2";
+    r.equilibrium = {{"N2O4", "72kPa"}, {"NO2", "29 kPa"}};
+    const EquilibriumReport report = equilibriumReport(r);
+    ASSERT_TRUE(report.k) << report.refusal;
+    EXPECT_EQ(report.lines[0], "Kp = 11.7 kPa");
+
+    const struct {
+        std::vector<SpeciesText> pressures;
+        const char* says;
+    } cases[] = {
+        {{{"N2O4", "72kPa"}, {"NO2", "0.29atm"}}, "same unit"},
+        {{{"N2O4", "72kPa"}}, "NO2"},
+        {{{"N2O4", "72kPa"}, {"NO3", "29kPa"}}, "NO3"},
+        {{{"N2O4", "72 furlongs"}, {"NO2", "29kPa"}}, "furlongs"},
+    };
+    for (const auto& c : cases) {
+        r.equilibrium = c.pressures;
+        const EquilibriumReport refused = equilibriumReport(r);
+        EXPECT_FALSE(refused.k) << c.says;
+        EXPECT_NE(refused.refusal.find(c.says), std::string::npos) << refused.refusal;
+    }
+}
+
+}  // namespace
+}  // namespace titrava
