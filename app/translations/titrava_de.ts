@@ -503,10 +503,6 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <translation>die Toleranz des Verbrauchs muss größer als 0 und höchstens 10 cm³ sein</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a setting of a convention; the settings are name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance and results</source>
-        <translation>„%1“ ist keine Einstellung einer Konvention; die Einstellungen sind name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance und results</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is given twice; it was first given on line %2</source>
         <translation>„%1“ ist zweimal angegeben; zuerst in Zeile %2</translation>
     </message>
@@ -589,6 +585,14 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>no convention is named &quot;%1&quot;; the conventions known are %2</source>
         <translation>keine Konvention heißt „%1“; bekannt sind %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a setting of a convention; the settings are name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance, results and minimum figures</source>
+        <translation>„%1“ ist keine Einstellung einer Konvention; die Einstellungen sind name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance, results und minimum figures</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of significant figures; write a whole number from 1 to 9, as 3</source>
+        <translation>„%1“ ist keine Anzahl signifikanter Stellen; schreibe eine ganze Zahl von 1 bis 9, wie 3</translation>
     </message>
 </context>
 <context>
@@ -1662,6 +1666,26 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <source>The molar mass of %1 cannot be worked out: %2.</source>
         <translation>Die molare Masse von %1 lässt sich nicht berechnen: %2.</translation>
     </message>
+    <message>
+        <source>The amounts ÷ coefficients are equal: the reactants are in exact proportion and all are used up.</source>
+        <translation>Die Stoffmengen ÷ Koeffizienten sind gleich: Die Edukte stehen genau im stöchiometrischen Verhältnis und werden alle verbraucht.</translation>
+    </message>
+    <message>
+        <source>V(%1) left over = n × Vm = %2 mol × %3 dm³ mol⁻¹ = %4 dm³</source>
+        <translation>V(%1) im Überschuss = n × Vm = %2 mol × %3 dm³ mol⁻¹ = %4 dm³</translation>
+    </message>
+    <message>
+        <source>Limiting reagent: none: the reactants are in exact proportion</source>
+        <translation>Limitierender Reaktionspartner: keiner: die Edukte stehen genau im stöchiometrischen Verhältnis</translation>
+    </message>
+    <message>
+        <source>Excess of %1: %2 mol (%3 g, %4 dm3)</source>
+        <translation>Überschuss an %1: %2 mol (%3 g, %4 dm3)</translation>
+    </message>
+    <message>
+        <source>The yield is over 100 %: the product is probably wet or impure.</source>
+        <translation>Die Ausbeute liegt über 100 %: Das Produkt ist wahrscheinlich feucht oder verunreinigt.</translation>
+    </message>
 </context>
 <context>
     <name>ReactionReport</name>
@@ -1704,6 +1728,14 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>Working:</source>
         <translation>Rechenweg:</translation>
+    </message>
+    <message>
+        <source>used up</source>
+        <translation>verbraucht</translation>
+    </message>
+    <message>
+        <source>%1 mol (%2 g, %3 dm³)</source>
+        <translation>%1 mol (%2 g, %3 dm³)</translation>
     </message>
 </context>
 <context>

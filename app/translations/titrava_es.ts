@@ -498,10 +498,6 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <translation>la tolerancia del volumen gastado debe ser mayor que 0 y como mucho 10 cm³</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a setting of a convention; the settings are name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance and results</source>
-        <translation>«%1» no es un ajuste de una convención; los ajustes son name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance y results</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is given twice; it was first given on line %2</source>
         <translation>«%1» aparece dos veces; se dio primero en la línea %2</translation>
     </message>
@@ -584,6 +580,14 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>no convention is named &quot;%1&quot;; the conventions known are %2</source>
         <translation>ninguna convención se llama «%1»; las convenciones conocidas son %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a setting of a convention; the settings are name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance, results and minimum figures</source>
+        <translation>«%1» no es un ajuste de una convención; los ajustes son name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance, results y minimum figures</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of significant figures; write a whole number from 1 to 9, as 3</source>
+        <translation>«%1» no es un número de cifras significativas; escribe un número entero de 1 a 9, como 3</translation>
     </message>
 </context>
 <context>
@@ -1657,6 +1661,26 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <source>The molar mass of %1 cannot be worked out: %2.</source>
         <translation>No se puede calcular la masa molar de %1: %2.</translation>
     </message>
+    <message>
+        <source>The amounts ÷ coefficients are equal: the reactants are in exact proportion and all are used up.</source>
+        <translation>Las cantidades ÷ coeficientes son iguales: los reactivos están en proporción exacta y se consumen todos.</translation>
+    </message>
+    <message>
+        <source>V(%1) left over = n × Vm = %2 mol × %3 dm³ mol⁻¹ = %4 dm³</source>
+        <translation>V(%1) sobrante = n × Vm = %2 mol × %3 dm³ mol⁻¹ = %4 dm³</translation>
+    </message>
+    <message>
+        <source>Limiting reagent: none: the reactants are in exact proportion</source>
+        <translation>Reactivo limitante: ninguno: los reactivos están en proporción exacta</translation>
+    </message>
+    <message>
+        <source>Excess of %1: %2 mol (%3 g, %4 dm3)</source>
+        <translation>Exceso de %1: %2 mol (%3 g, %4 dm3)</translation>
+    </message>
+    <message>
+        <source>The yield is over 100 %: the product is probably wet or impure.</source>
+        <translation>El rendimiento supera el 100 %: el producto probablemente está húmedo o impuro.</translation>
+    </message>
 </context>
 <context>
     <name>ReactionReport</name>
@@ -1699,6 +1723,14 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>Working:</source>
         <translation>Desarrollo:</translation>
+    </message>
+    <message>
+        <source>used up</source>
+        <translation>consumido</translation>
+    </message>
+    <message>
+        <source>%1 mol (%2 g, %3 dm³)</source>
+        <translation>%1 mol (%2 g, %3 dm³)</translation>
     </message>
 </context>
 <context>

@@ -500,10 +500,6 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
         <translation>la tolérance sur la chute de burette doit être supérieure à 0 et au plus de 10 cm³</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a setting of a convention; the settings are name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance and results</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un réglage de convention&#xa0;; les réglages sont name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance et results</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is given twice; it was first given on line %2</source>
         <translation>«&#xa0;%1&#xa0;» est donné deux fois&#xa0;; il a d&apos;abord été donné à la ligne %2</translation>
     </message>
@@ -586,6 +582,14 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>no convention is named &quot;%1&quot;; the conventions known are %2</source>
         <translation>aucune convention ne s&apos;appelle «&#xa0;%1&#xa0;»&#xa0;; les conventions connues sont %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a setting of a convention; the settings are name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance, results and minimum figures</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un réglage de convention&#xa0;; les réglages sont name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance, results et minimum figures</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of significant figures; write a whole number from 1 to 9, as 3</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre de chiffres significatifs&#xa0;; écris un nombre entier de 1 à 9, comme 3</translation>
     </message>
 </context>
 <context>
@@ -1659,6 +1663,26 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
         <source>The molar mass of %1 cannot be worked out: %2.</source>
         <translation>La masse molaire de %1 ne peut pas être calculée&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>The amounts ÷ coefficients are equal: the reactants are in exact proportion and all are used up.</source>
+        <translation>Les quantités ÷ coefficients sont égales&#xa0;: les réactifs sont dans les proportions stœchiométriques et sont tous consommés.</translation>
+    </message>
+    <message>
+        <source>V(%1) left over = n × Vm = %2 mol × %3 dm³ mol⁻¹ = %4 dm³</source>
+        <translation>V(%1) restant = n × Vm = %2 mol × %3 dm³ mol⁻¹ = %4 dm³</translation>
+    </message>
+    <message>
+        <source>Limiting reagent: none: the reactants are in exact proportion</source>
+        <translation>Réactif limitant&#xa0;: aucun&#xa0;: les réactifs sont dans les proportions stœchiométriques</translation>
+    </message>
+    <message>
+        <source>Excess of %1: %2 mol (%3 g, %4 dm3)</source>
+        <translation>Excès de %1&#xa0;: %2 mol (%3 g, %4 dm3)</translation>
+    </message>
+    <message>
+        <source>The yield is over 100 %: the product is probably wet or impure.</source>
+        <translation>Le rendement dépasse 100&#xa0;%&#xa0;: le produit est probablement humide ou impur.</translation>
+    </message>
 </context>
 <context>
     <name>ReactionReport</name>
@@ -1701,6 +1725,14 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>Working:</source>
         <translation>Calculs détaillés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>used up</source>
+        <translation>consommé</translation>
+    </message>
+    <message>
+        <source>%1 mol (%2 g, %3 dm³)</source>
+        <translation>%1 mol (%2 g, %3 dm³)</translation>
     </message>
 </context>
 <context>

@@ -497,10 +497,6 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <translation>toleransen for titrervolumet må være større enn 0 og høyst 10 cm³</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a setting of a convention; the settings are name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance and results</source>
-        <translation>«%1» er ingen innstilling i en konvensjon; innstillingene er name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance og results</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is given twice; it was first given on line %2</source>
         <translation>«%1» er oppgitt to ganger; første gang på linje %2</translation>
     </message>
@@ -583,6 +579,14 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>no convention is named &quot;%1&quot;; the conventions known are %2</source>
         <translation>ingen konvensjon heter «%1»; de kjente konvensjonene er %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a setting of a convention; the settings are name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance, results and minimum figures</source>
+        <translation>«%1» er ingen innstilling i en konvensjon; innstillingene er name, title, title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, titre tolerance, results og minimum figures</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of significant figures; write a whole number from 1 to 9, as 3</source>
+        <translation>«%1» er ikke et antall gjeldende sifre; skriv et helt tall fra 1 til 9, slik som 3</translation>
     </message>
 </context>
 <context>
@@ -1656,6 +1660,26 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <source>The molar mass of %1 cannot be worked out: %2.</source>
         <translation>Den molare massen til %1 kan ikke regnes ut: %2.</translation>
     </message>
+    <message>
+        <source>The amounts ÷ coefficients are equal: the reactants are in exact proportion and all are used up.</source>
+        <translation>Stoffmengdene ÷ koeffisientene er like: reaktantene er i nøyaktig støkiometrisk forhold og blir alle brukt opp.</translation>
+    </message>
+    <message>
+        <source>V(%1) left over = n × Vm = %2 mol × %3 dm³ mol⁻¹ = %4 dm³</source>
+        <translation>V(%1) til overs = n × Vm = %2 mol × %3 dm³ mol⁻¹ = %4 dm³</translation>
+    </message>
+    <message>
+        <source>Limiting reagent: none: the reactants are in exact proportion</source>
+        <translation>Begrensende reaktant: ingen: reaktantene er i nøyaktig støkiometrisk forhold</translation>
+    </message>
+    <message>
+        <source>Excess of %1: %2 mol (%3 g, %4 dm3)</source>
+        <translation>Overskudd av %1: %2 mol (%3 g, %4 dm3)</translation>
+    </message>
+    <message>
+        <source>The yield is over 100 %: the product is probably wet or impure.</source>
+        <translation>Utbyttet er over 100 %: produktet er trolig fuktig eller urent.</translation>
+    </message>
 </context>
 <context>
     <name>ReactionReport</name>
@@ -1698,6 +1722,14 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>Working:</source>
         <translation>Utregning:</translation>
+    </message>
+    <message>
+        <source>used up</source>
+        <translation>brukt opp</translation>
+    </message>
+    <message>
+        <source>%1 mol (%2 g, %3 dm³)</source>
+        <translation>%1 mol (%2 g, %3 dm³)</translation>
     </message>
 </context>
 <context>

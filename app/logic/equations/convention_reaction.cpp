@@ -39,6 +39,7 @@ ReactionSettings reactionSettings(const Module1& m, const Convention& c, char de
     s.molarVolumeText = c.molarVolumeText;
     s.conventionName = c.name;
     s.rounding = c.resultRounding;
+    s.minimumFigures = c.minimumFigures;
     s.decimalSeparator = decimalSeparator;
     return s;
 }
