@@ -49,6 +49,17 @@
     </message>
 </context>
 <context>
+    <name>Amounts</name>
+    <message>
+        <source>The molar mass of %1 cannot be worked out: %2.</source>
+        <translation>Die molare Masse von %1 lässt sich nicht berechnen: %2.</translation>
+    </message>
+    <message>
+        <source>Working:</source>
+        <translation>Rechenweg:</translation>
+    </message>
+</context>
+<context>
     <name>Calculators</name>
     <message>
         <source>Please enter figures, not text!</source>
@@ -303,42 +314,6 @@
         <translation>--equation braucht --titrant STOFF und --analyte STOFF, die beiden Stoffe, die bei der Titration reagieren</translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
-               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
-               | --table-csv FILE | --balance EQUATION
-               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
-                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
-               | --periodic-table --colour-by WHAT [--temperature K] [--log]
-                 [--svg FILE] [--png FILE]
-               | --titration-curve acid|base --concentration C --volume V
-                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
-               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                 --titrant-concentration C --aliquot V
-                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
-                 [--analyte-formula F] [--convention NAME]
-               | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Aufruf: titrava [--molar-mass [--convention NAME] FORMEL...
-                | --plot ÜBERSCHRIFT --element SYMBOL [--png DATEI] [--svg DATEI] [--csv DATEI]
-                | --table-csv DATEI | --balance GLEICHUNG
-                | --react GLEICHUNG [--given STOFF=MENGE]... [--product STOFF]
-                  [--actual MASSE] [--convention NAME] [--molar-volume DM3]
-                | --periodic-table --colour-by MERKMAL [--temperature K] [--log]
-                  [--svg DATEI] [--png DATEI]
-                | --titration-curve acid|base --concentration C --volume V
-                  [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                  [--at V1,V2,...] [--csv DATEI] [--png DATEI] [--svg DATEI]
-                | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                  --titrant-concentration C --aliquot V
-                  (--ratio A:B | --equation GLEICHUNG --titrant STOFF --analyte STOFF)
-                  [--analyte-formula F] [--convention NAME]
-                | --version | --help]
-Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
-</translation>
-    </message>
-    <message>
         <source>  --periodic-table         draw the periodic table with its legend, coloured by WHAT
                            (--colour-by): category, block, state (of matter at the
                            --temperature in kelvin, 298.15 if not given) or a heading
@@ -475,6 +450,114 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
         <source>--plot needs somewhere to write: --csv FILE, --png FILE or --svg FILE</source>
         <translation>--plot braucht ein Ziel: --csv DATEI, --png DATEI oder --svg DATEI</translation>
     </message>
+    <message>
+        <source>--empirical needs ELEMENT=VALUE pairs joined by commas, such as C=40.0,H=6.7,O=53.3, not &quot;%1&quot;</source>
+        <translation>--empirical braucht Paare ELEMENT=WERT, durch Kommas getrennt, etwa C=40.0,H=6.7,O=53.3, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--water-of-crystallisation needs --hydrated MASS, the mass before heating</source>
+        <translation>--water-of-crystallisation braucht --hydrated MASSE, die Masse vor dem Erhitzen</translation>
+    </message>
+    <message>
+        <source>--dilute needs --target VOLUME@CONCENTRATION and --stock, such as --target 250cm3@0.100M --stock 2.00M</source>
+        <translation>--dilute braucht --target VOLUMEN@KONZENTRATION und --stock, etwa --target 250cm3@0.100M --stock 2.00M</translation>
+    </message>
+    <message>
+        <source>  --empirical E1=V1,...    the empirical formula from percentages by mass, such as
+                           C=40.0,H=6.7,O=53.3, or masses, such as C=2.40g,H=0.60g
+  --molar-mass M           with --empirical: the molecular formula for M g/mol
+</source>
+        <translation>  --empirical E1=W1,...    die empirische Formel aus Massenprozenten, etwa
+                           C=40.0,H=6.7,O=53.3, oder Massen, etwa C=2.40g,H=0.60g
+  --molar-mass M           mit --empirical: die Molekülformel für M g/mol
+</translation>
+    </message>
+    <message>
+        <source>  --water-of-crystallisation SALT
+                           x in SALT·xH2O from --hydrated MASS and --anhydrous MASS
+                           (or --water-lost MASS), such as MgSO4 --hydrated 4.92g
+                           --anhydrous 2.40g
+</source>
+        <translation>  --water-of-crystallisation SALZ
+                           x in SALZ·xH2O aus --hydrated MASSE und --anhydrous MASSE
+                           (oder --water-lost MASSE), etwa MgSO4 --hydrated 4.92g
+                           --anhydrous 2.40g
+</translation>
+    </message>
+    <message>
+        <source>  --gas                    pV = nRT: give all but one of --pressure (kPa, atm, bar,
+                           mmHg, Pa), --volume (dm3, cm3, m3, L, mL), --temperature
+                           (K, °C) and --amount (mol), or --mass with --formula;
+                           pressure, volume and temperature with --mass alone
+                           give the molar mass
+</source>
+        <translation>  --gas                    pV = nRT: alle bis auf eine Größe angeben: --pressure (kPa,
+                           atm, bar, mmHg, Pa), --volume (dm3, cm3, m3, L, mL),
+                           --temperature (K, °C) und --amount (mol) oder --mass mit
+                           --formula; Druck, Volumen und Temperatur mit --mass allein
+                           ergeben die molare Masse
+</translation>
+    </message>
+    <message>
+        <source>  --dilute                 the volume of stock for --target VOLUME@CONCENTRATION,
+                           such as 250cm3@0.100M, from --stock 2.00M, or from a
+                           bottle&apos;s label: --stock 37% --density 1.18 --formula HCl
+</source>
+        <translation>  --dilute                 das Volumen der Stammlösung für --target VOLUMEN@KONZENTRATION,
+                           etwa 250cm3@0.100M, aus --stock 2.00M oder vom Etikett
+                           einer Flasche: --stock 37% --density 1.18 --formula HCl
+</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --empirical E1=V1,... [--molar-mass M] [--convention NAME]
+               | --water-of-crystallisation SALT --hydrated MASS
+                 [--anhydrous MASS] [--water-lost MASS] [--convention NAME]
+               | --gas [--pressure P] [--volume V] [--temperature T] [--amount N]
+                 [--mass M] [--formula F] [--convention NAME]
+               | --dilute --target V@C --stock C [--density D] [--formula F]
+                 [--convention NAME]
+               | --periodic-table --colour-by WHAT [--temperature K] [--log]
+                 [--svg FILE] [--png FILE]
+               | --titration-curve acid|base --concentration C --volume V
+                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
+               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                 --titrant-concentration C --aliquot V
+                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
+                 [--analyte-formula F] [--convention NAME]
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Aufruf: titrava [--molar-mass [--convention NAME] FORMEL...
+                | --plot ÜBERSCHRIFT --element SYMBOL [--png DATEI] [--svg DATEI] [--csv DATEI]
+                | --table-csv DATEI | --balance GLEICHUNG
+                | --react GLEICHUNG [--given STOFF=MENGE]... [--product STOFF]
+                  [--actual MASSE] [--convention NAME] [--molar-volume DM3]
+                | --empirical E1=V1,... [--molar-mass M] [--convention NAME]
+                | --water-of-crystallisation SALT --hydrated MASS
+                  [--anhydrous MASS] [--water-lost MASS] [--convention NAME]
+                | --gas [--pressure P] [--volume V] [--temperature T] [--amount N]
+                  [--mass M] [--formula F] [--convention NAME]
+                | --dilute --target V@C --stock C [--density D] [--formula F]
+                  [--convention NAME]
+                | --periodic-table --colour-by MERKMAL [--temperature K] [--log]
+                  [--svg DATEI] [--png DATEI]
+                | --titration-curve acid|base --concentration C --volume V
+                  [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                  [--at V1,V2,...] [--csv DATEI] [--png DATEI] [--svg DATEI]
+                | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                  --titrant-concentration C --aliquot V
+                  (--ratio A:B | --equation GLEICHUNG --titrant STOFF --analyte STOFF)
+                  [--analyte-formula F] [--convention NAME]
+                | --version | --help]
+Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
+</translation>
+    </message>
 </context>
 <context>
     <name>Convention</name>
@@ -600,6 +683,57 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>The choice of convention could not be saved.</source>
         <translation>Die Wahl der Konvention konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Dilution</name>
+    <message>
+        <source>The target is a volume and a concentration, such as 250 cm3 @ 0.100 M, not &quot;%1&quot;.</source>
+        <translation>Das Ziel ist ein Volumen und eine Konzentration, etwa 250 cm3 @ 0.100 M, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>Convention: %1</source>
+        <translation>Konvention: %1</translation>
+    </message>
+    <message>
+        <source>The stock (%1 mol/dm3) is weaker than the target (%2 mol/dm3): it cannot be diluted to it.</source>
+        <translation>Die Stammlösung (%1 mol/dm3) ist schwächer als das Ziel (%2 mol/dm3): Sie lässt sich nicht darauf verdünnen.</translation>
+    </message>
+    <message>
+        <source>The stock is a concentration, such as 2.00 M, or a percentage by mass with --density and --formula, such as 37 %, not &quot;%1&quot;.</source>
+        <translation>Die Stammlösung ist eine Konzentration, etwa 2.00 M, oder ein Massenanteil mit --density und --formula, etwa 37 %, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>A stock given as a percentage by mass needs its density and the formula of what is dissolved.</source>
+        <translation>Eine als Massenanteil angegebene Stammlösung braucht ihre Dichte und die Formel des gelösten Stoffes.</translation>
+    </message>
+    <message>
+        <source>c(stock) = %1 % × %2 g cm⁻³ × 1000 cm³ dm⁻³ ÷ %3 g mol⁻¹ = %4 mol dm⁻³</source>
+        <translation>c(Stammlösung) = %1 % × %2 g cm⁻³ × 1000 cm³ dm⁻³ ÷ %3 g mol⁻¹ = %4 mol dm⁻³</translation>
+    </message>
+    <message>
+        <source>The formula &quot;%1&quot;: %2</source>
+        <translation>Die Formel „%1“: %2</translation>
+    </message>
+    <message>
+        <source>V(stock) = c₂ × V₂ ÷ c₁ = %1 mol dm⁻³ × %2 cm³ ÷ %3 mol dm⁻³ = %4 cm³</source>
+        <translation>V(Stammlösung) = c₂ × V₂ ÷ c₁ = %1 mol dm⁻³ × %2 cm³ ÷ %3 mol dm⁻³ = %4 cm³</translation>
+    </message>
+    <message>
+        <source>Concentration of stock: %1 mol/dm3</source>
+        <translation>Konzentration der Stammlösung: %1 mol/dm3</translation>
+    </message>
+    <message>
+        <source>Volume of stock: %1 cm3</source>
+        <translation>Volumen der Stammlösung: %1 cm3</translation>
+    </message>
+    <message>
+        <source>Make up to %1 cm3 with water</source>
+        <translation>Mit Wasser auf %1 cm3 auffüllen</translation>
+    </message>
+    <message>
+        <source>Concentration: %1 mol/dm3 = %2 g/dm3</source>
+        <translation>Konzentration: %1 mol/dm3 = %2 g/dm3</translation>
     </message>
 </context>
 <context>
@@ -810,6 +944,73 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>no property has the heading &quot;%1&quot;</source>
         <translation>keine Eigenschaft hat die Überschrift „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>EmpiricalFormula</name>
+    <message>
+        <source>The percentage of %1 must be more than 0 and at most 100, not &quot;%2&quot;.</source>
+        <translation>Der Anteil von %1 muss größer als 0 und höchstens 100 sein, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>Give %1 as a percentage by mass or as a mass, such as 2.40g, not &quot;%2&quot;.</source>
+        <translation>Gib %1 als Massenanteil oder als Masse an, etwa 2.40g, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>Convention: %1</source>
+        <translation>Konvention: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 ÷ %3 = %4</source>
+        <translation>%1: %2 ÷ %3 = %4</translation>
+    </message>
+    <message>
+        <source>Empirical formula: %1</source>
+        <translation>Empirische Formel: %1</translation>
+    </message>
+    <message>
+        <source>An empirical formula needs at least two elements, as C=40.0,H=6.7,O=53.3.</source>
+        <translation>Eine empirische Formel braucht mindestens zwei Elemente, wie C=40.0,H=6.7,O=53.3.</translation>
+    </message>
+    <message>
+        <source>No element has the symbol &quot;%1&quot;.</source>
+        <translation>Kein Element hat das Symbol „%1“.</translation>
+    </message>
+    <message>
+        <source>%1 is given twice.</source>
+        <translation>%1 ist zweimal angegeben.</translation>
+    </message>
+    <message>
+        <source>Give every element as a percentage, or every one as a mass, not both.</source>
+        <translation>Gib jedes Element als Anteil in Prozent oder jedes als Masse an, nicht beides.</translation>
+    </message>
+    <message>
+        <source>Divide by the smallest, %1: %2</source>
+        <translation>Durch den kleinsten Wert teilen, %1: %2</translation>
+    </message>
+    <message>
+        <source>The ratio %1 comes within 2 % of whole numbers for no multiplier up to 6: check the data.</source>
+        <translation>Das Verhältnis %1 kommt mit keinem Faktor bis 6 auf 2 % an ganze Zahlen heran: Prüfe die Daten.</translation>
+    </message>
+    <message>
+        <source>Multiply by %1: %2</source>
+        <translation>Mit %1 multiplizieren: %2</translation>
+    </message>
+    <message>
+        <source>The molar mass must be a number above 0 in g/mol, such as 180, not &quot;%1&quot;.</source>
+        <translation>Die molare Masse muss eine Zahl über 0 in g/mol sein, etwa 180, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>M(%1) = %2 g mol⁻¹; %3 ÷ %2 = %4</source>
+        <translation>M(%1) = %2 g mol⁻¹; %3 ÷ %2 = %4</translation>
+    </message>
+    <message>
+        <source>A molar mass of %1 g/mol is %2 times that of %3, not a whole number of times: check the data.</source>
+        <translation>Eine molare Masse von %1 g/mol ist das %2-Fache der von %3, kein ganzzahliges Vielfaches: Prüfe die Daten.</translation>
+    </message>
+    <message>
+        <source>Molecular formula: %1</source>
+        <translation>Molekülformel: %1</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1322,101 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>the text is not valid UTF-8</source>
         <translation>der Text ist kein gültiges UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>GasLaw</name>
+    <message>
+        <source>Give all but one of the pressure, volume, temperature and amount (or mass and formula), or the pressure, volume and temperature with a mass alone for the molar mass.</source>
+        <translation>Gib alle bis auf eine der Größen Druck, Volumen, Temperatur und Stoffmenge (oder Masse und Formel) an, oder Druck, Volumen und Temperatur mit einer Masse allein für die molare Masse.</translation>
+    </message>
+    <message>
+        <source>p = nRT ÷ V = %1 Pa</source>
+        <translation>p = nRT ÷ V = %1 Pa</translation>
+    </message>
+    <message>
+        <source>V = nRT ÷ p = %1 m³</source>
+        <translation>V = nRT ÷ p = %1 m³</translation>
+    </message>
+    <message>
+        <source>T = pV ÷ nR = %1 K</source>
+        <translation>T = pV ÷ nR = %1 K</translation>
+    </message>
+    <message>
+        <source>Give the amount or the mass, not both.</source>
+        <translation>Gib die Stoffmenge oder die Masse an, nicht beides.</translation>
+    </message>
+    <message>
+        <source>A formula weighs a mass: give the mass of the gas with it.</source>
+        <translation>Eine Formel wiegt eine Masse: Gib die Masse des Gases dazu an.</translation>
+    </message>
+    <message>
+        <source>n = m ÷ M = %1 g ÷ %2 g mol⁻¹ = %3 mol</source>
+        <translation>n = m ÷ M = %1 g ÷ %2 g mol⁻¹ = %3 mol</translation>
+    </message>
+    <message>
+        <source>pV = nRT, R = %1 J K⁻¹ mol⁻¹</source>
+        <translation>pV = nRT, R = %1 J K⁻¹ mol⁻¹</translation>
+    </message>
+    <message>
+        <source>p = %1 Pa</source>
+        <translation>p = %1 Pa</translation>
+    </message>
+    <message>
+        <source>V = %1 m³</source>
+        <translation>V = %1 m³</translation>
+    </message>
+    <message>
+        <source>T = %1 K</source>
+        <translation>T = %1 K</translation>
+    </message>
+    <message>
+        <source>n = %1 mol</source>
+        <translation>n = %1 mol</translation>
+    </message>
+    <message>
+        <source>The quantities are too large or too small to work with.</source>
+        <translation>Die Größen sind zu groß oder zu klein zum Rechnen.</translation>
+    </message>
+    <message>
+        <source>Pressure: %1 kPa</source>
+        <translation>Druck: %1 kPa</translation>
+    </message>
+    <message>
+        <source>Volume: %1 dm3</source>
+        <translation>Volumen: %1 dm3</translation>
+    </message>
+    <message>
+        <source>Temperature: %1 K</source>
+        <translation>Temperatur: %1 K</translation>
+    </message>
+    <message>
+        <source>Amount: %1 mol</source>
+        <translation>Stoffmenge: %1 mol</translation>
+    </message>
+    <message>
+        <source>n = pV ÷ RT = %1 mol</source>
+        <translation>n = pV ÷ RT = %1 mol</translation>
+    </message>
+    <message>
+        <source>M = m ÷ n = %1 g ÷ %2 mol = %3 g mol⁻¹</source>
+        <translation>M = m ÷ n = %1 g ÷ %2 mol = %3 g mol⁻¹</translation>
+    </message>
+    <message>
+        <source>Molar mass: %1 g/mol</source>
+        <translation>Molare Masse: %1 g/mol</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a volume.</source>
+        <translation>„%1“ ist kein Volumen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mass.</source>
+        <translation>„%1“ ist keine Masse.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount in mol.</source>
+        <translation>„%1“ ist keine Stoffmenge in mol.</translation>
     </message>
 </context>
 <context>
@@ -1490,6 +1786,37 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>the 18-column table, by atomic number</source>
         <translation>das Periodensystem mit 18 Gruppen, nach Ordnungszahl</translation>
+    </message>
+</context>
+<context>
+    <name>Quantity</name>
+    <message>
+        <source>&quot;%1&quot; is not a pressure: write a number and Pa, kPa, atm, bar or mmHg, as 101 kPa.</source>
+        <translation>„%1“ ist kein Druck: Schreibe eine Zahl und Pa, kPa, atm, bar oder mmHg, wie 101 kPa.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a temperature: write a number and K or °C, as 298 K or 25 °C.</source>
+        <translation>„%1“ ist keine Temperatur: Schreibe eine Zahl und K oder °C, wie 298 K oder 25 °C.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a concentration: write a number and M or mol/dm3, as 0.100 M.</source>
+        <translation>„%1“ ist keine Konzentration: Schreibe eine Zahl und M oder mol/dm3, wie 0.100 M.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a density: write a number and g/cm3 or g/mL, as 1.18 g/cm3.</source>
+        <translation>„%1“ ist keine Dichte: Schreibe eine Zahl und g/cm3 oder g/mL, wie 1.18 g/cm3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a percentage by mass: write a number and %, as 37 %.</source>
+        <translation>„%1“ ist kein Massenanteil: Schreibe eine Zahl und %, wie 37 %.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be more than zero (or above absolute zero).</source>
+        <translation>„%1“ muss größer als null sein (oder über dem absoluten Nullpunkt liegen).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is more than 100 %.</source>
+        <translation>„%1“ ist mehr als 100 %.</translation>
     </message>
 </context>
 <context>
@@ -2289,6 +2616,61 @@ Ein Chemie-Rechner für den Schulrechner. Ohne Option öffnet er seine Fenster.
     <message>
         <source>Percentage uncertainty: %1 %</source>
         <translation>Prozentuale Unsicherheit: %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>WaterOfCrystallisation</name>
+    <message>
+        <source>Give a mass, such as 4.92g, not &quot;%1&quot;.</source>
+        <translation>Gib eine Masse an, etwa 4.92g, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>The salt &quot;%1&quot;: %2</source>
+        <translation>Das Salz „%1“: %2</translation>
+    </message>
+    <message>
+        <source>Give the mass after heating or the mass of water lost, one of them.</source>
+        <translation>Gib die Masse nach dem Erhitzen oder die Masse des verlorenen Wassers an, eine von beiden.</translation>
+    </message>
+    <message>
+        <source>The hydrated salt must weigh more than what is left after heating, and something must be left: %1 before, %2 g after.</source>
+        <translation>Das wasserhaltige Salz muss mehr wiegen als der Rest nach dem Erhitzen, und es muss etwas übrig bleiben: %1 vorher, %2 g nachher.</translation>
+    </message>
+    <message>
+        <source>Convention: %1</source>
+        <translation>Konvention: %1</translation>
+    </message>
+    <message>
+        <source>m(%1) = %2 g − %3 g = %4 g</source>
+        <translation>m(%1) = %2 g − %3 g = %4 g</translation>
+    </message>
+    <message>
+        <source>m(H₂O) = %1 g − %2 g = %3 g</source>
+        <translation>m(H₂O) = %1 g − %2 g = %3 g</translation>
+    </message>
+    <message>
+        <source>n(H₂O) = %1 g ÷ %2 g mol⁻¹ = %3 mol</source>
+        <translation>n(H₂O) = %1 g ÷ %2 g mol⁻¹ = %3 mol</translation>
+    </message>
+    <message>
+        <source>n(%1) = %2 g ÷ %3 g mol⁻¹ = %4 mol</source>
+        <translation>n(%1) = %2 g ÷ %3 g mol⁻¹ = %4 mol</translation>
+    </message>
+    <message>
+        <source>x = %1 ÷ %2 = %3</source>
+        <translation>x = %1 ÷ %2 = %3</translation>
+    </message>
+    <message>
+        <source>x = %1 is not near a whole number: the sample was probably not fully dehydrated, or it decomposed.</source>
+        <translation>x = %1 liegt nicht nahe an einer ganzen Zahl: Die Probe war wahrscheinlich nicht vollständig entwässert, oder sie hat sich zersetzt.</translation>
+    </message>
+    <message>
+        <source>Formula: %1</source>
+        <translation>Formel: %1</translation>
+    </message>
+    <message>
+        <source>x = %1</source>
+        <translation>x = %1</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,17 @@
     </message>
 </context>
 <context>
+    <name>Amounts</name>
+    <message>
+        <source>The molar mass of %1 cannot be worked out: %2.</source>
+        <translation>La masa molar de %1 no se puede calcular: %2.</translation>
+    </message>
+    <message>
+        <source>Working:</source>
+        <translation>Desarrollo:</translation>
+    </message>
+</context>
+<context>
     <name>Calculators</name>
     <message>
         <source>Please enter figures, not text!</source>
@@ -302,42 +313,6 @@
         <translation>--equation necesita --titrant ESPECIE y --analyte ESPECIE, las dos especies que reaccionan en la valoración</translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
-               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
-               | --table-csv FILE | --balance EQUATION
-               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
-                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
-               | --periodic-table --colour-by WHAT [--temperature K] [--log]
-                 [--svg FILE] [--png FILE]
-               | --titration-curve acid|base --concentration C --volume V
-                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
-               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                 --titrant-concentration C --aliquot V
-                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
-                 [--analyte-formula F] [--convention NAME]
-               | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Uso: titrava [--molar-mass [--convention NOMBRE] FÓRMULA...
-             | --plot ENCABEZADO --element SÍMBOLO [--png ARCHIVO] [--svg ARCHIVO] [--csv ARCHIVO]
-             | --table-csv ARCHIVO | --balance ECUACIÓN
-             | --react ECUACIÓN [--given ESPECIE=CANTIDAD]... [--product ESPECIE]
-               [--actual MASA] [--convention NOMBRE] [--molar-volume DM3]
-             | --periodic-table --colour-by CRITERIO [--temperature K] [--log]
-               [--svg ARCHIVO] [--png ARCHIVO]
-             | --titration-curve acid|base --concentration C --volume V
-               [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-               [--at V1,V2,...] [--csv ARCHIVO] [--png ARCHIVO] [--svg ARCHIVO]
-             | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-               --titrant-concentration C --aliquot V
-               (--ratio A:B | --equation ECUACIÓN --titrant ESPECIE --analyte ESPECIE)
-               [--analyte-formula F] [--convention NOMBRE]
-             | --version | --help]
-Una calculadora de química para los ordenadores del centro. Sin opciones, abre sus ventanas.
-</translation>
-    </message>
-    <message>
         <source>  --periodic-table         draw the periodic table with its legend, coloured by WHAT
                            (--colour-by): category, block, state (of matter at the
                            --temperature in kelvin, 298.15 if not given) or a heading
@@ -470,6 +445,114 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
         <source>--plot needs somewhere to write: --csv FILE, --png FILE or --svg FILE</source>
         <translation>--plot necesita dónde escribir: --csv ARCHIVO, --png ARCHIVO o --svg ARCHIVO</translation>
     </message>
+    <message>
+        <source>--empirical needs ELEMENT=VALUE pairs joined by commas, such as C=40.0,H=6.7,O=53.3, not &quot;%1&quot;</source>
+        <translation>--empirical necesita pares ELEMENTO=VALOR separados por comas, como C=40.0,H=6.7,O=53.3, no «%1»</translation>
+    </message>
+    <message>
+        <source>--water-of-crystallisation needs --hydrated MASS, the mass before heating</source>
+        <translation>--water-of-crystallisation necesita --hydrated MASA, la masa antes de calentar</translation>
+    </message>
+    <message>
+        <source>--dilute needs --target VOLUME@CONCENTRATION and --stock, such as --target 250cm3@0.100M --stock 2.00M</source>
+        <translation>--dilute necesita --target VOLUMEN@CONCENTRACIÓN y --stock, como --target 250cm3@0.100M --stock 2.00M</translation>
+    </message>
+    <message>
+        <source>  --empirical E1=V1,...    the empirical formula from percentages by mass, such as
+                           C=40.0,H=6.7,O=53.3, or masses, such as C=2.40g,H=0.60g
+  --molar-mass M           with --empirical: the molecular formula for M g/mol
+</source>
+        <translation>  --empirical E1=V1,...    la fórmula empírica a partir de porcentajes en masa,
+                           como C=40.0,H=6.7,O=53.3, o masas, como C=2.40g,H=0.60g
+  --molar-mass M           con --empirical: la fórmula molecular para M g/mol
+</translation>
+    </message>
+    <message>
+        <source>  --water-of-crystallisation SALT
+                           x in SALT·xH2O from --hydrated MASS and --anhydrous MASS
+                           (or --water-lost MASS), such as MgSO4 --hydrated 4.92g
+                           --anhydrous 2.40g
+</source>
+        <translation>  --water-of-crystallisation SAL
+                           x en SAL·xH2O a partir de --hydrated MASA y --anhydrous MASA
+                           (o --water-lost MASA), como MgSO4 --hydrated 4.92g
+                           --anhydrous 2.40g
+</translation>
+    </message>
+    <message>
+        <source>  --gas                    pV = nRT: give all but one of --pressure (kPa, atm, bar,
+                           mmHg, Pa), --volume (dm3, cm3, m3, L, mL), --temperature
+                           (K, °C) and --amount (mol), or --mass with --formula;
+                           pressure, volume and temperature with --mass alone
+                           give the molar mass
+</source>
+        <translation>  --gas                    pV = nRT: da todas menos una de --pressure (kPa, atm, bar,
+                           mmHg, Pa), --volume (dm3, cm3, m3, L, mL), --temperature
+                           (K, °C) y --amount (mol), o --mass con --formula; presión,
+                           volumen y temperatura con --mass sola dan la masa molar
+</translation>
+    </message>
+    <message>
+        <source>  --dilute                 the volume of stock for --target VOLUME@CONCENTRATION,
+                           such as 250cm3@0.100M, from --stock 2.00M, or from a
+                           bottle&apos;s label: --stock 37% --density 1.18 --formula HCl
+</source>
+        <translation>  --dilute                 el volumen de solución madre para --target
+                           VOLUMEN@CONCENTRACIÓN, como 250cm3@0.100M, de --stock 2.00M,
+                           o de la etiqueta de un frasco: --stock 37% --density 1.18
+                           --formula HCl
+</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --empirical E1=V1,... [--molar-mass M] [--convention NAME]
+               | --water-of-crystallisation SALT --hydrated MASS
+                 [--anhydrous MASS] [--water-lost MASS] [--convention NAME]
+               | --gas [--pressure P] [--volume V] [--temperature T] [--amount N]
+                 [--mass M] [--formula F] [--convention NAME]
+               | --dilute --target V@C --stock C [--density D] [--formula F]
+                 [--convention NAME]
+               | --periodic-table --colour-by WHAT [--temperature K] [--log]
+                 [--svg FILE] [--png FILE]
+               | --titration-curve acid|base --concentration C --volume V
+                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
+               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                 --titrant-concentration C --aliquot V
+                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
+                 [--analyte-formula F] [--convention NAME]
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Uso: titrava [--molar-mass [--convention NOMBRE] FÓRMULA...
+             | --plot ENCABEZADO --element SÍMBOLO [--png ARCHIVO] [--svg ARCHIVO] [--csv ARCHIVO]
+             | --table-csv ARCHIVO | --balance ECUACIÓN
+             | --react ECUACIÓN [--given ESPECIE=CANTIDAD]... [--product ESPECIE]
+               [--actual MASA] [--convention NOMBRE] [--molar-volume DM3]
+             | --empirical E1=V1,... [--molar-mass M] [--convention NAME]
+             | --water-of-crystallisation SALT --hydrated MASS
+               [--anhydrous MASS] [--water-lost MASS] [--convention NAME]
+             | --gas [--pressure P] [--volume V] [--temperature T] [--amount N]
+               [--mass M] [--formula F] [--convention NAME]
+             | --dilute --target V@C --stock C [--density D] [--formula F]
+               [--convention NAME]
+             | --periodic-table --colour-by CRITERIO [--temperature K] [--log]
+               [--svg ARCHIVO] [--png ARCHIVO]
+             | --titration-curve acid|base --concentration C --volume V
+               [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+               [--at V1,V2,...] [--csv ARCHIVO] [--png ARCHIVO] [--svg ARCHIVO]
+             | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+               --titrant-concentration C --aliquot V
+               (--ratio A:B | --equation ECUACIÓN --titrant ESPECIE --analyte ESPECIE)
+               [--analyte-formula F] [--convention NOMBRE]
+             | --version | --help]
+Una calculadora de química para los ordenadores del centro. Sin opciones, abre sus ventanas.
+</translation>
+    </message>
 </context>
 <context>
     <name>Convention</name>
@@ -595,6 +678,57 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>The choice of convention could not be saved.</source>
         <translation>No se pudo guardar la elección de convención.</translation>
+    </message>
+</context>
+<context>
+    <name>Dilution</name>
+    <message>
+        <source>The target is a volume and a concentration, such as 250 cm3 @ 0.100 M, not &quot;%1&quot;.</source>
+        <translation>El objetivo es un volumen y una concentración, como 250 cm3 @ 0.100 M, no «%1».</translation>
+    </message>
+    <message>
+        <source>Convention: %1</source>
+        <translation>Convención: %1</translation>
+    </message>
+    <message>
+        <source>The stock (%1 mol/dm3) is weaker than the target (%2 mol/dm3): it cannot be diluted to it.</source>
+        <translation>La solución madre (%1 mol/dm3) es más diluida que el objetivo (%2 mol/dm3): no se puede diluir hasta él.</translation>
+    </message>
+    <message>
+        <source>The stock is a concentration, such as 2.00 M, or a percentage by mass with --density and --formula, such as 37 %, not &quot;%1&quot;.</source>
+        <translation>La solución madre es una concentración, como 2.00 M, o un porcentaje en masa con --density y --formula, como 37 %, no «%1».</translation>
+    </message>
+    <message>
+        <source>A stock given as a percentage by mass needs its density and the formula of what is dissolved.</source>
+        <translation>Una solución madre dada en porcentaje en masa necesita su densidad y la fórmula de lo disuelto.</translation>
+    </message>
+    <message>
+        <source>c(stock) = %1 % × %2 g cm⁻³ × 1000 cm³ dm⁻³ ÷ %3 g mol⁻¹ = %4 mol dm⁻³</source>
+        <translation>c(madre) = %1 % × %2 g cm⁻³ × 1000 cm³ dm⁻³ ÷ %3 g mol⁻¹ = %4 mol dm⁻³</translation>
+    </message>
+    <message>
+        <source>The formula &quot;%1&quot;: %2</source>
+        <translation>La fórmula «%1»: %2</translation>
+    </message>
+    <message>
+        <source>V(stock) = c₂ × V₂ ÷ c₁ = %1 mol dm⁻³ × %2 cm³ ÷ %3 mol dm⁻³ = %4 cm³</source>
+        <translation>V(madre) = c₂ × V₂ ÷ c₁ = %1 mol dm⁻³ × %2 cm³ ÷ %3 mol dm⁻³ = %4 cm³</translation>
+    </message>
+    <message>
+        <source>Concentration of stock: %1 mol/dm3</source>
+        <translation>Concentración de la solución madre: %1 mol/dm3</translation>
+    </message>
+    <message>
+        <source>Volume of stock: %1 cm3</source>
+        <translation>Volumen de solución madre: %1 cm3</translation>
+    </message>
+    <message>
+        <source>Make up to %1 cm3 with water</source>
+        <translation>Enrasar a %1 cm3 con agua</translation>
+    </message>
+    <message>
+        <source>Concentration: %1 mol/dm3 = %2 g/dm3</source>
+        <translation>Concentración: %1 mol/dm3 = %2 g/dm3</translation>
     </message>
 </context>
 <context>
@@ -805,6 +939,73 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>no property has the heading &quot;%1&quot;</source>
         <translation>ninguna propiedad tiene el encabezado «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>EmpiricalFormula</name>
+    <message>
+        <source>The percentage of %1 must be more than 0 and at most 100, not &quot;%2&quot;.</source>
+        <translation>El porcentaje de %1 debe ser mayor que 0 y como mucho 100, no «%2».</translation>
+    </message>
+    <message>
+        <source>Give %1 as a percentage by mass or as a mass, such as 2.40g, not &quot;%2&quot;.</source>
+        <translation>Da %1 como porcentaje en masa o como masa, como 2.40g, no «%2».</translation>
+    </message>
+    <message>
+        <source>Convention: %1</source>
+        <translation>Convención: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 ÷ %3 = %4</source>
+        <translation>%1: %2 ÷ %3 = %4</translation>
+    </message>
+    <message>
+        <source>Empirical formula: %1</source>
+        <translation>Fórmula empírica: %1</translation>
+    </message>
+    <message>
+        <source>An empirical formula needs at least two elements, as C=40.0,H=6.7,O=53.3.</source>
+        <translation>Una fórmula empírica necesita al menos dos elementos, como C=40.0,H=6.7,O=53.3.</translation>
+    </message>
+    <message>
+        <source>No element has the symbol &quot;%1&quot;.</source>
+        <translation>Ningún elemento tiene el símbolo «%1».</translation>
+    </message>
+    <message>
+        <source>%1 is given twice.</source>
+        <translation>%1 se da dos veces.</translation>
+    </message>
+    <message>
+        <source>Give every element as a percentage, or every one as a mass, not both.</source>
+        <translation>Da todos los elementos como porcentaje o todos como masa, no ambas cosas.</translation>
+    </message>
+    <message>
+        <source>Divide by the smallest, %1: %2</source>
+        <translation>Dividir por el menor, %1: %2</translation>
+    </message>
+    <message>
+        <source>The ratio %1 comes within 2 % of whole numbers for no multiplier up to 6: check the data.</source>
+        <translation>La razón %1 no queda a menos del 2 % de números enteros con ningún multiplicador hasta 6: revisa los datos.</translation>
+    </message>
+    <message>
+        <source>Multiply by %1: %2</source>
+        <translation>Multiplicar por %1: %2</translation>
+    </message>
+    <message>
+        <source>The molar mass must be a number above 0 in g/mol, such as 180, not &quot;%1&quot;.</source>
+        <translation>La masa molar debe ser un número mayor que 0 en g/mol, como 180, no «%1».</translation>
+    </message>
+    <message>
+        <source>M(%1) = %2 g mol⁻¹; %3 ÷ %2 = %4</source>
+        <translation>M(%1) = %2 g mol⁻¹; %3 ÷ %2 = %4</translation>
+    </message>
+    <message>
+        <source>A molar mass of %1 g/mol is %2 times that of %3, not a whole number of times: check the data.</source>
+        <translation>Una masa molar de %1 g/mol es %2 veces la de %3, no un número entero de veces: revisa los datos.</translation>
+    </message>
+    <message>
+        <source>Molecular formula: %1</source>
+        <translation>Fórmula molecular: %1</translation>
     </message>
 </context>
 <context>
@@ -1116,6 +1317,101 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>the text is not valid UTF-8</source>
         <translation>el texto no es UTF-8 válido</translation>
+    </message>
+</context>
+<context>
+    <name>GasLaw</name>
+    <message>
+        <source>Give all but one of the pressure, volume, temperature and amount (or mass and formula), or the pressure, volume and temperature with a mass alone for the molar mass.</source>
+        <translation>Da todas menos una de presión, volumen, temperatura y cantidad (o masa y fórmula), o presión, volumen y temperatura con una masa sola para la masa molar.</translation>
+    </message>
+    <message>
+        <source>p = nRT ÷ V = %1 Pa</source>
+        <translation>p = nRT ÷ V = %1 Pa</translation>
+    </message>
+    <message>
+        <source>V = nRT ÷ p = %1 m³</source>
+        <translation>V = nRT ÷ p = %1 m³</translation>
+    </message>
+    <message>
+        <source>T = pV ÷ nR = %1 K</source>
+        <translation>T = pV ÷ nR = %1 K</translation>
+    </message>
+    <message>
+        <source>Give the amount or the mass, not both.</source>
+        <translation>Da la cantidad o la masa, no ambas.</translation>
+    </message>
+    <message>
+        <source>A formula weighs a mass: give the mass of the gas with it.</source>
+        <translation>Una fórmula pesa una masa: da con ella la masa del gas.</translation>
+    </message>
+    <message>
+        <source>n = m ÷ M = %1 g ÷ %2 g mol⁻¹ = %3 mol</source>
+        <translation>n = m ÷ M = %1 g ÷ %2 g mol⁻¹ = %3 mol</translation>
+    </message>
+    <message>
+        <source>pV = nRT, R = %1 J K⁻¹ mol⁻¹</source>
+        <translation>pV = nRT, R = %1 J K⁻¹ mol⁻¹</translation>
+    </message>
+    <message>
+        <source>p = %1 Pa</source>
+        <translation>p = %1 Pa</translation>
+    </message>
+    <message>
+        <source>V = %1 m³</source>
+        <translation>V = %1 m³</translation>
+    </message>
+    <message>
+        <source>T = %1 K</source>
+        <translation>T = %1 K</translation>
+    </message>
+    <message>
+        <source>n = %1 mol</source>
+        <translation>n = %1 mol</translation>
+    </message>
+    <message>
+        <source>The quantities are too large or too small to work with.</source>
+        <translation>Las magnitudes son demasiado grandes o pequeñas para calcular.</translation>
+    </message>
+    <message>
+        <source>Pressure: %1 kPa</source>
+        <translation>Presión: %1 kPa</translation>
+    </message>
+    <message>
+        <source>Volume: %1 dm3</source>
+        <translation>Volumen: %1 dm3</translation>
+    </message>
+    <message>
+        <source>Temperature: %1 K</source>
+        <translation>Temperatura: %1 K</translation>
+    </message>
+    <message>
+        <source>Amount: %1 mol</source>
+        <translation>Cantidad: %1 mol</translation>
+    </message>
+    <message>
+        <source>n = pV ÷ RT = %1 mol</source>
+        <translation>n = pV ÷ RT = %1 mol</translation>
+    </message>
+    <message>
+        <source>M = m ÷ n = %1 g ÷ %2 mol = %3 g mol⁻¹</source>
+        <translation>M = m ÷ n = %1 g ÷ %2 mol = %3 g mol⁻¹</translation>
+    </message>
+    <message>
+        <source>Molar mass: %1 g/mol</source>
+        <translation>Masa molar: %1 g/mol</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a volume.</source>
+        <translation>«%1» no es un volumen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mass.</source>
+        <translation>«%1» no es una masa.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount in mol.</source>
+        <translation>«%1» no es una cantidad en mol.</translation>
     </message>
 </context>
 <context>
@@ -1485,6 +1781,37 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>the 18-column table, by atomic number</source>
         <translation>la tabla de 18 columnas, por número atómico</translation>
+    </message>
+</context>
+<context>
+    <name>Quantity</name>
+    <message>
+        <source>&quot;%1&quot; is not a pressure: write a number and Pa, kPa, atm, bar or mmHg, as 101 kPa.</source>
+        <translation>«%1» no es una presión: escribe un número y Pa, kPa, atm, bar o mmHg, como 101 kPa.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a temperature: write a number and K or °C, as 298 K or 25 °C.</source>
+        <translation>«%1» no es una temperatura: escribe un número y K o °C, como 298 K o 25 °C.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a concentration: write a number and M or mol/dm3, as 0.100 M.</source>
+        <translation>«%1» no es una concentración: escribe un número y M o mol/dm3, como 0.100 M.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a density: write a number and g/cm3 or g/mL, as 1.18 g/cm3.</source>
+        <translation>«%1» no es una densidad: escribe un número y g/cm3 o g/mL, como 1.18 g/cm3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a percentage by mass: write a number and %, as 37 %.</source>
+        <translation>«%1» no es un porcentaje en masa: escribe un número y %, como 37 %.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be more than zero (or above absolute zero).</source>
+        <translation>«%1» debe ser mayor que cero (o estar por encima del cero absoluto).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is more than 100 %.</source>
+        <translation>«%1» es más del 100 %.</translation>
     </message>
 </context>
 <context>
@@ -2284,6 +2611,61 @@ Una calculadora de química para los ordenadores del centro. Sin opciones, abre 
     <message>
         <source>Percentage uncertainty: %1 %</source>
         <translation>Incertidumbre porcentual: %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>WaterOfCrystallisation</name>
+    <message>
+        <source>Give a mass, such as 4.92g, not &quot;%1&quot;.</source>
+        <translation>Da una masa, como 4.92g, no «%1».</translation>
+    </message>
+    <message>
+        <source>The salt &quot;%1&quot;: %2</source>
+        <translation>La sal «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Give the mass after heating or the mass of water lost, one of them.</source>
+        <translation>Da la masa tras calentar o la masa de agua perdida, una de las dos.</translation>
+    </message>
+    <message>
+        <source>The hydrated salt must weigh more than what is left after heating, and something must be left: %1 before, %2 g after.</source>
+        <translation>La sal hidratada debe pesar más que lo que queda tras calentar, y debe quedar algo: %1 antes, %2 g después.</translation>
+    </message>
+    <message>
+        <source>Convention: %1</source>
+        <translation>Convención: %1</translation>
+    </message>
+    <message>
+        <source>m(%1) = %2 g − %3 g = %4 g</source>
+        <translation>m(%1) = %2 g − %3 g = %4 g</translation>
+    </message>
+    <message>
+        <source>m(H₂O) = %1 g − %2 g = %3 g</source>
+        <translation>m(H₂O) = %1 g − %2 g = %3 g</translation>
+    </message>
+    <message>
+        <source>n(H₂O) = %1 g ÷ %2 g mol⁻¹ = %3 mol</source>
+        <translation>n(H₂O) = %1 g ÷ %2 g mol⁻¹ = %3 mol</translation>
+    </message>
+    <message>
+        <source>n(%1) = %2 g ÷ %3 g mol⁻¹ = %4 mol</source>
+        <translation>n(%1) = %2 g ÷ %3 g mol⁻¹ = %4 mol</translation>
+    </message>
+    <message>
+        <source>x = %1 ÷ %2 = %3</source>
+        <translation>x = %1 ÷ %2 = %3</translation>
+    </message>
+    <message>
+        <source>x = %1 is not near a whole number: the sample was probably not fully dehydrated, or it decomposed.</source>
+        <translation>x = %1 no está cerca de un número entero: probablemente la muestra no se deshidrató del todo, o se descompuso.</translation>
+    </message>
+    <message>
+        <source>Formula: %1</source>
+        <translation>Fórmula: %1</translation>
+    </message>
+    <message>
+        <source>x = %1</source>
+        <translation>x = %1</translation>
     </message>
 </context>
 <context>

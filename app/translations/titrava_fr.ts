@@ -49,6 +49,17 @@
     </message>
 </context>
 <context>
+    <name>Amounts</name>
+    <message>
+        <source>The molar mass of %1 cannot be worked out: %2.</source>
+        <translation>La masse molaire de %1 ne peut pas être calculée&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Working:</source>
+        <translation>Calcul&#xa0;:</translation>
+    </message>
+</context>
+<context>
     <name>Calculators</name>
     <message>
         <source>Please enter figures, not text!</source>
@@ -302,42 +313,6 @@
         <translation>--equation a besoin de --titrant ESPÈCE et --analyte ESPÈCE, les deux espèces qui réagissent lors du titrage</translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
-               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
-               | --table-csv FILE | --balance EQUATION
-               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
-                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
-               | --periodic-table --colour-by WHAT [--temperature K] [--log]
-                 [--svg FILE] [--png FILE]
-               | --titration-curve acid|base --concentration C --volume V
-                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
-               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                 --titrant-concentration C --aliquot V
-                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
-                 [--analyte-formula F] [--convention NAME]
-               | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Usage : titrava [--molar-mass [--convention NOM] FORMULE...
-                | --plot INTITULÉ --element SYMBOLE [--png FICHIER] [--svg FICHIER] [--csv FICHIER]
-                | --table-csv FICHIER | --balance ÉQUATION
-                | --react ÉQUATION [--given ESPÈCE=QUANTITÉ]... [--product ESPÈCE]
-                  [--actual MASSE] [--convention NOM] [--molar-volume DM3]
-                | --periodic-table --colour-by CRITÈRE [--temperature K] [--log]
-                  [--svg FICHIER] [--png FICHIER]
-                | --titration-curve acid|base --concentration C --volume V
-                  [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                  [--at V1,V2,...] [--csv FICHIER] [--png FICHIER] [--svg FICHIER]
-                | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                  --titrant-concentration C --aliquot V
-                  (--ratio A:B | --equation ÉQUATION --titrant ESPÈCE --analyte ESPÈCE)
-                  [--analyte-formula F] [--convention NOM]
-                | --version | --help]
-Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, elle ouvre ses fenêtres.
-</translation>
-    </message>
-    <message>
         <source>  --periodic-table         draw the periodic table with its legend, coloured by WHAT
                            (--colour-by): category, block, state (of matter at the
                            --temperature in kelvin, 298.15 if not given) or a heading
@@ -472,6 +447,116 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
         <source>--plot needs somewhere to write: --csv FILE, --png FILE or --svg FILE</source>
         <translation>--plot a besoin d&apos;une sortie&#xa0;: --csv FICHIER, --png FICHIER ou --svg FICHIER</translation>
     </message>
+    <message>
+        <source>--empirical needs ELEMENT=VALUE pairs joined by commas, such as C=40.0,H=6.7,O=53.3, not &quot;%1&quot;</source>
+        <translation>--empirical attend des paires ÉLÉMENT=VALEUR séparées par des virgules, comme C=40.0,H=6.7,O=53.3, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--water-of-crystallisation needs --hydrated MASS, the mass before heating</source>
+        <translation>--water-of-crystallisation attend --hydrated MASSE, la masse avant chauffage</translation>
+    </message>
+    <message>
+        <source>--dilute needs --target VOLUME@CONCENTRATION and --stock, such as --target 250cm3@0.100M --stock 2.00M</source>
+        <translation>--dilute attend --target VOLUME@CONCENTRATION et --stock, comme --target 250cm3@0.100M --stock 2.00M</translation>
+    </message>
+    <message>
+        <source>  --empirical E1=V1,...    the empirical formula from percentages by mass, such as
+                           C=40.0,H=6.7,O=53.3, or masses, such as C=2.40g,H=0.60g
+  --molar-mass M           with --empirical: the molecular formula for M g/mol
+</source>
+        <translation>  --empirical E1=V1,...    la formule empirique à partir des pourcentages massiques,
+                           comme C=40.0,H=6.7,O=53.3, ou des masses, comme
+                           C=2.40g,H=0.60g
+  --molar-mass M           avec --empirical&#xa0;: la formule moléculaire pour M g/mol
+</translation>
+    </message>
+    <message>
+        <source>  --water-of-crystallisation SALT
+                           x in SALT·xH2O from --hydrated MASS and --anhydrous MASS
+                           (or --water-lost MASS), such as MgSO4 --hydrated 4.92g
+                           --anhydrous 2.40g
+</source>
+        <translation>  --water-of-crystallisation SEL
+                           x dans SEL·xH2O à partir de --hydrated MASSE et --anhydrous
+                           MASSE (ou --water-lost MASSE), comme MgSO4 --hydrated 4.92g
+                           --anhydrous 2.40g
+</translation>
+    </message>
+    <message>
+        <source>  --gas                    pV = nRT: give all but one of --pressure (kPa, atm, bar,
+                           mmHg, Pa), --volume (dm3, cm3, m3, L, mL), --temperature
+                           (K, °C) and --amount (mol), or --mass with --formula;
+                           pressure, volume and temperature with --mass alone
+                           give the molar mass
+</source>
+        <translation>  --gas                    pV = nRT&#xa0;: donne toutes sauf une de --pressure (kPa, atm,
+                           bar, mmHg, Pa), --volume (dm3, cm3, m3, L, mL),
+                           --temperature (K, °C) et --amount (mol), ou --mass avec
+                           --formula&#xa0;; pression, volume et température avec --mass
+                           seule donnent la masse molaire
+</translation>
+    </message>
+    <message>
+        <source>  --dilute                 the volume of stock for --target VOLUME@CONCENTRATION,
+                           such as 250cm3@0.100M, from --stock 2.00M, or from a
+                           bottle&apos;s label: --stock 37% --density 1.18 --formula HCl
+</source>
+        <translation>  --dilute                 le volume de solution mère pour --target
+                           VOLUME@CONCENTRATION, comme 250cm3@0.100M, depuis --stock
+                           2.00M, ou depuis l&apos;étiquette d&apos;un flacon&#xa0;: --stock 37%
+                           --density 1.18 --formula HCl
+</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --empirical E1=V1,... [--molar-mass M] [--convention NAME]
+               | --water-of-crystallisation SALT --hydrated MASS
+                 [--anhydrous MASS] [--water-lost MASS] [--convention NAME]
+               | --gas [--pressure P] [--volume V] [--temperature T] [--amount N]
+                 [--mass M] [--formula F] [--convention NAME]
+               | --dilute --target V@C --stock C [--density D] [--formula F]
+                 [--convention NAME]
+               | --periodic-table --colour-by WHAT [--temperature K] [--log]
+                 [--svg FILE] [--png FILE]
+               | --titration-curve acid|base --concentration C --volume V
+                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
+               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                 --titrant-concentration C --aliquot V
+                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
+                 [--analyte-formula F] [--convention NAME]
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Usage : titrava [--molar-mass [--convention NOM] FORMULE...
+                | --plot INTITULÉ --element SYMBOLE [--png FICHIER] [--svg FICHIER] [--csv FICHIER]
+                | --table-csv FICHIER | --balance ÉQUATION
+                | --react ÉQUATION [--given ESPÈCE=QUANTITÉ]... [--product ESPÈCE]
+                  [--actual MASSE] [--convention NOM] [--molar-volume DM3]
+                | --empirical E1=V1,... [--molar-mass M] [--convention NAME]
+                | --water-of-crystallisation SALT --hydrated MASS
+                  [--anhydrous MASS] [--water-lost MASS] [--convention NAME]
+                | --gas [--pressure P] [--volume V] [--temperature T] [--amount N]
+                  [--mass M] [--formula F] [--convention NAME]
+                | --dilute --target V@C --stock C [--density D] [--formula F]
+                  [--convention NAME]
+                | --periodic-table --colour-by CRITÈRE [--temperature K] [--log]
+                  [--svg FICHIER] [--png FICHIER]
+                | --titration-curve acid|base --concentration C --volume V
+                  [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                  [--at V1,V2,...] [--csv FICHIER] [--png FICHIER] [--svg FICHIER]
+                | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                  --titrant-concentration C --aliquot V
+                  (--ratio A:B | --equation ÉQUATION --titrant ESPÈCE --analyte ESPÈCE)
+                  [--analyte-formula F] [--convention NOM]
+                | --version | --help]
+Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, elle ouvre ses fenêtres.
+</translation>
+    </message>
 </context>
 <context>
     <name>Convention</name>
@@ -597,6 +682,57 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>The choice of convention could not be saved.</source>
         <translation>Le choix de la convention n&apos;a pas pu être enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>Dilution</name>
+    <message>
+        <source>The target is a volume and a concentration, such as 250 cm3 @ 0.100 M, not &quot;%1&quot;.</source>
+        <translation>La cible est un volume et une concentration, comme 250 cm3 @ 0.100 M, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Convention: %1</source>
+        <translation>Convention&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The stock (%1 mol/dm3) is weaker than the target (%2 mol/dm3): it cannot be diluted to it.</source>
+        <translation>La solution mère (%1 mol/dm3) est moins concentrée que la cible (%2 mol/dm3)&#xa0;: on ne peut pas la diluer jusqu&apos;à elle.</translation>
+    </message>
+    <message>
+        <source>The stock is a concentration, such as 2.00 M, or a percentage by mass with --density and --formula, such as 37 %, not &quot;%1&quot;.</source>
+        <translation>La solution mère est une concentration, comme 2.00 M, ou un pourcentage massique avec --density et --formula, comme 37&#xa0;%, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>A stock given as a percentage by mass needs its density and the formula of what is dissolved.</source>
+        <translation>Une solution mère donnée en pourcentage massique demande sa masse volumique et la formule du soluté.</translation>
+    </message>
+    <message>
+        <source>c(stock) = %1 % × %2 g cm⁻³ × 1000 cm³ dm⁻³ ÷ %3 g mol⁻¹ = %4 mol dm⁻³</source>
+        <translation>c(mère) = %1&#xa0;% × %2 g cm⁻³ × 1000 cm³ dm⁻³ ÷ %3 g mol⁻¹ = %4 mol dm⁻³</translation>
+    </message>
+    <message>
+        <source>The formula &quot;%1&quot;: %2</source>
+        <translation>La formule «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>V(stock) = c₂ × V₂ ÷ c₁ = %1 mol dm⁻³ × %2 cm³ ÷ %3 mol dm⁻³ = %4 cm³</source>
+        <translation>V(mère) = c₂ × V₂ ÷ c₁ = %1 mol dm⁻³ × %2 cm³ ÷ %3 mol dm⁻³ = %4 cm³</translation>
+    </message>
+    <message>
+        <source>Concentration of stock: %1 mol/dm3</source>
+        <translation>Concentration de la solution mère&#xa0;: %1 mol/dm3</translation>
+    </message>
+    <message>
+        <source>Volume of stock: %1 cm3</source>
+        <translation>Volume de solution mère&#xa0;: %1 cm3</translation>
+    </message>
+    <message>
+        <source>Make up to %1 cm3 with water</source>
+        <translation>Compléter à %1 cm3 avec de l&apos;eau</translation>
+    </message>
+    <message>
+        <source>Concentration: %1 mol/dm3 = %2 g/dm3</source>
+        <translation>Concentration&#xa0;: %1 mol/dm3 = %2 g/dm3</translation>
     </message>
 </context>
 <context>
@@ -807,6 +943,73 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>no property has the heading &quot;%1&quot;</source>
         <translation>aucune propriété n&apos;a l&apos;intitulé «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>EmpiricalFormula</name>
+    <message>
+        <source>The percentage of %1 must be more than 0 and at most 100, not &quot;%2&quot;.</source>
+        <translation>Le pourcentage de %1 doit être supérieur à 0 et au plus 100, pas «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Give %1 as a percentage by mass or as a mass, such as 2.40g, not &quot;%2&quot;.</source>
+        <translation>Donne %1 en pourcentage massique ou en masse, comme 2.40g, pas «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Convention: %1</source>
+        <translation>Convention&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 ÷ %3 = %4</source>
+        <translation>%1: %2 ÷ %3 = %4</translation>
+    </message>
+    <message>
+        <source>Empirical formula: %1</source>
+        <translation>Formule empirique&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>An empirical formula needs at least two elements, as C=40.0,H=6.7,O=53.3.</source>
+        <translation>Une formule empirique demande au moins deux éléments, comme C=40.0,H=6.7,O=53.3.</translation>
+    </message>
+    <message>
+        <source>No element has the symbol &quot;%1&quot;.</source>
+        <translation>Aucun élément n&apos;a le symbole «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1 is given twice.</source>
+        <translation>%1 est donné deux fois.</translation>
+    </message>
+    <message>
+        <source>Give every element as a percentage, or every one as a mass, not both.</source>
+        <translation>Donne chaque élément en pourcentage, ou chacun en masse, pas les deux.</translation>
+    </message>
+    <message>
+        <source>Divide by the smallest, %1: %2</source>
+        <translation>Diviser par le plus petit, %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The ratio %1 comes within 2 % of whole numbers for no multiplier up to 6: check the data.</source>
+        <translation>Le rapport %1 n&apos;approche des nombres entiers à 2&#xa0;% près pour aucun multiplicateur jusqu&apos;à 6&#xa0;: vérifie les données.</translation>
+    </message>
+    <message>
+        <source>Multiply by %1: %2</source>
+        <translation>Multiplier par %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The molar mass must be a number above 0 in g/mol, such as 180, not &quot;%1&quot;.</source>
+        <translation>La masse molaire doit être un nombre supérieur à 0 en g/mol, comme 180, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>M(%1) = %2 g mol⁻¹; %3 ÷ %2 = %4</source>
+        <translation>M(%1) = %2 g mol⁻¹; %3 ÷ %2 = %4</translation>
+    </message>
+    <message>
+        <source>A molar mass of %1 g/mol is %2 times that of %3, not a whole number of times: check the data.</source>
+        <translation>Une masse molaire de %1 g/mol vaut %2 fois celle de %3, pas un nombre entier de fois&#xa0;: vérifie les données.</translation>
+    </message>
+    <message>
+        <source>Molecular formula: %1</source>
+        <translation>Formule moléculaire&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1321,101 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>the text is not valid UTF-8</source>
         <translation>le texte n&apos;est pas en UTF-8 valide</translation>
+    </message>
+</context>
+<context>
+    <name>GasLaw</name>
+    <message>
+        <source>Give all but one of the pressure, volume, temperature and amount (or mass and formula), or the pressure, volume and temperature with a mass alone for the molar mass.</source>
+        <translation>Donne toutes sauf une parmi pression, volume, température et quantité (ou masse et formule), ou pression, volume et température avec une masse seule pour la masse molaire.</translation>
+    </message>
+    <message>
+        <source>p = nRT ÷ V = %1 Pa</source>
+        <translation>p = nRT ÷ V = %1 Pa</translation>
+    </message>
+    <message>
+        <source>V = nRT ÷ p = %1 m³</source>
+        <translation>V = nRT ÷ p = %1 m³</translation>
+    </message>
+    <message>
+        <source>T = pV ÷ nR = %1 K</source>
+        <translation>T = pV ÷ nR = %1 K</translation>
+    </message>
+    <message>
+        <source>Give the amount or the mass, not both.</source>
+        <translation>Donne la quantité ou la masse, pas les deux.</translation>
+    </message>
+    <message>
+        <source>A formula weighs a mass: give the mass of the gas with it.</source>
+        <translation>Une formule pèse une masse&#xa0;: donne avec elle la masse du gaz.</translation>
+    </message>
+    <message>
+        <source>n = m ÷ M = %1 g ÷ %2 g mol⁻¹ = %3 mol</source>
+        <translation>n = m ÷ M = %1 g ÷ %2 g mol⁻¹ = %3 mol</translation>
+    </message>
+    <message>
+        <source>pV = nRT, R = %1 J K⁻¹ mol⁻¹</source>
+        <translation>pV = nRT, R = %1 J K⁻¹ mol⁻¹</translation>
+    </message>
+    <message>
+        <source>p = %1 Pa</source>
+        <translation>p = %1 Pa</translation>
+    </message>
+    <message>
+        <source>V = %1 m³</source>
+        <translation>V = %1 m³</translation>
+    </message>
+    <message>
+        <source>T = %1 K</source>
+        <translation>T = %1 K</translation>
+    </message>
+    <message>
+        <source>n = %1 mol</source>
+        <translation>n = %1 mol</translation>
+    </message>
+    <message>
+        <source>The quantities are too large or too small to work with.</source>
+        <translation>Les grandeurs sont trop grandes ou trop petites pour le calcul.</translation>
+    </message>
+    <message>
+        <source>Pressure: %1 kPa</source>
+        <translation>Pression&#xa0;: %1 kPa</translation>
+    </message>
+    <message>
+        <source>Volume: %1 dm3</source>
+        <translation>Volume&#xa0;: %1 dm3</translation>
+    </message>
+    <message>
+        <source>Temperature: %1 K</source>
+        <translation>Température&#xa0;: %1 K</translation>
+    </message>
+    <message>
+        <source>Amount: %1 mol</source>
+        <translation>Quantité&#xa0;: %1 mol</translation>
+    </message>
+    <message>
+        <source>n = pV ÷ RT = %1 mol</source>
+        <translation>n = pV ÷ RT = %1 mol</translation>
+    </message>
+    <message>
+        <source>M = m ÷ n = %1 g ÷ %2 mol = %3 g mol⁻¹</source>
+        <translation>M = m ÷ n = %1 g ÷ %2 mol = %3 g mol⁻¹</translation>
+    </message>
+    <message>
+        <source>Molar mass: %1 g/mol</source>
+        <translation>Masse molaire&#xa0;: %1 g/mol</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a volume.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un volume.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mass.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une masse.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount in mol.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une quantité en mol.</translation>
     </message>
 </context>
 <context>
@@ -1487,6 +1785,37 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>the 18-column table, by atomic number</source>
         <translation>le tableau à 18 colonnes, par numéro atomique</translation>
+    </message>
+</context>
+<context>
+    <name>Quantity</name>
+    <message>
+        <source>&quot;%1&quot; is not a pressure: write a number and Pa, kPa, atm, bar or mmHg, as 101 kPa.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une pression&#xa0;: écris un nombre et Pa, kPa, atm, bar ou mmHg, comme 101 kPa.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a temperature: write a number and K or °C, as 298 K or 25 °C.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une température&#xa0;: écris un nombre et K ou °C, comme 298 K ou 25 °C.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a concentration: write a number and M or mol/dm3, as 0.100 M.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une concentration&#xa0;: écris un nombre et M ou mol/dm3, comme 0.100 M.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a density: write a number and g/cm3 or g/mL, as 1.18 g/cm3.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une masse volumique&#xa0;: écris un nombre et g/cm3 ou g/mL, comme 1.18 g/cm3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a percentage by mass: write a number and %, as 37 %.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un pourcentage massique&#xa0;: écris un nombre et %, comme 37&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be more than zero (or above absolute zero).</source>
+        <translation>«&#xa0;%1&#xa0;» doit être supérieur à zéro (ou au-dessus du zéro absolu).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is more than 100 %.</source>
+        <translation>«&#xa0;%1&#xa0;» dépasse 100&#xa0;%.</translation>
     </message>
 </context>
 <context>
@@ -2286,6 +2615,61 @@ Une calculatrice de chimie pour les ordinateurs de l&apos;école. Sans option, e
     <message>
         <source>Percentage uncertainty: %1 %</source>
         <translation>Incertitude relative&#xa0;: %1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>WaterOfCrystallisation</name>
+    <message>
+        <source>Give a mass, such as 4.92g, not &quot;%1&quot;.</source>
+        <translation>Donne une masse, comme 4.92g, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The salt &quot;%1&quot;: %2</source>
+        <translation>Le sel «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Give the mass after heating or the mass of water lost, one of them.</source>
+        <translation>Donne la masse après chauffage ou la masse d&apos;eau perdue, l&apos;une des deux.</translation>
+    </message>
+    <message>
+        <source>The hydrated salt must weigh more than what is left after heating, and something must be left: %1 before, %2 g after.</source>
+        <translation>Le sel hydraté doit peser plus que ce qui reste après chauffage, et il doit rester quelque chose&#xa0;: %1 avant, %2 g après.</translation>
+    </message>
+    <message>
+        <source>Convention: %1</source>
+        <translation>Convention&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>m(%1) = %2 g − %3 g = %4 g</source>
+        <translation>m(%1) = %2 g − %3 g = %4 g</translation>
+    </message>
+    <message>
+        <source>m(H₂O) = %1 g − %2 g = %3 g</source>
+        <translation>m(H₂O) = %1 g − %2 g = %3 g</translation>
+    </message>
+    <message>
+        <source>n(H₂O) = %1 g ÷ %2 g mol⁻¹ = %3 mol</source>
+        <translation>n(H₂O) = %1 g ÷ %2 g mol⁻¹ = %3 mol</translation>
+    </message>
+    <message>
+        <source>n(%1) = %2 g ÷ %3 g mol⁻¹ = %4 mol</source>
+        <translation>n(%1) = %2 g ÷ %3 g mol⁻¹ = %4 mol</translation>
+    </message>
+    <message>
+        <source>x = %1 ÷ %2 = %3</source>
+        <translation>x = %1 ÷ %2 = %3</translation>
+    </message>
+    <message>
+        <source>x = %1 is not near a whole number: the sample was probably not fully dehydrated, or it decomposed.</source>
+        <translation>x = %1 n&apos;est pas proche d&apos;un nombre entier&#xa0;: l&apos;échantillon n&apos;a probablement pas été entièrement déshydraté, ou il s&apos;est décomposé.</translation>
+    </message>
+    <message>
+        <source>Formula: %1</source>
+        <translation>Formule&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>x = %1</source>
+        <translation>x = %1</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,17 @@
     </message>
 </context>
 <context>
+    <name>Amounts</name>
+    <message>
+        <source>The molar mass of %1 cannot be worked out: %2.</source>
+        <translation>Molar masse for %1 kan ikke regnes ut: %2.</translation>
+    </message>
+    <message>
+        <source>Working:</source>
+        <translation>Utregning:</translation>
+    </message>
+</context>
+<context>
     <name>Calculators</name>
     <message>
         <source>Please enter figures, not text!</source>
@@ -302,42 +313,6 @@
         <translation>--equation trenger --titrant STOFF og --analyte STOFF, de to stoffene som reagerer i titreringen</translation>
     </message>
     <message>
-        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
-               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
-               | --table-csv FILE | --balance EQUATION
-               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
-                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
-               | --periodic-table --colour-by WHAT [--temperature K] [--log]
-                 [--svg FILE] [--png FILE]
-               | --titration-curve acid|base --concentration C --volume V
-                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
-               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                 --titrant-concentration C --aliquot V
-                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
-                 [--analyte-formula F] [--convention NAME]
-               | --version | --help]
-A chemistry calculator for school desktops. Without an option it opens its windows.
-</source>
-        <translation>Bruk: titrava [--molar-mass [--convention NAVN] FORMEL...
-              | --plot OVERSKRIFT --element SYMBOL [--png FIL] [--svg FIL] [--csv FIL]
-              | --table-csv FIL | --balance LIKNING
-              | --react LIKNING [--given STOFF=MENGDE]... [--product STOFF]
-                [--actual MASSE] [--convention NAVN] [--molar-volume DM3]
-              | --periodic-table --colour-by KRITERIUM [--temperature K] [--log]
-                [--svg FIL] [--png FIL]
-              | --titration-curve acid|base --concentration C --volume V
-                [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
-                [--at V1,V2,...] [--csv FIL] [--png FIL] [--svg FIL]
-              | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
-                --titrant-concentration C --aliquot V
-                (--ratio A:B | --equation LIKNING --titrant STOFF --analyte STOFF)
-                [--analyte-formula F] [--convention NAVN]
-              | --version | --help]
-En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
-</translation>
-    </message>
-    <message>
         <source>  --periodic-table         draw the periodic table with its legend, coloured by WHAT
                            (--colour-by): category, block, state (of matter at the
                            --temperature in kelvin, 298.15 if not given) or a heading
@@ -469,6 +444,113 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
         <source>--plot needs somewhere to write: --csv FILE, --png FILE or --svg FILE</source>
         <translation>--plot trenger et sted å skrive: --csv FIL, --png FIL eller --svg FIL</translation>
     </message>
+    <message>
+        <source>--empirical needs ELEMENT=VALUE pairs joined by commas, such as C=40.0,H=6.7,O=53.3, not &quot;%1&quot;</source>
+        <translation>--empirical trenger par GRUNNSTOFF=VERDI skilt med komma, slik som C=40.0,H=6.7,O=53.3, ikke «%1»</translation>
+    </message>
+    <message>
+        <source>--water-of-crystallisation needs --hydrated MASS, the mass before heating</source>
+        <translation>--water-of-crystallisation trenger --hydrated MASSE, massen før oppvarming</translation>
+    </message>
+    <message>
+        <source>--dilute needs --target VOLUME@CONCENTRATION and --stock, such as --target 250cm3@0.100M --stock 2.00M</source>
+        <translation>--dilute trenger --target VOLUM@KONSENTRASJON og --stock, slik som --target 250cm3@0.100M --stock 2.00M</translation>
+    </message>
+    <message>
+        <source>  --empirical E1=V1,...    the empirical formula from percentages by mass, such as
+                           C=40.0,H=6.7,O=53.3, or masses, such as C=2.40g,H=0.60g
+  --molar-mass M           with --empirical: the molecular formula for M g/mol
+</source>
+        <translation>  --empirical E1=V1,...    den empiriske formelen fra masseprosent, slik som
+                           C=40.0,H=6.7,O=53.3, eller masser, slik som C=2.40g,H=0.60g
+  --molar-mass M           med --empirical: molekylformelen for M g/mol
+</translation>
+    </message>
+    <message>
+        <source>  --water-of-crystallisation SALT
+                           x in SALT·xH2O from --hydrated MASS and --anhydrous MASS
+                           (or --water-lost MASS), such as MgSO4 --hydrated 4.92g
+                           --anhydrous 2.40g
+</source>
+        <translation>  --water-of-crystallisation SALT
+                           x i SALT·xH2O fra --hydrated MASSE og --anhydrous MASSE
+                           (eller --water-lost MASSE), slik som MgSO4 --hydrated 4.92g
+                           --anhydrous 2.40g
+</translation>
+    </message>
+    <message>
+        <source>  --gas                    pV = nRT: give all but one of --pressure (kPa, atm, bar,
+                           mmHg, Pa), --volume (dm3, cm3, m3, L, mL), --temperature
+                           (K, °C) and --amount (mol), or --mass with --formula;
+                           pressure, volume and temperature with --mass alone
+                           give the molar mass
+</source>
+        <translation>  --gas                    pV = nRT: gi alle unntatt én av --pressure (kPa, atm, bar,
+                           mmHg, Pa), --volume (dm3, cm3, m3, L, mL), --temperature
+                           (K, °C) og --amount (mol), eller --mass med --formula;
+                           trykk, volum og temperatur med bare --mass gir molar masse
+</translation>
+    </message>
+    <message>
+        <source>  --dilute                 the volume of stock for --target VOLUME@CONCENTRATION,
+                           such as 250cm3@0.100M, from --stock 2.00M, or from a
+                           bottle&apos;s label: --stock 37% --density 1.18 --formula HCl
+</source>
+        <translation>  --dilute                 volumet av stamløsning for --target VOLUM@KONSENTRASJON,
+                           slik som 250cm3@0.100M, fra --stock 2.00M, eller fra
+                           etiketten på en flaske: --stock 37% --density 1.18 --formula HCl
+</translation>
+    </message>
+    <message>
+        <source>Usage: titrava [--molar-mass [--convention NAME] FORMULA...
+               | --plot HEADING --element SYMBOL [--png FILE] [--svg FILE] [--csv FILE]
+               | --table-csv FILE | --balance EQUATION
+               | --react EQUATION [--given SPECIES=AMOUNT]... [--product SPECIES]
+                 [--actual MASS] [--convention NAME] [--molar-volume DM3]
+               | --empirical E1=V1,... [--molar-mass M] [--convention NAME]
+               | --water-of-crystallisation SALT --hydrated MASS
+                 [--anhydrous MASS] [--water-lost MASS] [--convention NAME]
+               | --gas [--pressure P] [--volume V] [--temperature T] [--amount N]
+                 [--mass M] [--formula F] [--convention NAME]
+               | --dilute --target V@C --stock C [--density D] [--formula F]
+                 [--convention NAME]
+               | --periodic-table --colour-by WHAT [--temperature K] [--log]
+                 [--svg FILE] [--png FILE]
+               | --titration-curve acid|base --concentration C --volume V
+                 [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                 [--at V1,V2,...] [--csv FILE] [--png FILE] [--svg FILE]
+               | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                 --titrant-concentration C --aliquot V
+                 (--ratio A:B | --equation EQUATION --titrant SPECIES --analyte SPECIES)
+                 [--analyte-formula F] [--convention NAME]
+               | --version | --help]
+A chemistry calculator for school desktops. Without an option it opens its windows.
+</source>
+        <translation>Bruk: titrava [--molar-mass [--convention NAVN] FORMEL...
+              | --plot OVERSKRIFT --element SYMBOL [--png FIL] [--svg FIL] [--csv FIL]
+              | --table-csv FIL | --balance LIKNING
+              | --react LIKNING [--given STOFF=MENGDE]... [--product STOFF]
+                [--actual MASSE] [--convention NAVN] [--molar-volume DM3]
+              | --empirical E1=V1,... [--molar-mass M] [--convention NAME]
+              | --water-of-crystallisation SALT --hydrated MASS
+                [--anhydrous MASS] [--water-lost MASS] [--convention NAME]
+              | --gas [--pressure P] [--volume V] [--temperature T] [--amount N]
+                [--mass M] [--formula F] [--convention NAME]
+              | --dilute --target V@C --stock C [--density D] [--formula F]
+                [--convention NAME]
+              | --periodic-table --colour-by KRITERIUM [--temperature K] [--log]
+                [--svg FIL] [--png FIL]
+              | --titration-curve acid|base --concentration C --volume V
+                [--pka P1[,P2[,P3]]] --titrant-concentration C2 [--titrant-pka P]
+                [--at V1,V2,...] [--csv FIL] [--png FIL] [--svg FIL]
+              | --titration-result --titres T1,T2,... [--rough N] [--tolerance T]
+                --titrant-concentration C --aliquot V
+                (--ratio A:B | --equation LIKNING --titrant STOFF --analyte STOFF)
+                [--analyte-formula F] [--convention NAVN]
+              | --version | --help]
+En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
+</translation>
+    </message>
 </context>
 <context>
     <name>Convention</name>
@@ -594,6 +676,57 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>The choice of convention could not be saved.</source>
         <translation>Valget av konvensjon kunne ikke lagres.</translation>
+    </message>
+</context>
+<context>
+    <name>Dilution</name>
+    <message>
+        <source>The target is a volume and a concentration, such as 250 cm3 @ 0.100 M, not &quot;%1&quot;.</source>
+        <translation>Målet er et volum og en konsentrasjon, slik som 250 cm3 @ 0.100 M, ikke «%1».</translation>
+    </message>
+    <message>
+        <source>Convention: %1</source>
+        <translation>Konvensjon: %1</translation>
+    </message>
+    <message>
+        <source>The stock (%1 mol/dm3) is weaker than the target (%2 mol/dm3): it cannot be diluted to it.</source>
+        <translation>Stamløsningen (%1 mol/dm3) er svakere enn målet (%2 mol/dm3): den kan ikke fortynnes til det.</translation>
+    </message>
+    <message>
+        <source>The stock is a concentration, such as 2.00 M, or a percentage by mass with --density and --formula, such as 37 %, not &quot;%1&quot;.</source>
+        <translation>Stamløsningen er en konsentrasjon, slik som 2.00 M, eller en masseprosent med --density og --formula, slik som 37 %, ikke «%1».</translation>
+    </message>
+    <message>
+        <source>A stock given as a percentage by mass needs its density and the formula of what is dissolved.</source>
+        <translation>En stamløsning oppgitt i masseprosent trenger tettheten og formelen til det som er løst.</translation>
+    </message>
+    <message>
+        <source>c(stock) = %1 % × %2 g cm⁻³ × 1000 cm³ dm⁻³ ÷ %3 g mol⁻¹ = %4 mol dm⁻³</source>
+        <translation>c(stamløsning) = %1 % × %2 g cm⁻³ × 1000 cm³ dm⁻³ ÷ %3 g mol⁻¹ = %4 mol dm⁻³</translation>
+    </message>
+    <message>
+        <source>The formula &quot;%1&quot;: %2</source>
+        <translation>Formelen «%1»: %2</translation>
+    </message>
+    <message>
+        <source>V(stock) = c₂ × V₂ ÷ c₁ = %1 mol dm⁻³ × %2 cm³ ÷ %3 mol dm⁻³ = %4 cm³</source>
+        <translation>V(stamløsning) = c₂ × V₂ ÷ c₁ = %1 mol dm⁻³ × %2 cm³ ÷ %3 mol dm⁻³ = %4 cm³</translation>
+    </message>
+    <message>
+        <source>Concentration of stock: %1 mol/dm3</source>
+        <translation>Konsentrasjon av stamløsningen: %1 mol/dm3</translation>
+    </message>
+    <message>
+        <source>Volume of stock: %1 cm3</source>
+        <translation>Volum av stamløsning: %1 cm3</translation>
+    </message>
+    <message>
+        <source>Make up to %1 cm3 with water</source>
+        <translation>Fyll opp til %1 cm3 med vann</translation>
+    </message>
+    <message>
+        <source>Concentration: %1 mol/dm3 = %2 g/dm3</source>
+        <translation>Konsentrasjon: %1 mol/dm3 = %2 g/dm3</translation>
     </message>
 </context>
 <context>
@@ -804,6 +937,73 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>no property has the heading &quot;%1&quot;</source>
         <translation>ingen egenskap har overskriften «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>EmpiricalFormula</name>
+    <message>
+        <source>The percentage of %1 must be more than 0 and at most 100, not &quot;%2&quot;.</source>
+        <translation>Prosenten av %1 må være over 0 og høyst 100, ikke «%2».</translation>
+    </message>
+    <message>
+        <source>Give %1 as a percentage by mass or as a mass, such as 2.40g, not &quot;%2&quot;.</source>
+        <translation>Gi %1 som masseprosent eller som masse, slik som 2.40g, ikke «%2».</translation>
+    </message>
+    <message>
+        <source>Convention: %1</source>
+        <translation>Konvensjon: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 ÷ %3 = %4</source>
+        <translation>%1: %2 ÷ %3 = %4</translation>
+    </message>
+    <message>
+        <source>Empirical formula: %1</source>
+        <translation>Empirisk formel: %1</translation>
+    </message>
+    <message>
+        <source>An empirical formula needs at least two elements, as C=40.0,H=6.7,O=53.3.</source>
+        <translation>En empirisk formel trenger minst to grunnstoffer, slik som C=40.0,H=6.7,O=53.3.</translation>
+    </message>
+    <message>
+        <source>No element has the symbol &quot;%1&quot;.</source>
+        <translation>Ingen grunnstoff har symbolet «%1».</translation>
+    </message>
+    <message>
+        <source>%1 is given twice.</source>
+        <translation>%1 er oppgitt to ganger.</translation>
+    </message>
+    <message>
+        <source>Give every element as a percentage, or every one as a mass, not both.</source>
+        <translation>Gi alle grunnstoffene i prosent, eller alle som masse, ikke begge deler.</translation>
+    </message>
+    <message>
+        <source>Divide by the smallest, %1: %2</source>
+        <translation>Del på den minste, %1: %2</translation>
+    </message>
+    <message>
+        <source>The ratio %1 comes within 2 % of whole numbers for no multiplier up to 6: check the data.</source>
+        <translation>Forholdet %1 kommer ikke innenfor 2 % av hele tall med noen faktor opp til 6: kontroller dataene.</translation>
+    </message>
+    <message>
+        <source>Multiply by %1: %2</source>
+        <translation>Gang med %1: %2</translation>
+    </message>
+    <message>
+        <source>The molar mass must be a number above 0 in g/mol, such as 180, not &quot;%1&quot;.</source>
+        <translation>Den molare massen må være et tall over 0 i g/mol, slik som 180, ikke «%1».</translation>
+    </message>
+    <message>
+        <source>M(%1) = %2 g mol⁻¹; %3 ÷ %2 = %4</source>
+        <translation>M(%1) = %2 g mol⁻¹; %3 ÷ %2 = %4</translation>
+    </message>
+    <message>
+        <source>A molar mass of %1 g/mol is %2 times that of %3, not a whole number of times: check the data.</source>
+        <translation>En molar masse på %1 g/mol er %2 ganger den til %3, ikke et helt antall ganger: kontroller dataene.</translation>
+    </message>
+    <message>
+        <source>Molecular formula: %1</source>
+        <translation>Molekylformel: %1</translation>
     </message>
 </context>
 <context>
@@ -1115,6 +1315,101 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>the text is not valid UTF-8</source>
         <translation>teksten er ikke gyldig UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>GasLaw</name>
+    <message>
+        <source>Give all but one of the pressure, volume, temperature and amount (or mass and formula), or the pressure, volume and temperature with a mass alone for the molar mass.</source>
+        <translation>Gi alle unntatt én av trykk, volum, temperatur og stoffmengde (eller masse og formel), eller trykk, volum og temperatur med bare en masse for molar masse.</translation>
+    </message>
+    <message>
+        <source>p = nRT ÷ V = %1 Pa</source>
+        <translation>p = nRT ÷ V = %1 Pa</translation>
+    </message>
+    <message>
+        <source>V = nRT ÷ p = %1 m³</source>
+        <translation>V = nRT ÷ p = %1 m³</translation>
+    </message>
+    <message>
+        <source>T = pV ÷ nR = %1 K</source>
+        <translation>T = pV ÷ nR = %1 K</translation>
+    </message>
+    <message>
+        <source>Give the amount or the mass, not both.</source>
+        <translation>Gi stoffmengden eller massen, ikke begge.</translation>
+    </message>
+    <message>
+        <source>A formula weighs a mass: give the mass of the gas with it.</source>
+        <translation>En formel veier en masse: gi massen av gassen sammen med den.</translation>
+    </message>
+    <message>
+        <source>n = m ÷ M = %1 g ÷ %2 g mol⁻¹ = %3 mol</source>
+        <translation>n = m ÷ M = %1 g ÷ %2 g mol⁻¹ = %3 mol</translation>
+    </message>
+    <message>
+        <source>pV = nRT, R = %1 J K⁻¹ mol⁻¹</source>
+        <translation>pV = nRT, R = %1 J K⁻¹ mol⁻¹</translation>
+    </message>
+    <message>
+        <source>p = %1 Pa</source>
+        <translation>p = %1 Pa</translation>
+    </message>
+    <message>
+        <source>V = %1 m³</source>
+        <translation>V = %1 m³</translation>
+    </message>
+    <message>
+        <source>T = %1 K</source>
+        <translation>T = %1 K</translation>
+    </message>
+    <message>
+        <source>n = %1 mol</source>
+        <translation>n = %1 mol</translation>
+    </message>
+    <message>
+        <source>The quantities are too large or too small to work with.</source>
+        <translation>Størrelsene er for store eller for små å regne med.</translation>
+    </message>
+    <message>
+        <source>Pressure: %1 kPa</source>
+        <translation>Trykk: %1 kPa</translation>
+    </message>
+    <message>
+        <source>Volume: %1 dm3</source>
+        <translation>Volum: %1 dm3</translation>
+    </message>
+    <message>
+        <source>Temperature: %1 K</source>
+        <translation>Temperatur: %1 K</translation>
+    </message>
+    <message>
+        <source>Amount: %1 mol</source>
+        <translation>Stoffmengde: %1 mol</translation>
+    </message>
+    <message>
+        <source>n = pV ÷ RT = %1 mol</source>
+        <translation>n = pV ÷ RT = %1 mol</translation>
+    </message>
+    <message>
+        <source>M = m ÷ n = %1 g ÷ %2 mol = %3 g mol⁻¹</source>
+        <translation>M = m ÷ n = %1 g ÷ %2 mol = %3 g mol⁻¹</translation>
+    </message>
+    <message>
+        <source>Molar mass: %1 g/mol</source>
+        <translation>Molar masse: %1 g/mol</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a volume.</source>
+        <translation>«%1» er ikke et volum.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mass.</source>
+        <translation>«%1» er ikke en masse.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount in mol.</source>
+        <translation>«%1» er ikke en stoffmengde i mol.</translation>
     </message>
 </context>
 <context>
@@ -1484,6 +1779,37 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>the 18-column table, by atomic number</source>
         <translation>tabellen med 18 kolonner, etter atomnummer</translation>
+    </message>
+</context>
+<context>
+    <name>Quantity</name>
+    <message>
+        <source>&quot;%1&quot; is not a pressure: write a number and Pa, kPa, atm, bar or mmHg, as 101 kPa.</source>
+        <translation>«%1» er ikke et trykk: skriv et tall og Pa, kPa, atm, bar eller mmHg, slik som 101 kPa.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a temperature: write a number and K or °C, as 298 K or 25 °C.</source>
+        <translation>«%1» er ikke en temperatur: skriv et tall og K eller °C, slik som 298 K eller 25 °C.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a concentration: write a number and M or mol/dm3, as 0.100 M.</source>
+        <translation>«%1» er ikke en konsentrasjon: skriv et tall og M eller mol/dm3, slik som 0.100 M.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a density: write a number and g/cm3 or g/mL, as 1.18 g/cm3.</source>
+        <translation>«%1» er ikke en tetthet: skriv et tall og g/cm3 eller g/mL, slik som 1.18 g/cm3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a percentage by mass: write a number and %, as 37 %.</source>
+        <translation>«%1» er ikke en masseprosent: skriv et tall og %, slik som 37 %.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be more than zero (or above absolute zero).</source>
+        <translation>«%1» må være større enn null (eller over det absolutte nullpunktet).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is more than 100 %.</source>
+        <translation>«%1» er mer enn 100 %.</translation>
     </message>
 </context>
 <context>
@@ -2283,6 +2609,61 @@ En kjemikalkulator for skolens datamaskiner. Uten valg åpner den vinduene sine.
     <message>
         <source>Percentage uncertainty: %1 %</source>
         <translation>Prosentvis usikkerhet: %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>WaterOfCrystallisation</name>
+    <message>
+        <source>Give a mass, such as 4.92g, not &quot;%1&quot;.</source>
+        <translation>Gi en masse, slik som 4.92g, ikke «%1».</translation>
+    </message>
+    <message>
+        <source>The salt &quot;%1&quot;: %2</source>
+        <translation>Saltet «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Give the mass after heating or the mass of water lost, one of them.</source>
+        <translation>Gi massen etter oppvarming eller massen av vann som gikk tapt, én av dem.</translation>
+    </message>
+    <message>
+        <source>The hydrated salt must weigh more than what is left after heating, and something must be left: %1 before, %2 g after.</source>
+        <translation>Det hydratiserte saltet må veie mer enn det som er igjen etter oppvarming, og noe må være igjen: %1 før, %2 g etter.</translation>
+    </message>
+    <message>
+        <source>Convention: %1</source>
+        <translation>Konvensjon: %1</translation>
+    </message>
+    <message>
+        <source>m(%1) = %2 g − %3 g = %4 g</source>
+        <translation>m(%1) = %2 g − %3 g = %4 g</translation>
+    </message>
+    <message>
+        <source>m(H₂O) = %1 g − %2 g = %3 g</source>
+        <translation>m(H₂O) = %1 g − %2 g = %3 g</translation>
+    </message>
+    <message>
+        <source>n(H₂O) = %1 g ÷ %2 g mol⁻¹ = %3 mol</source>
+        <translation>n(H₂O) = %1 g ÷ %2 g mol⁻¹ = %3 mol</translation>
+    </message>
+    <message>
+        <source>n(%1) = %2 g ÷ %3 g mol⁻¹ = %4 mol</source>
+        <translation>n(%1) = %2 g ÷ %3 g mol⁻¹ = %4 mol</translation>
+    </message>
+    <message>
+        <source>x = %1 ÷ %2 = %3</source>
+        <translation>x = %1 ÷ %2 = %3</translation>
+    </message>
+    <message>
+        <source>x = %1 is not near a whole number: the sample was probably not fully dehydrated, or it decomposed.</source>
+        <translation>x = %1 er ikke nær et helt tall: prøven ble trolig ikke helt dehydrert, eller den ble spaltet.</translation>
+    </message>
+    <message>
+        <source>Formula: %1</source>
+        <translation>Formel: %1</translation>
+    </message>
+    <message>
+        <source>x = %1</source>
+        <translation>x = %1</translation>
     </message>
 </context>
 <context>
