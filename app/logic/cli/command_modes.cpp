@@ -1,5 +1,6 @@
 #include <logic/cli/command_modes.h>
 
+#include <logic/cli/amounts_command.h>
 #include <logic/cli/equilibria_command.h>
 #include <logic/cli/molar_mass_command.h>
 #include <logic/cli/periodic_table_command.h>
@@ -23,6 +24,13 @@ constexpr const char* kUsage = TITRAVA_TEXT_NOOP(
     "               | --react EQUATION [--given SPECIES=AMOUNT]... [--product "
     "SPECIES]\n"
     "                 [--actual MASS] [--convention NAME] [--molar-volume DM3]\n"
+    "               | --empirical E1=V1,... [--molar-mass M] [--convention NAME]\n"
+    "               | --water-of-crystallisation SALT --hydrated MASS\n"
+    "                 [--anhydrous MASS] [--water-lost MASS] [--convention NAME]\n"
+    "               | --gas [--pressure P] [--volume V] [--temperature T] [--amount N]\n"
+    "                 [--mass M] [--formula F] [--convention NAME]\n"
+    "               | --dilute --target V@C --stock C [--density D] [--formula F]\n"
+    "                 [--convention NAME]\n"
     "               | --periodic-table --colour-by WHAT [--temperature K] [--log]\n"
     "                 [--svg FILE] [--png FILE]\n"
     "               | --titration-curve acid|base --concentration C --volume V\n"
@@ -104,6 +112,10 @@ constexpr const ModeRow* kModes[] = {
     &kTableCsvMode,
     &kBalanceMode,
     &kReactMode,
+    &kEmpiricalMode,
+    &kWaterOfCrystallisationMode,
+    &kGasMode,
+    &kDiluteMode,
     &kPeriodicTableMode,
     &kTitrationCurveMode,
     &kTitrationResultMode,

@@ -14,6 +14,7 @@
 //   volumes = cm3 and dm3
 //   titre tolerance = 0.10
 //   results = least precise datum
+//   minimum figures = 3
 //
 // Only the name is required; every other setting left out is the default convention's.
 
@@ -65,6 +66,9 @@ struct Convention {
     VolumeUnits volumeUnits = VolumeUnits::CubicCentimetres;
     std::string titreToleranceText = "0.10";  // cm³, as written
     ResultRounding resultRounding;
+    // Answers worked from data to the least precise datum's figures keep at least these many,
+    // as mark schemes do not accept 20 g for a datum written "6 dm3".
+    int minimumFigures = 2;
 
     std::filesystem::path file;  // where it was read from; empty for the built-in default
 

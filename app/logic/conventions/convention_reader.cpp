@@ -196,13 +196,16 @@ private:
                                                        "than 0 and at most 10 cm³"));
         else if (key == "results")
             results(once(key, value, line), line);
+        else if (key == "minimum figures")
+            minimumFigures(once(key, value, line), line);
         else
             throw Fault{line,
                         fillText(translate("Convention",
                                            "\"%1\" is not a setting of a convention; the settings "
                                            "are name, title, title[language], masses, "
                                            "Ar(symbol), molar volume, molar volume conditions, "
-                                           "volumes, titre tolerance and results"),
+                                           "volumes, titre tolerance, results and minimum "
+                                           "figures"),
                                  {key})};
     }
 
@@ -347,6 +350,16 @@ private:
                                        "datum, or a number of decimal places from 0 to 9, as "
                                        "2 decimal places"),
                              {value})};
+    }
+
+    void minimumFigures(const std::string& value, std::size_t line)
+    {
+        if (value.size() != 1 || value[0] < '1' || value[0] > '9')
+            throw Fault{line, fillText(translate("Convention",
+                                                 "\"%1\" is not a number of significant figures; "
+                                                 "write a whole number from 1 to 9, as 3"),
+                                       {value})};
+        c_.minimumFigures = value[0] - '0';
     }
 
     // Settings that only make sense together: a molar volume means nothing without the

@@ -4,8 +4,8 @@
 // concentration ("25.0 cm3 @ 0.100 mol/dm3", "25.0cm3@0.100M"). Numbers use the point and
 // may have an exponent ("2.5e-3 mol").
 //
-// Units: g; mol; cm3, cm³, ml, mL; dm3, dm³, l, L; for a concentration M, mol/dm3, mol/dm³,
-// mol dm-3, mol dm⁻³, mol/l, mol/L.
+// Units: g, kg, mg; mol, mmol; cm3, cm³, ml, mL; dm3, dm³, l, L; m3, m³; for a
+// concentration M, mol/dm3, mol/dm³, mol dm-3, mol dm⁻³, mol/l, mol/L.
 
 #include <logic/numbers/result.h>
 

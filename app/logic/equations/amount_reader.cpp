@@ -21,7 +21,7 @@ struct Unit {
 };
 
 // Longer spellings first, so that "mol/dm3" is never read as "mol" and "/dm3".
-constexpr std::array<Unit, 21> kUnits = {{
+constexpr std::array<Unit, 26> kUnits = {{
     {"mol dm\u207B\u00B3", UnitKind::Concentration, 1.0},
     {"mol/dm\u00B3", UnitKind::Concentration, 1.0},
     {"mol dm-3", UnitKind::Concentration, 1.0},
@@ -34,11 +34,16 @@ constexpr std::array<Unit, 21> kUnits = {{
     {"mol L-1", UnitKind::Concentration, 1.0},
     {"cm\u00B3", UnitKind::Volume, 1e-3},
     {"dm\u00B3", UnitKind::Volume, 1.0},
+    {"mmol", UnitKind::Moles, 1e-3},
     {"mol", UnitKind::Moles, 1.0},
+    {"m\u00B3", UnitKind::Volume, 1e3},
     {"cm3", UnitKind::Volume, 1e-3},
     {"dm3", UnitKind::Volume, 1.0},
     {"ml", UnitKind::Volume, 1e-3},
     {"mL", UnitKind::Volume, 1e-3},
+    {"m3", UnitKind::Volume, 1e3},
+    {"kg", UnitKind::Mass, 1e3},
+    {"mg", UnitKind::Mass, 1e-3},
     {"g", UnitKind::Mass, 1.0},
     {"l", UnitKind::Volume, 1.0},
     {"L", UnitKind::Volume, 1.0},

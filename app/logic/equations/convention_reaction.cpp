@@ -40,6 +40,7 @@ ReactionSettings reactionSettings(const Module1& m, const Convention& c, char de
     s.conventionName = c.name;
     s.volumeUnits = c.volumeUnits;
     s.rounding = c.resultRounding;
+    s.minimumFigures = c.minimumFigures;
     s.decimalSeparator = decimalSeparator;
     return s;
 }

@@ -171,6 +171,7 @@ private:
                                               "and the mass of the product made as its actual "
                                               "mass."),
                             {species()[firstProduct].written});
+        out_.figures = std::max(out_.figures, minimumFigures());
         if (productsGiven > 1)
             return failWith(TITRAVA_TEXT_NOOP("ReactingQuantities",
                                               "Give the amount of one product only, or the "
@@ -185,34 +186,73 @@ private:
                 deciding = i;
         out_.deciding = deciding;
         const double extent = out_.species[deciding].givenMoles / coefficient(deciding);
+        out_.exactProportion = inExactProportion(given, extent);
 
-        for (std::size_t i = 0; i < n; ++i) {
-            auto& q = out_.species[i];
-            const auto& s = species()[i];
-            q.moles = i == deciding ? q.givenMoles : extent * coefficient(i);
-            q.role = s.product       ? QuantityRole::Formed
-                     : i == deciding ? QuantityRole::Limiting
-                     : given[i]      ? QuantityRole::Excess
-                                     : QuantityRole::Reacting;
-            if (!s.electron) {
-                auto m = molarMass(i);
-                if (!m)
-                    return m.failure();
-                q.mass = q.moles * *m;
-            }
-            if (q.role == QuantityRole::Excess) {
-                q.excessMoles = q.givenMoles - q.moles;
-                // Amounts in exact proportion leave nothing, not a rounding error's crumb.
-                if (q.excessMoles <= q.givenMoles * 1e-12)
-                    q.excessMoles = 0;
-                if (!s.electron)
-                    q.excessMass = q.excessMoles * *out_.molarMasses[i];
-            }
-            if (s.product && !given[i] && isGas(s))
-                q.volume = q.moles * settings_.molarVolume;
-        }
+        for (std::size_t i = 0; i < n; ++i)
+            if (auto f = quantityOf(i, given, extent))
+                return f;
         return std::nullopt;
     }
+
+    // What species i reacts or forms, once the deciding species and the extent are known.
+    std::optional<Failure>
+    quantityOf(std::size_t i, const std::vector<std::optional<Amount>>& given, double extent)
+    {
+        auto& q = out_.species[i];
+        const auto& s = species()[i];
+        const std::size_t deciding = *out_.deciding;
+        q.moles = i == deciding ? q.givenMoles : extent * coefficient(i);
+        q.role = s.product                          ? QuantityRole::Formed
+                 : i == deciding                    ? QuantityRole::Limiting
+                 : given[i] && out_.exactProportion ? QuantityRole::Limiting
+                 : given[i]                         ? QuantityRole::Excess
+                                                    : QuantityRole::Reacting;
+        if (!s.electron) {
+            auto m = molarMass(i);
+            if (!m)
+                return m.failure();
+            q.mass = q.moles * *m;
+        }
+        if (q.role == QuantityRole::Excess) {
+            q.excessMoles = q.givenMoles - q.moles;
+            // Amounts in exact proportion leave nothing, not a rounding error's crumb.
+            if (q.excessMoles <= q.givenMoles * 1e-12)
+                q.excessMoles = 0;
+            if (!s.electron)
+                q.excessMass = q.excessMoles * *out_.molarMasses[i];
+            if (gas(i, given))
+                q.excessVolume = q.excessMoles * settings_.molarVolume;
+        }
+        if (!given[i] && gas(i, given))
+            q.volume = q.moles * settings_.molarVolume;
+        return std::nullopt;
+    }
+
+    // A species given as a solution is dissolved, whatever it would be on its own.
+    bool gas(std::size_t i, const std::vector<std::optional<Amount>>& given) const
+    {
+        return isGas(species()[i]) && !(given[i] && given[i]->hasConcentration());
+    }
+
+    // Whether every reactant given matches the equation to the figures of the answers: an
+    // excess that would not show in the last figure of its amount is a rounding crumb of the
+    // data (4.0 g NaOH and 3.65 g HCl), and naming a limiting reagent for it misleads.
+    bool inExactProportion(const std::vector<std::optional<Amount>>& given, double extent) const
+    {
+        if (out_.reactantsGiven < 2)
+            return false;
+        const double crumb = 0.5 * std::pow(10.0, -out_.figures);
+        for (std::size_t i = 0; i < given.size(); ++i) {
+            if (!given[i] || species()[i].product)
+                continue;
+            const double own = out_.species[i].givenMoles / coefficient(i);
+            if ((own - extent) / own >= crumb)
+                return false;
+        }
+        return true;
+    }
+
+    int minimumFigures() const { return std::max(settings_.minimumFigures, 1); }
 
     std::optional<Failure> percentageYield()
     {
@@ -247,7 +287,7 @@ private:
         out_.product = weighed;
         out_.actual = *actual;
         out_.percentageYield = actual->value / *out_.species[*weighed].mass * 100.0;
-        out_.figures = std::min(out_.figures, actual->figures);
+        out_.figures = std::max(std::min(out_.figures, actual->figures), minimumFigures());
         return std::nullopt;
     }
 
@@ -281,6 +321,7 @@ private:
             check(q.mass);
             check(q.volume);
             check(q.excessMass);
+            check(q.excessVolume);
         }
         check(out_.percentageYield);
         check(out_.atomEconomy);

@@ -5,7 +5,7 @@
 // economy for a chosen product; each with its working as a mark scheme writes it.
 //
 // Answers are rounded to the significant figures of the least precise amount given (the
-// actual mass included); molar masses and the molar volume are constants, not data. Steps in
+// actual mass included), never to fewer than the settings' minimum; molar masses and the molar volume are constants, not data. Steps in
 // between show one figure more and are never rounded for the next step. The atom economy
 // uses no datum and has three figures.
 //
@@ -53,6 +53,7 @@ struct ReactionSettings {
     // Answers to the least precise datum's figures, or to fixed decimals; steps in between
     // keep the figures of the data either way.
     ResultRounding rounding;
+    int minimumFigures = 2;  // the fewest significant figures an answer is given to
     // Of the texts written, and the one besides the point that amounts may be written with.
     char decimalSeparator = '.';
 };
@@ -81,9 +82,10 @@ struct SpeciesQuantity {
     double givenMoles = 0.0;       // of the amount given
     double moles = 0.0;            // that react or form
     std::optional<double> mass;    // g of those; none for the electron
-    std::optional<double> volume;  // dm³ of those, for a gas
+    std::optional<double> volume;  // dm³ of those, for a gas not given
     double excessMoles = 0.0;      // Excess: left over
     std::optional<double> excessMass;
+    std::optional<double> excessVolume;  // dm³ left over, for a gas
 };
 
 struct ReactingQuantities {
@@ -93,6 +95,9 @@ struct ReactingQuantities {
     std::vector<std::optional<double>> molarMasses;
     std::optional<std::size_t> deciding;  // the species whose amount decides the others
     std::size_t reactantsGiven = 0;
+    // Two or more reactants given whose amounts match the equation to the figures they are
+    // written to: all are used up (role Limiting), and none is named as the limiting reagent.
+    bool exactProportion = false;
     std::optional<std::size_t> product;  // the chosen product, or the one weighed for a yield
     std::optional<Amount> actual;        // the actual mass of the product
     std::optional<double> percentageYield;
@@ -100,7 +105,7 @@ struct ReactingQuantities {
     int figures = 0;                    // of the least precise amount given
 
     // "Limiting reagent: Si", "Theoretical yield of CaO: 14 g", "Volume of CO2: 1.2 dm3",
-    // "Percentage yield: 90 %", "Atom economy for H2: 15.5 %", ... where each applies.
+    // "Percentage yield: 90 %" (and a warning above 100 %), "Atom economy for H2: 15.5 %", ... where each applies.
     std::vector<std::string> summary;
     // The steps, one equation or sentence each.
     std::vector<std::string> working;

@@ -156,15 +156,23 @@ private:
                 step(TITRAVA_TEXT_NOOP("ReactingQuantities", "n(%1) ÷ %2 = %3"),
                      {printed(i), coefficient(i),
                       between(q_.species[i].givenMoles / static_cast<double>(b_.coefficients[i]))});
-        step(TITRAVA_TEXT_NOOP("ReactingQuantities",
-                               "Limiting reagent: %1, with the smallest amount ÷ coefficient."),
-             {printed(*q_.deciding)});
+        if (q_.exactProportion)
+            step(TITRAVA_TEXT_NOOP("ReactingQuantities",
+                                   "The amounts ÷ coefficients are equal: the reactants are in "
+                                   "exact proportion and all are used up."),
+                 {});
+        else
+            step(TITRAVA_TEXT_NOOP("ReactingQuantities",
+                                   "Limiting reagent: %1, with the smallest amount ÷ coefficient."),
+                 {printed(*q_.deciding)});
     }
 
     void quantityLines(std::size_t i)
     {
         const auto& q = q_.species[i];
         const std::size_t d = *q_.deciding;
+        if (q.given && q.role == QuantityRole::Limiting)
+            return;  // in exact proportion: used up as given
         if (q.role == QuantityRole::Excess) {
             step(TITRAVA_TEXT_NOOP("ReactingQuantities",
                                    "n(%1) that reacts = n(%2) × %3 ÷ %4 = %5 mol"),
@@ -178,6 +186,11 @@ private:
                                        "m(%1) left over = n × M = %2 mol × %3 g mol⁻¹ = %4 g"),
                      {printed(i), between(q.excessMoles), molarOf(i), answer(*q.excessMass)});
             }
+            if (q.excessVolume)
+                step(TITRAVA_TEXT_NOOP("ReactingQuantities",
+                                       "V(%1) left over = n × Vm = %2 mol × %3 dm³ mol⁻¹ = %4 dm³"),
+                     {printed(i), between(q.excessMoles), molarVolumeText(),
+                      answer(*q.excessVolume)});
             return;
         }
         step(TITRAVA_TEXT_NOOP("ReactingQuantities", "n(%1) = n(%2) × %3 ÷ %4 = %5 mol"),
@@ -243,12 +256,22 @@ private:
     {
         if (!q_.species.empty()) {
             const std::size_t d = *q_.deciding;
-            if (q_.reactantsGiven >= 2)
+            if (q_.exactProportion)
+                answerLine(TITRAVA_TEXT_NOOP("ReactingQuantities",
+                                             "Limiting reagent: none: the reactants are in exact "
+                                             "proportion"),
+                           {});
+            else if (q_.reactantsGiven >= 2)
                 answerLine(TITRAVA_TEXT_NOOP("ReactingQuantities", "Limiting reagent: %1"),
                            {plain(d)});
             for (std::size_t i = 0; i < q_.species.size(); ++i) {
                 const auto& q = q_.species[i];
-                if (q.role == QuantityRole::Excess && q.excessMass)
+                if (q.role == QuantityRole::Excess && q.excessMass && q.excessVolume)
+                    answerLine(TITRAVA_TEXT_NOOP("ReactingQuantities",
+                                                 "Excess of %1: %2 mol (%3 g, %4 dm3)"),
+                               {plain(i), answer(q.excessMoles), answer(*q.excessMass),
+                                answer(*q.excessVolume)});
+                else if (q.role == QuantityRole::Excess && q.excessMass)
                     answerLine(
                         TITRAVA_TEXT_NOOP("ReactingQuantities", "Excess of %1: %2 mol (%3 g)"),
                         {plain(i), answer(q.excessMoles), answer(*q.excessMass)});
@@ -286,6 +309,11 @@ private:
         if (q_.percentageYield)
             answerLine(TITRAVA_TEXT_NOOP("ReactingQuantities", "Percentage yield: %1 %"),
                        {answer(*q_.percentageYield)});
+        if (q_.percentageYield && *q_.percentageYield > 100.0)
+            answerLine(TITRAVA_TEXT_NOOP("ReactingQuantities",
+                                         "The yield is over 100 %: the product is probably wet "
+                                         "or impure."),
+                       {});
         if (q_.atomEconomy)
             answerLine(TITRAVA_TEXT_NOOP("ReactingQuantities", "Atom economy for %1: %2 %"),
                        {plain(*q_.product), atomEconomyText(*q_.atomEconomy, s_)});

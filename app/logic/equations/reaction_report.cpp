@@ -18,6 +18,8 @@ std::string roleText(const ReactingQuantities& q, std::size_t i)
     switch (q.species[i].role) {
     case QuantityRole::Limiting:
         // With one reactant given, nothing else limits it.
+        if (q.exactProportion)
+            return text(TITRAVA_TEXT_NOOP("ReactionReport", "used up"));
         return q.reactantsGiven > 1 ? text(TITRAVA_TEXT_NOOP("ReactionReport", "limiting"))
                                     : text(TITRAVA_TEXT_NOOP("ReactionReport", "given"));
     case QuantityRole::Excess:
@@ -43,6 +45,12 @@ void fillQuantities(ReactionRow& row, const ReactingQuantities& q, std::size_t i
         row.volume = answer(*sq.volume);
     if (sq.role != QuantityRole::Excess)
         return;
+    if (sq.excessMass && sq.excessVolume) {
+        row.leftOver =
+            fillText(text(TITRAVA_TEXT_NOOP("ReactionReport", "%1 mol (%2 g, %3 dm³)")),
+                     {answer(sq.excessMoles), answer(*sq.excessMass), answer(*sq.excessVolume)});
+        return;
+    }
     row.leftOver = sq.excessMass
                        ? fillText(text(TITRAVA_TEXT_NOOP("ReactionReport", "%1 mol (%2 g)")),
                                   {answer(sq.excessMoles), answer(*sq.excessMass)})

@@ -17,11 +17,11 @@ struct ReactionRow {
                               // when the convention gives no mass
     std::string side;         // "reactant" or "product"
     // The rest only with quantities worked out:
-    std::string role;      // "limiting", "in excess", "given", "reacts", "formed"
+    std::string role;      // "limiting", "used up", "in excess", "given", "reacts", "formed"
     std::string moles;     // mol that react or form
     std::string mass;      // g of those
-    std::string volume;    // dm³ of a product that is a gas
-    std::string leftOver;  // of a reactant in excess: "0.00607 mol (0.170 g)"
+    std::string volume;    // dm³ of a gas that reacts or forms, not given
+    std::string leftOver;  // of a reactant in excess: "0.00607 mol (0.170 g)"; of a gas, and dm³
 };
 
 // One row per species of the equation, in its order; the quantities may be null (none given

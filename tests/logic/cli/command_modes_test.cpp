@@ -131,8 +131,12 @@ TEST(CommandModes, TheManualsSynopsisNamesEachOptionOfItsMode)
             synopsis.push_back(line);
     for (const ModeRow* row : modeRows()) {
         std::vector<std::string> lines;
+        // A mode's line starts with it ("--help" shares one with "--version"); an option of
+        // another mode may have the same name (--empirical's --molar-mass).
+        const std::string name(row->name);
         for (const std::string& candidate : synopsis)
-            if (names(candidate, std::string(row->name)))
+            if (candidate.starts_with("*titrava* " + name + " ") ||
+                candidate == "*titrava* " + name || names(candidate, "| " + name))
                 lines.push_back(candidate);
         ASSERT_EQ(lines.size(), 1u) << row->name << " needs one line in the synopsis";
         const std::string& line = lines.front();

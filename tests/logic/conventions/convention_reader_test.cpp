@@ -29,7 +29,8 @@ constexpr const char* kEverySetting = "\xEF\xBB\xBF# St Aidan's data sheet\r\n"
                                       "molar volume conditions[de] = 0 °C und 1 atm\r\n"
                                       "volumes = ML and L\r\n"
                                       "titre tolerance\t=\t0.20\r\n"
-                                      "results = 2 decimal places\r\n";
+                                      "results = 2 decimal places\r\n"
+                                      "minimum figures = 3\r\n";
 
 TEST(ConventionReader, ReadsEverySetting)
 {
@@ -50,6 +51,7 @@ TEST(ConventionReader, ReadsEverySetting)
     EXPECT_DOUBLE_EQ(c.titreTolerance(), 0.2);
     EXPECT_EQ(c.resultRounding, (ResultRounding{ResultRounding::Rule::FixedDecimals, 2}));
     EXPECT_TRUE(c.dataSheetMasses());
+    EXPECT_EQ(c.minimumFigures, 3);
 }
 
 TEST(ConventionReader, TheNameAloneTakesTheDefaultsSettings)
@@ -69,6 +71,7 @@ TEST(ConventionReader, TheNameAloneTakesTheDefaultsSettings)
     EXPECT_EQ(read->resultRounding, defaults.resultRounding);
     EXPECT_EQ(defaults.resultRounding.rule, ResultRounding::Rule::LeastPreciseDatum);
     EXPECT_FALSE(read->dataSheetMasses());
+    EXPECT_EQ(read->minimumFigures, 2);
 }
 
 // Each choice of volumes with the texts of the units it shows and of those a script reads.
@@ -137,7 +140,12 @@ TEST(ConventionReader, TheFirstFaultIsToldWithFileLineAndCause)
         {"name = a\ncolour = blue\n", 2,
          "\"colour\" is not a setting of a convention; the settings are name, title, "
          "title[language], masses, Ar(symbol), molar volume, molar volume conditions, volumes, "
-         "titre tolerance and results"},
+         "titre tolerance, results and minimum figures"},
+        {"name = a\nminimum figures = 0\n", 2,
+         "\"0\" is not a number of significant figures; write a whole number from 1 to 9, as 3"},
+        {"name = a\nminimum figures = 3.0\n", 2,
+         "\"3.0\" is not a number of significant figures; write a whole number from 1 to 9, as "
+         "3"},
         {"name = a\nAr(Cl) = 35.5\n\nAr(Cl) = 35\n", 4,
          "\"Ar(Cl)\" is given twice; it was first given on line 2"},
         {"name = a\nname = b\n", 2, "\"name\" is given twice; it was first given on line 1"},

@@ -37,6 +37,13 @@ TEST(AmountReader, UnitsAndFiguresAsWritten)
         {"20.0 mL @ 0.050 mol·L-1", AmountKind::Volume, 0.02, 0.05, 2},
         {"20.0 mL @ 0.050 mol L-1", AmountKind::Volume, 0.02, 0.05, 2},
         {"0.500 dm3 @ 2.00 mol dm-3", AmountKind::Volume, 0.5, 2, 3},
+        // Scaled units, converted to g, mol and dm³ with the figures as written.
+        {"1.5 kg", AmountKind::Mass, 1500, 0, 2},
+        {"250mg", AmountKind::Mass, 0.25, 0, 3},
+        {"2.50 mmol", AmountKind::Moles, 0.0025, 0, 3},
+        {"0.024 m3", AmountKind::Volume, 24, 0, 2},
+        {"1.0 m³", AmountKind::Volume, 1000, 0, 2},
+        {"25.0 mL @ 0.100 M", AmountKind::Volume, 0.025, 0.1, 3},
     };
     for (const auto& c : cases) {
         const auto a = readAmount(c.text);
@@ -76,7 +83,9 @@ TEST(AmountReader, SaysWhatIsWrong)
         {"g", "\"g\" does not start with a number, as in 25 g or 0.25 mol."},
         {"about 5 g", "\"about 5 g\" does not start with a number, as in 25 g or 0.25 mol."},
         {"25", "\"25\" has no unit: write g, mol, cm3 or dm3 after the number."},
-        {"25 kg", "The unit of \"25 kg\" is not known: write g, mol, cm3, ml, dm3 or l."},
+        {"25 lb", "The unit of \"25 lb\" is not known: write g, mol, cm3, ml, dm3 or l."},
+        {"25 mmol/dm3", "The unit of \"25 mmol/dm3\" is not known: write g, mol, cm3, ml, dm3 or "
+                        "l."},
         {"25 grams", "The unit of \"25 grams\" is not known: write g, mol, cm3, ml, dm3 or l."},
         {"0.1 M", "\"0.1 M\" is a concentration: give the volume of the solution with it, as in "
                   "25.0 cm3 @ 0.100 mol/dm3."},

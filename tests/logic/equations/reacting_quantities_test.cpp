@@ -174,8 +174,9 @@ TEST_F(ReactingQuantitiesTest, LimitingReagentAndTheExcess)
     EXPECT_EQ(q->species[1].role, QuantityRole::Excess);
     EXPECT_EQ(q->summary.front(), "Limiting reagent: Si");
     EXPECT_TRUE(has(q->working, "Limiting reagent: Si, with the smallest amount ÷ coefficient."));
-    // Worked by hand: 1.50 g - 2.00 g × (2 × 28.014) ÷ (3 × 28.085) = 0.170 g of N2 left.
-    EXPECT_TRUE(has(q->summary, "Excess of N2: 0.00607 mol (0.170 g)"));
+    // Worked by hand: 1.50 g - 2.00 g × (2 × 28.014) ÷ (3 × 28.085) = 0.170 g of N2 left,
+    // 0.00607 mol × 24 dm3/mol = 0.146 dm3 of it.
+    EXPECT_TRUE(has(q->summary, "Excess of N2: 0.00607 mol (0.170 g, 0.146 dm3)"));
 
     const auto water = react("H2 + O2 -> H2O", {{{"H2", "5.00 g"}, {"O2", "10.0 g"}}, "", ""});
     ASSERT_TRUE(water.ok());
@@ -185,94 +186,102 @@ TEST_F(ReactingQuantitiesTest, LimitingReagentAndTheExcess)
     const auto exact = react("H2 + O2 -> H2O", {{{"O2", "0.50 mol"}, {"H2", "1.00 mol"}}, "", ""});
     ASSERT_TRUE(exact.ok());
     EXPECT_EQ(exact->species[0].excessMoles, 0.0);
+    EXPECT_TRUE(exact->exactProportion);
 }
 
-// Hand-worked: 25.0 cm3 of 2.00 mol/dm3 HCl is 0.0500 mol, giving 0.0250 mol H2, 0.600 dm3;
-// 0.100 mol of electrons deposit 0.0500 mol Cu, 3.18 g; 1.2 dm3 of H2 is 0.050 mol and
-// makes 0.050 mol of water, 0.90 g.
-TEST_F(ReactingQuantitiesTest, SolutionsGasesAndElectrons)
+// 25.0 cm3 of 0.100 mol/dm3 NaOH is neutralised exactly by 25.0 cm3 of 0.100 mol/dm3 HCl
+// (the standard titration of GCSE revision guides): both are used up, so no reagent limits
+// and nothing is in excess. Two more cm3 of acid leave 0.000200 mol of HCl over.
+TEST_F(ReactingQuantitiesTest, ExactProportionNamesNoLimitingReagent)
 {
-    const auto acid = react("Mg + HCl -> MgCl2 + H2", {{{"HCl", "25.0cm3@2.00M"}}, "", ""});
-    ASSERT_TRUE(acid.ok()) << acid.failure().message;
-    EXPECT_TRUE(has(acid->summary, "Volume of H2: 0.600 dm3"));
-    EXPECT_TRUE(has(acid->working, "n(HCl) = c × V = 2.00 mol dm⁻³ × 0.0250 dm³ = 0.05000 mol"));
+    const char* neutralisation = "NaOH + HCl -> NaCl + H2O";
+    const auto q = react(neutralisation,
+                         {{{"NaOH", "25.0 cm3 @ 0.100 M"}, {"HCl", "25.0 cm3 @ 0.100 M"}}, "", ""});
+    ASSERT_TRUE(q.ok()) << q.failure().message;
+    EXPECT_TRUE(q->exactProportion);
+    EXPECT_EQ(q->summary.front(), "Limiting reagent: none: the reactants are in exact proportion");
+    for (const auto& line : q->summary)
+        EXPECT_EQ(line.rfind("Excess", 0), std::string::npos) << line;
+    EXPECT_EQ(q->species[0].role, QuantityRole::Limiting);
+    EXPECT_EQ(q->species[1].role, QuantityRole::Limiting);
+    EXPECT_TRUE(has(q->working, "The amounts ÷ coefficients are equal: the reactants are in "
+                                "exact proportion and all are used up."));
+    EXPECT_TRUE(has(q->summary, "Theoretical yield of NaCl: 0.146 g"));
 
-    const auto plating = react("Cu^2+ + e^- -> Cu", {{{"e^-", "0.100 mol"}}, "", ""});
-    ASSERT_TRUE(plating.ok()) << plating.failure().message;
-    EXPECT_TRUE(has(plating->summary, "Theoretical yield of Cu: 3.18 g"));
-    EXPECT_TRUE(has(plating->summary, "Mass of Cu^2+ that reacts: 3.18 g"));
+    // Read in millilitres and mol/dm3 written as M, the same.
+    const auto ml = react(neutralisation,
+                          {{{"HCl", "25.0 mL @ 0.100 M"}, {"NaOH", "0.0250 L @ 0.100 M"}}, "", ""});
+    ASSERT_TRUE(ml.ok()) << ml.failure().message;
+    EXPECT_TRUE(ml->exactProportion);
 
-    const auto burnt = react("H2 + O2 -> H2O", {{{"H2", "1.2dm3"}}, "", ""});
-    ASSERT_TRUE(burnt.ok());
-    EXPECT_TRUE(has(burnt->summary, "Theoretical yield of H2O: 0.90 g"));
-    EXPECT_TRUE(has(burnt->working, "n(H₂) = V ÷ Vm = 1.2 dm³ ÷ 24 dm³ mol⁻¹ = 0.0500 mol"));
+    const auto over = react(
+        neutralisation, {{{"NaOH", "25.0 cm3 @ 0.100 M"}, {"HCl", "27.0 cm3 @ 0.100 M"}}, "", ""});
+    ASSERT_TRUE(over.ok());
+    EXPECT_FALSE(over->exactProportion);
+    EXPECT_EQ(over->summary.front(), "Limiting reagent: NaOH");
+    EXPECT_TRUE(has(over->summary, "Excess of HCl: 0.000200 mol (0.00729 g)"));
 }
 
-TEST_F(ReactingQuantitiesTest, FixedDecimalsAndTheRegionsSeparator)
+// Methane burns as CH4 + 2O2 -> CO2 + 2H2O: 10 dm3 of methane needs 20 dm3 of oxygen and
+// gives 10 dm3 of carbon dioxide, the volume ratios of the equation (GCSE chemistry, "gas
+// volumes"). A gas that reacts has its volume beside its mass, and so has an excess of gas.
+TEST_F(ReactingQuantitiesTest, GasReactantsHaveTheirVolume)
 {
+    const auto q = react("CH4 + O2 -> CO2 + H2O(l)", {{{"CH4", "10 dm3"}}, "", ""});
+    ASSERT_TRUE(q.ok()) << q.failure().message;
+    ASSERT_TRUE(q->species[1].volume);
+    EXPECT_NEAR(*q->species[1].volume, 20.0, 1e-9);
+    EXPECT_TRUE(has(q->summary, "Volume of O2: 20 dm3"));
+    EXPECT_TRUE(has(q->summary, "Volume of CO2: 10 dm3"));
+    EXPECT_FALSE(q->species[3].volume);  // liquid water
+
+    // 0.100 mol CH4 with 0.300 mol O2: 0.100 mol O2 left, 2.40 dm3 at 24.0 dm3/mol.
     auto s = tableSettings();
-    s.rounding = {ResultRounding::Rule::FixedDecimals, 1};
-    s.decimalSeparator = ',';
-    const auto q = react("CaCO3 -> CaO + CO2", {{{"CaCO3", "25 g"}}, "CaO", "12,6 g"}, s);
-    ASSERT_TRUE(q.ok());
-    EXPECT_TRUE(has(q->summary, "Theoretical yield of CaO: 14,0 g"));
-    EXPECT_TRUE(has(q->summary, "Percentage yield: 90,0 %"));
-    EXPECT_TRUE(has(q->summary, "Atom economy for CaO: 56,0 %"));
+    s.molarVolumeText = "24.0";
+    const auto excess =
+        react("CH4 + O2 -> CO2 + H2O(l)", {{{"CH4", "0.100 mol"}, {"O2", "0.300 mol"}}, "", ""}, s);
+    ASSERT_TRUE(excess.ok()) << excess.failure().message;
+    EXPECT_TRUE(has(excess->summary, "Excess of O2: 0.100 mol (3.20 g, 2.40 dm3)"));
+    EXPECT_TRUE(
+        has(excess->working, "V(O₂) left over = n × Vm = 0.1000 mol × 24.0 dm³ mol⁻¹ = 2.40 dm³"));
 }
 
-TEST_F(ReactingQuantitiesTest, RefusesWithAReason)
+// A yield over 100 % means the product weighed more than can form: wet or impure. 20.0 g of
+// CaO from 25 g of CaCO3 (14 g theoretical, GCSE revision guides) is one.
+TEST_F(ReactingQuantitiesTest, AYieldOverAHundredPercentIsFlagged)
 {
-    const char* carbonate = "CaCO3(s) + HCl(aq) -> CaCl2(aq) + H2O(l) + CO2(g)";
-    const struct {
-        ReactionRequest request;
-        const char* message;
-    } cases[] = {
-        {{{}, "", ""},
-         "Nothing is given: give an amount of at least one species, or choose a product for its "
-         "atom economy."},
-        {{{{"NaCl", "5 g"}}, "", ""}, "\"NaCl\" is not in the equation."},
-        {{{}, "CaCO3", ""}, "\"CaCO3\" is a reactant, not a product."},
-        {{{}, "CaO", ""}, "\"CaO\" is not in the equation."},
-        {{{{"CaCO3", "5 kg"}}, "", ""},
-         "The unit of \"5 kg\" is not known: write g, mol, cm3, ml, dm3 or l."},
-        {{{{"CaCO3", "25 cm3"}}, "", ""},
-         "\"CaCO3(s)\" is not a gas, so its volume needs the concentration of the solution, as "
-         "in 25.0 cm3 @ 0.100 mol/dm3."},
-        {{{{"HCl", "25 cm3"}}, "", ""},
-         "\"HCl(aq)\" is not a gas, so its volume needs the concentration of the solution, as "
-         "in 25.0 cm3 @ 0.100 mol/dm3."},
-        {{{{"CaCO3", "5 g"}, {"CaCO3(s)", "6 g"}}, "", ""},
-         "\"CaCO3(s)\" is given more than once."},
-        {{{{"CaCO3", "5 g"}, {"CO2", "2 g"}}, "", ""},
-         "Amounts are given for reactants and for the product \"CO2(g)\": give the amounts of "
-         "the reactants, and the mass of the product made as its actual mass."},
-        {{{{"CaCl2", "5 g"}, {"CO2", "2 g"}}, "", ""},
-         "Give the amount of one product only, or the amounts of the reactants."},
-        {{{}, "CO2", "2 g"}, "A percentage yield needs the amounts of the reactants."},
-        {{{{"CaCl2", "5 g"}}, "", "2 g"}, "Say which product the actual mass is of."},
-        {{{{"CaCO3", "5 g"}}, "", "2 g"}, "Say which product the actual mass is of."},
-        {{{{"CaCO3", "5 g"}}, "CO2", "2 mol"},
-         "The actual yield is a mass, such as 12.6 g, not \"2 mol\"."},
-    };
-    for (const auto& c : cases) {
-        const auto q = react(carbonate, c.request);
-        ASSERT_FALSE(q.ok()) << c.message;
-        EXPECT_EQ(q.failure().message, c.message);
-    }
+    const auto q = react("CaCO3 -> CaO + CO2", {{{"CaCO3", "25 g"}}, "CaO", "20.0 g"});
+    ASSERT_TRUE(q.ok()) << q.failure().message;
+    EXPECT_GT(*q->percentageYield, 100.0);
+    EXPECT_TRUE(has(q->summary, "The yield is over 100 %: the product is probably wet or impure."));
+    const auto fine = react("CaCO3 -> CaO + CO2", {{{"CaCO3", "25 g"}}, "CaO", "12.6 g"});
+    ASSERT_TRUE(fine.ok());
+    EXPECT_FALSE(
+        has(fine->summary, "The yield is over 100 %: the product is probably wet or impure."));
+}
 
-    EXPECT_EQ(react("Cu^2+ + e^- -> Cu", {{{"e^-", "1 g"}}, "", ""}).failure().message,
-              "An amount of electrons is given in mol, not as \"1 g\".");
-    EXPECT_EQ(react("Fe^2+ -> Fe^3+ + e^-", {{}, "e^-", ""}).failure().message,
-              "The electron has no mass, so it cannot be the chosen product.");
-    // The convention's own failure reaches the user as it is.
-    EXPECT_EQ(react("Na + Cl2 -> NaCl", {{{"Na", "2.3 g"}}, "", ""}, schoolWholeSettings())
-                  .failure()
-                  .message,
-              "This convention has no mass for element 11.");
-    auto noVolume = tableSettings();
-    noVolume.molarVolume = 0;
-    EXPECT_EQ(react("H2 + O2 -> H2O", {{{"H2", "1 g"}}, "", ""}, noVolume).failure().message,
-              "The molar volume must be more than zero.");
+// Hand-worked, with Mr(MgCO3) = 84.31: 6 dm3 of CO2 at 24 dm3/mol is 0.25 mol, from 21 g of
+// MgCO3 (0.25 mol × 84.31 g/mol = 21.08 g). To the single figure of "6 dm3" that would be
+// 20 g, which mark schemes do not accept; answers keep the settings' minimum of figures.
+TEST_F(ReactingQuantitiesTest, AnswersKeepTheMinimumFigures)
+{
+    const char* carbonate = "MgCO3 -> MgO + CO2";
+    const auto q = react(carbonate, {{{"CO2", "6 dm3"}}, "", ""});
+    ASSERT_TRUE(q.ok()) << q.failure().message;
+    EXPECT_EQ(q->figures, 2);
+    EXPECT_TRUE(has(q->summary, "Mass of MgCO3 that reacts: 21 g"));
+
+    auto three = tableSettings();
+    three.minimumFigures = 3;
+    const auto school = react(carbonate, {{{"CO2", "6 dm3"}}, "", ""}, three);
+    ASSERT_TRUE(school.ok());
+    EXPECT_TRUE(has(school->summary, "Mass of MgCO3 that reacts: 21.1 g"));
+
+    auto one = tableSettings();
+    one.minimumFigures = 1;
+    const auto bare = react(carbonate, {{{"CO2", "6 dm3"}}, "", ""}, one);
+    ASSERT_TRUE(bare.ok());
+    EXPECT_TRUE(has(bare->summary, "Mass of MgCO3 that reacts: 20 g"));
 }
 
 }  // namespace

@@ -234,7 +234,7 @@ TEST_F(ReactionUnderConvention, RowsOfTheSpeciesTable)
                                                         "limiting", "0.0712", "2.00", "", ""}));
     EXPECT_EQ(cells(rows[1]),
               (std::vector<std::string>{"N₂(g)", "2", "28.01", "reactant", "in excess", "0.0475",
-                                        "1.33", "", "0.00607 mol (0.170 g)"}));
+                                        "1.33", "", "0.00607 mol (0.170 g, 0.146 dm³)"}));
     EXPECT_EQ(cells(rows[2]), (std::vector<std::string>{"Si₃N₄(s)", "1", "140.28", "product",
                                                         "formed", "0.0237", "3.33", "", ""}));
 
@@ -261,6 +261,8 @@ TEST_F(ReactionUnderConvention, ReportOfAnswersAndWorking)
                                 "Theoretical yield of CaCl2: 5.5 g\n"
                                 "Theoretical yield of H2O: 0.90 g\n"
                                 "Theoretical yield of CO2: 2.2 g\n"
+                                // HCl without a state symbol is the gas, as CO2 is.
+                                "Volume of HCl: 2.4 dm3\n"
                                 "Volume of CO2: 1.2 dm3\n"
                                 "\n"
                                 "Working:\n"

@@ -190,9 +190,9 @@ TEST_F(Equations, AmountsGiveTheResultsAndTheWorking)
     EXPECT_TRUE(control<QPushButton>(window, "cmdCopy").isEnabled());
 
     // An amount that does not read is refused in words; the answers go.
-    give(window, 0, QStringLiteral("25 kg"));
+    give(window, 0, QStringLiteral("25 lb"));
     EXPECT_EQ(text(window, "lblReactionError"),
-              QStringLiteral("The unit of \"25 kg\" is not known: write g, mol, cm3, ml, dm3 or "
+              QStringLiteral("The unit of \"25 lb\" is not known: write g, mol, cm3, ml, dm3 or "
                              "l."));
     EXPECT_TRUE(text(window, "lblResults").isEmpty());
     EXPECT_FALSE(control<QPushButton>(window, "cmdCopy").isEnabled());
@@ -276,7 +276,7 @@ TEST_F(Equations, UsableByKeyboardAlone)
 }
 
 // OpenStax Chemistry 2e, Example 4.13: 2.00 g Si and 1.50 g N2, Si limiting; the N2 left
-// over worked by hand, 0.170 g.
+// over worked by hand, 0.170 g, 0.146 dm3 at 24.0 dm3/mol.
 TEST_F(Equations, LimitingReagentAndWhatIsLeftOver)
 {
     QWidget& window = open();
@@ -286,7 +286,7 @@ TEST_F(Equations, LimitingReagentAndWhatIsLeftOver)
     EXPECT_EQ(columnTexts(window, QStringLiteral("Role")),
               (QStringList{"limiting", "in excess", "formed"}));
     EXPECT_EQ(cell(window, 1, QStringLiteral("Left over")),
-              QStringLiteral("0.00607 mol (0.170 g)"));
+              QStringLiteral("0.00607 mol (0.170 g, 0.146 dm³)"));
     EXPECT_EQ(results(window).value(0), QStringLiteral("Limiting reagent: Si"));
 }
 

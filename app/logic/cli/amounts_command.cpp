@@ -1,0 +1,210 @@
+#include <logic/cli/amounts_command.h>
+
+#include <logic/amounts/dilution.h>
+#include <logic/amounts/empirical_formula.h>
+#include <logic/amounts/gas_law.h>
+#include <logic/amounts/water_of_crystallisation.h>
+#include <logic/cli/command_options.h>
+#include <logic/text/shown_text.h>
+#include <logic/text/translate.h>
+
+namespace titrava {
+namespace {
+
+Failure failWith(const char* pattern, std::initializer_list<std::string_view> args = {})
+{
+    return fail(fillText(translate("CommandLine", pattern), args));
+}
+
+// The one way each mode ends: the report, or the failure on err.
+template <typename T>
+int printed(const Result<T>& answer, ModeContext& context)
+{
+    if (!answer) {
+        printError(context.err(), answer.failure().message);
+        return 1;
+    }
+    context.out() << workedReport(answer->worked);
+    context.out().flush();
+    return 0;
+}
+
+template <typename Request, auto compute>
+int runAmounts(const Request& request, ModeContext& context)
+{
+    const Module1* m = context.elements();
+    if (m == nullptr)
+        return 1;
+    return printed(compute(request, amountsSettings(*m, context.convention(), '.')), context);
+}
+
+Result<CommandOptions> readFor(const ModeRow& row, const std::vector<std::string>& args)
+{
+    OptionRules rules = optionRules(row);
+    auto read = readCommandOptions(args, rules);
+    if (read && !read->has(row.name))
+        return fail(fillText(translate("CommandLine", "%1 needs a value"), {row.name}));
+    return read;
+}
+
+Result<EmpiricalRequest> readEmpirical(const std::vector<std::string>& args)
+{
+    const auto read = readFor(kEmpiricalMode, args);
+    if (!read)
+        return read.failure();
+    EmpiricalRequest request;
+    const std::string& list = read->value("--empirical");
+    for (std::size_t start = 0; start <= list.size();) {
+        const auto comma = std::min(list.find(',', start), list.size());
+        const std::string item = list.substr(start, comma - start);
+        const auto equals = item.find('=');
+        if (equals == std::string::npos || equals == 0 || equals + 1 == item.size())
+            return failWith(TITRAVA_TEXT_NOOP("CommandLine",
+                                              "--empirical needs ELEMENT=VALUE pairs joined by "
+                                              "commas, such as C=40.0,H=6.7,O=53.3, not \"%1\""),
+                            {item});
+        request.shares.push_back({item.substr(0, equals), item.substr(equals + 1)});
+        start = comma + 1;
+    }
+    request.molarMass = read->value("--molar-mass");
+    return request;
+}
+
+Result<HydrateRequest> readHydrate(const std::vector<std::string>& args)
+{
+    const auto read = readFor(kWaterOfCrystallisationMode, args);
+    if (!read)
+        return read.failure();
+    if (!read->has("--hydrated"))
+        return failWith(TITRAVA_TEXT_NOOP("CommandLine", "--water-of-crystallisation needs "
+                                                         "--hydrated MASS, the mass before "
+                                                         "heating"));
+    return HydrateRequest{read->value("--water-of-crystallisation"), read->value("--hydrated"),
+                          read->value("--anhydrous"), read->value("--water-lost")};
+}
+
+Result<GasRequest> readGas(const std::vector<std::string>& args)
+{
+    const auto read = readCommandOptions(args, optionRules(kGasMode));
+    if (!read)
+        return read.failure();
+    return GasRequest{read->value("--pressure"),    read->value("--volume"),
+                      read->value("--temperature"), read->value("--amount"),
+                      read->value("--mass"),        read->value("--formula")};
+}
+
+Result<DilutionRequest> readDilute(const std::vector<std::string>& args)
+{
+    const auto read = readCommandOptions(args, optionRules(kDiluteMode));
+    if (!read)
+        return read.failure();
+    if (!read->has("--target") || !read->has("--stock"))
+        return failWith(TITRAVA_TEXT_NOOP("CommandLine", "--dilute needs --target VOLUME@"
+                                                         "CONCENTRATION and --stock, such as "
+                                                         "--target 250cm3@0.100M --stock 2.00M"));
+    return DilutionRequest{read->value("--target"), read->value("--stock"),
+                           read->value("--density"), read->value("--formula")};
+}
+
+constexpr OptionSpec kEmpiricalOptions[] = {{"--empirical", OptionKind::Valued, "E1=V1,..."},
+                                            {"--molar-mass", OptionKind::Valued, "M"},
+                                            {"--convention", OptionKind::Valued, "NAME"}};
+constexpr OptionSpec kHydrateOptions[] = {
+    {"--water-of-crystallisation", OptionKind::Valued, "SALT"},
+    {"--hydrated", OptionKind::Valued, "MASS"},
+    {"--anhydrous", OptionKind::Valued, "MASS"},
+    {"--water-lost", OptionKind::Valued, "MASS"},
+    {"--convention", OptionKind::Valued, "NAME"}};
+constexpr OptionSpec kGasOptions[] = {
+    {"--gas", OptionKind::Flag, ""},        {"--pressure", OptionKind::Valued, "P"},
+    {"--volume", OptionKind::Valued, "V"},  {"--temperature", OptionKind::Valued, "T"},
+    {"--amount", OptionKind::Valued, "N"},  {"--mass", OptionKind::Valued, "M"},
+    {"--formula", OptionKind::Valued, "F"}, {"--convention", OptionKind::Valued, "NAME"}};
+constexpr OptionSpec kDiluteOptions[] = {
+    {"--dilute", OptionKind::Flag, ""},     {"--target", OptionKind::Valued, "V@C"},
+    {"--stock", OptionKind::Valued, "C"},   {"--density", OptionKind::Valued, "D"},
+    {"--formula", OptionKind::Valued, "F"}, {"--convention", OptionKind::Valued, "NAME"}};
+
+constexpr const char* kEmpiricalHelp[] = {TITRAVA_TEXT_NOOP(
+    "CommandLine",
+    "  --empirical E1=V1,...    the empirical formula from percentages by mass, such as\n"
+    "                           C=40.0,H=6.7,O=53.3, or masses, such as C=2.40g,H=0.60g\n"
+    "  --molar-mass M           with --empirical: the molecular formula for M g/mol\n")};
+constexpr const char* kHydrateHelp[] = {TITRAVA_TEXT_NOOP(
+    "CommandLine",
+    "  --water-of-crystallisation SALT\n"
+    "                           x in SALT·xH2O from --hydrated MASS and --anhydrous MASS\n"
+    "                           (or --water-lost MASS), such as MgSO4 --hydrated 4.92g\n"
+    "                           --anhydrous 2.40g\n")};
+constexpr const char* kGasHelp[] = {TITRAVA_TEXT_NOOP(
+    "CommandLine",
+    "  --gas                    pV = nRT: give all but one of --pressure (kPa, atm, bar,\n"
+    "                           mmHg, Pa), --volume (dm3, cm3, m3, L, mL), --temperature\n"
+    "                           (K, °C) and --amount (mol), or --mass with --formula;\n"
+    "                           pressure, volume and temperature with --mass alone\n"
+    "                           give the molar mass\n")};
+constexpr const char* kDiluteHelp[] = {TITRAVA_TEXT_NOOP(
+    "CommandLine",
+    "  --dilute                 the volume of stock for --target VOLUME@CONCENTRATION,\n"
+    "                           such as 250cm3@0.100M, from --stock 2.00M, or from a\n"
+    "                           bottle's label: --stock 37% --density 1.18 --formula HCl\n")};
+
+}  // namespace
+
+constexpr ModeRow kEmpiricalMode{
+    .name = "--empirical",
+    .options = kEmpiricalOptions,
+    .help = kEmpiricalHelp,
+    .manual = "*--empirical* _element_=_value_,...\n"
+              "\tThe empirical formula from the composition by mass: percentages\n"
+              "\t(*C=40.0,H=6.7,O=53.3*) or masses with their unit (*P=2.40g,O=3.10g*).\n"
+              "\tThe working divides by Ar, by the smallest, and multiplies by the\n"
+              "\tsmallest whole number up to 6 that brings every ratio within 2 % of a\n"
+              "\twhole number; a ratio that none does is an error. Prints *Empirical\n"
+              "\tformula: CH2O*, then the working.\n"
+              "\n"
+              "*--molar-mass* _m_\n"
+              "\tWith *--empirical*: the molar mass in g/mol, such as *180*; prints also\n"
+              "\t*Molecular formula: C6H12O6*.\n",
+    .run = readThenRun<readEmpirical, runAmounts<EmpiricalRequest, computeEmpiricalFormula>>};
+
+constexpr ModeRow kWaterOfCrystallisationMode{
+    .name = "--water-of-crystallisation",
+    .options = kHydrateOptions,
+    .help = kHydrateHelp,
+    .manual = "*--water-of-crystallisation* _salt_\n"
+              "\tx in the hydrate _salt_·xH2O from *--hydrated* _mass_ (before heating)\n"
+              "\tand *--anhydrous* _mass_ (after heating to constant mass) or\n"
+              "\t*--water-lost* _mass_. Prints *x = 7* and *Formula: MgSO4·7H2O*, then the\n"
+              "\tworking. A ratio more than 0.1 from a whole number is an error: the\n"
+              "\tsample was not fully dehydrated, or it decomposed.\n",
+    .run = readThenRun<readHydrate, runAmounts<HydrateRequest, computeWaterOfCrystallisation>>};
+
+constexpr ModeRow kGasMode{
+    .name = "--gas",
+    .options = kGasOptions,
+    .help = kGasHelp,
+    .manual = "*--gas*\n"
+              "\tSolve pV = nRT (R = 8.314 J/(K mol)) for the one quantity missing among\n"
+              "\t*--pressure* (Pa, kPa, MPa, atm, bar, mmHg), *--volume* (m3, dm3, cm3,\n"
+              "\tL, mL), *--temperature* (K, °C) and *--amount* (mol, or *--mass* with\n"
+              "\t*--formula*). With the pressure, volume and temperature and *--mass*\n"
+              "\talone, the molar mass. Prints\n"
+              "\t*Pressure: 101 kPa*, *Volume: 2.45 dm3*, *Temperature: 298 K*, *Amount:\n"
+              "\t0.100 mol* or *Molar mass: 32 g/mol*, then the working.\n",
+    .run = readThenRun<readGas, runAmounts<GasRequest, solveGas>>};
+
+constexpr ModeRow kDiluteMode{
+    .name = "--dilute",
+    .options = kDiluteOptions,
+    .help = kDiluteHelp,
+    .manual = "*--dilute*\n"
+              "\tThe volume of stock for *--target* _volume_@_concentration_ (*250cm3@0.100M*),\n"
+              "\tfrom *--stock* _concentration_ (*2.00M*) or from a concentrated bottle's\n"
+              "\tlabel: *--stock* _percent_% (by mass) with *--density* (g/cm3) and\n"
+              "\t*--formula*. Prints *Volume of stock: 12.5 cm3* and *Make up to 250 cm3\n"
+              "\twith water*, then the working. A stock weaker than the target is an\n"
+              "\terror.\n",
+    .run = readThenRun<readDilute, runAmounts<DilutionRequest, computeDilution>>};
+
+}  // namespace titrava
