@@ -62,12 +62,19 @@ protected:
 
 TEST_F(WindowMemory, StaysFlatOverManyOpeningsAndClosings)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The address sanitizer holds freed memory in quarantine, so resident memory "
+                    "grows without a leak; its leak checker covers this build.";
+#endif
     const struct {
         const char* item;
         const char* window;
     } windows[] = {
-        {"mnuElementExplorer", "frmElementExplorer"}, {"mnuTitration", "frmTitration"},
-        {"mnuEquations", "frmEquations"},             {"mnuSettings", "frmSettings"},
+        {"mnuElementExplorer", "frmElementExplorer"},
+        {"mnuTitration", "frmTitration"},
+        {"mnuEquations", "frmEquations"},
+        {"mnuSettings", "frmSettings"},
+        {"mnuEquilibria", "frmEquilibria"},
         {"mnuContents", "frmHelp"},
     };
     constexpr int kWarmUp = 20;

@@ -1,4 +1,5 @@
 // The Equilibria and pH window's layout and its texts.
+#include <logic/conventions/convention.h>
 #include <logic/numbers/numbers.h>
 #include <windows/common/qt_colours.h>
 #include <windows/common/text_bridge.h>
@@ -164,8 +165,10 @@ void EquilibriaWindow::setTexts()
 
 void EquilibriaWindow::setFieldTexts()
 {
+    const VolumeUnitTexts units = volumeUnitTexts(services_.conventions.current().volumeUnits);
+    const QString molar = qtText(concentrationUnit(units));
     const std::pair<Field*, QString> prompts[] = {
-        {&ui_.concentration, tr("Concentration /mol dm⁻³:")},
+        {&ui_.concentration, tr("Concentration /%1:").arg(molar)},
         {&ui_.pka, tr("pKa values (none: strong):")},
         {&ui_.measuredPh, tr("Measured pH:")},
         {&ui_.acid, tr("Weak acid, in mol or as volume@concentration:")},
@@ -173,7 +176,7 @@ void EquilibriaWindow::setFieldTexts()
         {&ui_.strongBase, tr("Strong base added to the acid:")},
         {&ui_.targetPh, tr("Target pH, to make a buffer to order:")},
         {&ui_.saltMolarMass, tr("Molar mass of the salt /g mol⁻¹:")},
-        {&ui_.baseConcentration, tr("Concentration of the strong base /mol dm⁻³:")},
+        {&ui_.baseConcentration, tr("Concentration of the strong base /%1:").arg(molar)},
         {&ui_.equation, tr("Equation:")},
         {&ui_.atEquilibrium, tr("At equilibrium, amounts or partial pressures:")},
         {&ui_.initial, tr("Initial amounts:")},
@@ -189,12 +192,17 @@ void EquilibriaWindow::setFieldTexts()
     };
     ui_.pka.edit->setPlaceholderText(tr("rising, such as %1; a base: those of its conjugate acid")
                                          .arg(regional("2.15 7.20 12.35")));
-    ui_.acid.edit->setPlaceholderText(tr("such as %1").arg(QStringLiteral("25.0cm3@0.150M")));
+    // Examples as they are typed, in the convention's units and the region's numbers.
+    const VolumeUnitTexts typed = typedVolumeUnitTexts(services_.conventions.current().volumeUnits);
+    const QString small = qtText(typed.small);
+    ui_.acid.edit->setPlaceholderText(tr("such as %1")
+                                          .arg(regional("25.0") + small + QLatin1Char('@') +
+                                               regional("0.150") + QLatin1Char('M')));
     ui_.equation.edit->setPlaceholderText(
         tr("such as %1").arg(QStringLiteral("CH3COOH + C2H5OH <=> CH3COOC2H5 + H2O")));
     ui_.atEquilibrium.edit->setPlaceholderText(
         tr("such as %1").arg(QStringLiteral("H2O=0.667mol, NO2=29kPa")));
-    ui_.volume.edit->setPlaceholderText(tr("such as %1").arg(QStringLiteral("500cm3")));
+    ui_.volume.edit->setPlaceholderText(tr("such as %1").arg(regional("500") + small));
 }
 
 }  // namespace titrava
