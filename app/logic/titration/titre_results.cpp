@@ -1,6 +1,7 @@
 #include "titration_text.h"
 
 #include <logic/numbers/numbers.h>
+#include <logic/numbers/quantity_range.h>
 #include <logic/numbers/significant_figures.h>
 #include <logic/text/translate.h>
 #include <logic/titration/titre_results.h>
@@ -11,8 +12,9 @@
 namespace titrava {
 namespace {
 
-// Beyond any burette, and far inside the range where hundredths count exactly.
-constexpr double kMaxReading = 1e9;
+// Beyond any burette, as a volume added is: a larger titre gives uncertainties in millions of
+// percent rather than an answer.
+constexpr double kMaxReading = kVolumeAddedRange.most;
 
 std::string runText(std::size_t number)
 {

@@ -68,6 +68,14 @@ void EquilibriaWindow::show(const Answer& answer, const std::vector<std::string>
     answer.error->setText(refusal.empty() ? QString() : refusalText(refusal));
 }
 
+bool EquilibriaWindow::showCut(const Answer& answer, std::initializer_list<const QLineEdit*> fields)
+{
+    if (!anyCutAtLimit(fields))
+        return false;
+    show(answer, {}, plainText(cutAtLimitText()));
+    return true;
+}
+
 void EquilibriaWindow::workOutPh()
 {
     const bool measured = ui_.phQuestion->currentIndex() == 1;
@@ -79,6 +87,8 @@ void EquilibriaWindow::workOutPh()
     r.pka = typed(ui_.pka.edit);
     r.measuredPh = typed(ui_.measuredPh.edit);
     r.decimalSeparator = regionalDecimalSeparator();
+    if (showCut(ui_.ph, {ui_.concentration.edit, ui_.pka.edit, ui_.measuredPh.edit}))
+        return;
     // Nothing typed yet is no error: the pupil has not started.
     if (r.concentration.empty())
         return show(ui_.ph, {}, {});
@@ -100,6 +110,10 @@ void EquilibriaWindow::workOutBuffer()
     r.saltMolarMass = typed(ui_.saltMolarMass.edit);
     r.baseConcentration = typed(ui_.baseConcentration.edit);
     r.decimalSeparator = regionalDecimalSeparator();
+    if (showCut(ui_.buffer, {ui_.constant.edit, ui_.acid.edit, ui_.base.edit, ui_.strongBase.edit,
+                             ui_.added.edit, ui_.targetPh.edit, ui_.saltMolarMass.edit,
+                             ui_.baseConcentration.edit}))
+        return;
     if (r.pka.empty() || r.acid.empty())
         return show(ui_.buffer, {}, {});
     const BufferReport report = bufferReport(r);
@@ -117,6 +131,10 @@ void EquilibriaWindow::workOutEquilibrium()
     ui_.kc.edit->setEnabled(question == Q::AmountsFromKc);
     ui_.volume.edit->setEnabled(question != Q::KpFromPressures && question != Q::KpFromAmounts);
     ui_.totalPressure.edit->setEnabled(question == Q::KpFromAmounts);
+    if (showCut(ui_.equilibrium,
+                {ui_.equation.edit, ui_.atEquilibrium.edit, ui_.initial.edit, ui_.known.edit,
+                 ui_.volume.edit, ui_.kc.edit, ui_.totalPressure.edit}))
+        return;
     EquilibriumRequest r;
     r.question = question;
     r.equation = typed(ui_.equation.edit);

@@ -4,6 +4,7 @@
 
 #include <windows/common/layout_window.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ private:
     void workOutEquilibrium();
     static void show(const Answer& answer, const std::vector<std::string>& lines,
                      const std::string& refusal);
+    // A paste cut at a field's limit is told on its page instead of being worked out.
+    static bool showCut(const Answer& answer, std::initializer_list<const QLineEdit*> fields);
 
     Controls ui_;
 };

@@ -178,8 +178,12 @@ void ElementExplorerWindow::redraw()
 
 void ElementExplorerWindow::search(const QString& text)
 {
-    searching_ = !text.trimmed().isEmpty();
-    matches_ = searchElements(plainText(text), searchable_);
+    // A paste cut at the field's limit is not searched for, and the window says why.
+    const bool cut = anyCutAtLimit({ui_.searchField});
+    ui_.searchError->setText(cut ? cutAtLimitText() : QString());
+    ui_.searchError->setVisible(cut);
+    searching_ = !cut && !text.trimmed().isEmpty();
+    matches_ = cut ? std::vector<int>{} : searchElements(plainText(text), searchable_);
     model_->setRows(searching_ ? matches_ : allElements());
     showRowCount();
     redraw();
@@ -243,6 +247,11 @@ void ElementExplorerWindow::temperatureSlid(int kelvin)
 
 void ElementExplorerWindow::temperatureTyped(const QString& text)
 {
+    if (anyCutAtLimit({ui_.temperatureField})) {
+        ui_.temperatureError->setText(cutAtLimitText());
+        ui_.temperatureError->show();
+        return;
+    }
     const Result<double> kelvin = readKelvin(plainText(text), regionalDecimalSeparator());
     if (!kelvin) {
         ui_.temperatureError->setText(refusalText(kelvin.failure().message));

@@ -59,6 +59,7 @@ private:
         QLineEdit* temperatureField = nullptr;
         QLabel* kelvinLabel = nullptr;
         QLabel* temperatureError = nullptr;
+        QLabel* searchError = nullptr;
         QLabel* temperatureUnitLabel = nullptr;
         QComboBox* temperatureUnitBox = nullptr;
         QLabel* energyUnitLabel = nullptr;

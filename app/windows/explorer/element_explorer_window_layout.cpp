@@ -121,6 +121,9 @@ void ElementExplorerWindow::buildTemperatureChoices()
     ui_.temperatureError = named("lblTemperatureError", new QLabel(this));
     ui_.temperatureError->setWordWrap(true);
     ui_.temperatureError->hide();
+    ui_.searchError = named("lblSearchError", new QLabel(this));
+    ui_.searchError->setWordWrap(true);
+    ui_.searchError->hide();
     ui_.temperatureUnitLabel = new QLabel(this);
     ui_.temperatureUnitBox = named("cboTemperatureUnit", new QComboBox(this));
     for (Unit unit : {Unit::Kelvin, Unit::Celsius, Unit::Fahrenheit})
@@ -162,6 +165,7 @@ QLayout* ElementExplorerWindow::arrangeChoices()
     energy->addStretch();
     choices->addLayout(energy, 1, 4);
     choices->addWidget(ui_.temperatureError, 2, 1, 1, 4);
+    choices->addWidget(ui_.searchError, 3, 1, 1, 4);
     choices->setColumnStretch(1, 2);
     choices->setColumnStretch(4, 1);
     return choices;

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -75,6 +76,27 @@ TEST_F(Equilibria, EachPageAnswersAsThePupilTypes)
                         "H2O=0.6667mol"));
     EXPECT_EQ(lines(window, "lblEquilibriumResult").front(),
               QStringLiteral("Kc = 4.00 (no units)"));
+}
+
+// A paste cut at a field's limit is told on its page, never worked out as if it were whole.
+TEST_F(Equilibria, APasteCutAtAFieldsLimitIsToldNotWorkedOut)
+{
+    QWidget& window = open();
+    const QString cut = QStringLiteral("The paste was cut at %1 characters, so it is not used.")
+                            .arg(QLocale().toString(32767));
+    auto& concentration = control<QLineEdit>(window, "txtConcentration");
+    concentration.setText(QStringLiteral("0.10") + QString(33000, QLatin1Char(' ')));
+    ASSERT_EQ(concentration.text().size(), concentration.maxLength());
+    EXPECT_EQ(text(window, "lblPhError"), cut);
+    EXPECT_TRUE(text(window, "lblPhResult").isEmpty());
+    type(window, "txtConcentration", QStringLiteral("0.10"));
+    EXPECT_EQ(lines(window, "lblPhResult").front(), QStringLiteral("pH: 1.00"));
+    EXPECT_TRUE(text(window, "lblPhError").isEmpty());
+
+    control<QTabWidget>(window, "tabEquilibria").setCurrentIndex(2);
+    control<QLineEdit>(window, "txtEquilibriumEquation")
+        .setText(QStringLiteral("N2O4 <=> 2NO2") + QString(33000, QLatin1Char(' ')));
+    EXPECT_EQ(text(window, "lblEquilibriumError"), cut);
 }
 
 TEST_F(Equilibria, TheQuestionChosenOffersTheFieldsItNeeds)

@@ -7,10 +7,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScreen>
 #include <QSettings>
 #include <QSlider>
@@ -191,6 +194,37 @@ TEST_F(Explorer, SearchAsYouTypeEnterTakesTheFirstMatchEscClears)
     EXPECT_EQ(grid.model()->rowCount(), 0);
     QTest::keyClick(&search, Qt::Key_Return);  // nothing to take
     EXPECT_EQ(QApplication::focusWidget(), &search);
+}
+
+// A paste longer than a field takes is cut; searching or colouring by what is left would
+// answer a question nobody asked, so both fields say so instead.
+TEST_F(Explorer, APasteCutAtAFieldsLimitIsToldNotUsed)
+{
+    QWidget& window = open();
+    const QString cut = QStringLiteral("The paste was cut at %1 characters, so it is not used.")
+                            .arg(QLocale().toString(32767));
+    auto& search = control<QLineEdit>(window, "txtSearch");
+    search.setText(QStringLiteral("co") + QString(33000, QLatin1Char(' ')));
+    ASSERT_EQ(search.text().size(), search.maxLength());
+    auto& searchError = control<QLabel>(window, "lblSearchError");
+    EXPECT_TRUE(searchError.isVisibleTo(&window));
+    EXPECT_EQ(searchError.text(), cut);
+    EXPECT_EQ(Explorer::grid(window).model()->rowCount(), 118) << "the cut search is not used";
+    search.setText(QStringLiteral("co"));
+    EXPECT_EQ(Explorer::grid(window).model()->rowCount(), 6);
+    EXPECT_FALSE(searchError.isVisibleTo(&window));
+
+    auto& temperature = control<QLineEdit>(window, "txtTemperature");
+    // As a paste arrives: one edit of the user's, cut at the field's limit.
+    temperature.selectAll();
+    temperature.insert(QStringLiteral("1000") + QString(33000, QLatin1Char(' ')));
+    ASSERT_EQ(temperature.text().size(), temperature.maxLength());
+    auto& error = control<QLabel>(window, "lblTemperatureError");
+    EXPECT_TRUE(error.isVisibleTo(&window));
+    EXPECT_EQ(error.text(), cut);
+    temperature.selectAll();
+    temperature.insert(QStringLiteral("300"));
+    EXPECT_FALSE(error.isVisibleTo(&window));
 }
 
 // With the German names beside the table and a German desktop, the cells name the elements in
